@@ -1,0 +1,67 @@
+# Every source folder builds one logic library from its .cpp files (Qt Core only, so that it builds
+# and tests headless) and, when it has any, one "<name>_ui" library from its Qt Widgets files:
+# windows (frm*.cpp), Qt implementations of the logic's seams (Qt*.cpp) and views (*View.cpp).
+#
+#   add_folder_libraries(<name> LINKS <logic deps...> [UI_LINKS <ui deps...>])
+function(add_folder_libraries name)
+  cmake_parse_arguments(ARG "" "" "LINKS;UI_LINKS" ${ARGN})
+  file(GLOB all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(logic_sources "")
+  set(ui_sources "")
+  foreach(src IN LISTS all_sources)
+    get_filename_component(file ${src} NAME)
+    if(file MATCHES "^(frm|Qt).*\\.cpp$" OR file MATCHES "View\\.cpp$")
+      list(APPEND ui_sources ${src})
+    else()
+      list(APPEND logic_sources ${src})
+    endif()
+  endforeach()
+
+  add_library(${name} STATIC ${logic_sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
+
+  if(ui_sources)
+    add_library(${name}_ui STATIC ${ui_sources})
+    target_link_libraries(${name}_ui PUBLIC ${name} Qt6::Widgets ${ARG_UI_LINKS})
+  endif()
+endfunction()
+
+# One test executable per *Test.cpp file of the calling folder, so a test never waits on an
+# unrelated one to build, and CTest runs them in parallel.
+#
+#   add_folder_tests(LINKS <libs...>)
+function(add_folder_tests)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
+  file(RELATIVE_PATH prefix ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" prefix "${prefix}")
+  foreach(src IN LISTS tests)
+    get_filename_component(stem ${src} NAME_WE)
+    set(target test_${prefix}_${stem})
+    add_executable(${target} ${src})
+    target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # Tests find the built programs and shipped data files through TOLVERN_BIN_DIR.
+    target_compile_definitions(${target} PRIVATE TOLVERN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endforeach()
+endfunction()
+
+# One benchmark executable per *Bench.cpp file of the calling folder.
+#
+#   add_folder_benchmarks(LINKS <libs...>)
+function(add_folder_benchmarks)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Bench.cpp)
+  foreach(src IN LISTS benches)
+    get_filename_component(stem ${src} NAME_WE)
+    add_executable(bench_${stem} ${src})
+    target_link_libraries(bench_${stem} PRIVATE ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+    target_include_directories(bench_${stem} PRIVATE ${CMAKE_SOURCE_DIR})
+    set_target_properties(bench_${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  endforeach()
+endfunction()

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace rt {
+
+// The ordered keyed collection: insertion order kept, optional text keys compared without regard
+// to case, 1-based indexes. Unlike FastDic it refuses a key that is present (error 457) and fails
+// on a missing key (error 5) or index (error 9).
+class Collection {
+public:
+    void Add(Variant item, std::optional<QString> key = {});
+    const Variant& Item(int index) const;
+    const Variant& Item(const QString& key) const;
+    void Remove(int index);
+    void Remove(const QString& key);
+    int Count() const { return int(entries_.size()); }
+    bool Contains(const QString& key) const;
+
+    struct Entry {
+        std::optional<QString> key;
+        Variant item;
+    };
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace rt
