@@ -1,0 +1,2 @@
+-- Comm database of the baseball edition ("commbdb.mdb"): the same tables as the football one.
+.read commfdb.sql
