@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Variant.h"
 
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -30,7 +31,10 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
+    int indexOf(const QString& key) const;  // 0-based; -1 when missing
+
     std::vector<Entry> entries_;
+    QHash<QString, int> positions_;  // folded key -> 0-based position in entries_
 };
 
 }  // namespace rt

@@ -20,6 +20,7 @@ QString DefaultErrorText(int32_t number)
     case errDivisionByZero: return QStringLiteral("Division by zero");
     case errTypeMismatch: return QStringLiteral("Type mismatch");
     case errFileNotFound: return QStringLiteral("File not found");
+    case errInvalidPattern: return QStringLiteral("Invalid pattern string");
     case errInvalidUseOfNull: return QStringLiteral("Invalid use of Null");
     case errInvalidProperty: return QStringLiteral("Invalid property value");
     case errDuplicateKey: return QStringLiteral("This key is already associated with an element of this collection");

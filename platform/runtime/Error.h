@@ -16,6 +16,7 @@ enum ErrorNumber : int32_t {
     errDivisionByZero = 11,
     errTypeMismatch = 13,
     errFileNotFound = 53,
+    errInvalidPattern = 93,
     errInvalidUseOfNull = 94,
     errInvalidProperty = 380,
     errDuplicateKey = 457,
