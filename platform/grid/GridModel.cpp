@@ -1,0 +1,1173 @@
+#include "platform/grid/GridModel.h"
+
+#include "platform/grid/DataSource.h"
+#include "platform/grid/GridFile.h"
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridObserver.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/Strings.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace grid {
+
+namespace {
+
+const QString source = QStringLiteral("GridModel");
+
+constexpr int initialRows = 50;
+constexpr int initialCols = 10;
+
+// Headless stand-in for font metrics: an average character width plus the cell's padding.
+Twips fixedMeasure(const QString& text, bool bold)
+{
+    return Twips(text.size()) * (bold ? 100 : 90) + 120;
+}
+
+struct SortKey {
+    bool numeric = false;
+    bool descending = false;
+};
+
+// How each sort code compares two cells.
+SortKey keyOf(SortKind kind)
+{
+    switch (kind) {
+    case SortKind::GenericDescending: return {false, true};
+    case SortKind::NumericAscending: return {true, false};
+    case SortKind::NumericDescending: return {true, true};
+    default: return {false, false};
+    }
+}
+
+double numberOf(const QString& text)
+{
+    return rt::ParseNumber(text).value_or(0.0);
+}
+
+}  // namespace
+
+CellRange CellRange::Normalized() const
+{
+    return {std::min(r1, r2), std::min(c1, c2), std::max(r1, r2), std::max(c1, c2)};
+}
+
+bool CellStyle::IsDefault() const
+{
+    return *this == CellStyle{};
+}
+
+GridModel::GridModel()
+{
+    c_.cols.resize(initialCols);
+    c_.rows.assign(initialRows, RowRecord{});
+}
+
+GridModel::~GridModel() = default;
+
+// ---- shape and text
+
+int GridModel::Rows() const
+{
+    return isBound() ? 1 + source_->GetRecordCount() : int(c_.rows.size());
+}
+
+void GridModel::SetRows(int rows)
+{
+    checkUnbound("Rows");
+    if (rows < 0)
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    c_.rows.resize(rows, RowRecord{});
+    c_.fixedRows = std::min(c_.fixedRows, rows);
+    if (c_.row >= rows)
+        c_.row = c_.rowSel = rows - 1;
+    c_.topRow = std::clamp(c_.topRow, c_.fixedRows, std::max(c_.fixedRows, rows - 1));
+    reset();
+}
+
+int GridModel::Cols() const
+{
+    return int(c_.cols.size());
+}
+
+void GridModel::SetCols(int cols)
+{
+    if (cols < 0)
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    c_.cols.resize(cols);
+    for (RowRecord& row : c_.rows) {
+        if (!row.texts.empty())
+            row.texts.resize(cols);
+        if (!row.styles.empty())
+            row.styles.resize(cols);
+        if (!row.cellData.empty())
+            row.cellData.resize(cols);
+    }
+    c_.fixedCols = std::min(c_.fixedCols, cols);
+    if (c_.col >= cols)
+        c_.col = c_.colSel = cols - 1;
+    keyIndexValid_ = false;
+    reset();
+}
+
+void GridModel::SetFixedRows(int rows)
+{
+    if (rows < 0 || rows > Rows())
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    c_.fixedRows = rows;
+    c_.topRow = std::max(c_.topRow, rows);
+    reset();
+}
+
+void GridModel::SetFixedCols(int cols)
+{
+    if (cols < 0 || cols > Cols())
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    c_.fixedCols = cols;
+    c_.leftCol = std::max(c_.leftCol, cols);
+    reset();
+}
+
+QString GridModel::TextMatrix(int row, int col) const
+{
+    checkCell(row, col);
+    if (isDataCell(row))
+        return col < source_->GetFieldCount() ? source_->GetData(col, row - 1) : QString();
+    const RowRecord& r = c_.rows[row];
+    return r.texts.empty() ? QString() : r.texts[col];
+}
+
+void GridModel::SetTextMatrix(int row, int col, const QString& text)
+{
+    checkCell(row, col);
+    if (isDataCell(row)) {
+        if (col < source_->GetFieldCount())
+            source_->SetData(col, row - 1, text);
+    } else {
+        RowRecord& r = c_.rows[row];
+        if (r.texts.empty()) {
+            if (text.isEmpty())
+                return;
+            r.texts.resize(c_.cols.size());
+        }
+        r.texts[col] = text;
+    }
+    changed({row, col, row, col});
+}
+
+QString GridModel::DisplayText(int row, int col) const
+{
+    QString text = TextMatrix(row, col);
+    const Column& column = c_.cols[col];
+    if (row < c_.fixedRows)
+        return text;
+    if (column.combo.HasIds())
+        return column.combo.DisplayOf(text);
+    if (column.format.isEmpty() || text.isEmpty())
+        return text;
+    return rt::Format(rt::Variant(text), column.format);
+}
+
+void GridModel::AddItem(const QString& tabText, int at)
+{
+    checkUnbound("AddItem");
+    const int rows = Rows();
+    if (at < 0)
+        at = rows;
+    if (at > rows)
+        rt::Raise(rt::errSubscript, {}, source);
+    RowRecord row = RowRecord{};
+    const QStringList parts = tabText.split(QLatin1Char('\t'));
+    if (!tabText.isEmpty()) {
+        row.texts.resize(c_.cols.size());
+        for (int c = 0; c < int(parts.size()) && c < Cols(); ++c)
+            row.texts[c] = parts[c];
+    }
+    insertRow(at, std::move(row));
+}
+
+void GridModel::RemoveItem(int row)
+{
+    checkUnbound("RemoveItem");
+    checkRow(row);
+    c_.rows.erase(c_.rows.begin() + row);
+    if (row < c_.fixedRows)
+        --c_.fixedRows;
+    if (c_.row >= Rows())
+        c_.row = c_.rowSel = Rows() - 1;
+    reset();
+}
+
+void GridModel::MoveRow(int from, int to)
+{
+    checkUnbound("MoveRow");
+    checkRow(from);
+    checkRow(to);
+    if (from == to)
+        return;
+    RowRecord moving = std::move(c_.rows[from]);
+    c_.rows.erase(c_.rows.begin() + from);
+    c_.rows.insert(c_.rows.begin() + to, std::move(moving));
+    reset();
+}
+
+QString GridModel::Clip(const CellRange& range) const
+{
+    const CellRange r = range.Normalized();
+    checkCell(r.r1, r.c1);
+    checkCell(r.r2, r.c2);
+    QStringList lines;
+    for (int row = r.r1; row <= r.r2; ++row) {
+        QStringList cells;
+        for (int col = r.c1; col <= r.c2; ++col)
+            cells << TextMatrix(row, col);
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// ---- columns
+
+QString GridModel::ColKey(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].key;
+}
+
+void GridModel::SetColKey(int col, const QString& key)
+{
+    checkCol(col);
+    c_.cols[col].key = key;
+    keyIndexValid_ = false;
+}
+
+int GridModel::ColIndex(const QString& key) const
+{
+    if (!keyIndexValid_) {
+        keyIndex_.clear();
+        for (int c = int(c_.cols.size()) - 1; c >= 0; --c)
+            keyIndex_.insert(c_.cols[c].key, c);
+        keyIndexValid_ = true;
+    }
+    return keyIndex_.value(key, -1);
+}
+
+QString GridModel::ColFormat(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].format;
+}
+
+void GridModel::SetColFormat(int col, const QString& format)
+{
+    checkCol(col);
+    c_.cols[col].format = format;
+    reset();
+}
+
+DataType GridModel::ColDataType(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].dataType;
+}
+
+void GridModel::SetColDataType(int col, DataType type)
+{
+    checkCol(col);
+    c_.cols[col].dataType = type;
+    reset();
+}
+
+QString GridModel::ColComboList(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].comboText;
+}
+
+void GridModel::SetColComboList(int col, const QString& list)
+{
+    checkCol(col);
+    c_.cols[col].comboText = list;
+    c_.cols[col].combo = ComboList(list);
+    reset();
+}
+
+bool GridModel::ColHidden(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].hidden;
+}
+
+void GridModel::SetColHidden(int col, bool hidden)
+{
+    checkCol(col);
+    c_.cols[col].hidden = hidden;
+    reset();
+}
+
+Twips GridModel::ColWidth(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].width;
+}
+
+void GridModel::SetColWidth(int col, Twips width)
+{
+    checkCol(col);
+    c_.cols[col].width = std::max(0, width);
+    reset();
+}
+
+void GridModel::SetColWidthMin(Twips width)
+{
+    c_.colWidthMin = std::max(0, width);
+    reset();
+}
+
+int GridModel::ColAlignment(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].alignment;
+}
+
+void GridModel::SetColAlignment(int col, int alignment)
+{
+    checkCol(col);
+    if (alignment < alignLeftTop || alignment > alignGeneral)
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    c_.cols[col].alignment = alignment;
+    reset();
+}
+
+SortKind GridModel::ColSort(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].sort;
+}
+
+void GridModel::SetColSort(int col, SortKind kind)
+{
+    checkCol(col);
+    c_.cols[col].sort = kind;
+}
+
+rt::Variant GridModel::ColData(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].data;
+}
+
+void GridModel::SetColData(int col, const rt::Variant& data)
+{
+    checkCol(col);
+    c_.cols[col].data = data;
+}
+
+void GridModel::AutoSize(int col1, int col2)
+{
+    if (col2 < 0)
+        col2 = col1;
+    checkCol(col1);
+    checkCol(col2);
+    const int rows = Rows();
+    for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c) {
+        Twips width = 0;
+        for (int r = 0; r < rows; ++r)
+            width = std::max(width, measure(DisplayText(r, c), Style(r, c).bold));
+        c_.cols[c].width = std::max(width, c_.colWidthMin);
+    }
+    reset();
+}
+
+void GridModel::SetTextMeasurer(TextMeasurer measurer)
+{
+    measurer_ = std::move(measurer);
+}
+
+Twips GridModel::measure(const QString& text, bool bold) const
+{
+    return measurer_ ? measurer_(text, bold) : fixedMeasure(text, bold);
+}
+
+// ---- rows
+
+bool GridModel::RowHidden(int row) const
+{
+    checkRow(row);
+    const RowRecord* r = rowIfStored(row);
+    return r && r->hidden;
+}
+
+void GridModel::SetRowHidden(int row, bool hidden)
+{
+    checkRow(row);
+    rowAt(row).hidden = hidden;
+    reset();
+}
+
+Twips GridModel::RowHeight(int row) const
+{
+    checkRow(row);
+    const RowRecord* r = rowIfStored(row);
+    return r ? r->height : defaultRowHeight;
+}
+
+void GridModel::SetRowHeight(int row, Twips height)
+{
+    checkRow(row);
+    rowAt(row).height = std::max(0, height);
+    reset();
+}
+
+rt::Variant GridModel::RowData(int row) const
+{
+    checkRow(row);
+    const RowRecord* r = rowIfStored(row);
+    return r ? r->data : rt::Variant();
+}
+
+void GridModel::SetRowData(int row, const rt::Variant& data)
+{
+    checkRow(row);
+    rowAt(row).data = data;
+}
+
+bool GridModel::IsSubtotal(int row) const
+{
+    checkRow(row);
+    const RowRecord* r = rowIfStored(row);
+    return r && r->subtotal;
+}
+
+void GridModel::SetIsSubtotal(int row, bool subtotal)
+{
+    checkUnbound("IsSubtotal");
+    checkRow(row);
+    c_.rows[row].subtotal = subtotal;
+}
+
+bool GridModel::IsSelected(int row) const
+{
+    checkRow(row);
+    const RowRecord* r = rowIfStored(row);
+    return r && r->selected;
+}
+
+void GridModel::SetIsSelected(int row, bool selected)
+{
+    if (row == -1 && !selected) {
+        for (RowRecord& r : c_.rows)
+            r.selected = false;
+    } else {
+        checkRow(row);
+        rowAt(row).selected = selected;
+    }
+    reset();
+}
+
+std::vector<int> GridModel::SelectedRows() const
+{
+    std::vector<int> rows;
+    for (int r = 0; r < int(c_.rows.size()); ++r) {
+        if (c_.rows[r].selected)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+int GridModel::SelectedRow(int index) const
+{
+    const std::vector<int> rows = SelectedRows();
+    return index >= 0 && index < int(rows.size()) ? rows[index] : -1;
+}
+
+// ---- cells
+
+const CellStyle& GridModel::Style(int row, int col) const
+{
+    static const CellStyle none;
+    checkCell(row, col);
+    const RowRecord* r = rowIfStored(row);
+    return r && !r->styles.empty() ? r->styles[col] : none;
+}
+
+CellStyle& GridModel::styleAt(int row, int col)
+{
+    RowRecord& r = rowAt(row);
+    if (r.styles.empty())
+        r.styles.resize(c_.cols.size());
+    return r.styles[col];
+}
+
+rt::Variant GridModel::Cell(CellSetting setting, int row, int col) const
+{
+    const CellStyle& s = Style(row, col);
+    const bool fixed = isFixedCell(row, col);
+    const GridOptions& o = c_.options;
+    auto color = [](OleColor value) { return rt::Variant(int32_t(value)); };
+    switch (setting) {
+    case CellSetting::Alignment: return rt::Variant(int32_t(s.alignment.value_or(c_.cols[col].alignment)));
+    case CellSetting::Picture: return rt::Variant(s.picture);
+    case CellSetting::PictureAlignment: return rt::Variant(int32_t(s.pictureAlignment));
+    case CellSetting::BackColor: return color(s.back.value_or(fixed ? o.BackColorFixed : o.BackColor));
+    case CellSetting::ForeColor: return color(s.fore.value_or(fixed ? o.ForeColorFixed : o.ForeColor));
+    case CellSetting::FloodPercent: return rt::Variant(s.floodPercent.value_or(0.0));
+    case CellSetting::FloodColor: return color(s.floodColor.value_or(o.ForeColor));
+    case CellSetting::FontName: return rt::Variant(s.fontName.value_or(o.FontName));
+    case CellSetting::FontSize: return rt::Variant(s.fontSize.value_or(o.FontSize));
+    case CellSetting::FontBold: return rt::Variant(s.bold);
+    case CellSetting::FontStrikethru: return rt::Variant(s.strikethru);
+    case CellSetting::LeftBorderColor: return s.leftBorder ? color(*s.leftBorder) : rt::Variant();
+    }
+    rt::Raise(rt::errInvalidProperty, {}, source);
+}
+
+void GridModel::SetCell(CellSetting setting, int row1, int col1, int row2, int col2, const rt::Variant& value)
+{
+    const CellRange range = CellRange{row1, col1, row2, col2}.Normalized();
+    checkCell(range.r1, range.c1);
+    checkCell(range.r2, range.c2);
+    // Convert once, so that a bad value changes nothing.
+    const auto color = [&] { return OleColor(uint32_t(rt::CLng(value))); };
+    std::function<void(CellStyle&)> apply;
+    switch (setting) {
+    case CellSetting::Alignment: apply = [a = int(rt::CLng(value))](CellStyle& s) { s.alignment = a; }; break;
+    case CellSetting::Picture: apply = [p = rt::CStr(value)](CellStyle& s) { s.picture = p; }; break;
+    case CellSetting::PictureAlignment:
+        apply = [a = int(rt::CLng(value))](CellStyle& s) { s.pictureAlignment = a; };
+        break;
+    case CellSetting::BackColor: apply = [v = color()](CellStyle& s) { s.back = v; }; break;
+    case CellSetting::ForeColor: apply = [v = color()](CellStyle& s) { s.fore = v; }; break;
+    case CellSetting::FloodPercent: apply = [v = rt::CDbl(value)](CellStyle& s) { s.floodPercent = v; }; break;
+    case CellSetting::FloodColor: apply = [v = color()](CellStyle& s) { s.floodColor = v; }; break;
+    case CellSetting::FontName: apply = [v = rt::CStr(value)](CellStyle& s) { s.fontName = v; }; break;
+    case CellSetting::FontSize: apply = [v = rt::CDbl(value)](CellStyle& s) { s.fontSize = v; }; break;
+    case CellSetting::FontBold: apply = [v = rt::CBool(value)](CellStyle& s) { s.bold = v; }; break;
+    case CellSetting::FontStrikethru: apply = [v = rt::CBool(value)](CellStyle& s) { s.strikethru = v; }; break;
+    case CellSetting::LeftBorderColor:
+        apply = [v = value.isEmpty() ? std::optional<OleColor>() : std::optional<OleColor>(color())](
+                    CellStyle& s) { s.leftBorder = v; };
+        break;
+    }
+    if (!apply)
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    for (int r = range.r1; r <= range.r2; ++r) {
+        for (int c = range.c1; c <= range.c2; ++c)
+            apply(styleAt(r, c));
+    }
+    changed(range);
+}
+
+rt::Variant GridModel::CellData(int row, int col) const
+{
+    checkCell(row, col);
+    const RowRecord* r = rowIfStored(row);
+    return r && !r->cellData.empty() ? r->cellData[col] : rt::Variant();
+}
+
+void GridModel::SetCellData(int row, int col, const rt::Variant& data)
+{
+    checkCell(row, col);
+    RowRecord& r = rowAt(row);
+    if (r.cellData.empty())
+        r.cellData.resize(c_.cols.size());
+    r.cellData[col] = data;
+}
+
+bool GridModel::CellChecked(int row, int col) const
+{
+    const QString text = TextMatrix(row, col).trimmed();
+    const rt::Variant value(text);
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+        text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || (!text.isEmpty() && rt::IsNumeric(value)))
+        return rt::CBool(value);
+    return false;
+}
+
+// ---- merging
+
+void GridModel::SetMergeCells(MergeMode mode)
+{
+    c_.mergeCells = mode;
+    reset();
+}
+
+bool GridModel::MergeRow(int row) const
+{
+    checkRow(row);
+    const RowRecord* r = rowIfStored(row);
+    return r && r->merge;
+}
+
+void GridModel::SetMergeRow(int row, bool merge)
+{
+    checkRow(row);
+    rowAt(row).merge = merge;
+    reset();
+}
+
+bool GridModel::MergeCol(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].merge;
+}
+
+void GridModel::SetMergeCol(int col, bool merge)
+{
+    checkCol(col);
+    c_.cols[col].merge = merge;
+    reset();
+}
+
+CellRange GridModel::horizontalRun(int row, int col) const
+{
+    CellRange run{row, col, row, col};
+    if (c_.mergeCells == MergeMode::Never || !MergeRow(row))
+        return run;
+    const QString text = DisplayText(row, col);
+    if (text.isEmpty())
+        return run;
+    // Restricted: under a row that merges across too, only inside the blocks merged above.
+    const bool restricted = c_.mergeCells == MergeMode::RestrictRows && row > 0 && MergeRow(row - 1);
+    const CellRange above = restricted ? horizontalRun(row - 1, col) : CellRange{};
+    const auto joins = [&](int c) {
+        return DisplayText(row, c) == text && (!restricted || (c >= above.c1 && c <= above.c2));
+    };
+    while (run.c1 > 0 && joins(run.c1 - 1))
+        --run.c1;
+    while (run.c2 + 1 < Cols() && joins(run.c2 + 1))
+        ++run.c2;
+    return run;
+}
+
+CellRange GridModel::verticalRun(int row, int col) const
+{
+    CellRange run{row, col, row, col};
+    if (c_.mergeCells == MergeMode::Never || !MergeCol(col))
+        return run;
+    const QString text = DisplayText(row, col);
+    if (text.isEmpty())
+        return run;
+    const auto joins = [&](int r) { return DisplayText(r, col) == text && horizontalRun(r, col).IsSingle(); };
+    while (run.r1 > 0 && joins(run.r1 - 1))
+        --run.r1;
+    while (run.r2 + 1 < Rows() && joins(run.r2 + 1))
+        ++run.r2;
+    return run;
+}
+
+CellRange GridModel::MergedRange(int row, int col) const
+{
+    checkCell(row, col);
+    const CellRange across = horizontalRun(row, col);
+    return across.IsSingle() ? verticalRun(row, col) : across;
+}
+
+std::vector<CellRange> GridModel::MergedRanges() const
+{
+    std::vector<CellRange> ranges;
+    if (c_.mergeCells == MergeMode::Never)
+        return ranges;
+    const int rows = Rows(), cols = Cols();
+    for (int r = 0; r < rows; ++r) {
+        if (!MergeRow(r))
+            continue;
+        for (int c = 0; c < cols;) {
+            const CellRange run = horizontalRun(r, c);
+            if (!run.IsSingle())
+                ranges.push_back(run);
+            c = run.c2 + 1;
+        }
+    }
+    for (int c = 0; c < cols; ++c) {
+        if (!c_.cols[c].merge)
+            continue;
+        for (int r = 0; r < rows;) {
+            const CellRange run = verticalRun(r, c);
+            if (!run.IsSingle())
+                ranges.push_back(run);
+            r = run.r2 + 1;
+        }
+    }
+    return ranges;
+}
+
+// ---- current cell, selection, scrolling
+
+void GridModel::setCurrent(int row, int col)
+{
+    const int oldRow = c_.row, oldCol = c_.col;
+    c_.row = row;
+    c_.col = col;
+    if (oldRow != row || oldCol != col)
+        Raise(&GridListener::AfterRowColChange, oldRow, oldCol, row, col);
+}
+
+void GridModel::SetRow(int row)
+{
+    if (row != -1)
+        checkRow(row);
+    c_.rowSel = row;
+    setCurrent(row, c_.col);
+}
+
+void GridModel::SetCol(int col)
+{
+    if (col != -1)
+        checkCol(col);
+    c_.colSel = col;
+    setCurrent(c_.row, col);
+}
+
+void GridModel::Select(int row1, int col1, int row2, int col2)
+{
+    checkCell(row1, col1);
+    c_.rowSel = row2 < 0 ? row1 : row2;
+    c_.colSel = col2 < 0 ? col1 : col2;
+    checkCell(c_.rowSel, c_.colSel);
+    setCurrent(row1, col1);
+    reset();
+}
+
+void GridModel::setScroll(int topRow, int leftCol)
+{
+    const int oldTop = c_.topRow, oldLeft = c_.leftCol;
+    c_.topRow = std::clamp(topRow, c_.fixedRows, std::max(c_.fixedRows, Rows() - 1));
+    c_.leftCol = std::clamp(leftCol, c_.fixedCols, std::max(c_.fixedCols, Cols() - 1));
+    if (oldTop != c_.topRow || oldLeft != c_.leftCol)
+        Raise(&GridListener::AfterScroll, oldTop, oldLeft, c_.topRow, c_.leftCol);
+}
+
+void GridModel::SetTopRow(int row)
+{
+    setScroll(row, c_.leftCol);
+}
+
+void GridModel::SetLeftCol(int col)
+{
+    setScroll(c_.topRow, col);
+}
+
+void GridModel::ShowCell(int row, int col)
+{
+    checkCell(row, col);
+    setScroll(std::min(c_.topRow, row), std::min(c_.leftCol, col));
+    for (GridObserver* observer : observers_)
+        observer->ShowCellRequested(row, col);
+}
+
+void GridModel::SetMouseCell(int row, int col)
+{
+    mouseRow_ = row;
+    mouseCol_ = col;
+}
+
+// ---- sorting and subtotals
+
+std::vector<int> GridModel::dataRows() const
+{
+    std::vector<int> rows;
+    for (int r = c_.fixedRows; r < int(c_.rows.size()); ++r) {
+        if (!c_.rows[r].subtotal)
+            rows.push_back(r);
+    }
+    return rows;
+}
+
+void GridModel::Sort(SortKind kind, int col1, int col2)
+{
+    checkUnbound("Sort");
+    if (col2 < 0)
+        col2 = col1;
+    checkCol(col1);
+    checkCol(col2);
+    struct KeyColumn {
+        int col;
+        SortKind kind;
+    };
+    std::vector<KeyColumn> keys;
+    const int step = col1 <= col2 ? 1 : -1;
+    for (int c = col1;; c += step) {
+        const SortKind k = kind == SortKind::UseColSort ? c_.cols[c].sort : kind;
+        if (k != SortKind::None)
+            keys.push_back({c, k});
+        if (c == col2)
+            break;
+    }
+    if (keys.empty())
+        return;
+
+    const std::vector<int> positions = dataRows();
+    // Numbers parsed once per cell, not once per comparison.
+    std::vector<std::vector<double>> numbers(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (!keyOf(keys[k].kind).numeric)
+            continue;
+        numbers[k].reserve(positions.size());
+        for (int r : positions)
+            numbers[k].push_back(numberOf(TextMatrix(r, keys[k].col)));
+    }
+    std::vector<int> order(positions.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto compare = [&](int a, int b) {
+        for (size_t k = 0; k < keys.size(); ++k) {
+            const SortKey key = keyOf(keys[k].kind);
+            int result;
+            if (key.numeric) {
+                const double x = numbers[k][a], y = numbers[k][b];
+                result = x < y ? -1 : (x > y ? 1 : 0);
+            } else {
+                const QString& x = c_.rows[positions[a]].texts.empty() ? QString() : c_.rows[positions[a]].texts[keys[k].col];
+                const QString& y = c_.rows[positions[b]].texts.empty() ? QString() : c_.rows[positions[b]].texts[keys[k].col];
+                result = keys[k].kind == SortKind::TextNoCaseAscending ? rt::StrComp(x, y, rt::Compare::Text)
+                                                                      : rt::CompareNumbersElseText(x, y);
+            }
+            if (result != 0)
+                return key.descending ? result > 0 : result < 0;
+        }
+        return false;
+    };
+    std::stable_sort(order.begin(), order.end(), compare);
+
+    std::vector<RowRecord> sorted;
+    sorted.reserve(order.size());
+    for (int i : order)
+        sorted.push_back(std::move(c_.rows[positions[i]]));
+    for (size_t i = 0; i < positions.size(); ++i)
+        c_.rows[positions[i]] = std::move(sorted[i]);
+    reset();
+}
+
+void GridModel::UserHeaderClick(int col)
+{
+    checkCol(col);
+    int order = (col == lastSortCol_ && lastSortOrder_ == 1) ? 2 : 1;
+    Raise(&GridListener::BeforeSort, col, order);
+    if (order == 0)
+        return;
+    if (isBound())
+        Refresh();
+    else
+        Sort(order == 2 ? SortKind::GenericDescending : SortKind::GenericAscending, col);
+    lastSortCol_ = col;
+    lastSortOrder_ = order;
+    Raise(&GridListener::AfterSort, col, order);
+}
+
+void GridModel::SetSubtotalPos(SubtotalPosition position)
+{
+    c_.subtotalPosition = position;
+}
+
+void GridModel::Subtotal(SubtotalFn fn, int groupOn, int totalOn, const QString& format,
+                         std::optional<OleColor> back, std::optional<OleColor> fore, bool bold,
+                         const QString& caption, bool totalsOnly)
+{
+    checkUnbound("Subtotal");
+    if (fn == SubtotalFn::Clear) {
+        std::erase_if(c_.rows, [](const RowRecord& r) { return r.subtotal; });
+        reset();
+        return;
+    }
+    if (groupOn != -1)
+        rt::Raise(rt::errInvalidCall, QStringLiteral("Subtotals group over the whole grid only"), source);
+    checkCol(totalOn);
+
+    double sum = 0;
+    int count = 0;
+    for (int r : dataRows()) {
+        const std::optional<double> value = rt::ParseNumber(TextMatrix(r, totalOn));
+        if (value) {
+            sum += *value;
+            ++count;
+        }
+    }
+
+    auto found = std::find_if(c_.rows.begin() + c_.fixedRows, c_.rows.end(),
+                              [](const RowRecord& r) { return r.subtotal; });
+    int row;
+    if (found != c_.rows.end()) {
+        row = int(found - c_.rows.begin());
+    } else {
+        RowRecord total = RowRecord{};
+        total.subtotal = true;
+        row = c_.subtotalPosition == SubtotalPosition::Above ? c_.fixedRows : Rows();
+        insertRow(row, std::move(total));
+    }
+
+    std::optional<double> value;
+    if (fn == SubtotalFn::Sum)
+        value = sum;
+    else if (fn == SubtotalFn::Average && count > 0)
+        value = sum / count;
+    const QString text = !value ? QString()
+                         : format.isEmpty() ? rt::NumberText(*value)
+                                            : rt::Format(rt::Variant(*value), format);
+    RowRecord& total = c_.rows[row];
+    total.texts.resize(c_.cols.size());
+    total.texts[totalOn] = text;
+    if (!totalsOnly && !caption.isEmpty())
+        total.texts[0] = caption;
+    if (total.styles.empty())
+        total.styles.resize(c_.cols.size());
+    for (CellStyle& s : total.styles) {
+        if (back)
+            s.back = back;
+        if (fore)
+            s.fore = fore;
+        s.bold = s.bold || bold;
+    }
+    reset();
+}
+
+// ---- editing
+
+bool GridModel::EditCell(int row, int col)
+{
+    checkCell(row, col);
+    if (IsEditing() && !CommitEdit())
+        return false;
+    editCombo_ = c_.cols[col].combo;
+    bool cancel = false;
+    editRow_ = row;  // a BeforeEdit handler may set the edit's list
+    editCol_ = col;
+    Raise(&GridListener::BeforeEdit, row, col, cancel);
+    if (cancel) {
+        editRow_ = editCol_ = -1;
+        editCombo_ = ComboList();
+        return false;
+    }
+    editText_ = TextMatrix(row, col);
+    comboIndex_ = editCombo_.IndexOf(editText_);
+    for (GridObserver* observer : observers_)
+        observer->EditorOpened(row, col);
+    return true;
+}
+
+void GridModel::SetEditText(const QString& text)
+{
+    editText_ = text;
+    comboIndex_ = editCombo_.IndexOf(text);
+}
+
+void GridModel::SetEditComboList(const QString& list)
+{
+    editCombo_ = ComboList(list);
+    comboIndex_ = editCombo_.IndexOf(editText_);
+}
+
+void GridModel::SetComboIndex(int index)
+{
+    comboIndex_ = index >= 0 && index < int(editCombo_.Entries().size()) ? index : -1;
+    editText_ = editCombo_.StoredOf(comboIndex_);
+}
+
+bool GridModel::CommitEdit()
+{
+    if (!IsEditing())
+        return false;
+    const int row = editRow_, col = editCol_;
+    bool cancel = false;
+    Raise(&GridListener::ValidateEdit, row, col, cancel);
+    if (cancel)
+        return false;
+    SetTextMatrix(row, col, editText_);
+    closeEditor();
+    Raise(&GridListener::AfterEdit, row, col);
+    return true;
+}
+
+void GridModel::CancelEdit()
+{
+    if (IsEditing())
+        closeEditor();
+}
+
+void GridModel::closeEditor()
+{
+    const bool wasOpen = editRow_ >= 0;
+    editRow_ = editCol_ = -1;
+    comboIndex_ = -1;
+    editText_.clear();
+    editCombo_ = ComboList();
+    if (wasOpen) {
+        for (GridObserver* observer : observers_)
+            observer->EditorClosed();
+    }
+}
+
+bool GridModel::ToggleCheck(int row, int col)
+{
+    const bool checked = CellChecked(row, col);
+    if (!EditCell(row, col))
+        return false;
+    SetEditText(checked ? QStringLiteral("0") : QStringLiteral("-1"));
+    if (CommitEdit())
+        return true;
+    CancelEdit();
+    return false;
+}
+
+// ---- binding and drawing
+
+void GridModel::SetFlexDataSource(DataSource* dataSource)
+{
+    CancelEdit();
+    if (!dataSource) {
+        // The last texts become the grid's own, so that the unbound grid shows what it showed.
+        const int rows = Rows(), cols = Cols();
+        std::vector<std::vector<QString>> texts(rows, std::vector<QString>(cols));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c)
+                texts[r][c] = TextMatrix(r, c);
+        }
+        source_ = nullptr;
+        c_.rows.resize(rows);
+        for (int r = 0; r < rows; ++r)
+            c_.rows[r].texts = std::move(texts[r]);
+        reset();
+        return;
+    }
+    source_ = dataSource;
+    const int fields = dataSource->GetFieldCount();
+    c_.cols.resize(fields);
+    keyIndexValid_ = false;
+    c_.fixedRows = 1;
+    c_.fixedCols = std::min(c_.fixedCols, fields);
+    c_.rows.resize(1, RowRecord{});
+    RowRecord& header = c_.rows[0];
+    header.texts.assign(fields, QString());
+    header.styles.clear();
+    header.cellData.clear();
+    for (int f = 0; f < fields; ++f)
+        header.texts[f] = dataSource->GetFieldName(f);
+    syncBoundRows();
+    reset();
+}
+
+void GridModel::syncBoundRows()
+{
+    if (isBound())
+        c_.rows.resize(Rows(), RowRecord{});
+}
+
+void GridModel::SetRedraw(RedrawMode mode)
+{
+    const bool wasOff = redraw_ == RedrawMode::Off;
+    redraw_ = mode;
+    if (wasOff && mode != RedrawMode::Off && pendingReset_)
+        reset();
+}
+
+void GridModel::Refresh()
+{
+    syncBoundRows();
+    reset();
+}
+
+void GridModel::OLEDrag()
+{
+    for (GridObserver* observer : observers_)
+        observer->DragRequested();
+}
+
+// ---- files
+
+void GridModel::SaveGrid(const QString& path) const
+{
+    GridFile::Save(*this, path);
+}
+
+void GridModel::LoadGrid(const QString& path)
+{
+    GridFile::Load(*this, path);
+}
+
+// ---- listeners and observers
+
+void GridModel::AddListener(GridListener* listener)
+{
+    listeners_.push_back(listener);
+}
+
+void GridModel::RemoveListener(GridListener* listener)
+{
+    std::erase(listeners_, listener);
+}
+
+void GridModel::AddObserver(GridObserver* observer)
+{
+    observers_.push_back(observer);
+}
+
+void GridModel::RemoveObserver(GridObserver* observer)
+{
+    std::erase(observers_, observer);
+}
+
+void GridModel::changed(const CellRange& cells)
+{
+    if (redraw_ == RedrawMode::Off) {
+        pendingReset_ = true;
+        return;
+    }
+    for (GridObserver* observer : observers_)
+        observer->CellsChanged(cells);
+}
+
+void GridModel::reset()
+{
+    if (redraw_ == RedrawMode::Off) {
+        pendingReset_ = true;
+        return;
+    }
+    pendingReset_ = false;
+    for (GridObserver* observer : observers_)
+        observer->GridReset();
+}
+
+// ---- helpers
+
+void GridModel::checkRow(int row) const
+{
+    if (row < 0 || row >= Rows())
+        rt::Raise(rt::errSubscript, QStringLiteral("Invalid row value %1").arg(row), source);
+}
+
+void GridModel::checkCol(int col) const
+{
+    if (col < 0 || col >= Cols())
+        rt::Raise(rt::errSubscript, QStringLiteral("Invalid column value %1").arg(col), source);
+}
+
+void GridModel::checkUnbound(const char* what) const
+{
+    if (isBound())
+        rt::Raise(rt::errInvalidCall, QStringLiteral("%1 is not available on a bound grid").arg(QLatin1String(what)),
+                  source);
+}
+
+const GridModel::RowRecord* GridModel::rowIfStored(int row) const
+{
+    return row < int(c_.rows.size()) ? &c_.rows[row] : nullptr;
+}
+
+GridModel::RowRecord& GridModel::rowAt(int row)
+{
+    if (row >= int(c_.rows.size()))
+        syncBoundRows();
+    return c_.rows[row];
+}
+
+void GridModel::insertRow(int at, RowRecord row)
+{
+    c_.rows.insert(c_.rows.begin() + at, std::move(row));
+    if (at < c_.fixedRows)
+        ++c_.fixedRows;
+    reset();
+}
+
+}  // namespace grid

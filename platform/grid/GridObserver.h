@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/grid/GridTypes.h"
+
+namespace grid {
+
+// What a view of the grid needs to hear to stay in step. Nothing is reported while redraw is off;
+// switching it on again reports one reset.
+class GridObserver {
+public:
+    virtual ~GridObserver() = default;
+    // Texts or styles inside the range changed.
+    virtual void CellsChanged(const CellRange& cells) = 0;
+    // Shape, row order, column settings or anything else: everything is to be read again.
+    virtual void GridReset() = 0;
+    virtual void ShowCellRequested(int /*row*/, int /*col*/) {}
+    virtual void EditorOpened(int /*row*/, int /*col*/) {}
+    virtual void EditorClosed() {}
+    virtual void DragRequested() {}
+};
+
+}  // namespace grid
