@@ -2,6 +2,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 
+#include <QStringList>
+
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -5,23 +5,28 @@
 
 namespace rt {
 
-namespace {
-
-QString fold(const QString& key)
+size_t Collection::KeyHash::operator()(QStringView key) const
 {
-    return UCase(key);
+    size_t h = 14695981039346656037ull;
+    for (QChar c : key)
+        h = (h ^ UCaseChar(c).unicode()) * 1099511628211ull;
+    return h;
 }
 
-}  // namespace
+bool Collection::KeyEqual::operator()(QStringView a, QStringView b) const
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && UCaseChar(a[i]) != UCaseChar(b[i]))
+            return false;
+    return true;
+}
 
 void Collection::Add(Variant item, std::optional<QString> key)
 {
-    if (key) {
-        QString folded = fold(*key);
-        if (positions_.contains(folded))
-            Raise(errDuplicateKey);
-        positions_.insert(std::move(folded), int(entries_.size()));
-    }
+    if (key && !positions_.emplace(*key, int(entries_.size())).second)
+        Raise(errDuplicateKey);
     entries_.push_back({std::move(key), std::move(item)});
 }
 
@@ -46,11 +51,11 @@ void Collection::Remove(int index)
         Raise(errSubscript);
     const size_t at = size_t(index - 1);
     if (entries_[at].key)
-        positions_.remove(fold(*entries_[at].key));
+        positions_.erase(positions_.find(QStringView(*entries_[at].key)));
     entries_.erase(entries_.begin() + ptrdiff_t(at));
     for (size_t i = at; i < entries_.size(); ++i)
         if (entries_[i].key)
-            positions_[fold(*entries_[i].key)] = int(i);
+            positions_.find(QStringView(*entries_[i].key))->second = int(i);
 }
 
 void Collection::Remove(const QString& key)
@@ -68,7 +73,8 @@ bool Collection::Contains(const QString& key) const
 
 int Collection::indexOf(const QString& key) const
 {
-    return positions_.value(fold(key), -1);
+    const auto it = positions_.find(QStringView(key));
+    return it == positions_.end() ? -1 : it->second;
 }
 
 }  // namespace rt

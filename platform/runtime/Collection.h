@@ -2,10 +2,11 @@
 
 #include "platform/runtime/Variant.h"
 
-#include <QHash>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -31,10 +32,20 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
+    // Keys compare as the text rule does, without building a folded copy for each look-up.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(QStringView key) const;
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const;
+    };
+
     int indexOf(const QString& key) const;  // 0-based; -1 when missing
 
     std::vector<Entry> entries_;
-    QHash<QString, int> positions_;  // folded key -> 0-based position in entries_
+    std::unordered_map<QString, int, KeyHash, KeyEqual> positions_;  // key -> position in entries_
 };
 
 }  // namespace rt

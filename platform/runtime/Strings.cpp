@@ -229,6 +229,11 @@ QString LCase(const QString& s)
     return convertCase<lower>(s);
 }
 
+QChar UCaseChar(QChar c)
+{
+    return QChar(upper(c.unicode()));
+}
+
 QStringList Split(const QString& s, const QString& delimiter)
 {
     if (s.isEmpty())

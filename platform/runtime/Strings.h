@@ -22,6 +22,7 @@ QString LTrim(const QString& s);
 QString RTrim(const QString& s);
 QString UCase(const QString& s);  // Windows-1252 letters included
 QString LCase(const QString& s);
+QChar UCaseChar(QChar c);         // UCase of one code unit, for comparing and hashing without copies
 QStringList Split(const QString& s, const QString& delimiter);  // "" -> no pieces; "a  b" at " " -> a, "", b
 int StrComp(const QString& a, const QString& b, Compare compare = Compare::Binary);  // -1, 0, 1
 bool Like(const QString& s, const QString& pattern);  // ? * # [a-z] [!a-z], binary

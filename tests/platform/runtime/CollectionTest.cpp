@@ -1,6 +1,8 @@
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/Error.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 #include <functional>
