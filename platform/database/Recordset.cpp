@@ -1,0 +1,155 @@
+#include "platform/database/Recordset.h"
+
+#include "platform/database/JetSql.h"
+#include "platform/database/SqlError.h"
+#include "platform/database/SqlValues.h"
+
+#include <sqlite3.h>
+
+namespace db {
+
+const QString& Field::Name() const
+{
+    return recordset_->names_[index_];
+}
+
+rt::Variant Field::Value() const
+{
+    return recordset_->value(index_);
+}
+
+Recordset::Recordset(std::shared_ptr<sqlite3> connection, sqlite3_stmt* statement, const QString& sql)
+    : connection_(std::move(connection)), statement_(statement), sql_(sql)
+{
+    nameColumns();
+    step();
+}
+
+Recordset::~Recordset()
+{
+    Close();
+}
+
+Recordset::Recordset(Recordset&& other) noexcept
+    : connection_(std::move(other.connection_)),
+      statement_(std::exchange(other.statement_, nullptr)),
+      sql_(std::move(other.sql_)),
+      names_(std::move(other.names_)),
+      byName_(std::move(other.byName_)),
+      kinds_(std::move(other.kinds_)),
+      eof_(std::exchange(other.eof_, true))
+{
+}
+
+Recordset& Recordset::operator=(Recordset&& other) noexcept
+{
+    if (this != &other) {
+        Close();
+        connection_ = std::move(other.connection_);
+        statement_ = std::exchange(other.statement_, nullptr);
+        sql_ = std::move(other.sql_);
+        names_ = std::move(other.names_);
+        byName_ = std::move(other.byName_);
+        kinds_ = std::move(other.kinds_);
+        eof_ = std::exchange(other.eof_, true);
+    }
+    return *this;
+}
+
+void Recordset::nameColumns()
+{
+    const int count = sqlite3_column_count(statement_);
+    QHash<QString, int> seen;
+    for (int i = 0; i < count; ++i) {
+        names_ << QString::fromUtf8(sqlite3_column_name(statement_, i));
+        kinds_.push_back(char(KindOfDeclaredType(sqlite3_column_decltype(statement_, i))));
+        ++seen[names_.back().toLower()];
+    }
+    // Jet names a column that appears more than once "alias.column".
+    QHash<QString, QString> aliases;
+    bool aliasesRead = false;
+    for (int i = 0; i < count; ++i) {
+        if (seen.value(names_[i].toLower()) < 2)
+            continue;
+        const char* table = sqlite3_column_table_name(statement_, i);
+        const char* origin = sqlite3_column_origin_name(statement_, i);
+        if (!table || !origin)
+            continue;
+        if (!aliasesRead) {
+            aliases = JetSql::TableAliases(sql_);
+            aliasesRead = true;
+        }
+        QString tableName = QString::fromUtf8(table);
+        names_[i] = aliases.value(tableName.toLower(), tableName) + u'.' + QString::fromUtf8(origin);
+    }
+    for (int i = count - 1; i >= 0; --i)
+        byName_.insert(names_[i].toLower(), i);
+}
+
+void Recordset::step()
+{
+    int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) {
+        eof_ = false;
+        return;
+    }
+    eof_ = true;
+    if (rc != SQLITE_DONE) {
+        sqlite3* handle = connection_.get();
+        // Keep the message before the statement goes.
+        QString sql = sql_;
+        int extended = sqlite3_extended_errcode(handle);
+        try {
+            ThrowSqlite(handle, extended, sql);
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+}
+
+void Recordset::MoveNext()
+{
+    if (eof_)
+        ThrowDb(jetNoCurrentRecord, QStringLiteral("No current record."), sql_);
+    step();
+}
+
+void Recordset::Close()
+{
+    if (statement_) {
+        sqlite3_finalize(statement_);
+        statement_ = nullptr;
+    }
+    eof_ = true;
+    connection_.reset();
+}
+
+int Recordset::FieldIndex(const QString& name) const
+{
+    return byName_.value(name.toLower(), -1);
+}
+
+Field Recordset::Fields(int index) const
+{
+    if (index < 0 || index >= int(names_.size()))
+        ThrowDb(jetItemNotFound, QStringLiteral("Item not found in this collection."), QString::number(index));
+    return Field(*this, index);
+}
+
+Field Recordset::Fields(const QString& name) const
+{
+    int index = FieldIndex(name);
+    if (index < 0)
+        ThrowDb(jetItemNotFound, QStringLiteral("Item not found in this collection."), name);
+    return Field(*this, index);
+}
+
+rt::Variant Recordset::value(int index) const
+{
+    if (eof_)
+        ThrowDb(jetNoCurrentRecord, QStringLiteral("No current record."), sql_);
+    return ColumnValue(statement_, index, ColumnKind(kinds_[index]));
+}
+
+}  // namespace db

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/runtime/Variant.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+class Recordset;
+
+// One field of a recordset's current row.
+class Field {
+public:
+    const QString& Name() const;
+    rt::Variant Value() const;  // Null for a missing value, never confused with ""
+
+private:
+    friend class Recordset;
+    Field(const Recordset& recordset, int index) : recordset_(&recordset), index_(index) {}
+    const Recordset* recordset_;
+    int index_;
+};
+
+// A forward-only recordset over the result of one SQL statement; positioned on the first row when
+// opened. Field names are found without regard to case.
+class Recordset {
+public:
+    Recordset(std::shared_ptr<sqlite3> connection, sqlite3_stmt* statement, const QString& sql);
+    ~Recordset();
+    Recordset(Recordset&& other) noexcept;
+    Recordset& operator=(Recordset&& other) noexcept;
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    bool Eof() const { return eof_; }  // the recordset's EOF: past the last row
+    void MoveNext();
+    void Close();
+
+    Field Fields(int index) const;
+    Field Fields(const QString& name) const;
+    int FieldCount() const { return int(names_.size()); }  // Fields.Count
+    // The field's position, or -1.
+    int FieldIndex(const QString& name) const;
+
+    // Shortcuts for Fields(...).Value().
+    rt::Variant operator[](int index) const { return Fields(index).Value(); }
+    rt::Variant operator[](const QString& name) const { return Fields(name).Value(); }
+
+private:
+    friend class Field;
+    void step();
+    void nameColumns();
+    rt::Variant value(int index) const;
+
+    std::shared_ptr<sqlite3> connection_;
+    sqlite3_stmt* statement_ = nullptr;
+    QString sql_;
+    QStringList names_;
+    QHash<QString, int> byName_;
+    std::vector<char> kinds_;  // per column: declared Boolean, date or plain
+    bool eof_ = true;
+};
+
+}  // namespace db

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// Error numbers of the Jet engine that callers show or test for.
+enum JetError : int {
+    jetNoCurrentRecord = 3021,
+    jetFileNotFound = 3024,
+    jetItemNotFound = 3265,
+    jetObjectClosed = 3420,
+    jetGeneral = 3000,
+};
+
+// Throws rt::Error for a failed SQLite call: the engine's message, the Jet number of the failure
+// and, as source, the SQL text or file name involved.
+[[noreturn]] void ThrowSqlite(sqlite3* handle, int rc, const QString& source);
+[[noreturn]] void ThrowDb(int number, const QString& description, const QString& source);
+
+}  // namespace db

@@ -1,0 +1,263 @@
+#include "platform/database/Database.h"
+#include "platform/database/Transaction.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using db::Database;
+using db::DatabaseRef;
+using rt::Variant;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    DatabaseRef create(const QString& name, const QString& script)
+    {
+        DatabaseRef database = Database::Create(dir.filePath(name));
+        database->Execute(script);
+        return database;
+    }
+
+    int32_t count(Database& database, const QString& sql, const db::Params& params = {})
+    {
+        db::Recordset rs = database.OpenRecordset(sql, params);
+        return rs[0].integerValue();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DatabaseTest, RecordsetWalksRowsWithNullDistinctFromEmptyText)
+{
+    DatabaseRef database = create("a.mdb",
+                                  "create table T (id integer, name text collate nocase, note text);"
+                                  "insert into T values (1, 'QB', ''); insert into T values (2, 'rb', null);");
+    db::Recordset rs = database->OpenRecordset("select * from T order by id");
+    ASSERT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.Fields(1).Name(), "name");
+    EXPECT_TRUE(rs.Fields("ID").Value().identical(Variant(int32_t(1))));
+    EXPECT_TRUE(rs["note"].identical(Variant(QString())));
+    rs.MoveNext();
+    EXPECT_TRUE(rs["note"].isNull());
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs["id"], rt::Error);
+    EXPECT_THROW(rs.MoveNext(), rt::Error);
+}
+
+TEST_F(DatabaseTest, TextComparesWithoutCaseOnNocaseColumns)
+{
+    DatabaseRef database = create("a.mdb",
+                                  "create table Teams (teamId integer primary key, name text collate nocase);"
+                                  "insert into Teams (name) values ('Bowl');");
+    EXPECT_EQ(count(*database, "select count(*) from Teams where name = 'BOWL'"), 1);
+    EXPECT_EQ(count(*database, "select count(*) from Teams where name like 'b%'"), 1);
+    EXPECT_EQ(count(*database, "select count(*) from Teams where name = ?", {Variant("bowl")}), 1);
+}
+
+TEST_F(DatabaseTest, BooleansAreMinusOneAndZeroAndJetTrueMatchesThem)
+{
+    DatabaseRef database = create("a.mdb", "create table G (colKey text, visible boolean, frozen yesno);");
+    database->Execute("insert into G values (?, ?, ?)", {Variant("a"), Variant(true), Variant(false)});
+    database->Execute("insert into G values ('b', true, false)");
+    EXPECT_EQ(count(*database, "select count(*) from G where visible = -1 and frozen = 0"), 2);
+    EXPECT_EQ(count(*database, "select count(*) from G where visible = True and colKey <> 'true'"), 2);
+    db::Recordset rs = database->OpenRecordset("select visible, frozen from G");
+    EXPECT_TRUE(rs["visible"].identical(Variant(true)));
+    EXPECT_TRUE(rs["frozen"].identical(Variant(false)));
+}
+
+TEST_F(DatabaseTest, DatesGoInAsIsoTextAndComeBackAsDates)
+{
+    DatabaseRef database = create("a.mdb", "create table U (action text collate nocase, lastProcessedTime datetime);");
+    rt::Date date = rt::DateSerial(1990, 1, 1);
+    database->Execute("insert into U values ('YTD', ?)", {Variant(date)});
+    database->Execute("insert into U values ('7 Day', #8/1/2016#)");
+    db::Recordset raw = database->OpenRecordset("select cast(lastProcessedTime as text) from U");
+    EXPECT_EQ(raw[0].stringValue(), "1990-01-01");
+    raw.MoveNext();
+    EXPECT_EQ(raw[0].stringValue(), "2016-08-01");
+    db::Recordset rs = database->OpenRecordset("select lastProcessedTime from U where action = 'ytd'");
+    ASSERT_TRUE(rs[0].isDate());
+    EXPECT_EQ(rs[0].dateValue(), date);
+}
+
+TEST_F(DatabaseTest, JetFunctionsHaveJetMeaning)
+{
+    DatabaseRef database = create("a.mdb",
+                                  "create table DatabaseVersion (asOfDate datetime);"
+                                  "insert into DatabaseVersion values ('2016-08-01');");
+    struct Case {
+        const char* sql;
+        Variant expected;
+    } cases[] = {
+        {"select format(asOfDate, 'mm/dd/yyyy') from DatabaseVersion", Variant("08/01/2016")},
+        {"select format(1234.5, '#,##0.00')", Variant("1,234.50")},
+        {"select nz(null, 0)", Variant(int32_t(0))},
+        {"select nz(null)", Variant(QString())},
+        {"select val('12abc')", Variant(12.0)},
+        {"select cint(2.5)", Variant(int32_t(2))},
+        {"select ucase('abc') || lcase('DEF')", Variant("ABCdef")},
+        {"select len('abcd')", Variant(int32_t(4))},
+        {"select mid('abcdef', 2, 3)", Variant("bcd")},
+        {"select ucase(null)", Variant::null()},
+    };
+    for (const Case& c : cases) {
+        db::Recordset rs = database->OpenRecordset(c.sql);
+        EXPECT_TRUE(rs[0].identical(c.expected)) << c.sql << " gave " << rs[0].debugText().toStdString();
+    }
+}
+
+TEST_F(DatabaseTest, DuplicateColumnsOfAJoinAreNamedByAlias)
+{
+    DatabaseRef database = create("a.mdb",
+                                  "create table FBRosters (teamId integer, playerId integer, draftOrder integer);"
+                                  "create table Teams (teamId integer, teamName text);"
+                                  "insert into Teams values (3, 'Bowl'); insert into FBRosters values (3, 77, 1);");
+    db::Recordset rs = database->OpenRecordset(
+        "select * from FBRosters a, Teams b where a.teamId=b.teamId order by draftOrder");
+    EXPECT_EQ(rs.Fields(0).Name(), "a.teamId");
+    EXPECT_EQ(rs.Fields(3).Name(), "b.teamId");
+    EXPECT_EQ(rs["playerId"].integerValue(), 77);
+    EXPECT_EQ(rs["b.teamId"].integerValue(), 3);
+    EXPECT_THROW(rs["teamId"], rt::Error);
+
+    db::Recordset joined = database->OpenRecordset(
+        "select * from FBRosters inner join Teams as t on FBRosters.teamId = t.teamId");
+    EXPECT_EQ(joined.Fields(0).Name(), "FBRosters.teamId");
+    EXPECT_EQ(joined.Fields(3).Name(), "t.teamId");
+}
+
+TEST_F(DatabaseTest, EmptySelectGivesFieldNamesInTableOrder)
+{
+    DatabaseRef database = create("a.mdb", "create table QBPerfHist (playerId integer, \"Yards/G\" real, TD real);");
+    db::Recordset rs = database->OpenRecordset("select * from QBPerfHist where 1=0");
+    EXPECT_TRUE(rs.Eof());
+    ASSERT_EQ(rs.FieldCount(), 3);
+    EXPECT_EQ(rs.Fields(1).Name(), "Yards/G");
+}
+
+TEST_F(DatabaseTest, ErrorsCarryMessageNumberAndStatement)
+{
+    DatabaseRef database = create("a.mdb", "create table T (id integer unique);insert into T values (1);");
+    struct Case {
+        const char* sql;
+        int number;
+    } cases[] = {
+        {"select * from Missing", 3078},
+        {"insert into T values (1)", 3022},
+        {"select nosuch from T", 3061},
+        {"selec * from T", 3075},
+    };
+    for (const Case& c : cases) {
+        try {
+            database->Execute(c.sql);
+            ADD_FAILURE() << c.sql;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), c.number) << c.sql;
+            EXPECT_FALSE(e.description().isEmpty());
+            EXPECT_EQ(e.source(), c.sql);
+        }
+    }
+}
+
+TEST_F(DatabaseTest, OpenFailsOnMissingFilesAndFilesThatAreNoDatabase)
+{
+    EXPECT_THROW(Database::Open(dir.filePath("none.mdb")), rt::Error);
+    QFile junk(dir.filePath("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    try {
+        Database::Open(junk.fileName(), false, false, ";pwd=secret");
+        ADD_FAILURE();
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), 3343);
+        EXPECT_FALSE(e.description().contains("secret"));
+    }
+}
+
+TEST_F(DatabaseTest, ReadOnlyAndClosedDatabasesRefuseWork)
+{
+    create("a.mdb", "create table T (id integer);")->Close();
+    DatabaseRef readOnly = Database::Open(dir.filePath("a.mdb"), false, true);
+    EXPECT_THROW(readOnly->Execute("insert into T values (1)"), rt::Error);
+    readOnly->Close();
+    EXPECT_FALSE(readOnly->IsOpen());
+    EXPECT_THROW(readOnly->Execute("select 1"), rt::Error);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    DatabaseRef database = create("a.mdb", "create table T (id integer);");
+    {
+        db::Transaction t(*database);
+        database->Execute("insert into T values (1)");
+    }
+    EXPECT_EQ(count(*database, "select count(*) from T"), 0);
+    {
+        db::Transaction outer(*database);
+        database->Execute("insert into T values (2)");
+        {
+            db::Transaction inner(*database);
+            database->Execute("insert into T values (3)");
+        }
+        outer.Commit();
+    }
+    EXPECT_EQ(count(*database, "select count(*) from T"), 1);
+    EXPECT_EQ(count(*database, "select id from T"), 2);
+}
+
+TEST_F(DatabaseTest, CopyTableFromAnotherFileReplacesRowsByColumnName)
+{
+    DatabaseRef base = create("it's base.mdb",
+                              "create table FBPlayers (playerId integer, name text collate nocase);"
+                              "create index ix on FBPlayers (playerId);"
+                              "insert into FBPlayers values (1, 'Alpha'), (2, 'Beta');");
+    base->Close();
+    DatabaseRef league = create("league.mdb",
+                                "create table FBPlayers (name text collate nocase, playerId integer);"
+                                "insert into FBPlayers values ('Old', 9);");
+    league->CopyTableFrom(dir.filePath("it's base.mdb"), "fbplayers");
+    EXPECT_EQ(count(*league, "select count(*) from FBPlayers"), 2);
+    EXPECT_EQ(count(*league, "select playerId from FBPlayers where name = 'BETA'"), 2);
+
+    league->CopyTableFrom(dir.filePath("it's base.mdb"), "FBPlayers", Database::CopyMode::Recreate);
+    EXPECT_EQ(league->Fields("FBPlayers").front().name, "playerId");
+    EXPECT_EQ(league->Indexes("FBPlayers").size(), 1u);
+    EXPECT_EQ(count(*league, "select count(*) from FBPlayers where name = 'alpha'"), 1);
+
+    EXPECT_THROW(league->CopyTableFrom(dir.filePath("it's base.mdb"), "Missing"), rt::Error);
+    EXPECT_THROW(league->CopyTableFrom(dir.filePath("none.mdb"), "FBPlayers"), rt::Error);
+    EXPECT_EQ(count(*league, "select count(*) from FBPlayers"), 2);
+}
+
+TEST_F(DatabaseTest, SchemaInspectionListsTablesFieldsAndIndexes)
+{
+    DatabaseRef database = create("a.mdb",
+                                  "create table Teams (teamId integer primary key autoincrement, name varchar(50));"
+                                  "create unique index TeamsName on Teams (name);"
+                                  "create table Other (x real);");
+    EXPECT_EQ(database->TableNames(), QStringList({"Teams", "Other"}));
+    EXPECT_EQ(database->TableName("TEAMS"), "Teams");
+    EXPECT_EQ(database->TableName("Nope"), "");
+    std::vector<Database::FieldInfo> fields = database->Fields("Teams");
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[1].type, "VARCHAR(50)");
+    EXPECT_EQ(fields[1].size, 50);
+    std::vector<Database::IndexInfo> indexes = database->Indexes("Teams");
+    ASSERT_EQ(indexes.size(), 2u);
+    EXPECT_TRUE(indexes[0].primary);
+    EXPECT_EQ(indexes[0].fields, QStringList({"teamId"}));
+    EXPECT_TRUE(indexes[1].unique);
+    EXPECT_FALSE(indexes[1].primary);
+    database->Execute("insert into Teams (name) values ('x')");
+    EXPECT_EQ(database->LastInsertId(), 1);
+}
+
+}  // namespace
