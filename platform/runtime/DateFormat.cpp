@@ -17,16 +17,8 @@ constexpr std::array<const char*, 12> monthNames = {"January", "February", "Marc
 constexpr std::array<const char*, 7> dayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                  "Thursday", "Friday", "Saturday"};
 
-enum class Kind {
-    Day, Day2, DayName3, DayName, ShortDate, LongDate, Weekday, WeekOfYear,
-    Month, Month2, MonthName3, MonthName, Quarter, DayOfYear, Year2, Year4,
-    Hour, Hour2, Minute, Minute2, Second, Second2, AmPm, General, Literal
-};
-
-struct Token {
-    Kind kind;
-    QString text;  // Literal: the text; AmPm: the pattern's designator form
-};
+using Kind = DatePattern::Kind;
+using Token = DatePattern::Token;
 
 bool isDateLetter(QChar c)
 {
@@ -123,34 +115,31 @@ QString twoDigits(int n)
 
 }  // namespace
 
-bool IsDatePattern(QStringView pattern)
+DatePattern::DatePattern(QStringView pattern) : tokens_(tokenize(pattern))
 {
-    for (const Token& t : tokenize(pattern))
-        if (t.kind != Kind::Literal)
-            return true;
-    return false;
+    for (const Token& t : tokens_) {
+        isDatePattern_ = isDatePattern_ || t.kind != Kind::Literal;
+        twelveHour_ = twelveHour_ || t.kind == Kind::AmPm;
+    }
 }
 
-QString FormatDate(Date d, QStringView pattern)
+QString DatePattern::format(Date d) const
 {
-    const std::vector<Token> tokens = tokenize(pattern);
-    bool twelveHour = false;
-    for (const Token& t : tokens)
-        twelveHour = twelveHour || t.kind == Kind::AmPm;
-
+    static const DatePattern shortDate(u"m/d/yyyy");
+    static const DatePattern longDate(u"dddd, mmmm d, yyyy");
     const QDate date = ToQDateTime(d).date();
     const int hour = Hour(d);
-    const int shownHour = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+    const int shownHour = twelveHour_ ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
     const int weekday = date.dayOfWeek() % 7;  // 0 = Sunday
     QString out;
-    for (const Token& t : tokens) {
+    for (const Token& t : tokens_) {
         switch (t.kind) {
         case Kind::Day: out += QString::number(date.day()); break;
         case Kind::Day2: out += twoDigits(date.day()); break;
         case Kind::DayName3: out += QString::fromLatin1(dayNames[size_t(weekday)], 3); break;
         case Kind::DayName: out += QString::fromLatin1(dayNames[size_t(weekday)]); break;
-        case Kind::ShortDate: out += FormatDate(d, u"m/d/yyyy"); break;
-        case Kind::LongDate: out += FormatDate(d, u"dddd, mmmm d, yyyy"); break;
+        case Kind::ShortDate: out += shortDate.format(d); break;
+        case Kind::LongDate: out += longDate.format(d); break;
         case Kind::Weekday: out += QString::number(weekday + 1); break;
         case Kind::WeekOfYear: out += QString::number((date.dayOfYear() + QDate(date.year(), 1, 1).dayOfWeek() % 7 - 1) / 7 + 1); break;
         case Kind::Month: out += QString::number(date.month()); break;

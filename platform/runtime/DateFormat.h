@@ -5,12 +5,34 @@
 #include <QString>
 #include <QStringView>
 
+#include <vector>
+
 namespace rt::detail {
 
-// True when the pattern holds a date or time placeholder outside quotes (d m y h n s w q c, AM/PM).
-bool IsDatePattern(QStringView pattern);
+// The date half of Format in the en-US profile, compiled once per pattern: d dd ddd dddd ddddd
+// dddddd w ww m mm mmm mmmm q y yy yyyy h hh n nn s ss c, AMPM AM/PM am/pm A/P a/p, "/" and ":".
+// "m" right after an hour is the minute.
+class DatePattern {
+public:
+    explicit DatePattern(QStringView pattern);
+    // True when the pattern holds a date or time placeholder outside quotes.
+    bool isDatePattern() const { return isDatePattern_; }
+    QString format(Date d) const;
 
-// The date half of Format, in the en-US profile.
-QString FormatDate(Date d, QStringView pattern);
+    enum class Kind {
+        Day, Day2, DayName3, DayName, ShortDate, LongDate, Weekday, WeekOfYear,
+        Month, Month2, MonthName3, MonthName, Quarter, DayOfYear, Year2, Year4,
+        Hour, Hour2, Minute, Minute2, Second, Second2, AmPm, General, Literal
+    };
+    struct Token {
+        Kind kind;
+        QString text;  // Literal: the text; AmPm: the pattern's designator form
+    };
+
+private:
+    std::vector<Token> tokens_;
+    bool isDatePattern_ = false;
+    bool twelveHour_ = false;
+};
 
 }  // namespace rt::detail

@@ -5,20 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <string>
 
 namespace rt::detail {
 
 namespace {
 
-enum class Kind { Zero, Hash, Point, Comma, Percent, Exponent, Literal };
-
-struct Token {
-    Kind kind;
-    QString text;          // Literal: the text; Exponent: "E" or "e"
-    bool alwaysSign = false;  // Exponent: "E+" rather than "E-"
-    int minDigits = 0;        // Exponent: its "0" placeholders
-};
+using Kind = NumberPattern::Kind;
+using Token = NumberPattern::Token;
+using Section = NumberPattern::Section;
 
 bool isPlaceholder(QChar c)
 {
@@ -71,12 +66,8 @@ std::vector<Token> tokenize(QStringView section)
         else if ((c == u'E' || c == u'e') && i + 1 < section.size()
                  && (section[i + 1] == u'+' || section[i + 1] == u'-')) {
             Token t{Kind::Exponent, QString(c), section[i + 1] == u'+'};
-            i += 2;
-            while (i < section.size() && isPlaceholder(section[i])) {
-                if (section[i] == u'0')
-                    ++t.minDigits;
-                ++i;
-            }
+            for (i += 2; i < section.size() && isPlaceholder(section[i]); ++i)
+                t.minDigits += section[i] == u'0';
             --i;
             tokens.push_back(std::move(t));
         } else if (c == u'\\') {
@@ -94,41 +85,32 @@ std::vector<Token> tokenize(QStringView section)
     return tokens;
 }
 
-struct Layout {
-    int intPlaceholders = 0;
-    int intMandatory = 0;   // from the leftmost integer "0" on
-    int fracPlaceholders = 0;
-    int fracMandatory = 0;  // up to the rightmost fraction "0"
-    bool grouping = false;
-    int scale = 0;          // thousands dropped by commas right of the last integer digit
-    int percents = 0;
-    bool exponent = false;
-};
-
-Layout analyse(const std::vector<Token>& tokens)
+Section compile(QStringView text)
 {
-    Layout l;
+    Section s;
+    s.empty = text.isEmpty();
+    s.tokens = tokenize(text);
     bool inFraction = false;
     bool afterExponent = false;
     int firstZero = -1;
     int commasSinceDigit = 0;
-    for (const Token& t : tokens) {
+    for (const Token& t : s.tokens) {
         switch (t.kind) {
         case Kind::Zero:
         case Kind::Hash:
             if (afterExponent)
                 break;
             if (inFraction) {
-                ++l.fracPlaceholders;
+                ++s.fracPlaceholders;
                 if (t.kind == Kind::Zero)
-                    l.fracMandatory = l.fracPlaceholders;
+                    s.fracMandatory = s.fracPlaceholders;
             } else {
                 if (t.kind == Kind::Zero && firstZero < 0)
-                    firstZero = l.intPlaceholders;
-                if (commasSinceDigit > 0 && l.intPlaceholders > 0)
-                    l.grouping = true;
+                    firstZero = s.intPlaceholders;
+                if (commasSinceDigit > 0 && s.intPlaceholders > 0)
+                    s.grouping = true;
                 commasSinceDigit = 0;
-                ++l.intPlaceholders;
+                ++s.intPlaceholders;
             }
             break;
         case Kind::Point: inFraction = true; break;
@@ -136,19 +118,19 @@ Layout analyse(const std::vector<Token>& tokens)
             if (!inFraction && !afterExponent)
                 ++commasSinceDigit;
             break;
-        case Kind::Percent: ++l.percents; break;
+        case Kind::Percent: ++s.percents; break;
         case Kind::Exponent:
-            l.exponent = true;
+            s.exponent = true;
             afterExponent = true;
             inFraction = true;
             break;
         case Kind::Literal: break;
         }
     }
-    if (l.intPlaceholders > 0)
-        l.scale = commasSinceDigit;
-    l.intMandatory = firstZero < 0 ? 0 : l.intPlaceholders - firstZero;
-    return l;
+    if (s.intPlaceholders > 0)
+        s.scale = commasSinceDigit;
+    s.intMandatory = firstZero < 0 ? 0 : s.intPlaceholders - firstZero;
+    return s;
 }
 
 struct Rendered {
@@ -156,49 +138,50 @@ struct Rendered {
     bool nonZero = false;
 };
 
-Rendered render(const std::vector<Token>& tokens, const Layout& l, double magnitude)
+Rendered render(const Section& s, double magnitude)
 {
     DecimalForm d = DecimalForm::of(magnitude);
     if (d.count > 0)
-        d.exponent += 2 * l.percents - 3 * l.scale;
+        d.exponent += 2 * s.percents - 3 * s.scale;
     int exponentValue = 0;
-    if (l.exponent && d.count > 0) {
-        const int intDigits = std::max(l.intPlaceholders, 1);
+    if (s.exponent && d.count > 0) {
+        const int intDigits = std::max(s.intPlaceholders, 1);
         exponentValue = d.exponent - intDigits;
         d.exponent = intDigits;
-        d.roundTo(l.fracPlaceholders, Halves::AwayFromZero);
-        exponentValue += d.exponent - intDigits;
+        d.roundTo(s.fracPlaceholders, Halves::AwayFromZero);
+        exponentValue += d.exponent - intDigits;  // 9.99 may round up to 10.0
         d.exponent = intDigits;
     } else {
-        d.roundTo(l.fracPlaceholders, Halves::AwayFromZero);
+        d.roundTo(s.fracPlaceholders, Halves::AwayFromZero);
     }
 
-    QString integer;
+    // The integer digits, padded to the mandatory ones, most significant first.
     const int intLength = d.count > 0 ? std::max(d.exponent, 0) : 0;
-    for (int i = intLength; i < l.intMandatory; ++i)
-        integer += u'0';
-    for (int power = intLength - 1; power >= 0; --power)
-        integer += QChar(d.digitAt(power));
-    int fracShown = l.fracMandatory;
-    for (int k = l.fracPlaceholders; k > fracShown; --k)
+    const int len = std::max(intLength, s.intMandatory);
+    std::string integer(size_t(len), '0');
+    for (int i = 0; i < len; ++i)
+        integer[size_t(i)] = d.digitAt(len - 1 - i);
+    int fracShown = s.fracMandatory;
+    for (int k = s.fracPlaceholders; k > fracShown; --k)
         if (d.digitAt(-k) != '0') {
             fracShown = k;
             break;
         }
 
     QString out;
-    const int len = int(integer.size());
-    auto emitIntegerDigits = [&](int from, int to) {  // indexes into integer, [from, to)
+    out.reserve(len + s.fracPlaceholders + 8);
+    auto emitIntegerDigits = [&](int from, int to) {  // [from, to) of integer
         for (int i = from; i < to; ++i) {
-            out += integer[i];
+            out += QLatin1Char(integer[size_t(i)]);
             const int power = len - 1 - i;
-            if (l.grouping && power > 0 && power % 3 == 0)
+            if (s.grouping && power > 0 && power % 3 == 0)
                 out += u',';
         }
     };
-    bool integerDone = false;
+    // Without integer placeholders the integer digits still show, in front of the point.
+    bool integerDone = s.intPlaceholders > 0;
     auto emitIntegerHere = [&] {
-        if (!integerDone && l.intPlaceholders == 0)
+        if (!integerDone)
             emitIntegerDigits(0, len);
         integerDone = true;
     };
@@ -206,17 +189,17 @@ Rendered render(const std::vector<Token>& tokens, const Layout& l, double magnit
     int intSeen = 0;
     int fracSeen = 0;
     bool inFraction = false;
-    for (const Token& t : tokens) {
+    for (const Token& t : s.tokens) {
         switch (t.kind) {
         case Kind::Zero:
         case Kind::Hash:
             if (inFraction) {
                 ++fracSeen;
                 if (fracSeen <= fracShown)
-                    out += QChar(d.digitAt(-fracSeen));
+                    out += QLatin1Char(d.digitAt(-fracSeen));
             } else {
-                const int power = l.intPlaceholders - 1 - intSeen;
-                const int index = len - 1 - power;
+                // The leftmost placeholder takes every digit that has no placeholder of its own.
+                const int index = len - s.intPlaceholders + intSeen;
                 if (intSeen == 0)
                     emitIntegerDigits(0, std::max(index + 1, 0));
                 else if (index >= 0)
@@ -231,7 +214,7 @@ Rendered render(const std::vector<Token>& tokens, const Layout& l, double magnit
             break;
         case Kind::Comma: break;
         case Kind::Percent: out += u'%'; break;
-        case Kind::Exponent: {
+        case Kind::Exponent:
             emitIntegerHere();
             inFraction = true;
             out += t.text;
@@ -241,7 +224,6 @@ Rendered render(const std::vector<Token>& tokens, const Layout& l, double magnit
                 out += u'+';
             out += QString::number(std::abs(exponentValue)).rightJustified(t.minDigits, u'0');
             break;
-        }
         case Kind::Literal: out += t.text; break;
         }
     }
@@ -251,25 +233,31 @@ Rendered render(const std::vector<Token>& tokens, const Layout& l, double magnit
 
 }  // namespace
 
-QString FormatNumber(double value, QStringView pattern)
+NumberPattern::NumberPattern(QStringView pattern)
+{
+    for (QStringView section : splitSections(pattern))
+        sections_.push_back(compile(section));
+}
+
+QString NumberPattern::format(double value) const
 {
     if (!std::isfinite(value))
         return NumberText(value);
-    const std::vector<QStringView> sections = splitSections(pattern);
-    QStringView section = sections[0];
+    const Section* section = &sections_[0];
     bool signInFront = value < 0;
-    if (value < 0 && sections.size() >= 2 && !sections[1].isEmpty()) {
-        section = sections[1];
+    if (value < 0 && sections_.size() >= 2 && !sections_[1].empty) {
+        section = &sections_[1];
         signInFront = false;
-    } else if (value == 0 && sections.size() >= 3 && !sections[2].isEmpty()) {
-        section = sections[2];
+    } else if (value == 0 && sections_.size() >= 3 && !sections_[2].empty) {
+        section = &sections_[2];
     }
-    if (section.isEmpty())
+    if (section->empty)
         return NumberText(value);
-    const std::vector<Token> tokens = tokenize(section);
-    const Rendered r = render(tokens, analyse(tokens), std::fabs(value));
+    Rendered r = render(*section, std::fabs(value));
     // A value that shows as zero gets no sign.
-    return signInFront && r.nonZero ? u'-' + r.text : r.text;
+    if (signInFront && r.nonZero)
+        r.text.prepend(u'-');
+    return r.text;
 }
 
 }  // namespace rt::detail
