@@ -1,0 +1,511 @@
+#include "platform/grid/GridModel.h"
+
+#include "platform/grid/GridObserver.h"
+#include "platform/grid/RedrawScope.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/grid/FakeDataSource.h"
+#include "platform/grid/RecordingListener.h"
+
+#include <gtest/gtest.h>
+
+namespace grid {
+namespace {
+
+// A grid of `rows` x `cols` cells whose column-0 texts are given from row FixedRows on.
+void fillColumn(GridModel& g, int col, const QStringList& texts)
+{
+    for (int i = 0; i < int(texts.size()); ++i)
+        g.SetTextMatrix(g.FixedRows() + i, col, texts[i]);
+}
+
+QStringList column(const GridModel& g, int col, int from = 0)
+{
+    QStringList texts;
+    for (int r = from; r < g.Rows(); ++r)
+        texts << g.TextMatrix(r, col);
+    return texts;
+}
+
+struct CountingObserver : GridObserver {
+    int changes = 0, resets = 0;
+    void CellsChanged(const CellRange&) override { ++changes; }
+    void GridReset() override { ++resets; }
+};
+
+TEST(GridModelTest, CountsKeepTheRemainingCells)
+{
+    GridModel g;
+    g.SetRows(3);
+    g.SetCols(3);
+    g.SetTextMatrix(1, 1, "b");
+    g.SetTextMatrix(2, 2, "c");
+    g.SetRows(2);
+    g.SetCols(5);
+    EXPECT_EQ(g.TextMatrix(1, 1), "b");
+    EXPECT_EQ(g.TextMatrix(1, 4), "");
+    g.SetRows(4);
+    EXPECT_EQ(g.TextMatrix(3, 1), "");
+    g.SetRows(1);
+    EXPECT_EQ(g.Rows(), 1);
+    EXPECT_EQ(g.FixedRows(), 1);
+
+    try {
+        g.TextMatrix(1, 0);
+        FAIL() << "no error for a row beyond the grid";
+    } catch (const rt::Error& e) {
+        EXPECT_EQ(e.number(), rt::errSubscript);
+    }
+}
+
+TEST(GridModelTest, AddItemInsertRemoveAndMoveCarryWholeRows)
+{
+    GridModel g;
+    g.SetRows(1);
+    g.SetCols(3);
+    g.AddItem("a\t1");
+    g.AddItem("c\t3");
+    g.AddItem("b\t2", 2);
+    g.SetCell(CellSetting::BackColor, 2, 0, 2, 2, 255);
+    g.SetRowData(2, 7);
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"a", "b", "c"}));
+    g.MoveRow(2, 1);
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"b", "a", "c"}));
+    EXPECT_EQ(rt::CLng(g.Cell(CellSetting::BackColor, 1, 1)), 255);
+    EXPECT_EQ(rt::CLng(g.RowData(1)), 7);
+    g.RemoveItem(1);
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"a", "c"}));
+    EXPECT_EQ(g.Clip({1, 0, 2, 1}), "a\t1\r\nc\t3");
+}
+
+TEST(GridModelTest, ColIndexFindsExactKeysAndAnswersMinusOne)
+{
+    GridModel g;
+    g.SetCols(4);
+    g.SetColKey(1, "PLAYER");
+    g.SetColKey(2, "POS");
+    g.SetColKey(3, "POS");
+    EXPECT_EQ(g.ColIndex("PLAYER"), 1);
+    EXPECT_EQ(g.ColIndex("POS"), 2);
+    EXPECT_EQ(g.ColIndex("player"), -1);
+    EXPECT_EQ(g.ColIndex(""), 0);  // column 0 has no key yet
+    g.SetColKey(0, "RK");
+    EXPECT_EQ(g.ColIndex(""), -1);
+    g.SetCols(2);
+    EXPECT_EQ(g.ColIndex("POS"), -1);
+}
+
+TEST(GridModelTest, DisplayTextFormatsNumbersOfDataRowsOnly)
+{
+    struct Case {
+        const char* format;
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"#", "12.6", "13"},     {"#", "0", ""},          {"#.##", "12", "12."},
+        {"#.##", "0.5", ".5"},   {"0.0", "12.34", "12.3"}, {"$0.00", "12.5", "$12.50"},
+        {"0", "-2.5", "-3"},     {"#", "Smith", "Smith"},  {"(0)", "5", "(5)"},
+        {"", "12.6", "12.6"},
+    };
+    for (const Case& c : cases) {
+        GridModel g;
+        g.SetColFormat(1, c.format);
+        g.SetTextMatrix(0, 1, c.text);
+        g.SetTextMatrix(1, 1, c.text);
+        EXPECT_EQ(g.DisplayText(1, 1), c.shown) << c.format << " " << c.text;
+        EXPECT_EQ(g.TextMatrix(1, 1), c.text);
+        EXPECT_EQ(g.DisplayText(0, 1), c.text) << "fixed rows show the text as stored";
+    }
+}
+
+TEST(GridModelTest, ComboCellsStoreTheIdAndShowTheText)
+{
+    GridModel g;
+    g.SetColComboList(1, "#0; |#12;Sharks|#15;Owls");
+    g.SetTextMatrix(1, 1, "15");
+    EXPECT_EQ(g.DisplayText(1, 1), "Owls");
+    EXPECT_EQ(g.TextMatrix(1, 1), "15");
+    g.SetTextMatrix(2, 1, "99");
+    EXPECT_EQ(g.DisplayText(2, 1), "99");
+
+    ASSERT_TRUE(g.EditCell(1, 1));
+    EXPECT_EQ(g.ComboIndex(), 2);
+    g.SetComboIndex(1);
+    ASSERT_TRUE(g.CommitEdit());
+    EXPECT_EQ(g.TextMatrix(1, 1), "12");
+}
+
+TEST(GridModelTest, CellColoursReadBackAsTheEffectiveColour)
+{
+    GridModel g;
+    EXPECT_EQ(uint32_t(rt::CLng(g.Cell(CellSetting::BackColor, 1, 1))), colorWhite);
+    EXPECT_EQ(uint32_t(rt::CLng(g.Cell(CellSetting::BackColor, 0, 1))), colorButtonFace);
+    g.SetCell(CellSetting::BackColor, 1, 1, 2, 2, int32_t(colorButtonFace));
+    EXPECT_EQ(rt::CLng(g.Cell(CellSetting::BackColor, 2, 2)), -2147483633);
+    g.SetCell(CellSetting::FontBold, 1, 1, true);
+    EXPECT_TRUE(g.Style(1, 1).bold);
+    EXPECT_FALSE(g.Style(1, 2).bold);
+    EXPECT_THROW(g.SetCell(CellSetting::FontBold, 1, 1, "maybe"), rt::Error);
+}
+
+TEST(GridModelTest, CheckBoxTextsReadAsTruth)
+{
+    const std::pair<const char*, bool> cases[] = {{"True", true},  {"false", false}, {"-1", true},
+                                                  {"0", false},    {"2.5", true},    {"", false},
+                                                  {"yes", false}};
+    GridModel g;
+    for (const auto& [text, checked] : cases) {
+        g.SetTextMatrix(1, 1, text);
+        EXPECT_EQ(g.CellChecked(1, 1), checked) << text;
+    }
+}
+
+class SortTest : public ::testing::Test {
+protected:
+    // Names in column 0, values in column 1; a subtotal row at 2 and a total row at the end.
+    void SetUp() override
+    {
+        g.SetRows(1);
+        g.SetCols(2);
+        for (const char* row : {"b\t5", "TOTAL\t", "a\t5", "c\t10", "d\tx", "e\t1", "SUM\t"})
+            g.AddItem(row);
+        g.SetIsSubtotal(2, true);
+        g.SetIsSubtotal(7, true);
+        g.SetRowHidden(3, true);
+        g.SetCell(CellSetting::FontStrikethru, 3, 0, 3, 1, true);
+    }
+    GridModel g;
+};
+
+TEST_F(SortTest, FixedAndSubtotalRowsStayWhereTheyAre)
+{
+    g.SetTextMatrix(0, 0, "Name");
+    g.Sort(SortKind::GenericAscending, 0);
+    EXPECT_EQ(column(g, 0), (QStringList{"Name", "a", "TOTAL", "b", "c", "d", "e", "SUM"}));
+}
+
+TEST_F(SortTest, RowsMoveWithTheirSettingsAndEqualKeysKeepTheirOrder)
+{
+    g.Sort(SortKind::NumericDescending, 1);
+    // "x" counts as 0; b and a tie at 5 and keep their order.
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"c", "TOTAL", "b", "a", "e", "d", "SUM"}));
+    EXPECT_TRUE(g.RowHidden(4));
+    EXPECT_TRUE(g.Style(4, 1).strikethru);
+    EXPECT_FALSE(g.RowHidden(3));
+}
+
+TEST_F(SortTest, SortCodesAndColumnSortKinds)
+{
+    g.Sort(SortKind::GenericDescending, 1);
+    // Numbers before texts, so the descending order puts the text first.
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"d", "TOTAL", "c", "b", "a", "e", "SUM"}));
+
+    g.SetTextMatrix(1, 0, "B");  // d becomes B
+    g.Sort(SortKind::TextNoCaseAscending, 0);
+    // "B" and "b" are equal without case and keep their order.
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"a", "TOTAL", "B", "b", "c", "e", "SUM"}));
+
+    g.SetColSort(0, SortKind::None);
+    g.SetColSort(1, SortKind::NumericAscending);
+    g.Sort(SortKind::UseColSort, 0, 1);
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"B", "TOTAL", "e", "a", "b", "c", "SUM"}));
+}
+
+TEST_F(SortTest, OnlyAUsersHeaderClickRaisesSortEvents)
+{
+    RecordingListener listener;
+    g.AddListener(&listener);
+    g.Sort(SortKind::GenericAscending, 0);
+    EXPECT_TRUE(listener.events.isEmpty());
+
+    g.UserHeaderClick(1);
+    g.UserHeaderClick(1);
+    g.UserHeaderClick(0);
+    EXPECT_EQ(listener.events, (QStringList{"BeforeSort 1 1", "AfterSort 1 1", "BeforeSort 1 2", "AfterSort 1 2",
+                                            "BeforeSort 0 1", "AfterSort 0 1"}));
+    EXPECT_EQ(column(g, 0, 1), (QStringList{"a", "TOTAL", "b", "c", "d", "e", "SUM"}));
+
+    listener.onBeforeSort = [](int, int& order) { order = 0; };
+    g.UserHeaderClick(1);
+    EXPECT_EQ(g.TextMatrix(1, 0), "a") << "a handler that clears the order stops the sort";
+}
+
+class BoardSubtotalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g.SetRows(5);
+        g.SetCols(3);
+        g.SetFixedRows(2);
+        g.SetSubtotalPos(SubtotalPosition::Above);
+        fillColumn(g, 1, {"10", "", "4.5"});
+        fillColumn(g, 2, {"1", "2", "x"});
+    }
+    void subtotals(SubtotalFn fn)
+    {
+        g.Subtotal(SubtotalFn::Clear, -1, 0);
+        for (int col : {1, 2})
+            g.Subtotal(fn, -1, col, {}, colorButtonFace, {}, false, {}, true);
+    }
+    GridModel g;
+};
+
+TEST_F(BoardSubtotalTest, TotalsShareOneRowAboveTheSlots)
+{
+    const std::tuple<SubtotalFn, const char*, const char*> cases[] = {
+        {SubtotalFn::Sum, "14.5", "3"},
+        {SubtotalFn::Average, "7.25", "1.5"},
+        {SubtotalFn::None, "", ""},
+    };
+    for (const auto& [fn, first, second] : cases) {
+        subtotals(fn);
+        ASSERT_EQ(g.Rows(), 6);
+        EXPECT_TRUE(g.IsSubtotal(2));
+        EXPECT_EQ(g.TextMatrix(2, 1), first);
+        EXPECT_EQ(g.TextMatrix(2, 2), second);
+        EXPECT_EQ(g.TextMatrix(2, 0), "") << "totals only: no caption";
+        EXPECT_EQ(uint32_t(rt::CLng(g.Cell(CellSetting::BackColor, 2, 0))), colorButtonFace);
+        EXPECT_EQ(g.TextMatrix(3, 1), "10");
+    }
+}
+
+TEST_F(BoardSubtotalTest, ClearRemovesExactlyTheSubtotalRows)
+{
+    subtotals(SubtotalFn::Sum);
+    g.SetTextMatrix(2, 0, "Sum");
+    g.Subtotal(SubtotalFn::Clear, -1, 0);
+    EXPECT_EQ(g.Rows(), 5);
+    EXPECT_EQ(column(g, 1), (QStringList{"", "", "10", "", "4.5"}));
+}
+
+TEST_F(BoardSubtotalTest, BelowWithCaptionAndFormat)
+{
+    g.SetSubtotalPos(SubtotalPosition::Below);
+    g.Subtotal(SubtotalFn::Sum, -1, 1, "0.0", {}, {}, true, "Total");
+    EXPECT_TRUE(g.IsSubtotal(5));
+    EXPECT_EQ(g.TextMatrix(5, 1), "14.5");
+    EXPECT_EQ(g.TextMatrix(5, 0), "Total");
+    EXPECT_TRUE(g.Style(5, 2).bold);
+    EXPECT_THROW(g.Subtotal(SubtotalFn::Sum, 0, 1), rt::Error);
+}
+
+TEST(GridModelTest, BoundGridReadsAndWritesThroughItsSource)
+{
+    FakeDataSource source({"playerId", "PLAYER", "FP"}, {{"1", "Ames", "10"}, {"2", "Baker", "30"}});
+    GridModel g;
+    g.SetCols(4);
+    g.SetColDataType(1, DataType::Boolean);
+    g.SetColKey(2, "FP");
+    g.SetFlexDataSource(&source);
+
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(g.TextMatrix(0, 1), "PLAYER");
+    EXPECT_EQ(g.TextMatrix(2, 1), "Baker");
+    EXPECT_EQ(g.ColDataType(1), DataType::Boolean) << "column settings survive the binding";
+    EXPECT_EQ(g.ColIndex("FP"), 2);
+
+    g.SetTextMatrix(1, 2, "12");
+    EXPECT_EQ(source.records()[0][2], "12");
+    g.SetTextMatrix(0, 2, "Points");
+    EXPECT_EQ(g.TextMatrix(0, 2), "Points");
+    EXPECT_EQ(source.writes, 1) << "the header row is the grid's own";
+
+    // Formatting stays with the row position when the source reorders.
+    g.SetRowHidden(1, true);
+    std::swap(source.records()[0], source.records()[1]);
+    EXPECT_EQ(g.TextMatrix(1, 1), "Baker");
+    EXPECT_TRUE(g.RowHidden(1));
+
+    source.records().push_back({"3", "Cole", "5"});
+    g.Refresh();
+    EXPECT_EQ(g.Rows(), 4);
+    g.SetCell(CellSetting::ForeColor, 3, 0, 3, 2, 255);
+    EXPECT_EQ(rt::CLng(g.Cell(CellSetting::ForeColor, 3, 1)), 255);
+
+    EXPECT_THROW(g.Sort(SortKind::GenericAscending, 1), rt::Error);
+    EXPECT_THROW(g.SetRows(10), rt::Error);
+}
+
+TEST(GridModelTest, HeaderClickOnABoundGridLeavesTheOrderToTheHandler)
+{
+    FakeDataSource source({"PLAYER"}, {{"b"}, {"a"}});
+    GridModel g;
+    g.SetFlexDataSource(&source);
+    RecordingListener listener;
+    listener.onBeforeSort = [&](int, int&) { std::swap(source.records()[0], source.records()[1]); };
+    g.AddListener(&listener);
+    g.UserHeaderClick(0);
+    EXPECT_EQ(listener.events, (QStringList{"BeforeSort 0 1", "AfterSort 0 1"}));
+    EXPECT_EQ(g.TextMatrix(1, 0), "a");
+
+    g.SetFlexDataSource(nullptr);
+    EXPECT_EQ(g.TextMatrix(2, 0), "b") << "unbinding keeps what the grid showed";
+}
+
+TEST(GridModelTest, EditCycle)
+{
+    GridModel g;
+    RecordingListener listener;
+    g.AddListener(&listener);
+    g.SetTextMatrix(1, 1, "old");
+
+    listener.cancelEdit = [](int, int c) { return c == 2; };
+    EXPECT_FALSE(g.EditCell(1, 2));
+    EXPECT_FALSE(g.IsEditing());
+
+    ASSERT_TRUE(g.EditCell(1, 1));
+    EXPECT_EQ(g.EditText(), "old");
+    g.SetEditText("bad");
+    listener.refuseEdit = [&](int, int) { return g.EditText() == "bad"; };
+    EXPECT_FALSE(g.CommitEdit());
+    EXPECT_TRUE(g.IsEditing()) << "a refused text keeps the editor open";
+    EXPECT_EQ(g.TextMatrix(1, 1), "old");
+
+    QString seen;
+    listener.onAfterEdit = [&](int r, int c) { seen = g.TextMatrix(r, c); };
+    g.SetEditText("new");
+    EXPECT_TRUE(g.CommitEdit());
+    EXPECT_EQ(seen, "new");
+    EXPECT_EQ(listener.events, (QStringList{"BeforeEdit 1 2", "BeforeEdit 1 1", "ValidateEdit 1 1",
+                                            "ValidateEdit 1 1", "AfterEdit 1 1"}));
+}
+
+TEST(GridModelTest, UserToggleOfACheckBoxStoresMinusOneOrZero)
+{
+    GridModel g;
+    g.SetColDataType(1, DataType::Boolean);
+    g.SetTextMatrix(1, 1, "False");
+    RecordingListener listener;
+    g.AddListener(&listener);
+    bool seen = false;
+    listener.onAfterEdit = [&](int r, int c) { seen = g.CellChecked(r, c); };
+
+    EXPECT_TRUE(g.ToggleCheck(1, 1));
+    EXPECT_EQ(g.TextMatrix(1, 1), "-1");
+    EXPECT_TRUE(seen) << "after-edit sees the new state";
+    EXPECT_TRUE(g.ToggleCheck(1, 1));
+    EXPECT_EQ(g.TextMatrix(1, 1), "0");
+
+    listener.refuseEdit = [](int, int) { return true; };
+    EXPECT_FALSE(g.ToggleCheck(1, 1));
+    EXPECT_EQ(g.TextMatrix(1, 1), "0");
+    EXPECT_FALSE(g.IsEditing());
+}
+
+TEST(GridModelTest, PerEditListSetByBeforeEdit)
+{
+    GridModel g;
+    RecordingListener listener;
+    g.AddListener(&listener);
+    listener.cancelEdit = [&](int, int) {
+        g.SetEditComboList(" |Ames|Baker");
+        return false;
+    };
+    ASSERT_TRUE(g.EditCell(1, 1));
+    EXPECT_EQ(g.ComboIndex(), -1);
+    g.SetComboIndex(2);
+    ASSERT_TRUE(g.CommitEdit());
+    EXPECT_EQ(g.TextMatrix(1, 1), "Baker");
+    EXPECT_TRUE(g.ColComboList(1).isEmpty()) << "the list was for that edit only";
+}
+
+TEST(GridModelTest, RedrawOffHoldsNotificationsUntilRestored)
+{
+    GridModel g;
+    CountingObserver observer;
+    g.AddObserver(&observer);
+    g.SetRedraw(RedrawMode::Buffered);
+    try {
+        RedrawScope off(g);
+        EXPECT_EQ(g.Redraw(), RedrawMode::Off);
+        for (int r = 1; r < 10; ++r)
+            g.SetTextMatrix(r, 1, "x");
+        g.SetColHidden(2, true);
+        throw std::runtime_error("failure inside the scope");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(g.Redraw(), RedrawMode::Buffered);
+    EXPECT_EQ(observer.changes, 0);
+    EXPECT_EQ(observer.resets, 1);
+    g.SetTextMatrix(1, 1, "y");
+    EXPECT_EQ(observer.changes, 1);
+}
+
+TEST(GridModelTest, CurrentCellAndScrollRaiseTheirEventsOnChange)
+{
+    GridModel g;
+    RecordingListener listener;
+    g.AddListener(&listener);
+    g.Select(3, 2, 5, 4);
+    g.Select(3, 2);
+    g.SetTopRow(4);
+    g.SetTopRow(4);
+    g.SetLeftCol(0);  // clamps to the first scrolling column
+    EXPECT_EQ(listener.events, (QStringList{"AfterRowColChange 3 2", "AfterScroll 4 1"}));
+    EXPECT_EQ(g.RowSel(), 3);
+
+    g.SetIsSelected(2, true);
+    g.SetIsSelected(6, true);
+    EXPECT_EQ(g.SelectedRow(1), 6);
+    g.SetIsSelected(-1, false);
+    EXPECT_TRUE(g.SelectedRows().empty());
+}
+
+TEST(GridModelTest, MergesFollowTheFlagsAndEqualTexts)
+{
+    GridModel g;
+    g.SetRows(6);
+    g.SetCols(5);
+    g.SetMergeCells(MergeMode::Free);
+    g.SetMergeRow(0, true);
+    g.SetMergeCol(0, true);
+    for (int c = 1; c <= 4; ++c)
+        g.SetTextMatrix(0, c, c <= 2 ? "Sharks" : "Owls");
+    fillColumn(g, 0, {"RB", "RB", "WR", "", ""});
+    g.SetTextMatrix(1, 1, "RB");  // row 1 is not flagged
+
+    EXPECT_EQ(g.MergedRange(0, 2), (CellRange{0, 1, 0, 2}));
+    EXPECT_EQ(g.MergedRange(0, 3), (CellRange{0, 3, 0, 4}));
+    EXPECT_EQ(g.MergedRange(2, 0), (CellRange{1, 0, 2, 0}));
+    EXPECT_EQ(g.MergedRange(4, 0), (CellRange{4, 0, 4, 0})) << "empty cells never merge";
+    EXPECT_EQ(g.MergedRanges().size(), 3u);
+
+    g.SetMergeCells(MergeMode::Never);
+    EXPECT_TRUE(g.MergedRanges().empty());
+}
+
+TEST(GridModelTest, RestrictRowsMergesOnlyInsideTheBlocksAbove)
+{
+    GridModel g;
+    g.SetRows(2);
+    g.SetCols(4);
+    g.SetFixedCols(0);
+    g.SetMergeCells(MergeMode::RestrictRows);
+    g.SetMergeRow(0, true);
+    g.SetMergeRow(1, true);
+    for (int c = 0; c < 4; ++c) {
+        g.SetTextMatrix(0, c, c < 2 ? "A" : "B");
+        g.SetTextMatrix(1, c, "x");
+    }
+    EXPECT_EQ(g.MergedRange(1, 1), (CellRange{1, 0, 1, 1}));
+    EXPECT_EQ(g.MergedRange(1, 2), (CellRange{1, 2, 1, 3}));
+}
+
+TEST(GridModelTest, AutoSizeFitsTheWidestDisplayText)
+{
+    GridModel g;
+    g.SetTextMeasurer([](const QString& text, bool bold) { return Twips(text.size() * 100 + (bold ? 50 : 0)); });
+    g.SetColWidthMin(300);
+    g.SetTextMatrix(1, 1, "abcdef");
+    g.SetTextMatrix(2, 1, "abcde");
+    g.SetCell(CellSetting::FontBold, 2, 1, true);
+    g.SetTextMatrix(1, 2, "a");
+    g.AutoSize(1, 2);
+    EXPECT_EQ(g.ColWidth(1), 600);
+    EXPECT_EQ(g.ColWidth(2), 300);
+}
+
+}  // namespace
+}  // namespace grid
