@@ -1,6 +1,7 @@
 #include "platform/runtime/DateFormat.h"
 
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/PatternLiterals.h"
 
 #include <QDate>
 
@@ -36,26 +37,13 @@ constexpr std::array<const char16_t*, 5> designators = {u"AM/PM", u"am/pm", u"AM
 std::vector<Token> tokenize(QStringView pattern)
 {
     std::vector<Token> tokens;
-    auto literal = [&](QStringView text) {
-        if (!tokens.empty() && tokens.back().kind == Kind::Literal)
-            tokens.back().text += text;
-        else
-            tokens.push_back({Kind::Literal, text.toString()});
-    };
     bool lastWasHour = false;
     for (qsizetype i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
-        if (c == u'\\') {
-            if (i + 1 < pattern.size())
-                literal(pattern.mid(i + 1, 1));
-            i += 2;
-            continue;
-        }
-        if (c == u'"') {
-            const qsizetype close = pattern.indexOf(u'"', i + 1);
-            const qsizetype end = close < 0 ? pattern.size() : close;
-            literal(pattern.mid(i + 1, end - i - 1));
-            i = end + 1;
+        QStringView escaped;
+        if (const qsizetype taken = EscapedLiteral(pattern, i, &escaped)) {
+            AppendLiteral(tokens, escaped);
+            i += taken;
             continue;
         }
         bool designator = false;
@@ -71,7 +59,7 @@ std::vector<Token> tokenize(QStringView pattern)
         if (designator)
             continue;
         if (!isDateLetter(c)) {
-            literal(pattern.mid(i, 1));
+            AppendLiteral(tokens, pattern.mid(i, 1));
             ++i;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DecimalForm.h"
+#include "platform/runtime/PatternLiterals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,16 +44,14 @@ std::vector<QStringView> splitSections(QStringView pattern)
 std::vector<Token> tokenize(QStringView section)
 {
     std::vector<Token> tokens;
-    auto literal = [&](QStringView text) {
-        if (!tokens.empty() && tokens.back().kind == Kind::Literal)
-            tokens.back().text += text;
-        else
-            tokens.push_back({Kind::Literal, text.toString()});
-    };
     bool point = false;
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section[i];
-        if (c == u'0')
+        QStringView escaped;
+        if (const qsizetype taken = EscapedLiteral(section, i, &escaped)) {
+            AppendLiteral(tokens, escaped);
+            i += taken - 1;
+        } else if (c == u'0')
             tokens.push_back({Kind::Zero, {}});
         else if (c == u'#')
             tokens.push_back({Kind::Hash, {}});
@@ -70,16 +69,8 @@ std::vector<Token> tokenize(QStringView section)
                 t.minDigits += section[i] == u'0';
             --i;
             tokens.push_back(std::move(t));
-        } else if (c == u'\\') {
-            if (i + 1 < section.size())
-                literal(section.mid(++i, 1));
-        } else if (c == u'"') {
-            const qsizetype close = section.indexOf(u'"', i + 1);
-            const qsizetype end = close < 0 ? section.size() : close;
-            literal(section.mid(i + 1, end - i - 1));
-            i = end;
         } else {
-            literal(section.mid(i, 1));
+            AppendLiteral(tokens, section.mid(i, 1));
         }
     }
     return tokens;

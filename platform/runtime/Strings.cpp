@@ -301,4 +301,18 @@ QString FromAnsi(const QByteArray& bytes)
     return s;
 }
 
+int Asc(const QString& s)
+{
+    if (s.isEmpty())
+        Raise(errInvalidCall);
+    return uint8_t(ToAnsi(QStringView(s).left(1))[0]);
+}
+
+QString Chr(int ansiCode)
+{
+    if (ansiCode < 0 || ansiCode > 255)
+        Raise(errInvalidCall);
+    return FromAnsi(QByteArray(1, char(ansiCode)));
+}
+
 }  // namespace rt

@@ -46,6 +46,9 @@ TEST(FormatTest, DigitPlaceholdersAndThePoint)
         {7.0, "000", "007"},
         {1234.0, "00", "1234"},
         {65.0, "0.00", "65.00"},
+        {-1234.5, "#,##0", "-1,235"},
+        {0.5, "#,##0.00", "0.50"},
+        {1e20, "0", "100000000000000000000"},
     });
 }
 
@@ -130,6 +133,8 @@ TEST(FormatTest, DatePatterns)
         {Variant("8/1/2016"), "yyyy-mm-dd", "2016-08-01"},
         {Variant(42583.0), "mm/dd/yyyy", "08/01/2016"},
         {Variant("Not set"), "mm/dd/yyyy", "Not set"},
+        {afternoon, "\"day\" d \\at h", "day 1 at 15"},
+        {afternoon, "yyyy\"-unterminated", "2016-unterminated"},
         {DateSerial(2016, 8, 1), "0", "42583"},
     });
 }

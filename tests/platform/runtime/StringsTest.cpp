@@ -134,6 +134,11 @@ TEST(StringsTest, AnsiIsWindows1252)
     EXPECT_EQ(ToAnsi(QString::fromUtf8(u8"Łódź 😀")), QByteArray("?\xF3" "d? ?"));
     EXPECT_EQ(FromAnsi(QByteArray("\x81\x9D")), QString::fromUtf8(u8"\u0081\u009D"));
     EXPECT_EQ(ToAnsi(FromAnsi(QByteArray("\x81\x9D"))), QByteArray("\x81\x9D"));
+    EXPECT_EQ(Asc(QString::fromUtf8(u8"€uro")), 0x80);
+    EXPECT_EQ(Asc(":"), 58);
+    EXPECT_EQ(Chr(0x85), QString::fromUtf8(u8"…"));
+    EXPECT_EQ(errorOf([] { Asc(""); }), errInvalidCall);
+    EXPECT_EQ(errorOf([] { Chr(256); }), errInvalidCall);
 }
 
 }  // namespace
