@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace kv {
+
+// The private heap of one dictionary: its entries and bucket arrays are carved from a few large
+// chunks, freed blocks are kept for reuse by size, and Discard gives every chunk back at once, so
+// emptying a dictionary costs no walk over its blocks.
+class DicArena {
+public:
+    DicArena() = default;
+    DicArena(const DicArena&) = delete;
+    DicArena& operator=(const DicArena&) = delete;
+    ~DicArena();
+
+    void* Allocate(size_t size);
+    void Free(void* block, size_t size);
+    // Moves a block to one of the new size, keeping the first min(oldSize, newSize) bytes.
+    void* Resize(void* block, size_t oldSize, size_t newSize);
+    // Gives back every block; the arena is empty and usable again.
+    void Discard();
+
+private:
+    struct Chunk {
+        Chunk* next;
+        size_t size;
+    };
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static constexpr size_t Granule = 16;
+    static size_t SizeClass(size_t size) { return (size + Granule - 1) / Granule; }
+
+    Chunk* chunks_ = nullptr;
+    char* cursor_ = nullptr;
+    char* end_ = nullptr;
+    size_t nextChunkSize_ = FirstChunkSize;
+    std::vector<FreeBlock*> freeBlocks_;  // by size class
+
+    static constexpr size_t FirstChunkSize = 1024;
+    static constexpr size_t LargestChunkSize = 64 * 1024;
+};
+
+}  // namespace kv
