@@ -161,7 +161,7 @@ TEST(GridModelTest, CheckBoxTextsReadAsTruth)
     }
 }
 
-class SortTest : public ::testing::Test {
+class GridSortTest : public ::testing::Test {
 protected:
     // Names in column 0, values in column 1; a subtotal row at 2 and a total row at the end.
     void SetUp() override
@@ -178,14 +178,14 @@ protected:
     GridModel g;
 };
 
-TEST_F(SortTest, FixedAndSubtotalRowsStayWhereTheyAre)
+TEST_F(GridSortTest, FixedAndSubtotalRowsStayWhereTheyAre)
 {
     g.SetTextMatrix(0, 0, "Name");
     g.Sort(SortKind::GenericAscending, 0);
     EXPECT_EQ(column(g, 0), (QStringList{"Name", "a", "TOTAL", "b", "c", "d", "e", "SUM"}));
 }
 
-TEST_F(SortTest, RowsMoveWithTheirSettingsAndEqualKeysKeepTheirOrder)
+TEST_F(GridSortTest, RowsMoveWithTheirSettingsAndEqualKeysKeepTheirOrder)
 {
     g.Sort(SortKind::NumericDescending, 1);
     // "x" counts as 0; b and a tie at 5 and keep their order.
@@ -195,7 +195,7 @@ TEST_F(SortTest, RowsMoveWithTheirSettingsAndEqualKeysKeepTheirOrder)
     EXPECT_FALSE(g.RowHidden(3));
 }
 
-TEST_F(SortTest, SortCodesAndColumnSortKinds)
+TEST_F(GridSortTest, SortCodesAndColumnSortKinds)
 {
     g.Sort(SortKind::GenericDescending, 1);
     // Numbers before texts, so the descending order puts the text first.
@@ -212,7 +212,7 @@ TEST_F(SortTest, SortCodesAndColumnSortKinds)
     EXPECT_EQ(column(g, 0, 1), (QStringList{"B", "TOTAL", "e", "a", "b", "c", "SUM"}));
 }
 
-TEST_F(SortTest, OnlyAUsersHeaderClickRaisesSortEvents)
+TEST_F(GridSortTest, OnlyAUsersHeaderClickRaisesSortEvents)
 {
     RecordingListener listener;
     g.AddListener(&listener);
@@ -231,7 +231,7 @@ TEST_F(SortTest, OnlyAUsersHeaderClickRaisesSortEvents)
     EXPECT_EQ(g.TextMatrix(1, 0), "a") << "a handler that clears the order stops the sort";
 }
 
-class BoardSubtotalTest : public ::testing::Test {
+class GridSubtotalTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -251,7 +251,7 @@ protected:
     GridModel g;
 };
 
-TEST_F(BoardSubtotalTest, TotalsShareOneRowAboveTheSlots)
+TEST_F(GridSubtotalTest, TotalsShareOneRowAboveTheSlots)
 {
     const std::tuple<SubtotalFn, const char*, const char*> cases[] = {
         {SubtotalFn::Sum, "14.5", "3"},
@@ -270,7 +270,7 @@ TEST_F(BoardSubtotalTest, TotalsShareOneRowAboveTheSlots)
     }
 }
 
-TEST_F(BoardSubtotalTest, ClearRemovesExactlyTheSubtotalRows)
+TEST_F(GridSubtotalTest, ClearRemovesExactlyTheSubtotalRows)
 {
     subtotals(SubtotalFn::Sum);
     g.SetTextMatrix(2, 0, "Sum");
@@ -279,7 +279,7 @@ TEST_F(BoardSubtotalTest, ClearRemovesExactlyTheSubtotalRows)
     EXPECT_EQ(column(g, 1), (QStringList{"", "", "10", "", "4.5"}));
 }
 
-TEST_F(BoardSubtotalTest, BelowWithCaptionAndFormat)
+TEST_F(GridSubtotalTest, BelowWithCaptionAndFormat)
 {
     g.SetSubtotalPos(SubtotalPosition::Below);
     g.Subtotal(SubtotalFn::Sum, -1, 1, "0.0", {}, {}, true, "Total");
