@@ -15,13 +15,15 @@ namespace rt {
 // halves to even (2.5 -> 2, 3.5 -> 4); display formats (Format.h) go halves away from zero.
 
 double RoundHalfEven(double x);                // 2.5 -> 2, 3.5 -> 4, -4.5 -> -4
-double Round(double x, int digits = 0);        // halves to even at the given decimal place
+double Round(double x, int digits = 0);        // halves to even at the place, on the 15-digit decimal form
+                                               // (2.675 -> 2.68 like 2.665 -> 2.66); digits < 0 -> 5
 int16_t CInt(double x);                        // half to even, then 16-bit range check (6)
 int32_t CLng(double x);                        // half to even, then 32-bit range check (6)
 int16_t CInt(const Variant& v);
 int32_t CLng(const Variant& v);
 uint8_t CByte(const Variant& v);
-double CDbl(const Variant& v);                 // Empty -> 0, True -> -1, "" or other text -> 13, Null -> 94
+double CDbl(const Variant& v);                 // Empty -> 0, True -> -1, "" or other text -> 13, Null -> 94;
+                                               // the texts "True"/"False" of flag cells read as -1/0
 bool CBool(const Variant& v);                  // "True"/"False" (any case) and numbers (non-zero true)
 QString CStr(const Variant& v);                // numbers: up to 15 significant digits, "."; True -> "True"
 Date CDate(const Variant& v);                  // dates, serial numbers and date text (see DateTime.h)
@@ -38,7 +40,8 @@ bool IsNumeric(const Variant& v);              // Empty -> true (the original ru
 double Val(QStringView text);
 
 // A double as the runtime writes it: at most 15 significant digits, no exponent in the ranges the
-// program meets, "." as decimal point, no grouping (12.5 -> "12.5", 25.0 -> "25").
+// program meets, "." as decimal point, no grouping (12.5 -> "12.5", 25.0 -> "25"). Below 1e-4 and
+// from 1e15 on it takes the runtime's exponent form ("1E-05", "1.5E+15"), which ParseNumber reads.
 QString NumberText(double x);
 
 }  // namespace rt

@@ -13,8 +13,12 @@ namespace rt {
 // away from zero on the value's 15-digit decimal form. A pattern with no integer "0" gives no
 // leading zero ("##.######" of 0.95 -> ".95"); "#" of 0 is ""; a trailing "." stays ("0.#" of 3 ->
 // "3."); with one section a negative value gets "-" in front of the whole result ("(0)" of -3 ->
-// "-(3)"). Date patterns: d dd m mm yy yyyy h hh n nn s ss AMPM AM/PM. Text that is not a number
-// is returned unchanged; an empty pattern gives the general form (CStr).
+// "-(3)"), but a value that shows as zero gets no sign (-0.4 with "0" -> "0"). Date patterns: d dd
+// ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss AMPM AM/PM am/pm A/P; a pattern with any of them is
+// a date pattern, and numbers given to it are date serials. Text is formatted as the number it
+// reads as, or, with a date pattern, as the date it reads as (ISO "2016-08-01" or US "8/1/2016");
+// other text is returned unchanged. Empty formats as 0, True as -1, Null as "". An empty pattern
+// gives the general form (CStr).
 QString Format(const Variant& value, QStringView pattern = {});
 
 // The regional percent form in the en-US profile: fraction x 100, rounded to the places, "%" sign.

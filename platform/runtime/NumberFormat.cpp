@@ -4,9 +4,10 @@
 #include "platform/runtime/DecimalForm.h"
 #include "platform/runtime/PatternLiterals.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace rt::detail {
 
@@ -124,12 +125,8 @@ Section compile(QStringView text)
     return s;
 }
 
-struct Rendered {
-    QString text;
-    bool nonZero = false;
-};
-
-Rendered render(const Section& s, double magnitude)
+// The section applied to |value|; a one-section negative gets "-" in front, unless it shows as zero.
+QString render(const Section& s, double magnitude, bool negativeSign)
 {
     DecimalForm d = DecimalForm::of(magnitude);
     if (d.count > 0)
@@ -146,12 +143,9 @@ Rendered render(const Section& s, double magnitude)
         d.roundTo(s.fracPlaceholders, Halves::AwayFromZero);
     }
 
-    // The integer digits, padded to the mandatory ones, most significant first.
+    // The integer digits are padded to the mandatory ones; index 0 is the most significant.
     const int intLength = d.count > 0 ? std::max(d.exponent, 0) : 0;
     const int len = std::max(intLength, s.intMandatory);
-    std::string integer(size_t(len), '0');
-    for (int i = 0; i < len; ++i)
-        integer[size_t(i)] = d.digitAt(len - 1 - i);
     int fracShown = s.fracMandatory;
     for (int k = s.fracPlaceholders; k > fracShown; --k)
         if (d.digitAt(-k) != '0') {
@@ -159,14 +153,16 @@ Rendered render(const Section& s, double magnitude)
             break;
         }
 
-    QString out;
-    out.reserve(len + s.fracPlaceholders + 8);
-    auto emitIntegerDigits = [&](int from, int to) {  // [from, to) of integer
+    QVarLengthArray<char16_t, 64> out;
+    if (negativeSign && d.count > 0)
+        out.append(u'-');
+    auto append = [&](QStringView text) { out.append(text.utf16(), text.size()); };
+    auto emitIntegerDigits = [&](int from, int to) {  // [from, to) of the integer digits
         for (int i = from; i < to; ++i) {
-            out += QLatin1Char(integer[size_t(i)]);
             const int power = len - 1 - i;
+            out.append(char16_t(d.digitAt(power)));
             if (s.grouping && power > 0 && power % 3 == 0)
-                out += u',';
+                out.append(u',');
         }
     };
     // Without integer placeholders the integer digits still show, in front of the point.
@@ -187,7 +183,7 @@ Rendered render(const Section& s, double magnitude)
             if (inFraction) {
                 ++fracSeen;
                 if (fracSeen <= fracShown)
-                    out += QLatin1Char(d.digitAt(-fracSeen));
+                    out.append(char16_t(d.digitAt(-fracSeen)));
             } else {
                 // The leftmost placeholder takes every digit that has no placeholder of its own.
                 const int index = len - s.intPlaceholders + intSeen;
@@ -200,26 +196,26 @@ Rendered render(const Section& s, double magnitude)
             break;
         case Kind::Point:
             emitIntegerHere();
-            out += u'.';
+            out.append(u'.');
             inFraction = true;
             break;
         case Kind::Comma: break;
-        case Kind::Percent: out += u'%'; break;
+        case Kind::Percent: out.append(u'%'); break;
         case Kind::Exponent:
             emitIntegerHere();
             inFraction = true;
-            out += t.text;
+            append(t.text);
             if (exponentValue < 0)
-                out += u'-';
+                out.append(u'-');
             else if (t.alwaysSign)
-                out += u'+';
-            out += QString::number(std::abs(exponentValue)).rightJustified(t.minDigits, u'0');
+                out.append(u'+');
+            append(QString::number(std::abs(exponentValue)).rightJustified(t.minDigits, u'0'));
             break;
-        case Kind::Literal: out += t.text; break;
+        case Kind::Literal: append(t.text); break;
         }
     }
     emitIntegerHere();
-    return {out, d.count > 0};
+    return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 }  // namespace
@@ -244,11 +240,7 @@ QString NumberPattern::format(double value) const
     }
     if (section->empty)
         return NumberText(value);
-    Rendered r = render(*section, std::fabs(value));
-    // A value that shows as zero gets no sign.
-    if (signInFront && r.nonZero)
-        r.text.prepend(u'-');
-    return r.text;
+    return render(*section, std::fabs(value), signInFront);
 }
 
 }  // namespace rt::detail
