@@ -1,24 +1,14 @@
 #include "platform/runtime/Collection.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/RaisedNumber.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace rt {
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class CollectionTest : public ::testing::Test {
 protected:
@@ -56,12 +46,12 @@ TEST_F(CollectionTest, KeysIgnoreCaseAndIndexesStartAtOne)
 
 TEST_F(CollectionTest, FailuresCarryTheRuntimeNumbers)
 {
-    EXPECT_EQ(errorOf([&] { params.Add(1, QStringLiteral("TeamCount")); }), errDuplicateKey);
-    EXPECT_EQ(errorOf([&] { params.Item("RB"); }), errInvalidCall);
-    EXPECT_EQ(errorOf([&] { params.Remove("RB"); }), errInvalidCall);
-    EXPECT_EQ(errorOf([&] { params.Item(0); }), errSubscript);
-    EXPECT_EQ(errorOf([&] { params.Item(5); }), errSubscript);
-    EXPECT_EQ(errorOf([&] { params.Remove(5); }), errSubscript);
+    EXPECT_EQ(RaisedNumber([&] { params.Add(1, QStringLiteral("TeamCount")); }), errDuplicateKey);
+    EXPECT_EQ(RaisedNumber([&] { params.Item("RB"); }), errInvalidCall);
+    EXPECT_EQ(RaisedNumber([&] { params.Remove("RB"); }), errInvalidCall);
+    EXPECT_EQ(RaisedNumber([&] { params.Item(0); }), errSubscript);
+    EXPECT_EQ(RaisedNumber([&] { params.Item(5); }), errSubscript);
+    EXPECT_EQ(RaisedNumber([&] { params.Remove(5); }), errSubscript);
     EXPECT_EQ(params.Count(), 4);  // a refused Add leaves the collection as it was
 }
 

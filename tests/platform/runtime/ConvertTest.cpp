@@ -1,24 +1,14 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/RaisedNumber.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 namespace rt {
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(ConvertTest, WholeNumbersRoundHalvesToEven)
 {
@@ -52,14 +42,14 @@ TEST(ConvertTest, WholeNumbersRoundHalvesToEven)
 
 TEST(ConvertTest, OutOfRangeIsOverflow)
 {
-    EXPECT_EQ(errorOf([] { CInt(32767.5); }), errOverflow);
-    EXPECT_EQ(errorOf([] { CInt(Variant(32768)); }), errOverflow);
-    EXPECT_EQ(errorOf([] { CInt(-32768.6); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { CInt(32767.5); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { CInt(Variant(32768)); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { CInt(-32768.6); }), errOverflow);
     EXPECT_EQ(CInt(-32768.5), -32768);
-    EXPECT_EQ(errorOf([] { CLng(2147483647.5); }), errOverflow);
-    EXPECT_EQ(errorOf([] { CLng(std::nan("")); }), errOverflow);
-    EXPECT_EQ(errorOf([] { CByte(Variant(256)); }), errOverflow);
-    EXPECT_EQ(errorOf([] { CByte(Variant(-1)); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { CLng(2147483647.5); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { CLng(std::nan("")); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { CByte(Variant(256)); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { CByte(Variant(-1)); }), errOverflow);
     EXPECT_EQ(CByte(Variant(254.5)), 254);
 }
 
@@ -76,7 +66,7 @@ TEST(ConvertTest, RoundGoesHalvesToEvenAtThePlace)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Round(c.x, c.digits), c.expected) << c.x << " at " << c.digits;
-    EXPECT_EQ(errorOf([] { Round(1.5, -1); }), errInvalidCall);
+    EXPECT_EQ(RaisedNumber([] { Round(1.5, -1); }), errInvalidCall);
 }
 
 TEST(ConvertTest, VariantsToNumbers)
@@ -95,11 +85,11 @@ TEST(ConvertTest, VariantsToNumbers)
     EXPECT_EQ(CInt(Variant(" 150.5")), 150);
     EXPECT_EQ(CInt(Variant("151.5")), 152);
     EXPECT_EQ(CInt(Variant(true)), -1);
-    EXPECT_EQ(errorOf([] { CDbl(Variant("")); }), errTypeMismatch);
-    EXPECT_EQ(errorOf([] { CDbl(Variant("abc")); }), errTypeMismatch);
-    EXPECT_EQ(errorOf([] { CDbl(Variant::null()); }), errInvalidUseOfNull);
-    EXPECT_EQ(errorOf([] { CInt(Variant("")); }), errTypeMismatch);
-    EXPECT_EQ(errorOf([] { CDbl(Variant(ObjectRef())); }), errTypeMismatch);
+    EXPECT_EQ(RaisedNumber([] { CDbl(Variant("")); }), errTypeMismatch);
+    EXPECT_EQ(RaisedNumber([] { CDbl(Variant("abc")); }), errTypeMismatch);
+    EXPECT_EQ(RaisedNumber([] { CDbl(Variant::null()); }), errInvalidUseOfNull);
+    EXPECT_EQ(RaisedNumber([] { CInt(Variant("")); }), errTypeMismatch);
+    EXPECT_EQ(RaisedNumber([] { CDbl(Variant(ObjectRef())); }), errTypeMismatch);
 }
 
 TEST(ConvertTest, TruthValues)
@@ -112,8 +102,8 @@ TEST(ConvertTest, TruthValues)
     EXPECT_TRUE(CBool(Variant("-1")));
     EXPECT_TRUE(CBool(Variant(0.5)));
     EXPECT_FALSE(CBool(Variant()));
-    EXPECT_EQ(errorOf([] { CBool(Variant("yes")); }), errTypeMismatch);
-    EXPECT_EQ(errorOf([] { CBool(Variant::null()); }), errInvalidUseOfNull);
+    EXPECT_EQ(RaisedNumber([] { CBool(Variant("yes")); }), errTypeMismatch);
+    EXPECT_EQ(RaisedNumber([] { CBool(Variant::null()); }), errInvalidUseOfNull);
 }
 
 TEST(ConvertTest, NumbersToText)
@@ -147,7 +137,7 @@ TEST(ConvertTest, VariantsToText)
     EXPECT_EQ(CStr(Variant("QB")), "QB");
     EXPECT_EQ(QStringLiteral("%1 col:%2 asc:%3").arg(CStr(Variant(2)), CStr(Variant(15)), CStr(Variant(false))),
               "2 col:15 asc:False");
-    EXPECT_EQ(errorOf([] { CStr(Variant::null()); }), errInvalidUseOfNull);
+    EXPECT_EQ(RaisedNumber([] { CStr(Variant::null()); }), errInvalidUseOfNull);
 }
 
 TEST(ConvertTest, TheNumberGrammar)
@@ -199,9 +189,9 @@ TEST(ConvertTest, IntegerDivisionAndRemainder)
     EXPECT_EQ(IntDivide(Variant(7), Variant(2)), 3);
     EXPECT_EQ(IntDivide(Variant(-7), Variant(2)), -3);
     EXPECT_EQ(IntDivide(Variant("25"), Variant(10)), 2);
-    EXPECT_EQ(errorOf([] { Mod(Variant(1), Variant(0)); }), errDivisionByZero);
-    EXPECT_EQ(errorOf([] { IntDivide(Variant(1), Variant(0.4)); }), errDivisionByZero);
-    EXPECT_EQ(errorOf([] { IntDivide(Variant(INT32_MIN), Variant(-1)); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { Mod(Variant(1), Variant(0)); }), errDivisionByZero);
+    EXPECT_EQ(RaisedNumber([] { IntDivide(Variant(1), Variant(0.4)); }), errDivisionByZero);
+    EXPECT_EQ(RaisedNumber([] { IntDivide(Variant(INT32_MIN), Variant(-1)); }), errOverflow);
     EXPECT_EQ(Int(-2.5), -3);
     EXPECT_EQ(Fix(-2.5), -2);
     EXPECT_EQ(Int(13.0 / 14), 0);
@@ -212,8 +202,8 @@ TEST(ConvertTest, Dates)
     EXPECT_EQ(CDate(Variant("8/1/2016")).serial, 42583);
     EXPECT_EQ(CDate(Variant("2016-08-01 12:00:00")).serial, 42583.5);
     EXPECT_EQ(CDate(Variant(42583.25)).serial, 42583.25);
-    EXPECT_EQ(errorOf([] { CDate(Variant("Not set")); }), errTypeMismatch);
-    EXPECT_EQ(errorOf([] { CDate(Variant("")); }), errTypeMismatch);
+    EXPECT_EQ(RaisedNumber([] { CDate(Variant("Not set")); }), errTypeMismatch);
+    EXPECT_EQ(RaisedNumber([] { CDate(Variant("")); }), errTypeMismatch);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
+#include "platform/runtime/RaisedNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -149,12 +150,7 @@ TEST(FormatTest, RegionalPercent)
 
 TEST(FormatTest, ObjectsAreATypeMismatch)
 {
-    try {
-        Format(Variant(ObjectRef()), u"0");
-        FAIL();
-    } catch (const Error& e) {
-        EXPECT_EQ(e.number(), errTypeMismatch);
-    }
+    EXPECT_EQ(RaisedNumber([] { Format(Variant(ObjectRef()), u"0"); }), errTypeMismatch);
 }
 
 }  // namespace

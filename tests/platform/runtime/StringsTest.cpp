@@ -1,23 +1,13 @@
 #include "platform/runtime/Error.h"
+#include "platform/runtime/RaisedNumber.h"
 #include "platform/runtime/Strings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace rt {
 namespace {
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST(StringsTest, PositionsAreOneBased)
 {
@@ -28,8 +18,8 @@ TEST(StringsTest, PositionsAreOneBased)
     EXPECT_EQ(Left("AVG.", 3), "AVG");
     EXPECT_EQ(Left("ab", 5), "ab");
     EXPECT_EQ(Right("league-f.mdb", 6), "-f.mdb");
-    EXPECT_EQ(errorOf([] { Mid("abc", 0); }), errInvalidCall);
-    EXPECT_EQ(errorOf([] { Left("abc", -1); }), errInvalidCall);
+    EXPECT_EQ(RaisedNumber([] { Mid("abc", 0); }), errInvalidCall);
+    EXPECT_EQ(RaisedNumber([] { Left("abc", -1); }), errInvalidCall);
 
     EXPECT_EQ(InStr("UF,UF2,RF", "UF2"), 4);
     EXPECT_EQ(InStr("abcabc", "c", 4), 6);
@@ -103,7 +93,7 @@ TEST(StringsTest, Like)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Like(c.s, c.pattern), c.expected) << c.s << " like " << c.pattern;
-    EXPECT_EQ(errorOf([] { Like("a", "[a"); }), errInvalidPattern);
+    EXPECT_EQ(RaisedNumber([] { Like("a", "[a"); }), errInvalidPattern);
 }
 
 TEST(StringsTest, Hex)
@@ -137,8 +127,8 @@ TEST(StringsTest, AnsiIsWindows1252)
     EXPECT_EQ(Asc(QString::fromUtf8(u8"€uro")), 0x80);
     EXPECT_EQ(Asc(":"), 58);
     EXPECT_EQ(Chr(0x85), QString::fromUtf8(u8"…"));
-    EXPECT_EQ(errorOf([] { Asc(""); }), errInvalidCall);
-    EXPECT_EQ(errorOf([] { Chr(256); }), errInvalidCall);
+    EXPECT_EQ(RaisedNumber([] { Asc(""); }), errInvalidCall);
+    EXPECT_EQ(RaisedNumber([] { Chr(256); }), errInvalidCall);
 }
 
 }  // namespace
