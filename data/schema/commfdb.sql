@@ -5,7 +5,7 @@ CREATE TABLE CommLeague (
     name TEXT COLLATE NOCASE,
     teamCount INTEGER,
     isAuction INTEGER,
-    commLeagueSeq TEXT,
+    commLeagueSeq DATETIME,
     draftStart TEXT,
     draftStatus TEXT COLLATE NOCASE
 );

@@ -2,8 +2,10 @@
 -- table copy and every league file carries the same tables with the same columns in the same
 -- order, because the copy is "insert ... select *" and columns match by position.
 -- Conventions of every schema file: text is COLLATE NOCASE (the program's SQL relies on
--- case-insensitive comparison), yes/no flags are INTEGER -1/0, flags compared with 1 are
--- INTEGER 0/1, dates are ISO-8601 text, statistics are REAL so that divisions never truncate.
+-- case-insensitive comparison); yes/no flags are declared BOOLEAN and hold -1/0, so that the
+-- database layer reads them as truth values; flags that the program writes 1/0 and compares with
+-- 1 are INTEGER 0/1; dates are declared DATETIME and hold ISO-8601 text; statistics are REAL so
+-- that divisions never truncate.
 
 CREATE TABLE UpgradeTables (
     tableName TEXT COLLATE NOCASE NOT NULL UNIQUE,
@@ -11,7 +13,7 @@ CREATE TABLE UpgradeTables (
 );
 
 CREATE TABLE DatabaseVersion (
-    asOfDate TEXT NOT NULL
+    asOfDate DATETIME NOT NULL
 );
 
 -- Day of the season; below 1 is preseason. The league loader needs one row.
@@ -31,10 +33,10 @@ CREATE TABLE HistoricalRowTitles (
     sortOrder REAL NOT NULL
 );
 
--- publishDate holds a date as text, shown mm/dd/yyyy; ISO-8601 like every other date.
+-- publishDate is shown mm/dd/yyyy; stored as a date like every other stamp.
 CREATE TABLE PdfFiles (
     reportName TEXT COLLATE NOCASE PRIMARY KEY,
-    publishDate TEXT,
+    publishDate DATETIME,
     pdffile BLOB,
     clientFileName TEXT COLLATE NOCASE
 );

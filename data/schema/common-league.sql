@@ -2,7 +2,7 @@
 
 CREATE TABLE UpdateStatus (
     action TEXT COLLATE NOCASE PRIMARY KEY,
-    lastProcessedTime TEXT NOT NULL
+    lastProcessedTime DATETIME NOT NULL
 );
 
 -- Stores the user's stat period, so it stays out of UpgradeTables although it ships with the data.
@@ -30,9 +30,9 @@ CREATE TABLE Inflation (
 CREATE TABLE VendorConfig (
     leagueId TEXT COLLATE NOCASE,
     leagueName TEXT COLLATE NOCASE,
-    commLeagueSeq TEXT,
-    commTeamsSeq TEXT,
-    commDraftResultsSeq TEXT,
+    commLeagueSeq DATETIME,
+    commTeamsSeq DATETIME,
+    commDraftResultsSeq DATETIME,
     commLinked INTEGER
 );
 
@@ -41,7 +41,7 @@ CREATE TABLE Teams (
     teamId INTEGER PRIMARY KEY AUTOINCREMENT,
     teamNumber INTEGER NOT NULL,
     name TEXT COLLATE NOCASE NOT NULL,
-    myTeam INTEGER NOT NULL DEFAULT 0,
+    myTeam BOOLEAN NOT NULL DEFAULT 0,
     budget REAL NOT NULL
 );
 

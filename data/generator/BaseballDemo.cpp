@@ -1,0 +1,354 @@
+#include "data/generator/BaseballDemo.h"
+
+#include "data/generator/DemoNames.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct TeamFact {
+    const char* code;
+    const char* league;
+    const char* name;
+};
+
+// The major-league clubs of 2016; 'D/A' and 'N/A' hold players without a club.
+constexpr TeamFact kTeams[] = {
+    {"ARI", "NL", "Arizona Diamondbacks"}, {"ATL", "NL", "Atlanta Braves"},     {"BAL", "AL", "Baltimore Orioles"},
+    {"BOS", "AL", "Boston Red Sox"},       {"CHC", "NL", "Chicago Cubs"},       {"CHW", "AL", "Chicago White Sox"},
+    {"CIN", "NL", "Cincinnati Reds"},      {"CLE", "AL", "Cleveland Indians"},  {"COL", "NL", "Colorado Rockies"},
+    {"DET", "AL", "Detroit Tigers"},       {"HOU", "AL", "Houston Astros"},     {"KCR", "AL", "Kansas City Royals"},
+    {"LAA", "AL", "Los Angeles Angels"},   {"LAD", "NL", "Los Angeles Dodgers"}, {"MIA", "NL", "Miami Marlins"},
+    {"MIL", "NL", "Milwaukee Brewers"},    {"MIN", "AL", "Minnesota Twins"},    {"NYM", "NL", "New York Mets"},
+    {"NYY", "AL", "New York Yankees"},     {"OAK", "AL", "Oakland Athletics"},  {"PHI", "NL", "Philadelphia Phillies"},
+    {"PIT", "NL", "Pittsburgh Pirates"},   {"SDP", "NL", "San Diego Padres"},   {"SEA", "AL", "Seattle Mariners"},
+    {"SFG", "NL", "San Francisco Giants"}, {"STL", "NL", "St. Louis Cardinals"}, {"TBR", "AL", "Tampa Bay Rays"},
+    {"TEX", "AL", "Texas Rangers"},        {"TOR", "AL", "Toronto Blue Jays"},  {"WSN", "NL", "Washington Nationals"},
+    {"D/A", "AL", "Designated / AL"},      {"N/A", "NL", "Not assigned / NL"},
+};
+constexpr int kClubs = 30;
+
+struct PositionFact {
+    const char* position;
+    int type;
+    int count;
+};
+
+constexpr PositionFact kPositions[] = {
+    {"C", 0, 60},  {"1B", 0, 70},  {"2B", 0, 70}, {"SS", 0, 70}, {"3B", 0, 70},
+    {"OF", 0, 250}, {"DH", 0, 60}, {"P", 1, 330}, {"RP", 1, 220},
+};
+
+constexpr const char* kDummyPositions[] = {"1B", "2B", "SS", "3B", "C", "OF", "DH", "P", "RP"};
+constexpr int kDummiesPerPosition = 5;
+constexpr int32_t kFirstDummyId = 30000;
+constexpr int kHistorySeasons[] = {2015, 2014, 2013, 2012};
+
+const QStringList& statColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "g ab h doubles triples hr r rbi bb so sb cs sac hbp ibb err dp pG pGS pQS pGF pW pL pS pBS pHD pCG pSH "
+        "pIP pH pHR pBB pK pER pBFP pTB calc4 consistencyFactor secondHalfProduction ballParkProduction "
+        "teamProduction forecastRisk eyeArrow slugArrow kiArrow oobaArrow")
+                                          .split(u' ');
+    return columns;
+}
+
+const QStringList& adpColumns()
+{
+    static const QStringList columns = QStringLiteral(
+        "adpInput adpInputYahoo adpInputCBS adpInputESPN adpInputNFFC adpInputMFL adpInputMFLPPR")
+                                          .split(u' ');
+    return columns;
+}
+
+// The last-season games columns and the positions whose games they count.
+constexpr const char* kGamesColumns[][2] = {
+    {"C", "lastYearC"},   {"1B", "lastYear1B"}, {"2B", "lastYear2B"}, {"SS", "lastYearSS"},
+    {"3B", "lastYear3B"}, {"OF", "lastYearOF"}, {"DH", "lastYearDH"},
+};
+
+}  // namespace
+
+BaseballDemo::BaseballDemo(DemoRandom& random) : random_(random)
+{
+    int32_t nextId = 6;
+    for (const PositionFact& fact : kPositions)
+        makePlayers(QString::fromUtf8(fact.position), fact.count, nextId);
+    rankAdp();
+    makeDummies();
+}
+
+void BaseballDemo::makePlayers(const QString& position, int count, int32_t& nextId)
+{
+    DemoNames names(random_);
+    for (int rank = 0; rank < count; ++rank) {
+        Player player;
+        player.id = nextId;
+        nextId += random_.between(1, 20);
+        const DemoNames::Name name = names.Next();
+        player.listed = name.listed();
+        player.full = name.full();
+        player.position = position;
+        player.pitcher = position == QLatin1String("P") || position == QLatin1String("RP");
+        player.quality = std::clamp(std::exp(-2.2 * rank / count) * random_.uniform(0.9, 1.1), 0.02, 1.0);
+        player.team = rank >= count - 2 ? QString::fromUtf8(kTeams[kClubs + rank % 2].code)
+                                        : QString::fromUtf8(kTeams[random_.between(0, kClubs - 1)].code);
+        player.rookie = random_.chance(0.1);
+        const int age = player.rookie ? random_.between(21, 24) : random_.between(23, 38);
+        player.birthday = QDate(2016 - age, random_.between(1, 12), random_.between(1, 28)).toString(Qt::ISODate);
+        project(player);
+        players_.push_back(player);
+    }
+}
+
+void BaseballDemo::makeDummies()
+{
+    int32_t id = kFirstDummyId;
+    for (const char* position : kDummyPositions) {
+        for (int n = 1; n <= kDummiesPerPosition; ++n) {
+            Player player;
+            player.id = id++;
+            player.listed = QStringLiteral("Dummy %1 %2").arg(QString::fromUtf8(position)).arg(n);
+            player.full = player.listed;
+            player.position = QString::fromUtf8(position);
+            player.pitcher = player.position == QLatin1String("P") || player.position == QLatin1String("RP");
+            player.team = QStringLiteral("N/A");
+            players_.push_back(player);
+        }
+    }
+}
+
+void BaseballDemo::project(Player& p)
+{
+    DemoRandom& r = random_;
+    const double q = p.quality;
+    auto& s = p.stats;
+    auto vary = [&r](double value) { return std::max(0.0, value * r.uniform(0.88, 1.12)); };
+    if (!p.pitcher) {
+        const bool catcher = p.position == QLatin1String("C");
+        s["g"] = std::round(std::clamp((catcher ? 70 : 85) + 75 * q + r.normal(0, 8), 40.0, 162.0));
+        s["ab"] = std::round(s["g"] * r.uniform(3.4, 4.1));
+        const double average = std::clamp(0.225 + 0.075 * q + r.normal(0, 0.01), 0.190, 0.340);
+        s["h"] = std::round(s["ab"] * average);
+        const double power = r.uniform(0.3, 1.0) * (0.5 + q);
+        s["hr"] = std::round(s["ab"] * 0.035 * power);
+        s["doubles"] = std::round(s["h"] * r.uniform(0.17, 0.24));
+        s["triples"] = std::round(s["h"] * r.uniform(0.0, 0.03));
+        s["r"] = std::round(vary(s["h"] * 0.45 + s["hr"] * 0.8));
+        s["rbi"] = std::round(vary(s["h"] * 0.35 + s["hr"] * 1.5));
+        s["bb"] = std::round(s["ab"] * r.uniform(0.06, 0.13));
+        s["ibb"] = std::round(s["bb"] * r.uniform(0.0, 0.12));
+        s["so"] = std::round(s["ab"] * r.uniform(0.14, 0.28));
+        const double speed = r.unit();
+        s["sb"] = std::round(s["g"] * 0.25 * speed * speed * (0.5 + q));
+        s["cs"] = std::round(s["sb"] * r.uniform(0.15, 0.35));
+        s["sac"] = std::round(r.uniform(0, 6));
+        s["hbp"] = std::round(r.uniform(1, 10));
+        s["err"] = std::round(r.uniform(2, 18));
+        s["dp"] = std::round(s["ab"] * r.uniform(0.01, 0.025));
+    } else {
+        const bool starter = p.position == QLatin1String("P");
+        if (starter) {
+            s["pGS"] = std::round(std::clamp(12 + 21 * q + r.normal(0, 3), 5.0, 34.0));
+            s["pG"] = s["pGS"] + std::round(r.uniform(0, 3));
+            s["pIP"] = std::round(s["pGS"] * r.uniform(5.2, 6.6));
+            s["pQS"] = std::round(s["pGS"] * (0.3 + 0.4 * q));
+            s["pCG"] = std::round(r.uniform(0, 2 * q + 0.4));
+            s["pSH"] = std::round(s["pCG"] * r.uniform(0, 0.6));
+            s["pW"] = std::round(s["pGS"] * (0.25 + 0.3 * q));
+            s["pL"] = std::round(s["pGS"] * (0.45 - 0.2 * q) * r.uniform(0.8, 1.2));
+        } else {
+            s["pG"] = std::round(std::clamp(40 + 30 * q + r.normal(0, 5), 20.0, 80.0));
+            s["pIP"] = std::round(s["pG"] * r.uniform(0.9, 1.15));
+            s["pGF"] = std::round(s["pG"] * (0.1 + 0.7 * q * q));
+            const bool closer = q > 0.75;
+            s["pS"] = closer ? std::round(18 + 25 * q * r.uniform(0.8, 1.1)) : std::round(r.uniform(0, 3));
+            s["pBS"] = std::round(s["pS"] * r.uniform(0.08, 0.2) + r.uniform(0, 2));
+            s["pHD"] = closer ? std::round(r.uniform(0, 4)) : std::round(r.uniform(2, 25) * q + 1);
+            s["pW"] = std::round(r.uniform(1, 6));
+            s["pL"] = std::round(r.uniform(1, 5));
+        }
+        const double era = std::clamp(4.9 - 2.0 * q + r.normal(0, 0.25), 1.8, 6.0);
+        s["pER"] = std::round(s["pIP"] * era / 9);
+        const double whip = std::clamp(1.48 - 0.4 * q + r.normal(0, 0.04), 0.9, 1.7);
+        s["pBB"] = std::round(s["pIP"] * whip * r.uniform(0.22, 0.32));
+        s["pH"] = std::round(s["pIP"] * whip - s["pBB"]);
+        s["pHR"] = std::round(s["pIP"] * r.uniform(0.08, 0.14));
+        s["pK"] = std::round(s["pIP"] * (0.65 + 0.5 * q) * r.uniform(0.9, 1.1));
+        s["pBFP"] = std::round(s["pIP"] * 3 + s["pH"] + s["pBB"]);
+        s["pTB"] = std::round(s["pH"] * r.uniform(1.4, 1.6));
+    }
+    s["calc4"] = 0;
+    for (const char* key : {"consistencyFactor", "secondHalfProduction", "ballParkProduction", "teamProduction",
+                            "forecastRisk", "eyeArrow", "slugArrow", "kiArrow", "oobaArrow"})
+        s[QString::fromUtf8(key)] = std::round(r.uniform(-1, 1) * 100) / 100;
+}
+
+void BaseballDemo::rankAdp()
+{
+    std::vector<Player*> ranked;
+    for (Player& player : players_) {
+        player.adp = player.quality * (player.pitcher ? 0.8 : 1.0) * random_.uniform(0.9, 1.1);
+        ranked.push_back(&player);
+    }
+    std::sort(ranked.begin(), ranked.end(), [](const Player* a, const Player* b) { return a->adp > b->adp; });
+    for (size_t rank = 0; rank < ranked.size(); ++rank)
+        ranked[rank]->adp = rank < 350 ? double(rank + 1) : 0;
+}
+
+void BaseballDemo::WriteBase(DemoWriter& writer) const
+{
+    writePlayers(writer);
+    writeHistory(writer);
+    writeInSeason(writer);
+}
+
+void BaseballDemo::writePlayers(DemoWriter& writer) const
+{
+    DemoWriter::Table teams = writer.Into(QStringLiteral("BBTeams"), {"teamName", "league", "longTeamName"});
+    for (const TeamFact& team : kTeams)
+        teams.Row({team.code, team.league, team.name});
+
+    DemoWriter::Table positions = writer.Into(QStringLiteral("BBPositions"), {"position", "positionCategoryId", "positionId"});
+    int32_t order = 1;
+    for (const PositionFact& fact : kPositions)
+        positions.Row({fact.position, int32_t(fact.type), order++});
+
+    QStringList playerColumns{"playerId", "playerName", "longPlayerName", "position", "teamName", "birthday", "rookie",
+                              "injuryRisk", "notes", "lastYearP", "lastYearLF", "lastYearCF", "lastYearRF"};
+    for (const auto& games : kGamesColumns)
+        playerColumns << QString::fromUtf8(games[1]);
+    DemoWriter::Table players = writer.Into(QStringLiteral("BBPlayers"), playerColumns);
+    DemoWriter::Table projections = writer.Into(QStringLiteral("BBProjections"),
+                                                QStringList{QStringLiteral("playerId")} + statColumns() + adpColumns());
+    DemoWriter::Table notes = writer.Into(QStringLiteral("BBPlayerNotes"), {"playerId", "image", "notes"});
+    for (const Player& p : players_) {
+        const bool injured = p.quality > 0 && random_.chance(0.07);
+        // Last season's games: mostly at the player's own position, some elsewhere.
+        const double games = p.pitcher ? 0 : p.stats.value("g");
+        const int outfield = p.position == QLatin1String("OF") ? int(games) : 0;
+        db::Params row{p.id, p.listed, p.full, p.position, p.team,
+                       p.birthday.isEmpty() ? rt::Variant::null() : p.birthday, int32_t(p.rookie), int32_t(injured),
+                       rt::Variant::null(), int32_t(p.pitcher ? p.stats.value("pG") : 0), int32_t(outfield / 3),
+                       int32_t(outfield / 3), int32_t(outfield - 2 * (outfield / 3))};
+        for (const auto& column : kGamesColumns) {
+            int played = 0;
+            if (p.position == QLatin1String(column[0]))
+                played = int(games);
+            else if (!p.pitcher && p.position != QLatin1String("C") && QLatin1String(column[0]) != QLatin1String("C") &&
+                     random_.chance(0.12))
+                played = random_.between(1, 30);
+            row.push_back(int32_t(played));
+        }
+        players.Row(row);
+
+        db::Params projection{p.id};
+        for (const QString& column : statColumns())
+            projection.push_back(p.stats.value(column, 0.0));
+        double sum = 0;
+        db::Params bySource;
+        for (qsizetype source = 1; source < adpColumns().size(); ++source) {
+            const double adp = p.adp > 0 ? std::max(1.0, p.adp * random_.uniform(0.88, 1.12) + random_.normal(0, 3)) : 0;
+            sum += adp;
+            bySource.push_back(adp > 0 ? rt::Variant(std::round(adp * 100) / 100) : rt::Variant::null());
+        }
+        projection.push_back(p.adp > 0 ? rt::Variant(std::round(sum / double(adpColumns().size() - 1) * 100) / 100)
+                                       : rt::Variant::null());
+        projection.insert(projection.end(), bySource.begin(), bySource.end());
+        projections.Row(projection);
+
+        if (p.rookie)
+            notes.Row({p.id, "rookie", QStringLiteral("First full season in the majors.")});
+        else if (injured)
+            notes.Row({p.id, "injury", QStringLiteral("Spent time on the disabled list last season.")});
+    }
+}
+
+void BaseballDemo::writeHistory(DemoWriter& writer) const
+{
+    DemoWriter::Table batters = writer.Into(
+        QStringLiteral("BatterPerformanceHistory"),
+        {"playerId", "year", "Dollars", "G", "VAM", "TPX", "AB", "AVG", "R", "HR", "RBI", "SB", "SO"});
+    DemoWriter::Table pitchers = writer.Into(
+        QStringLiteral("PitcherPerformanceHistory"),
+        {"playerId", "year", "Dollars", "G", "VAM", "TPX", "IP", "WHIP", "ERA", "W", "K", "S"});
+    for (int year : kHistorySeasons) {
+        std::vector<db::Params> hitterRows;
+        std::vector<db::Params> pitcherRows;
+        for (const Player& p : players_) {
+            if (p.quality == 0 || p.rookie || (year < 2015 && random_.chance(0.12 * (2015 - year))))
+                continue;
+            const double f = random_.uniform(0.75, 1.15);
+            const QHash<QString, double>& s = p.stats;
+            const double dollars = std::round(std::max(0.0, p.quality * 38 * f - 3));
+            const double vam = std::round((p.quality - 0.3) * 40 * f * 10) / 10;
+            if (p.pitcher) {
+                const double ip = std::round(s.value("pIP") * f);
+                pitcherRows.push_back({p.id, int32_t(year), dollars, std::round(s.value("pG") * f), vam, 0.0, ip,
+                                       std::round((s.value("pH") + s.value("pBB")) / std::max(1.0, s.value("pIP")) *
+                                                  random_.uniform(0.93, 1.07) * 100) / 100,
+                                       std::round(9 * s.value("pER") / std::max(1.0, s.value("pIP")) *
+                                                  random_.uniform(0.88, 1.12) * 100) / 100,
+                                       std::round(s.value("pW") * f), std::round(s.value("pK") * f),
+                                       std::round(s.value("pS") * f)});
+            } else {
+                const double ab = std::round(s.value("ab") * f);
+                hitterRows.push_back({p.id, int32_t(year), dollars, std::round(s.value("g") * f), vam, 0.0, ab,
+                                      std::round(s.value("h") / std::max(1.0, s.value("ab")) *
+                                                 random_.uniform(0.92, 1.08) * 1000) / 1000,
+                                      std::round(s.value("r") * f), std::round(s.value("hr") * f),
+                                      std::round(s.value("rbi") * f), std::round(s.value("sb") * f),
+                                      std::round(s.value("so") * f)});
+            }
+        }
+        for (auto* rows : {&hitterRows, &pitcherRows}) {
+            DemoWriter::Table& table = rows == &hitterRows ? batters : pitchers;
+            db::Params average{int32_t(-1), int32_t(year)};
+            for (size_t column = 2; column < rows->front().size(); ++column) {
+                double sum = 0;
+                for (const db::Params& row : *rows)
+                    sum += row[column].doubleValue();
+                average.push_back(std::round(sum / double(rows->size()) * 1000) / 1000);
+            }
+            for (const db::Params& row : *rows)
+                table.Row(row);
+            table.Row(average);
+        }
+    }
+}
+
+void BaseballDemo::writeInSeason(DemoWriter& writer) const
+{
+    // Two weeks into a season: the period tables hold a share of each projection.
+    struct Period {
+        const char* batters;
+        const char* pitchers;
+        double share;
+    };
+    const Period periods[] = {{"InSeasonBatter7", "InSeasonPitcher7", 7.0 / 183},
+                              {"InSeasonBatter30", "InSeasonPitcher30", 14.0 / 183},
+                              {"InSeasonBatterYTD", "InSeasonPitcherYTD", 14.0 / 183}};
+    for (const Period& period : periods) {
+        DemoWriter::Table batters =
+            writer.Into(QString::fromUtf8(period.batters), {"playerId", "ab", "h", "hr", "r", "rbi", "sb", "bb", "so"});
+        DemoWriter::Table pitchers =
+            writer.Into(QString::fromUtf8(period.pitchers), {"playerId", "ip", "w", "s", "k", "er", "h", "bb"});
+        for (const Player& p : players_) {
+            if (p.quality == 0)
+                continue;
+            auto part = [&](const char* column) {
+                return std::round(p.stats.value(QString::fromUtf8(column)) * period.share * random_.uniform(0.5, 1.5));
+            };
+            if (p.pitcher)
+                pitchers.Row({p.id, part("pIP"), part("pW"), part("pS"), part("pK"), part("pER"), part("pH"), part("pBB")});
+            else
+                batters.Row({p.id, part("ab"), part("h"), part("hr"), part("r"), part("rbi"), part("sb"), part("bb"),
+                             part("so")});
+        }
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/generator/CommonTables.h"
+#include "data/generator/DemoWriter.h"
+
+// The baseball edition's scoring and league reference data and the default league's settings.
+namespace BaseballLeague {
+
+// The default league: 12 teams, a 260-dollar auction, 23 starters.
+CommonTables::LeagueShape Shape();
+
+// Delivered with the base file: VAM groups and the single-league extra weights.
+void WriteReference(DemoWriter& writer);
+// The default league's own tables: parameters, positions, scoring categories and templates.
+void WriteLeague(DemoWriter& writer);
+
+}  // namespace BaseballLeague
