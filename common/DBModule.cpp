@@ -1,0 +1,117 @@
+#include "common/DBModule.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
+#include "common/MessageService.h"
+#include "common/ProgramGlobals.h"
+#include "common/ProgramSettings.h"
+#include "common/Shared.h"
+#include "platform/database/Transaction.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
+
+#include <array>
+
+namespace DBModule {
+
+namespace {
+
+struct InSeasonTable {
+    const char* table;
+    const char* period;
+};
+
+constexpr std::array<InSeasonTable, 6> kInSeasonTables{{
+    {"InSeasonBatter7", "7 Day"},
+    {"InSeasonPitcher7", "7 Day"},
+    {"InSeasonBatter30", "30 Day"},
+    {"InSeasonPitcher30", "30 Day"},
+    {"InSeasonBatterYTD", "YTD"},
+    {"InSeasonPitcherYTD", "YTD"},
+}};
+
+const char* periodOf(const QString& table)
+{
+    for (const InSeasonTable& entry : kInSeasonTables)
+        if (table == QLatin1String(entry.table))
+            return entry.period;
+    return nullptr;
+}
+
+void debugBox(const QString& text)
+{
+    if (gDebugBoxes)
+        Messages().SystemMessage(text, Shared::ProgramTitle);
+}
+
+}  // namespace
+
+bool CopyDBTable(const QString& table, const std::function<void()>& alsoInTransaction)
+{
+    try {
+        if (!gLeagueDb)
+            rt::Raise(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("gLeagueDb"));
+        db::Attachment base(*gLeagueDb, AppDefaults().dbname());
+        db::Transaction transaction(*gLeagueDb);
+        db::ReplaceTableRows(*gLeagueDb, base, table);
+        if (alsoInTransaction)
+            alsoInTransaction();
+        transaction.Commit();
+        return true;
+    } catch (const rt::Error& e) {
+        Messages().SystemMessage(QStringLiteral("Error in CopyDBTableSafe, sql=[") + e.source() + QStringLiteral("]: ") +
+                                     e.description() + u' ' + QString::number(e.number()),
+                                 Shared::ProgramTitle);
+        return false;
+    }
+}
+
+void UpgradeLeagueTables()
+{
+    QString table;
+    QString baseVersionText;
+    QString leagueVersionText;
+    try {
+        if (!gBaseDb)
+            rt::Raise(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("gBaseDb"));
+        db::Recordset rs = gBaseDb->OpenRecordset(QStringLiteral("select * from UpgradeTables"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            table = rt::CStr(rs["tableName"]);
+            rt::Variant baseVersion = rs["version"];
+            baseVersionText = baseVersion.isNull() ? QString() : rt::CStr(baseVersion);
+            leagueVersionText.clear();
+            const int32_t version = rt::CLng(baseVersion);
+            rt::Variant leagueVersion = GenericDb::QueryValue(
+                gLeagueDb, QStringLiteral("select version from UpgradeTables where tableName=?"), {rt::Variant(table)});
+            // No row: the league has never had this table from the base; copy it and add the row.
+            const bool missing = leagueVersion.isString() && leagueVersion.stringValue().isEmpty();
+            if (!missing) {
+                leagueVersionText = leagueVersion.isNull() ? QString() : rt::CStr(leagueVersion);
+                if (rt::CLng(leagueVersion) == version)
+                    continue;
+            }
+            debugBox(QStringLiteral("init.1") + table);
+            CopyDBTable(table, [&] {
+                if (const char* period = periodOf(table))
+                    gLeagueDb->Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
+                                       {rt::Variant(rt::DateSerial(1990, 1, 1)), rt::Variant(period)});
+                if (missing)
+                    gLeagueDb->Execute(QStringLiteral("insert into UpgradeTables (tableName, version) values (?, ?)"),
+                                       {rt::Variant(table), rt::Variant(version)});
+                else
+                    gLeagueDb->Execute(QStringLiteral("Update UpgradeTables set version =? where tableName = ?"),
+                                       {rt::Variant(version), rt::Variant(table)});
+            });
+            debugBox(QStringLiteral("init.2") + table);
+        }
+    } catch (const rt::Error& e) {
+        Messages().SystemMessage(QStringLiteral("Error upgrading table='") + table + QStringLiteral("' ver='") +
+                                     baseVersionText + QStringLiteral("', dest was ver='") + leagueVersionText +
+                                     QStringLiteral("'\r\nMessage: ") + e.description() +
+                                     QStringLiteral("\r\nPlease report this error to ") + ProgramSettings::SupportEmail(),
+                                 Shared::ProgramTitle);
+    }
+}
+
+}  // namespace DBModule

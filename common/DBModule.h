@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Brings the league database's copies of the delivered tables up to date with the base database.
+namespace DBModule {
+
+// For every table of the base's UpgradeTables whose version the league's UpgradeTables does not
+// hold (or has no row for), copies the table and records the base's version, each table in one
+// transaction: a copy that fails leaves the old rows and the old version, to be tried again at
+// the next start.
+void UpgradeLeagueTables();
+
+// Copies one table from the base database into the league database in one transaction, together
+// with whatever `alsoInTransaction` writes; a failure is shown and answered false.
+bool CopyDBTable(const QString& table, const std::function<void()>& alsoInTransaction = {});
+
+}  // namespace DBModule

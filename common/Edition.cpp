@@ -1,0 +1,36 @@
+#include "common/Edition.h"
+
+namespace Edition {
+
+namespace {
+QString sportCode = QStringLiteral("FB");
+int season = 0;
+}  // namespace
+
+void Set(const QString& code, int year)
+{
+    sportCode = code;
+    season = year;
+}
+
+const QString& SportCode()
+{
+    return sportCode;
+}
+
+int Season()
+{
+    return season;
+}
+
+QString SeasonText()
+{
+    return QString::number(season);
+}
+
+bool IsBaseball()
+{
+    return sportCode == u"BB";
+}
+
+}  // namespace Edition

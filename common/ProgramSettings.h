@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Values the program keeps as settings rather than in its code.
+namespace ProgramSettings {
+
+// The database password of the connect string (";pwd="). SQLite files carry no password, so the
+// databases open whatever it is; it is kept for the files' other readers.
+QString DatabasePassword();
+// The address that error messages ask the user to write to.
+QString SupportEmail();
+
+}  // namespace ProgramSettings
