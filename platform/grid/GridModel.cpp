@@ -737,8 +737,11 @@ void GridModel::setScroll(int topRow, int leftCol)
     const int oldTop = c_.topRow, oldLeft = c_.leftCol;
     c_.topRow = std::clamp(topRow, c_.fixedRows, std::max(c_.fixedRows, Rows() - 1));
     c_.leftCol = std::clamp(leftCol, c_.fixedCols, std::max(c_.fixedCols, Cols() - 1));
-    if (oldTop != c_.topRow || oldLeft != c_.leftCol)
-        Raise(&GridListener::AfterScroll, oldTop, oldLeft, c_.topRow, c_.leftCol);
+    if (oldTop == c_.topRow && oldLeft == c_.leftCol)
+        return;
+    for (GridObserver* observer : observers_)
+        observer->ScrollChanged();
+    Raise(&GridListener::AfterScroll, oldTop, oldLeft, c_.topRow, c_.leftCol);
 }
 
 void GridModel::SetTopRow(int row)

@@ -146,6 +146,9 @@ public:
     // next ones; BeforeSort, the grid's own sort (not on a bound grid: the handler sorts the
     // source), AfterSort.
     void UserHeaderClick(int col);
+    // The column and order of the last header-click sort (-1 and 0 before the first), for the arrow.
+    int SortArrowCol() const { return lastSortCol_; }
+    int SortArrowOrder() const { return lastSortOrder_; }
     // Function 1 removes every subtotal row. 0, 2 and 5 with groupOn -1 make or reuse the one
     // grand-total row (above the data rows or below them) and write the column's total into it:
     // numeric cells of the data rows count, hidden ones included; an average of no cells is empty.

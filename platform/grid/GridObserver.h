@@ -14,6 +14,8 @@ public:
     // Shape, row order, column settings or anything else: everything is to be read again.
     virtual void GridReset() = 0;
     virtual void ShowCellRequested(int /*row*/, int /*col*/) {}
+    // TopRow or LeftCol changed.
+    virtual void ScrollChanged() {}
     virtual void EditorOpened(int /*row*/, int /*col*/) {}
     virtual void EditorClosed() {}
     virtual void DragRequested() {}

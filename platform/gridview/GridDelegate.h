@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+namespace grid {
+
+class GridModel;
+
+// Paints what a grid cell carries beyond text (flood bars, pictures in their alignment, left
+// borders, the sort arrow) and runs the cell editors through the grid's edit cycle: the editor
+// opens only when BeforeEdit allows it and stays open while ValidateEdit refuses the text.
+class GridDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    GridDelegate(GridModel& grid, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+    // The grid closed its edit (stored or cancelled): the widget goes too.
+    void gridEditorClosed();
+
+    // Paints one cell as the views do, for printing.
+    static void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void takeEditText(QWidget* editor) const;
+
+    GridModel& grid_;
+    mutable QPointer<QWidget> editor_;
+};
+
+}  // namespace grid

@@ -1,0 +1,120 @@
+#include "platform/gridview/GridQtModel.h"
+
+#include "platform/gridview/GridPictures.h"
+#include "platform/gridview/ViewColors.h"
+#include "platform/runtime/Convert.h"
+
+#include <QBrush>
+#include <QFont>
+
+namespace grid {
+
+namespace {
+
+// Qt alignment by the grid's alignment code (general is resolved per cell).
+const Qt::Alignment alignments[] = {
+    Qt::AlignLeft | Qt::AlignTop,     Qt::AlignLeft | Qt::AlignVCenter,  Qt::AlignLeft | Qt::AlignBottom,
+    Qt::AlignHCenter | Qt::AlignTop,  Qt::AlignCenter,                   Qt::AlignHCenter | Qt::AlignBottom,
+    Qt::AlignRight | Qt::AlignTop,    Qt::AlignRight | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignBottom,
+};
+
+}  // namespace
+
+GridQtModel::GridQtModel(GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
+{
+    grid_.AddObserver(this);
+}
+
+GridQtModel::~GridQtModel()
+{
+    grid_.RemoveObserver(this);
+}
+
+int GridQtModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid_.Rows();
+}
+
+int GridQtModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : grid_.Cols();
+}
+
+QVariant GridQtModel::data(const QModelIndex& index, int role) const
+{
+    const int r = index.row(), c = index.column();
+    if (r >= grid_.Rows() || c >= grid_.Cols())
+        return {};
+    const bool fixed = r < grid_.FixedRows() || c < grid_.FixedCols();
+    const bool checkBox = !fixed && grid_.ColDataType(c) == DataType::Boolean;
+    const CellStyle& style = grid_.Style(r, c);
+    const GridOptions& options = grid_.Options();
+    switch (role) {
+    case Qt::DisplayRole:
+        return checkBox ? QString() : grid_.DisplayText(r, c);
+    case Qt::CheckStateRole:
+        if (!checkBox)
+            return {};
+        return grid_.CellChecked(r, c) ? Qt::Checked : Qt::Unchecked;
+    case Qt::BackgroundRole:
+        return QBrush(ToQColor(style.back.value_or(fixed ? options.BackColorFixed : options.BackColor)));
+    case Qt::ForegroundRole:
+        return QBrush(ToQColor(style.fore.value_or(fixed ? options.ForeColorFixed : options.ForeColor)));
+    case Qt::FontRole: {
+        QFont font(style.fontName.value_or(options.FontName));
+        font.setPointSizeF(style.fontSize.value_or(options.FontSize));
+        font.setBold(style.bold);
+        font.setStrikeOut(style.strikethru);
+        return font;
+    }
+    case Qt::TextAlignmentRole: {
+        const int code = style.alignment.value_or(grid_.ColAlignment(c));
+        if (code >= 0 && code < int(std::size(alignments)))
+            return QVariant::fromValue(alignments[code]);
+        const bool number = rt::IsNumeric(rt::Variant(grid_.TextMatrix(r, c)));
+        return QVariant::fromValue(Qt::AlignVCenter | (number && !fixed ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    case Qt::DecorationRole:
+        if (style.picture.isEmpty())
+            return {};
+        return GridPictures::Find(style.picture);
+    case PictureAlignmentRole:
+        return style.pictureAlignment;
+    case FloodPercentRole:
+        return style.floodPercent ? QVariant(*style.floodPercent) : QVariant();
+    case FloodColorRole:
+        return ToQColor(style.floodColor.value_or(options.ForeColor));
+    case LeftBorderRole:
+        return style.leftBorder ? QVariant(ToQColor(*style.leftBorder)) : QVariant();
+    case SortArrowRole:
+        return r == 0 && c == grid_.SortArrowCol() && options.ExplorerBar != 0 ? grid_.SortArrowOrder() : 0;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags GridQtModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const int r = index.row(), c = index.column();
+    const bool openHere = grid_.IsEditing() && grid_.EditRow() == r && grid_.EditCol() == c;
+    const bool userEditable = grid_.Options().Editable == 2 && r >= grid_.FixedRows() && c >= grid_.FixedCols() &&
+                              grid_.ColDataType(c) != DataType::Boolean;
+    if (openHere || userEditable)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+void GridQtModel::CellsChanged(const CellRange& cells)
+{
+    emit dataChanged(index(cells.r1, cells.c1), index(cells.r2, cells.c2));
+}
+
+void GridQtModel::GridReset()
+{
+    beginResetModel();
+    endResetModel();
+    emit layoutReset();
+}
+
+}  // namespace grid

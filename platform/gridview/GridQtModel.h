@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/grid/GridModel.h"
+#include "platform/grid/GridObserver.h"
+
+#include <QAbstractTableModel>
+
+namespace grid {
+
+// The Qt item model over a grid: reads every cell from the grid on demand (a bound grid through its
+// data source), so nothing is copied. Texts are written only through the grid's edit cycle.
+class GridQtModel : public QAbstractTableModel, private GridObserver {
+    Q_OBJECT
+public:
+    enum Role {
+        FloodPercentRole = Qt::UserRole + 1,
+        FloodColorRole,
+        LeftBorderRole,
+        PictureAlignmentRole,
+        SortArrowRole,  // 1 ascending, 2 descending on the title cell of the sorted column
+    };
+
+    explicit GridQtModel(GridModel& grid, QObject* parent = nullptr);
+    ~GridQtModel() override;
+
+    GridModel& grid() { return grid_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    // Shape or settings changed: the views lay out rows, columns and spans again.
+    void layoutReset();
+    void scrollChanged();
+    void showCellRequested(int row, int col);
+    void editorOpened(int row, int col);
+    void editorClosed();
+    void dragRequested();
+
+private:
+    void CellsChanged(const CellRange& cells) override;
+    void GridReset() override;
+    void ScrollChanged() override { emit scrollChanged(); }
+    void ShowCellRequested(int row, int col) override { emit showCellRequested(row, col); }
+    void EditorOpened(int row, int col) override { emit editorOpened(row, col); }
+    void EditorClosed() override { emit editorClosed(); }
+    void DragRequested() override { emit dragRequested(); }
+
+    GridModel& grid_;
+};
+
+}  // namespace grid

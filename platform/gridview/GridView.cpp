@@ -1,0 +1,380 @@
+#include "platform/gridview/GridView.h"
+
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridModel.h"
+#include "platform/gridview/GridDelegate.h"
+#include "platform/gridview/GridQtModel.h"
+#include "platform/gridview/ViewColors.h"
+
+#include <QDrag>
+#include <QDragMoveEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTableView>
+
+namespace grid {
+
+namespace {
+
+const QString dragFormat = QStringLiteral("application/x-quorvantel-grid-drag");
+constexpr int resizeMargin = 3;
+
+int buttonsOf(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+           (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+int effectOf(Qt::DropAction action)
+{
+    return action == Qt::CopyAction ? 1 : action == Qt::MoveAction ? 2 : 0;
+}
+
+Qt::DropActions actionsOf(int effects)
+{
+    Qt::DropActions actions;
+    if (effects & 1)
+        actions |= Qt::CopyAction;
+    if (effects & 2)
+        actions |= Qt::MoveAction;
+    return actions;
+}
+
+}  // namespace
+
+GridView::GridView(GridModel& grid, QWidget* parent)
+    : QWidget(parent), grid_(grid), model_(new GridQtModel(grid, this)), delegate_(new GridDelegate(grid, this))
+{
+    body_ = makeView(this);
+    top_ = makeView(body_);
+    left_ = makeView(body_);
+    corner_ = makeView(body_);
+    for (QTableView* overlay : {top_, left_, corner_}) {
+        overlay->setFocusPolicy(Qt::NoFocus);
+        overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        overlay->setFrameShape(QFrame::NoFrame);
+        overlay->setSelectionModel(body_->selectionModel());
+    }
+
+    connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
+    connect(model_, &GridQtModel::scrollChanged, this, &GridView::scrollToModel);
+    connect(model_, &GridQtModel::showCellRequested, this,
+            [this](int r, int c) { body_->scrollTo(model_->index(r, c)); });
+    connect(model_, &GridQtModel::editorOpened, this, &GridView::openEditor);
+    connect(model_, &GridQtModel::editorClosed, delegate_, &GridDelegate::gridEditorClosed);
+    connect(model_, &GridQtModel::dragRequested, this, &GridView::startDrag);
+    connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        left_->verticalScrollBar()->setValue(v);
+        viewScrolled();
+    });
+    connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        top_->horizontalScrollBar()->setValue(v);
+        viewScrolled();
+    });
+    applyLayout();
+}
+
+GridView::~GridView() = default;
+
+QTableView* GridView::makeView(QWidget* parent)
+{
+    auto* view = new QTableView(parent);
+    view->setModel(model_);
+    view->setItemDelegate(delegate_);
+    view->horizontalHeader()->hide();
+    view->verticalHeader()->hide();
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    view->setDragDropMode(QAbstractItemView::NoDragDrop);
+    view->setWordWrap(false);
+    view->viewport()->installEventFilter(this);
+    view->viewport()->setMouseTracking(true);
+    return view;
+}
+
+void GridView::applyLayout()
+{
+    const GridOptions& o = grid_.Options();
+    const int dpi = logicalDpiX();
+    const int rows = grid_.Rows(), cols = grid_.Cols();
+    const std::vector<CellRange> merges = grid_.MergedRanges();
+    for (QTableView* view : {body_, top_, left_, corner_}) {
+        view->verticalHeader()->setMinimumSectionSize(0);
+        view->horizontalHeader()->setMinimumSectionSize(0);
+        view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(defaultRowHeight, dpi));
+        for (int c = 0; c < cols; ++c) {
+            const bool hidden = grid_.ColHidden(c);
+            view->setColumnHidden(c, hidden);
+            const Twips w = grid_.ColWidth(c);
+            if (!hidden)
+                view->setColumnWidth(c, TwipsToPixels(w == 0 ? 0 : std::max(w, grid_.ColWidthMin()), dpi));
+        }
+        for (int r = 0; r < rows; ++r) {
+            view->setRowHidden(r, grid_.RowHidden(r));
+            const int h = TwipsToPixels(grid_.RowHeight(r), dpi);
+            if (view->rowHeight(r) != h)
+                view->setRowHeight(r, h);
+        }
+        view->clearSpans();
+        for (const CellRange& m : merges)
+            view->setSpan(m.r1, m.c1, m.r2 - m.r1 + 1, m.c2 - m.c1 + 1);
+        view->setShowGrid(o.GridLines != 0);
+        view->viewport()->setAcceptDrops(o.OLEDropMode == 1);
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Base, ToQColor(o.BackColorBkg));
+        view->setPalette(palette);
+        view->setSelectionMode(o.SelectionMode == 3 ? QAbstractItemView::MultiSelection
+                                                    : QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(o.SelectionMode == 3 || o.SelectionMode == 1 ? QAbstractItemView::SelectRows
+                                                                               : QAbstractItemView::SelectItems);
+    }
+    body_->setVerticalScrollBarPolicy(o.ScrollBars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    body_->setHorizontalScrollBarPolicy(o.ScrollBars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    body_->setFrameShape(o.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame);
+    setToolTip(o.ToolTipText);
+    setEnabled(o.Enabled);
+    placeOverlays();
+}
+
+void GridView::placeOverlays()
+{
+    int fixedHeight = 0, fixedWidth = 0;
+    for (int r = 0; r < grid_.FixedRows(); ++r)
+        fixedHeight += body_->isRowHidden(r) ? 0 : body_->rowHeight(r);
+    for (int c = 0; c < grid_.FixedCols(); ++c)
+        fixedWidth += body_->isColumnHidden(c) ? 0 : body_->columnWidth(c);
+    const QRect area = body_->viewport()->geometry();
+    top_->setGeometry(area.x(), area.y(), area.width(), std::min(fixedHeight, area.height()));
+    left_->setGeometry(area.x(), area.y(), std::min(fixedWidth, area.width()), area.height());
+    corner_->setGeometry(area.x(), area.y(), std::min(fixedWidth, area.width()), std::min(fixedHeight, area.height()));
+    top_->setVisible(fixedHeight > 0);
+    left_->setVisible(fixedWidth > 0);
+    corner_->setVisible(fixedHeight > 0 && fixedWidth > 0);
+    for (QTableView* overlay : {top_, left_, corner_})
+        overlay->raise();
+    corner_->raise();
+    top_->horizontalScrollBar()->setValue(body_->horizontalScrollBar()->value());
+    left_->verticalScrollBar()->setValue(body_->verticalScrollBar()->value());
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    body_->setGeometry(rect());
+    placeOverlays();
+}
+
+void GridView::viewScrolled()
+{
+    if (syncing_)
+        return;
+    // The first scrolling row and column are those just past the frozen area.
+    const QRect frozen(0, 0, left_->isVisible() ? left_->width() : 0, top_->isVisible() ? top_->height() : 0);
+    const int row = body_->rowAt(frozen.height() + 1);
+    const int col = body_->columnAt(frozen.width() + 1);
+    syncing_ = true;
+    if (row >= 0)
+        grid_.SetTopRow(row);
+    if (col >= 0)
+        grid_.SetLeftCol(col);
+    syncing_ = false;
+}
+
+void GridView::scrollToModel()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const int fixedHeight = top_->isVisible() ? top_->height() : 0;
+    const int fixedWidth = left_->isVisible() ? left_->width() : 0;
+    QScrollBar* v = body_->verticalScrollBar();
+    QScrollBar* h = body_->horizontalScrollBar();
+    v->setValue(v->value() + body_->rowViewportPosition(grid_.TopRow()) - fixedHeight);
+    h->setValue(h->value() + body_->columnViewportPosition(grid_.LeftCol()) - fixedWidth);
+    syncing_ = false;
+}
+
+void GridView::openEditor(int row, int col)
+{
+    QTableView* view = row < grid_.FixedRows() ? (col < grid_.FixedCols() ? corner_ : top_)
+                                               : (col < grid_.FixedCols() ? left_ : body_);
+    view->edit(model_->index(row, col));
+}
+
+QPoint GridView::cellAt(const QPoint& pos) const
+{
+    for (QTableView* view : {corner_, top_, left_, body_}) {
+        if (!view->isVisible())
+            continue;
+        const QPoint local = view->viewport()->mapFrom(this, pos);
+        if (!view->viewport()->rect().contains(local))
+            continue;
+        const QModelIndex index = view->indexAt(local);
+        return index.isValid() ? QPoint(index.column(), index.row()) : QPoint(-1, -1);
+    }
+    return {-1, -1};
+}
+
+QPointF GridView::twipsOf(QObject* viewport, const QPoint& pos) const
+{
+    const QPoint p = static_cast<QWidget*>(viewport)->mapTo(this, pos);
+    return {double(PixelsToTwips(p.x(), logicalDpiX())), double(PixelsToTwips(p.y(), logicalDpiY()))};
+}
+
+int GridView::resizeEdge(QObject* viewport, const QPoint& pos) const
+{
+    if (!(grid_.Options().AllowUserResizing & 1))
+        return -1;
+    const QPoint cell = cellAt(static_cast<QWidget*>(viewport)->mapTo(this, pos));
+    if (cell.y() < 0 || cell.y() >= grid_.FixedRows())
+        return -1;
+    auto* view = qobject_cast<QTableView*>(viewport->parent());
+    for (int c = std::max(0, cell.x() - 1); c <= cell.x() && c < grid_.Cols(); ++c) {
+        const int right = view->columnViewportPosition(c) + view->columnWidth(c);
+        if (!view->isColumnHidden(c) && std::abs(pos.x() - right) <= resizeMargin)
+            return c;
+    }
+    return -1;
+}
+
+bool GridView::eventFilter(QObject* object, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return mouseEvent(object, event);
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return dropEvent(object, event);
+    default:
+        return QWidget::eventFilter(object, event);
+    }
+}
+
+bool GridView::mouseEvent(QObject* viewport, QEvent* event)
+{
+    auto* e = static_cast<QMouseEvent*>(event);
+    const QPoint pos = e->position().toPoint();
+    const QPoint cell = cellAt(static_cast<QWidget*>(viewport)->mapTo(this, pos));
+    const int r = cell.y(), c = cell.x();
+    const QPointF at = twipsOf(viewport, pos);
+    const int shift = shiftOf(e->modifiers());
+    grid_.SetMouseCell(r, c);
+
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const int button = buttonsOf(e->button());
+        if (e->button() == Qt::LeftButton && (resizingCol_ = resizeEdge(viewport, pos)) >= 0)
+            return true;
+        bool cancel = false;
+        grid_.Raise(&GridListener::BeforeMouseDown, button, shift, at.x(), at.y(), cancel);
+        if (cancel)
+            return true;
+        grid_.Raise(&GridListener::MouseDown, button, shift, at.x(), at.y());
+        pressedRow_ = r;
+        pressedCol_ = c;
+        if (r < 0 || c < 0)
+            return true;
+        if (e->button() == Qt::LeftButton && r < grid_.FixedRows() && grid_.Options().ExplorerBar != 0) {
+            grid_.UserHeaderClick(c);
+            return true;
+        }
+        if (e->button() == Qt::LeftButton && r >= grid_.FixedRows() && c >= grid_.FixedCols() &&
+            grid_.ColDataType(c) == DataType::Boolean && grid_.Options().Editable == 2) {
+            grid_.ToggleCheck(r, c);
+            return true;
+        }
+        if (grid_.Options().SelectionMode == 3 && r >= grid_.FixedRows()) {
+            if (!(e->modifiers() & Qt::ControlModifier))
+                grid_.SetIsSelected(-1, false);
+            grid_.SetIsSelected(r, !(e->modifiers() & Qt::ControlModifier) || !grid_.IsSelected(r));
+        }
+        grid_.Select(r, c);
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (resizingCol_ >= 0) {
+            const int col = resizingCol_;
+            resizingCol_ = -1;
+            grid_.SetColWidth(col, PixelsToTwips(body_->columnWidth(col), logicalDpiX()));
+            grid_.Raise(&GridListener::AfterUserResize, -1, col);
+            return true;
+        }
+        grid_.Raise(&GridListener::MouseUp, buttonsOf(e->button()), shift, at.x(), at.y());
+        if (r == pressedRow_ && c == pressedCol_ && r >= 0)
+            grid_.Raise(&GridListener::Click);
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        grid_.Raise(&GridListener::DblClick);
+        return false;
+    default: {
+        if (resizingCol_ >= 0) {
+            auto* view = qobject_cast<QTableView*>(viewport->parent());
+            const int width = std::max(0, pos.x() - view->columnViewportPosition(resizingCol_));
+            for (QTableView* each : {body_, top_, left_, corner_})
+                each->setColumnWidth(resizingCol_, width);
+            placeOverlays();
+            return true;
+        }
+        static_cast<QWidget*>(viewport)->setCursor(resizeEdge(viewport, pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+        grid_.Raise(&GridListener::MouseMove, buttonsOf(e->buttons()), shift, at.x(), at.y());
+        return false;
+    }
+    }
+}
+
+bool GridView::dropEvent(QObject* viewport, QEvent* event)
+{
+    auto* e = static_cast<QDropEvent*>(event);
+    if (!e->mimeData()->hasFormat(dragFormat) || grid_.Options().OLEDropMode != 1) {
+        e->ignore();
+        return true;
+    }
+    const QPoint pos = e->position().toPoint();
+    const QPoint cell = cellAt(static_cast<QWidget*>(viewport)->mapTo(this, pos));
+    grid_.SetMouseCell(cell.y(), cell.x());
+    const QPointF at = twipsOf(viewport, pos);
+    const int button = buttonsOf(e->buttons()), shift = shiftOf(e->modifiers());
+    int effect = effectOf(e->proposedAction());
+    if (event->type() == QEvent::Drop)
+        grid_.Raise(&GridListener::OLEDragDrop, effect, button, shift, at.x(), at.y());
+    else
+        grid_.Raise(&GridListener::OLEDragOver, effect, button, shift, at.x(), at.y(),
+                    event->type() == QEvent::DragEnter ? 0 : 2);
+    if (effect == 0) {
+        e->ignore();
+    } else {
+        e->setDropAction(effect == 1 ? Qt::CopyAction : Qt::MoveAction);
+        e->accept();
+    }
+    return true;
+}
+
+void GridView::startDrag()
+{
+    int effects = 3;
+    grid_.Raise(&GridListener::OLEStartDrag, effects);
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(dragFormat, {});
+    drag->setMimeData(data);
+    int effect = effectOf(drag->exec(effects ? actionsOf(effects) : Qt::IgnoreAction));
+    grid_.Raise(&GridListener::OLECompleteDrag, effect);
+}
+
+}  // namespace grid

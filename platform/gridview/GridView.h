@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class QTableView;
+
+namespace grid {
+
+class GridDelegate;
+class GridModel;
+class GridQtModel;
+
+// The on-screen grid: a table of the model's cells whose fixed rows and columns stay in place as
+// frozen cells over the scrolling body. It shows merges as spans and passes the user's mouse,
+// resizing, sorting, check-box, drag and drop actions to the grid model as its events.
+class GridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridView(GridModel& grid, QWidget* parent = nullptr);
+    ~GridView() override;
+
+    GridModel& grid() { return grid_; }
+    QTableView* body() const { return body_; }
+    // The cell shown at a point of this widget; (-1, -1) outside the cells.
+    QPoint cellAt(const QPoint& pos) const;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QTableView* makeView(QWidget* parent);
+    void applyLayout();
+    void placeOverlays();
+    void scrollToModel();
+    void viewScrolled();
+    void openEditor(int row, int col);
+    void startDrag();
+    QPointF twipsOf(QObject* viewport, const QPoint& pos) const;
+    bool mouseEvent(QObject* viewport, QEvent* event);
+    bool dropEvent(QObject* viewport, QEvent* event);
+    int resizeEdge(QObject* viewport, const QPoint& pos) const;
+
+    GridModel& grid_;
+    GridQtModel* model_;
+    GridDelegate* delegate_;
+    QTableView* body_;
+    QTableView* top_;
+    QTableView* left_;
+    QTableView* corner_;
+    bool syncing_ = false;
+    int resizingCol_ = -1;
+    int pressedRow_ = -1, pressedCol_ = -1;
+};
+
+}  // namespace grid
