@@ -47,6 +47,7 @@ function(add_folder_tests)
     target_compile_definitions(${target} PRIVATE TOLVERN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     gtest_discover_tests(${target}
       DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "${prefix}."
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endforeach()
 endfunction()
