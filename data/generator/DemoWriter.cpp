@@ -9,14 +9,7 @@ DemoWriter::DemoWriter(const QString& path, const QString& schemaFile)
     QFile::remove(path);
     database_ = db::Database::Create(path);
     database_->Execute(SchemaScript::Read(schemaFile));
-    database_->Execute(QStringLiteral("BEGIN"));
-    open_ = true;
-}
-
-DemoWriter::~DemoWriter()
-{
-    if (open_)
-        database_->Execute(QStringLiteral("ROLLBACK"));
+    transaction_.emplace(*database_);
 }
 
 DemoWriter::Table DemoWriter::Into(const QString& table, std::initializer_list<const char*> columns)
@@ -47,20 +40,16 @@ void DemoWriter::Table::Row(const db::Params& values)
 void DemoWriter::CopyTablesFrom(const QString& sourceFile)
 {
     // An attachment cannot be made inside a transaction.
-    database_->Execute(QStringLiteral("COMMIT"));
-    open_ = false;
+    Commit();
     {
         db::Attachment source(*database_, sourceFile);
-        database_->Execute(QStringLiteral("BEGIN"));
-        open_ = true;
+        db::Transaction copy(*database_);
         for (const QString& table : database_->TableNames())
             if (!source.TableName(table).isEmpty())
                 db::ReplaceTableRows(*database_, source, table);
-        database_->Execute(QStringLiteral("COMMIT"));
-        open_ = false;
+        copy.Commit();
     }
-    database_->Execute(QStringLiteral("BEGIN"));
-    open_ = true;
+    transaction_.emplace(*database_);
 }
 
 void DemoWriter::ListUpgradeTables(int version)
@@ -73,6 +62,6 @@ void DemoWriter::ListUpgradeTables(int version)
 
 void DemoWriter::Commit()
 {
-    database_->Execute(QStringLiteral("COMMIT"));
-    open_ = false;
+    transaction_->Commit();
+    transaction_.reset();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
 #include "platform/database/Database.h"
+#include "platform/database/Transaction.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 
 // One shipped database being written: created anew from its schema file, filled inside one
 // transaction, committed by Commit (a writer destroyed without Commit rolls the rows back).
 class DemoWriter {
 public:
     DemoWriter(const QString& path, const QString& schemaFile);
-    ~DemoWriter();
     DemoWriter(const DemoWriter&) = delete;
     DemoWriter& operator=(const DemoWriter&) = delete;
 
@@ -40,5 +41,5 @@ public:
 
 private:
     db::DatabaseRef database_;
-    bool open_ = false;
+    std::optional<db::Transaction> transaction_;
 };
