@@ -1,0 +1,7 @@
+#include "league/InflationClass.h"
+
+InflationClass& Inflation()
+{
+    static InflationClass inflation;
+    return inflation;
+}

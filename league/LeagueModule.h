@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Database;
+}
+
+// League files as files: deleting and listing them, the import of last season's leagues, the
+// league-database upgrade steps of a build season and the team-upload query text.
+namespace LeagueModule {
+
+// Deletes the league's database and board files. A name that would reach outside the leagues
+// folder is refused: nothing is deleted and the result is false.
+bool DeleteLeague(const QString& name);
+
+// Where the import reads from; it writes to the leagues folder.
+struct ImportFolders {
+    QString lastSeason;  // last season's data folder
+    QString program;     // holds the shipped league template
+};
+// The running program's folders.
+ImportFolders DefaultImportFolders();
+
+// Imports last season's leagues into this season's leagues folder. Each league is built in a
+// temporary file and replaces this season's file only when the whole import of it succeeded.
+// Returns true when the databases were closed for the import: the program must then restart.
+bool ImportLastYearsLeagues(const ImportFolders& folders = DefaultImportFolders());
+
+// Fills the league database at newPath with last season's league tables from oldPath and resets
+// it to the state before the draft. A failure is shown and the result is false.
+bool ImportLeagueTables(const QString& oldPath, const QString& newPath);
+
+// The upgrade steps; each reports its own failure and leaves the rest of its statements undone.
+void UpgradeBB2016(db::Database& database);
+void UpgradeFB2015(db::Database& database);
+void UpgradeFB2013(db::Database& database);
+void SetPositionScreenLabels(db::Database& database);
+
+QStringList ListLeagueFiles();
+// Names of the files (not folders) in folder that match pattern.
+QStringList ListFiles(const QString& folder, const QString& pattern);
+// Re-creates the table in target from the file at sourcePath, with its rows.
+void CopyTableFromFile(db::Database& target, const QString& sourcePath, const QString& table);
+
+// "user=...&team=...&players=id;id" for the players of the user's team; empty when it has none.
+QString BuildTeamUploadQuery(const QString& user);
+
+}  // namespace LeagueModule
