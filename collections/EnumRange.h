@@ -39,8 +39,6 @@ public:
     iterator begin() const;
     std::default_sentinel_t end() const { return {}; }
 
-    IEnumVARIANT* get() const { return enumerator_.get(); }
-
 private:
     Ref<IEnumVARIANT> enumerator_;
 };

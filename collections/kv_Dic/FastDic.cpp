@@ -34,11 +34,10 @@ uint8_t Fold(uint8_t c)
     return c > 96 && (c & 0x20) ? uint8_t(c - 32) : c;
 }
 
-// Room for one more reference: 1, then 3, then 6, then six more at every multiple of six.
+// Room for one more reference in a bucket array made with 1: 3, then 6, then six more at every
+// multiple of six.
 uint32_t GrownCapacity(uint32_t count, uint32_t capacity)
 {
-    if (count == 0)
-        return 1;
     if (count == 1)
         return 3;
     if (count == 3)
@@ -152,11 +151,14 @@ FastDic::Probe FastDic::PrepareKey(const rt::Variant& Key) const
 
 FastDic::Place FastDic::Find(const Probe& probe) const
 {
-    const Bucket& bucket = buckets_[probe.bucket];
+    BucketArray* bucket = buckets_[probe.bucket];
+    if (!bucket)
+        return {};
     const uint32_t kind = probe.integer ? IntegerKind : 0;
     const uint32_t imageSize = uint32_t(probe.image.size());
-    for (uint32_t slot = 0; slot < bucket.count; ++slot) {
-        Entry* entry = bucket.refs[slot];
+    Entry** refs = bucket->refs();
+    for (uint32_t slot = 0; slot < bucket->count; ++slot) {
+        Entry* entry = refs[slot];
         if ((entry->kindAndBucket & IntegerKind) == kind && entry->length == probe.length
             && entry->imageSize == imageSize
             && std::memcmp(entry->image(), probe.image.data(), imageSize) == 0)
@@ -192,18 +194,20 @@ void FastDic::Add(const rt::Variant& Key, const rt::Variant& NewItem)
 void FastDic::InsertEntry(Entry* entry, const Probe& probe)
 {
     // Everything that can fail comes first, so a failure leaves the dictionary as it was.
-    Bucket& bucket = buckets_[probe.bucket];
-    const uint32_t capacity = GrownCapacity(bucket.count, bucket.capacity);
-    if (capacity != bucket.capacity || !bucket.refs) {
-        bucket.refs = static_cast<Entry**>(bucket.refs
-            ? arena_.Resize(bucket.refs, bucket.capacity * sizeof(Entry*), capacity * sizeof(Entry*))
-            : arena_.Allocate(capacity * sizeof(Entry*)));
-        bucket.capacity = capacity;
+    BucketArray*& bucket = buckets_[probe.bucket];
+    if (!bucket) {
+        bucket = static_cast<BucketArray*>(arena_.Allocate(BucketArray::SizeFor(1)));
+        *bucket = BucketArray{0, 1};
+    } else if (const uint32_t capacity = GrownCapacity(bucket->count, bucket->capacity);
+               capacity != bucket->capacity) {
+        bucket = static_cast<BucketArray*>(
+            arena_.Resize(bucket, BucketArray::SizeFor(bucket->capacity), BucketArray::SizeFor(capacity)));
+        bucket->capacity = capacity;
     }
     if (indexValid_ && count_ % 256 == 0)
         index_.resize(size_t(count_) + 257);
 
-    bucket.refs[bucket.count++] = entry;
+    bucket->refs()[bucket->count++] = entry;
     if (!first_)
         first_ = entry;
     else {
@@ -218,9 +222,9 @@ void FastDic::InsertEntry(Entry* entry, const Probe& probe)
 
 void FastDic::UnlinkEntry(uint16_t bucketNumber, uint32_t slot)
 {
-    Bucket& bucket = buckets_[bucketNumber];
-    Entry* entry = bucket.refs[slot];
-    --bucket.count;
+    BucketArray*& bucket = buckets_[bucketNumber];
+    Entry* entry = bucket->refs()[slot];
+    --bucket->count;
     --count_;
 
     (entry->previous ? entry->previous->next : first_) = entry->next;
@@ -232,12 +236,12 @@ void FastDic::UnlinkEntry(uint16_t bucketNumber, uint32_t slot)
             cursor->current_ = entry->next;
     }
 
-    if (bucket.count == 0) {
-        arena_.Free(bucket.refs, bucket.capacity * sizeof(Entry*));
-        bucket = Bucket{};
+    if (bucket->count == 0) {
+        arena_.Free(bucket, BucketArray::SizeFor(bucket->capacity));
+        bucket = nullptr;
     } else {
-        std::memmove(bucket.refs + slot, bucket.refs + slot + 1,
-                     (bucket.count - slot) * sizeof(Entry*));
+        Entry** refs = bucket->refs();
+        std::memmove(refs + slot, refs + slot + 1, (bucket->count - slot) * sizeof(Entry*));
     }
 
     const size_t size = EntrySize(entry->imageSize);
@@ -298,9 +302,9 @@ void FastDic::RemoveByIndex(int32_t IdxZeroBased)
     const size_t oldCount = size_t(count_);
     Entry* entry = index_[position];
     const uint16_t bucketNumber = BucketOf(*entry);
-    const Bucket& bucket = buckets_[bucketNumber];
+    Entry** refs = buckets_[bucketNumber]->refs();
     uint32_t slot = 0;
-    while (bucket.refs[slot] != entry)
+    while (refs[slot] != entry)
         ++slot;
     UnlinkEntry(bucketNumber, slot);
     std::copy(index_.begin() + position + 1, index_.begin() + oldCount, index_.begin() + position);
@@ -311,7 +315,7 @@ void FastDic::RemoveAll()
 {
     for (Entry* entry = first_; entry;) {
         Entry* next = entry->next;
-        buckets_[BucketOf(*entry)] = Bucket{};
+        buckets_[BucketOf(*entry)] = nullptr;
         entry->~Entry();
         entry = next;
     }

@@ -86,16 +86,19 @@ public:
     // Throws a type mismatch for a key that is neither an integer nor text.
     Probe PrepareKey(const rt::Variant& Key) const;
 
-    uint32_t BucketEntries(int bucket) const { return buckets_[bucket].count; }
-    uint32_t BucketCapacity(int bucket) const { return buckets_[bucket].capacity; }
+    uint32_t BucketEntries(int bucket) const { return buckets_[bucket] ? buckets_[bucket]->count : 0; }
+    uint32_t BucketCapacity(int bucket) const { return buckets_[bucket] ? buckets_[bucket]->capacity : 0; }
     size_t IndexSlots() const { return index_.size(); }
     bool IndexValid() const { return indexValid_; }
 
 private:
-    struct Bucket {
-        Entry** refs = nullptr;
-        uint32_t count = 0;
-        uint32_t capacity = 0;
+    // A bucket's block in the arena: its count and capacity, then the references to its entries
+    // in the order they were added.
+    struct BucketArray {
+        uint32_t count;
+        uint32_t capacity;
+        Entry** refs() { return reinterpret_cast<Entry**>(this + 1); }
+        static size_t SizeFor(uint32_t capacity) { return sizeof(BucketArray) + capacity * sizeof(Entry*); }
     };
     struct Place {
         Entry* entry = nullptr;
@@ -108,7 +111,7 @@ private:
     void UnlinkEntry(uint16_t bucket, uint32_t slot);
     void RebuildIndex();
 
-    std::array<Bucket, BucketCount> buckets_{};
+    std::array<BucketArray*, BucketCount> buckets_{};  // null while a bucket is empty
     DicArena arena_;
     std::vector<Entry*> index_;
     bool indexValid_ = false;
