@@ -128,7 +128,9 @@ QString importReport(int imported, int failed)
         text = QStringLiteral("There were ") + QString::number(imported)
              + QStringLiteral(" leagues imported from last years setup.  ");
     if (failed > 0)
-        text += QString::number(failed) + QStringLiteral(" could not be imported and were left as they were.  ");
+        text += QString::number(failed)
+              + (failed == 1 ? QStringLiteral(" league could not be imported and was left as it was.  ")
+                             : QStringLiteral(" leagues could not be imported and were left as they were.  "));
     if (imported > 1 || failed > 0)
         text += QStringLiteral("These leagues may be accessed under the menu option League->Switch Leagues");
     return text + restart;

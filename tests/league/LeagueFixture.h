@@ -116,6 +116,18 @@ public:
         }
     }
 
+    void teams(int count)
+    {
+        for (int number = 1; number <= count; ++number)
+            database_->Execute(QStringLiteral("insert into Teams (teamNumber, name, myTeam, budget) values (?, ?, 0, 200)"),
+                               {int32_t(number), QStringLiteral("Team %1").arg(number)});
+    }
+
+    void set(const QString& assignments)
+    {
+        database_->Execute(QStringLiteral("update %1LeagueParameters set ").arg(sport_) + assignments);
+    }
+
     int32_t count(const QString& sql)
     {
         db::Recordset rs = database_->OpenRecordset(sql);
