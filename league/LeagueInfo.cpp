@@ -4,6 +4,7 @@
 #include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
+#include "common/ProgramGlobals.h"
 #include "common/AppDefaultsClass.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
@@ -15,6 +16,7 @@
 #include "valuation/EAVMultiplier.h"
 
 #include <algorithm>
+#include <functional>
 
 QString gGridColumnsTable;
 
@@ -109,6 +111,13 @@ QString parameterQuery()
          + sport() + QStringLiteral("LeagueParameters");
 }
 
+// The numbered trace boxes of a run with the command-line word "debug".
+void trace(const char* text)
+{
+    if (gDebugBoxes)
+        Messages().SystemMessage(QString::fromLatin1(text), Shared::ProgramTitle);
+}
+
 double numberOrZero(const rt::Variant& value)
 {
     return value.isEmpty() ? 0 : rt::CDbl(value);
@@ -187,16 +196,20 @@ void LeagueInfo::LoadBBExtraParameters()
     // A league without a row must not inherit the weights of the league loaded before it.
     alNlBatterExtraWeight_ = 0;
     alNlPitcherExtraWeight_ = 0;
+    trace("we 1");
     db::Recordset rs = leagueDb().OpenRecordset(QStringLiteral("select * from BBExtraLeagueParameters"));
+    trace("we 2");
     if (!rs.Eof()) {
         alNlBatterExtraWeight_ = rt::CDbl(rs[QStringLiteral("alNlBatterExtraWeight")]);
         alNlPitcherExtraWeight_ = rt::CDbl(rs[QStringLiteral("alNlPitcherExtraWeight")]);
     }
+    trace("we 2.3");
     rs.Close();
 }
 
 void LeagueInfo::reload()
 {
+    trace("reload 1");
     vamGroupName_ = rt::Collection();
     vamGroup_ = rt::Collection();
     pos2VamGroup_ = rt::Collection();
@@ -211,6 +224,7 @@ void LeagueInfo::reload()
 
     if (Edition::IsBaseball())
         LoadBBExtraParameters();
+    trace("reload 2");
 
     playerTypeCount_ = int16_t(rt::CInt(GenericDb::QueryValue(
                                    gLeagueDb, QStringLiteral("select max(positionType) from ") + sport()
@@ -218,11 +232,14 @@ void LeagueInfo::reload()
                                + 1);
     positionCountByType_.assign(size_t(std::max<int>(playerTypeCount_ + 1, 0)), 0.0);
 
+    trace("reload 3");
     inSeasonDay_ = 0;
     gGridColumnsTable = QStringLiteral("GridColumns");
     inSeasonDay_ = rt::CInt(GenericDb::QueryValue(gLeagueDb, QStringLiteral("select dayNo from InSeason where 1=1")));
 
+    trace("reload 4");
     LoadFormatting();
+    trace("reload 5");
     excludeTeams_ = kv::FastDicPtr::Create();
     validKeys_ = keyEntry(QStringLiteral("DollarsAllowed")) + QChar(' ') + keyEntry(QStringLiteral("NumberTeams"));
 
@@ -243,6 +260,8 @@ void LeagueInfo::reload()
         }
         rs.Close();
     }
+
+    trace("reload 6");
 
     // Up to the first position row's own entries a failure goes to the caller; from there on a
     // failing step is logged and skipped, so that a league with one bad row still loads.
@@ -299,16 +318,16 @@ void LeagueInfo::reload()
                 step([&] {
                     int16_t type = rt::CInt(rs[QStringLiteral("positionType")]);
                     AddToVamGroup(maxAllowed, group);
-                    double seats = rt::CDbl(maxAllowed);
+                    double perTeam = rt::CDbl(maxAllowed);
                     if (Edition::IsBaseball() && type == 2) {
                         // A slot of either kind: half to the batters, the rest to the pitchers.
-                        double half = rt::RoundHalfEven(seats / 2);
+                        double half = rt::RoundHalfEven(perTeam / 2);
                         slotsOfType(0) += half;
-                        slotsOfType(1) += seats - half;
+                        slotsOfType(1) += perTeam - half;
                     } else if (DraftModule::IsReserveSlot(position)) {
-                        reserves = seats;
+                        reserves = perTeam;
                     } else {
-                        slotsOfType(type) += seats;
+                        slotsOfType(type) += perTeam;
                     }
                 });
                 step([&] {
@@ -327,10 +346,11 @@ void LeagueInfo::reload()
     }
     validKeys_ = rt::LTrim(validKeys_);
     tolerant = true;
+    trace("reload 7");
 
     if (!Edition::IsBaseball() && reserves > 0) {
         step([&] {
-            // The reserve seats are spread over the player types in proportion to their starters.
+            // The reserve slots are spread over the player types in proportion to their starters.
             double starters = TotalFBStartersCount();
             if (starters == 0)
                 rt::Raise(rt::errDivisionByZero);
@@ -339,6 +359,7 @@ void LeagueInfo::reload()
         });
     }
 
+    trace("reload 8");
     step([&] {
         db::Recordset rs = leagueDb().OpenRecordset(QStringLiteral("select teamName from ExcludeTeams"));
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -355,6 +376,7 @@ void LeagueInfo::reload()
         eavMultiplier_->load();
     });
 
+    trace("reload 9");
     step([&] { ReloadFantasyTeams(); });
     step([&] { ReloadDraftOrder(); });
 
@@ -373,6 +395,7 @@ void LeagueInfo::reload()
     });
 
     dirty_ = true;
+    trace("reload 10");
 }
 
 // ---- slot totals and weighting
@@ -569,23 +592,25 @@ bool isAlNlLeague(const rt::Variant& leagueType)
 
 }  // namespace
 
+// Slots per team x loaded teams, times the extra weight in an "AL/NL" league.
+double LeagueInfo::baseballWeighting(std::initializer_list<const char*> keys, double alNlExtraWeight) const
+{
+    double factor = isAlNlLeague(val(QStringLiteral("leagueType"))) ? alNlExtraWeight : 1;
+    double perTeam = 0;
+    for (const char* key : keys)
+        perTeam += rt::CDbl(val(QLatin1String(key)));
+    return perTeam * (GetNumberFantasyTeams() * factor);
+}
+
 double LeagueInfo::ComputeBatterWeighting()
 {
-    double factor = isAlNlLeague(val(QStringLiteral("leagueType"))) ? alNlBatterExtraWeight_ : 1;
-    double seats = 0;
-    for (const char* key : kBBBatterSlots)
-        seats += rt::CDbl(val(QLatin1String(key)));
-    weightings_[0] = seats * (GetNumberFantasyTeams() * factor);
+    weightings_[0] = baseballWeighting(kBBBatterSlots, alNlBatterExtraWeight_);
     return weightings_[0];
 }
 
 double LeagueInfo::ComputePitcherWeighting()
 {
-    double factor = isAlNlLeague(val(QStringLiteral("leagueType"))) ? alNlPitcherExtraWeight_ : 1;
-    double seats = 0;
-    for (const char* key : kBBPitcherSlots)
-        seats += rt::CDbl(val(QLatin1String(key)));
-    weightings_[1] = seats * (GetNumberFantasyTeams() * factor);
+    weightings_[1] = baseballWeighting(kBBPitcherSlots, alNlPitcherExtraWeight_);
     return weightings_[1];
 }
 

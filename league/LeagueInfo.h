@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -136,9 +135,9 @@ private:
     int16_t sumOfValues(std::initializer_list<const char*> keys) const;
     void LoadBBExtraParameters();
     void AddToVamGroup(const rt::Variant& count, const QString& group);
-    void loadPositions(const std::function<void(const std::function<void()>&)>& step);
     void ComputeBBWeightings();
     double ComputeFBWeighting(const QString& playerType);
+    double baseballWeighting(std::initializer_list<const char*> keys, double alNlExtraWeight) const;
     double ComputeBatterWeighting();
     double ComputePitcherWeighting();
     void ReloadDraftOrder();
