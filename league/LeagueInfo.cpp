@@ -720,17 +720,27 @@ kv::FastDicPtr zeroedLike(const kv::FastDicPtr& counts)
     return zeroed;
 }
 
+QString resetCountersSql()
+{
+    return QStringLiteral("update ") + sport()
+         + QStringLiteral("PositionParameters  set draftedCount=0, draftedAtCount=0, myDraftedAtCount=0, "
+                          "myRealDraftedAtCount=0");
+}
+
 }  // namespace
 
-void LeagueInfo::ResetDraftedPosCounts()
+void LeagueInfo::zeroCountersInMemory()
 {
-    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update ") + sport()
-                                          + QStringLiteral("PositionParameters  set draftedCount=0, draftedAtCount=0, "
-                                                           "myDraftedAtCount=0, myRealDraftedAtCount=0"));
     draftedPosCountsDict_ = zeroedLike(draftedPosCountsDict_);
     draftedAtPosCountsDict_ = zeroedLike(draftedAtPosCountsDict_);
     myDraftedAtPosCountsDict_ = zeroedLike(myDraftedAtPosCountsDict_);
     myRealDraftedAtPosCountsDict_ = zeroedLike(myRealDraftedAtPosCountsDict_);
+}
+
+void LeagueInfo::ResetDraftedPosCounts()
+{
+    GenericDb::ExecuteSql(gLeagueDb, resetCountersSql());
+    zeroCountersInMemory();
 }
 
 void LeagueInfo::ResetDraftOptions()
@@ -740,11 +750,12 @@ void LeagueInfo::ResetDraftOptions()
         rt::Raise(rt::errInvalidCall);
     {
         db::Transaction transaction(leagueDb());
-        ResetDraftedPosCounts();
+        GenericDb::ExecuteSql(gLeagueDb, resetCountersSql());
         GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update ") + sport()
                                               + QStringLiteral("LeagueParameters set draftPosition=1"));
         transaction.Commit();
     }
+    zeroCountersInMemory();
     SetValue(key, rt::Variant(int16_t(1)));
 }
 

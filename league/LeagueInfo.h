@@ -131,6 +131,7 @@ private:
         const char* column;
     };
     void applyCounterChanges(const std::vector<CounterChange>& changes);
+    void zeroCountersInMemory();
     QString keyEntry(const QString& key) const;
     int16_t sumOfValues(std::initializer_list<const char*> keys) const;
     void LoadBBExtraParameters();

@@ -163,6 +163,19 @@ TEST_F(DraftedCountersTest, ResetDraftOptionsPutsTheDraftBackToItsFirstPick)
     EXPECT_EQ(league.GetPositions("RB"), QStringList({"RB"}));
 }
 
+TEST_F(DraftedCountersTest, AFailedDraftResetChangesNothing)
+{
+    load(1);
+    QString slot = QStringLiteral("RB");
+    league.AddDraftedCount("RB", slot, 1, 1);
+    fixture.db().Execute(QStringLiteral("create trigger refuseReset before update on FBLeagueParameters "
+                                        "begin select raise(abort, 'locked'); end"));
+    league.SetValue("draftPosition", rt::Variant(int16_t(4)));
+    EXPECT_THROW(league.ResetDraftOptions(), rt::Error);
+    expectCounts("RB", {1, 1, 1, 1});
+    EXPECT_EQ(rt::CInt(league.val("draftPosition")), 4);
+}
+
 TEST_F(DraftedCountersTest, PositionsOfAPlayerType)
 {
     LeagueFixture local("BB");
