@@ -12,7 +12,7 @@ namespace DicComponent {
 
 constexpr const char* LibraryFileName = "libkv_Dic.so";
 
-// Where the library is looked for; by default the folder of the running program.
+// Where the library is looked for, until it is loaded; by default the folder of the running program.
 void SetFolder(const QString& folder);
 QString LibraryPath();
 

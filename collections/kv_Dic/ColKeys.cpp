@@ -9,15 +9,7 @@ namespace kv {
 
 HRESULT ColKeys::QueryInterface(const Guid& iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDispatch) {
-        *object = static_cast<IDispatch*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+    return Server::Answer(static_cast<IDispatch*>(this), iid, {IID_IUnknown, IID_IDispatch}, object);
 }
 
 uint32_t ColKeys::AddRef()

@@ -39,15 +39,7 @@ FastDicObject::~FastDicObject()
 
 HRESULT FastDicObject::QueryInterface(const Guid& iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID__FastDic) {
-        *object = static_cast<_FastDic*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
+    return Server::Answer(static_cast<_FastDic*>(this), iid, {IID_IUnknown, IID_IDispatch, IID__FastDic}, object);
 }
 
 uint32_t FastDicObject::AddRef()

@@ -19,15 +19,7 @@ public:
 
     HRESULT QueryInterface(const Guid& iid, void** object) override
     {
-        if (!object)
-            return E_POINTER;
-        if (iid == IID_IUnknown || iid == IID_IEnumVARIANT) {
-            *object = static_cast<IEnumVARIANT*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
+        return Server::Answer(static_cast<IEnumVARIANT*>(this), iid, {IID_IUnknown, IID_IEnumVARIANT}, object);
     }
 
     uint32_t AddRef() override { return ++references_; }

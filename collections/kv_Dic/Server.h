@@ -4,6 +4,7 @@
 
 #include "platform/runtime/Error.h"
 
+#include <initializer_list>
 #include <new>
 
 namespace kv::Server {
@@ -12,6 +13,24 @@ namespace kv::Server {
 void ObjectCreated();
 void ObjectDestroyed();
 long LiveObjects();
+
+// Answers a query for one of the interfaces an object offers with the object itself, plus a
+// reference; any other interface is refused.
+template <class Interface>
+HRESULT Answer(Interface* self, const Guid& iid, std::initializer_list<Guid> offered, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    for (const Guid& candidate : offered) {
+        if (candidate == iid) {
+            *object = self;
+            self->AddRef();
+            return S_OK;
+        }
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
 
 // Runs one interface call, turning what it throws into the result code the caller sees.
 template <class Call>

@@ -81,7 +81,13 @@ TEST(FastDicTest, KeyImagesAndBuckets)
         EXPECT_EQ(ImageHex(dic, c.key), QByteArray(c.image)) << c.key.debugText().toStdString();
     }
 
+    // The hash table comes from a generator with a fixed seed: a text key always gets one bucket.
     FastDic dic;
+    EXPECT_EQ(dic.PrepareKey(Key(u"Qb")).bucket, 2038);
+    EXPECT_EQ(dic.PrepareKey(Key(u"abc")).bucket, 1727);
+    EXPECT_EQ(dic.PrepareKey(Key(u"QB.3")).bucket, 2042);
+    EXPECT_EQ(dic.PrepareKey(Key(u"qb.3")).bucket, 2042);
+    EXPECT_EQ(dic.PrepareKey(Key(u"\u0141A")).bucket, dic.PrepareKey(Key(u"AA")).bucket);
     EXPECT_EQ(dic.PrepareKey(rt::Variant(int32_t(-1))).bucket, 2047);
     EXPECT_EQ(dic.PrepareKey(rt::Variant(int32_t(2047))).bucket, 2047);
     EXPECT_EQ(dic.PrepareKey(rt::Variant(int32_t(4100))).bucket, 4);
@@ -268,10 +274,17 @@ TEST(FastDicTest, BucketArraysGrowOneThreeSixThenBySix)
 
     for (int32_t i = 0; i < k - 1; ++i)
         dic.Remove(rt::Variant(i * 2048));
+    EXPECT_EQ(dic.BucketEntries(0), 1u);
     EXPECT_EQ(dic.BucketCapacity(0), 18u);  // arrays do not shrink on removal
     dic.Remove(rt::Variant((k - 1) * 2048));
     EXPECT_EQ(dic.BucketCapacity(0), 0u);
     EXPECT_EQ(dic.BucketEntries(0), 0u);
+
+    // A bucket is not limited to 255 entries.
+    for (int32_t i = 0; i < 300; ++i)
+        dic.Add(rt::Variant(i * 2048 + 5), rt::Variant(i));
+    EXPECT_EQ(dic.BucketEntries(5), 300u);
+    EXPECT_TRUE(dic.Item(rt::Variant(299 * 2048 + 5)).identical(rt::Variant(299)));
 }
 
 TEST(FastDicTest, CompareModeAppliesToKeysPreparedAfterwards)
