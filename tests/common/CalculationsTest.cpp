@@ -1,0 +1,71 @@
+#include "common/Calculations.h"
+
+#include "CommonFixture.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
+
+#include <QDate>
+
+namespace {
+
+class CalculationsTest : public CommonFixture {};
+
+rt::Date at(int hour, int minute, int second)
+{
+    return rt::Date{rt::DateSerial(2016, 8, 1).serial + rt::TimeSerial(hour, minute, second).serial};
+}
+
+TEST_F(CalculationsTest, RecordHasEightLinesInTheLogLayout)
+{
+    rt::Error error(3343, "Unrecognized database format.", "fdb.mdb", 2);
+    EXPECT_EQ(Calculations::ErrorLogRecord("Opening failed", &error, at(0, 15, 0)),
+              "Log date/time: 08/01/2016 12:15:00 AM\r\n"
+              "Version: 1.8.23\r\n"
+              "Msg: Opening failed\r\n"
+              "Err.Description: Unrecognized database format.\r\n"
+              "Err.LastDllError: 2\r\n"
+              "Err.Source: fdb.mdb\r\n"
+              "Err.Number: 3343\r\n" +
+                  QString(84, '-') + "\r\n");
+    EXPECT_TRUE(Calculations::ErrorLogRecord("x", nullptr, at(15, 4, 5)).startsWith("Log date/time: 08/01/2016 03:04:05 PM\r\n"));
+}
+
+TEST_F(CalculationsTest, RecordsAppendInCallOrderAndTakeTheErrorBeingHandled)
+{
+    Calculations::WriteErrorLog("System startup");
+    try {
+        throw rt::Error(13, "Type mismatch", "LeagueInfo");
+    } catch (const rt::Error&) {
+        Calculations::WriteErrorLog("first line\r\nsecond line");
+    }
+    QString log = errorLog();
+    EXPECT_EQ(logRecords(), 2);
+    EXPECT_LT(log.indexOf("Msg: System startup"), log.indexOf("Msg: first line\r\nsecond line\r\n"));
+    EXPECT_TRUE(log.contains("Msg: System startup\r\nErr.Description: \r\nErr.LastDllError: 0\r\nErr.Source: \r\n"
+                             "Err.Number: 0\r\n"));
+    EXPECT_TRUE(log.contains("Err.Description: Type mismatch\r\nErr.LastDllError: 0\r\nErr.Source: LeagueInfo\r\n"
+                             "Err.Number: 13\r\n"));
+}
+
+TEST_F(CalculationsTest, AnUnwritableLogDoesNotThrow)
+{
+    gDataFolder = path("missing");
+    EXPECT_NO_THROW(Calculations::WriteErrorLog("lost"));
+    gDataFolder.clear();
+    EXPECT_NO_THROW(Calculations::WriteErrorLog("lost"));
+}
+
+TEST_F(CalculationsTest, EditionConstantsFollowTheSportCode)
+{
+    const QString year = QString::number(QDate::currentDate().year());
+    Calculations::SetEditionConstants("ignored");
+    EXPECT_TRUE(gSitePath.endsWith("/fbsite/"));
+    EXPECT_EQ(gEditionCaption, "TolvernFootball.com Quorvantel " + year);
+    Edition::Set("BB", 2016);
+    Calculations::SetEditionConstants("FB");
+    EXPECT_TRUE(gSitePath.endsWith("/bbsite/"));
+    EXPECT_EQ(gSiteName, "tolvernbaseball.com");
+    EXPECT_EQ(gEditionCaption, "TolvernBaseball.com Quorvantel " + year);
+}
+
+}  // namespace
