@@ -25,17 +25,12 @@ void ProgressPresenter::start(const QString& caption, const QString& cancelCapti
     setBar(0);
     ProcessingModule::BeginProcessing();
     cancelled_ = false;
-    caption_ = caption;
-    cancelCaption_ = cancelCaption;
     if (window_)
         window_->ShowCaptions(caption, cancelCaption);
-    if (!visible_) {
-        visible_ = true;
-        if (window_)
-            window_->ShowWindow();
-    }
-    if (window_)
+    if (window_) {
+        window_->ShowWindow();
         window_->Present();
+    }
 }
 
 void ProgressPresenter::StopIt()
@@ -83,7 +78,6 @@ void ProgressPresenter::setBar(int value)
 
 void ProgressPresenter::hide()
 {
-    visible_ = false;
     if (window_)
         window_->HideWindow();
 }

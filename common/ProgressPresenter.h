@@ -32,21 +32,13 @@ public:
     // Centred horizontally over the owner, top at a third of the owner's height.
     static QPoint LoadPlace(const QRect& owner, const QSize& own);
 
-    int Bar() const { return bar_; }
-    const QString& Caption() const { return caption_; }
-    const QString& CancelCaption() const { return cancelCaption_; }
-    bool Visible() const { return visible_; }
-
 private:
     void setBar(int value);
     void hide();
 
     ProgressWindow* window_;
     bool loaded_ = false;
-    bool visible_ = false;
     bool cancelled_ = false;
     bool cancelEnabled_ = true;
     int bar_ = 0;
-    QString caption_;
-    QString cancelCaption_;
 };

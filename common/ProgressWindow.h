@@ -12,7 +12,7 @@ public:
     virtual void ShowBar(int value) = 0;  // 0..100
     virtual void ShowCaptions(const QString& caption, const QString& cancelCaption) = 0;
     virtual void ShowCancelEnabled(bool enabled) = 0;
-    virtual void ShowWindow() = 0;  // modeless, over the main window
+    virtual void ShowWindow() = 0;  // modeless, over the main window; nothing when shown already
     virtual void HideWindow() = 0;
     // Refreshes the main window's commands, brings the window to the front and lets pending
     // window events run once.

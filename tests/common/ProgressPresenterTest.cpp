@@ -69,7 +69,7 @@ TEST_F(ProgressPresenterTest, ValueIsAFractionOfAWholeNumberBar)
     };
     for (const Case& c : {Case{0.5, 50}, Case{0.125, 12}, Case{0.375, 38}, Case{1.2, 100}, Case{-0.1, 0}}) {
         progress.Value(c.fraction);
-        EXPECT_EQ(progress.Bar(), c.bar) << c.fraction;
+        EXPECT_EQ(window.bar, c.bar) << c.fraction;
         EXPECT_DOUBLE_EQ(progress.GetValue(), c.bar / 100.0);
     }
 }

@@ -1,0 +1,76 @@
+#include "common/frmProcessing.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmProcessing::frmProcessing(QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      presenter_(this),
+      ProgressBar1_(new QProgressBar(this)),
+      cmdCancel_(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("frmProcessing"));
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1_->setRange(0, 100);
+    ProgressBar1_->setTextVisible(false);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ProgressBar1_);
+    layout->addWidget(cmdCancel_, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { presenter_.CancelPressed(); });
+}
+
+void frmProcessing::closeEvent(QCloseEvent* event)
+{
+    // The user's close button never closes the window; the program and the application's end may.
+    if (event->spontaneous()) {
+        event->ignore();
+        presenter_.CloseRequested();
+    }
+}
+
+void frmProcessing::Load()
+{
+    adjustSize();
+    if (parentWidget())
+        move(ProgressPresenter::LoadPlace(parentWidget()->frameGeometry(), frameGeometry().size()));
+}
+
+void frmProcessing::ShowBar(int value)
+{
+    ProgressBar1_->setValue(value);
+}
+
+void frmProcessing::ShowCaptions(const QString& caption, const QString& cancelCaption)
+{
+    setWindowTitle(caption);
+    cmdCancel_->setText(cancelCaption);
+}
+
+void frmProcessing::ShowCancelEnabled(bool enabled)
+{
+    cmdCancel_->setEnabled(enabled);
+}
+
+void frmProcessing::ShowWindow()
+{
+    if (!isVisible())
+        show();
+}
+
+void frmProcessing::HideWindow()
+{
+    hide();
+}
+
+void frmProcessing::Present()
+{
+    emit started();
+    raise();
+    QCoreApplication::processEvents();
+}
