@@ -56,20 +56,13 @@ TEST_F(FileSystemWrapperTest, RosterAndLeagueDeletesFollowTheEditionAndRecordEac
     EXPECT_FALSE(exists("Bowl-FBdr.fg"));
     EXPECT_TRUE(exists("Bowl-BBdr.fg"));
 
-    // A file in a folder that cannot be written survives its deletion.
-    QDir(dir.path()).mkdir("locked");
-    writeFile("locked/Kept-f.mdb", "x");
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    files.DeleteLeagueFiles(path("locked"));
     files.DeleteLeagueFiles(dir.path());
-    int16_t count = -1;
-    QString survivors = files.CheckDeletedFiles(count);
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (::geteuid() != 0) {
-        EXPECT_EQ(survivors, path("locked/Kept-f.mdb"));
-        EXPECT_EQ(count, 1);
-    }
     EXPECT_FALSE(exists("Bowl-f.mdb"));
+    // A file that is there again after its deletion counts as a survivor.
+    touch("Cup-f.mdb");
+    int16_t count = -1;
+    EXPECT_EQ(files.CheckDeletedFiles(count), path("Cup-f.mdb"));
+    EXPECT_EQ(count, 1);
     files.ResetDeletedFileCount();
     EXPECT_EQ(files.CheckDeletedFiles(count), "");
     EXPECT_EQ(count, 0);
