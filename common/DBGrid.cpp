@@ -1,6 +1,7 @@
 #include "common/DBGrid.h"
 
 #include "common/Calculations.h"
+#include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/Shared.h"
 #include "platform/runtime/Convert.h"
@@ -16,14 +17,6 @@ const QString totalsName = QStringLiteral("Totals");
 QString cellText(const rt::Variant& v)
 {
     return v.isNull() ? QString() : rt::CStr(v);
-}
-
-bool hasField(const db::Recordset& rs, const QString& name)
-{
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        if (rs.Fields(i).Name() == name)
-            return true;
-    return false;
 }
 
 QString fieldText(const db::Recordset& rs, const QString& name)
@@ -173,7 +166,7 @@ void DBGrid::LoadColumns()
         {QStringLiteral("colData"), &Column::colData, false},
     }};
     for (Optional& o : optional)
-        o.present = hasField(rs, o.field);
+        o.present = GenericDb::FieldExists(db_, cols_.table, o.field);
     hasColData_ = optional[3].present;
 
     columns_.assign(rowHeaderCount_, Column{});
@@ -205,7 +198,8 @@ void DBGrid::LoadRows()
     const bool second = rowHeaderCount_ == 2;
     const bool paired = second && rows2_.table == rows_.table;
 
-    db::Recordset rs = db_->OpenRecordset(QStringLiteral("select * from ") + rows_.table + QStringLiteral(" order by ") + rows_.sort);
+    db::Recordset rs =
+        db_->OpenRecordset(QStringLiteral("select * from ") + rows_.table + QStringLiteral(" order by ") + rows_.sort);
     for (; !rs.Eof(); rs.MoveNext()) {
         order_.push_back(int(order_.size()));
         rowNames_ << fieldText(rs, rows_.field);
@@ -215,8 +209,8 @@ void DBGrid::LoadRows()
     recordCount_ = int(rowNames_.size());
 
     if (second && !paired) {
-        db::Recordset rs2 =
-            db_->OpenRecordset(QStringLiteral("select * from ") + rows2_.table + QStringLiteral(" order by ") + rows2_.sort);
+        db::Recordset rs2 = db_->OpenRecordset(QStringLiteral("select * from ") + rows2_.table +
+                                               QStringLiteral(" order by ") + rows2_.sort);
         for (; !rs2.Eof(); rs2.MoveNext())
             row2Names_ << fieldText(rs2, rows2_.field);
         recordCount_ = int(rowNames_.size() * row2Names_.size());
@@ -296,7 +290,8 @@ bool DBGrid::ReadValues()
     bool result = false;
     try {
         for (; !rs->Eof(); rs->MoveNext()) {
-            const int r = RowIndex(fieldText(*rs, valueRow_), valueRow2_.isEmpty() ? QString() : fieldText(*rs, valueRow2_));
+            const int r =
+                RowIndex(fieldText(*rs, valueRow_), valueRow2_.isEmpty() ? QString() : fieldText(*rs, valueRow2_));
             QString colDataText;
             if (hasColData_ && !(*rs)[QStringLiteral("colData")].isNull())
                 colDataText = fieldText(*rs, QStringLiteral("colData"));
@@ -476,12 +471,14 @@ void DBGrid::save(SaveKind kind)
             const bool exists = !db_->OpenRecordset(select.sql, select.params).Eof();
             if (exists) {
                 Statement update;
-                update.add(QStringLiteral("update ") + valueTable_ + QStringLiteral(" set ") + valueField_ + QLatin1Char('='));
+                update.add(QStringLiteral("update ") + valueTable_ + QStringLiteral(" set ") + valueField_ +
+                           QLatin1Char('='));
                 update.bind(literal(value, column.type)).add(QStringLiteral(" ")).add(condition);
                 db_->Execute(update.sql, update.params);
             } else if (kind == SaveKind::Edited) {
                 Statement insert;
-                insert.add(QStringLiteral("insert into ") + valueTable_ + QStringLiteral("  (") + valueRow_ + QStringLiteral(", "));
+                insert.add(QStringLiteral("insert into ") + valueTable_ + QStringLiteral("  (") + valueRow_ +
+                           QStringLiteral(", "));
                 if (second)
                     insert.add(valueRow2_ + QStringLiteral(", "));
                 insert.add(valueCol_ + QStringLiteral(", ") + valueField_);

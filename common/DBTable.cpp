@@ -1,6 +1,7 @@
 #include "common/DBTable.h"
 
 #include "common/Edition.h"
+#include "common/GenericDb.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Strings.h"
 
@@ -89,12 +90,13 @@ void DBTable::Save()
     for (const Parameter& p : parameters_) {
         if (!p.loaded)
             continue;
-        if (rt::LCase(p.type) == numericType)
-            db_->Execute(QStringLiteral("update ") + tableName() + QStringLiteral(" set doubleValue=? where parameterName=?"),
-                         {rt::CDbl(p.number.value_or(rt::Variant())), p.name});
-        else
-            db_->Execute(QStringLiteral("update ") + tableName() + QStringLiteral(" set stringValue=? where parameterName=?"),
-                         {text(p.text), p.name});
+        const bool numeric = rt::LCase(p.type) == numericType;
+        const rt::Variant value = numeric ? rt::Variant(rt::CDbl(p.number.value_or(rt::Variant()))) : text(p.text);
+        GenericDb::ExecuteSql(db_,
+                              QStringLiteral("update ") + tableName() +
+                                  (numeric ? QStringLiteral(" set doubleValue=?") : QStringLiteral(" set stringValue=?")) +
+                                  QStringLiteral(" where parameterName=?"),
+                              {value, p.name});
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/Shared.h"
 #include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
 
 #include <algorithm>
 #include <exception>
@@ -125,10 +124,8 @@ int16_t MsgBoxPresenter::Display(const QString& prompt, int32_t style, const QSt
         ArrangeControls();
         window_.ShowModal();
         return result_;
-    } catch (const rt::Error& e) {
-        window_.SystemBox(e.description(), 0, Shared::ProgramTitle);
     } catch (const std::exception& e) {
-        window_.SystemBox(QString::fromLocal8Bit(e.what()), 0, Shared::ProgramTitle);
+        window_.SystemBox(QString::fromUtf8(e.what()), 0, Shared::ProgramTitle);
     }
     return window_.SystemBox(prompt, style, title);
 }
@@ -148,7 +145,8 @@ QString MsgBoxPresenter::showSpecial(const QString& title, const QString& messag
 
 QString MsgBoxPresenter::DisplayYahooDialog(const QString& title, const QString& message)
 {
-    return showSpecial(title, message, {QStringLiteral("Get JAVA"), QStringLiteral("Start YAHOO!"), QStringLiteral("Cancel")});
+    return showSpecial(title, message,
+                       {QStringLiteral("Get JAVA"), QStringLiteral("Start YAHOO!"), QStringLiteral("Cancel")});
 }
 
 QString MsgBoxPresenter::DisplayPrinterDialog(const QString& title, bool& color)

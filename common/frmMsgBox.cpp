@@ -32,7 +32,8 @@ constexpr std::array<IconPicture, 4> iconPictures{{
 
 const IconPicture* findIcon(int32_t code)
 {
-    auto it = std::find_if(iconPictures.begin(), iconPictures.end(), [code](const IconPicture& p) { return p.code == code; });
+    auto it =
+        std::find_if(iconPictures.begin(), iconPictures.end(), [code](const IconPicture& p) { return p.code == code; });
     return it == iconPictures.end() ? nullptr : &*it;
 }
 
@@ -107,7 +108,8 @@ QSize frmMsgBox::MeasureMessage(const QString& text, int wrapWidth)
 {
     const QFontMetrics metrics(txtMessage_->font());
     const int flags = Qt::AlignLeft | Qt::TextExpandTabs | (wrapWidth ? Qt::TextWordWrap : 0);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, wrapWidth ? pixels(wrapWidth) : unbounded, unbounded), flags, text);
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, wrapWidth ? pixels(wrapWidth) : unbounded, unbounded), flags, text);
     return {wrapWidth ? wrapWidth : twips(bounds.width()), twips(bounds.height())};
 }
 

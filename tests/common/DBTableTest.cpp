@@ -10,7 +10,10 @@
 namespace {
 
 struct FakeControl : DBTable::Control {
-    FakeControl(QString tag, QString text = {}, bool textBox = true) : tag(std::move(tag)), text(std::move(text)), textBox(textBox) {}
+    FakeControl(QString tag, QString text = {}, bool textBox = true)
+        : tag(std::move(tag)), text(std::move(text)), textBox(textBox)
+    {
+    }
     bool IsTextBox() const override { return textBox; }
     QString Tag() const override { return tag; }
     QString Text() const override { return text; }
@@ -37,7 +40,8 @@ protected:
 
     QString column(const QString& column, const QString& name)
     {
-        db::Recordset rs = database->OpenRecordset("select " + column + " from FBSetupParameters where parameterName=?", {name});
+        db::Recordset rs =
+            database->OpenRecordset("select " + column + " from FBSetupParameters where parameterName=?", {name});
         return rt::CStr(rs[0]);
     }
 

@@ -141,7 +141,8 @@ TEST_F(ProgressPresenterTest, ScopeStopsAndReenablesCancelWhenTheOperationFails)
 
 TEST(ProgressPresenterPlaceTest, CentredOverTheOwnerAtAThirdOfItsHeight)
 {
-    EXPECT_EQ(ProgressPresenter::LoadPlace(QRect(100, 60, 1200, 900), QSize(266, 63)), QPoint(100 + 600 - 133, 60 + 300));
+    EXPECT_EQ(ProgressPresenter::LoadPlace(QRect(100, 60, 1200, 900), QSize(266, 63)),
+              QPoint(100 + 600 - 133, 60 + 300));
 }
 
 TEST(ProgressServiceTest, HeadlessDefaultKeepsTheGuard)
