@@ -70,22 +70,26 @@ DBGrid::DBGrid() : matrix_(MatrixRows * MatrixCols), dirty_(MatrixRows * MatrixC
             cell(r, c) = int16_t(0);
 }
 
-rt::Variant& DBGrid::cell(int row, int col)
+int DBGrid::index(int row, int col)
 {
     if (row < 0 || row >= MatrixRows || col < 0 || col >= MatrixCols)
         rt::Raise(rt::errSubscript);
-    return matrix_[row * MatrixCols + col];
+    return row * MatrixCols + col;
+}
+
+rt::Variant& DBGrid::cell(int row, int col)
+{
+    return matrix_[index(row, col)];
 }
 
 const rt::Variant& DBGrid::cell(int row, int col) const
 {
-    return const_cast<DBGrid*>(this)->cell(row, col);
+    return matrix_[index(row, col)];
 }
 
 char& DBGrid::dirty(int row, int col)
 {
-    cell(row, col);
-    return dirty_[row * MatrixCols + col];
+    return dirty_[index(row, col)];
 }
 
 int DBGrid::matrixRow(int record) const

@@ -97,6 +97,7 @@ private:
     void OtherColsWhere(Statement& s, int col) const;
     void failed(const QString& message) const;
 
+    static int index(int row, int col);  // raises 9 outside the matrix
     rt::Variant& cell(int row, int col);
     const rt::Variant& cell(int row, int col) const;
     char& dirty(int row, int col);
