@@ -1,11 +1,11 @@
 #include "common/AppDefaultsClass.h"
 
 #include "common/Calculations.h"
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/FileSystemWrapper.h"
 #include "common/MessageService.h"
 #include "common/ProgramEnd.h"
-#include "common/ProgramGlobals.h"
 #include "common/ProgramSettings.h"
 #include "common/Shared.h"
 #include "platform/runtime/Error.h"
@@ -44,12 +44,6 @@ const EditionFiles& editionFiles()
     return Edition::IsBaseball() ? kBaseballFiles : kFootballFiles;
 }
 
-void debugBox(const QString& text)
-{
-    if (gDebugBoxes)
-        Messages().SystemMessage(text, Shared::ProgramTitle);
-}
-
 QString errorText(const rt::Error& e)
 {
     return e.description() + QStringLiteral("  -- Error number:") + QString::number(e.number());
@@ -82,7 +76,7 @@ AppDefaultsClass::~AppDefaultsClass()
 
 void AppDefaultsClass::SetDataPath(const QString& dataFolder, const QString& databaseFolder)
 {
-    debugBox(QStringLiteral("Datapath = ") + dataFolder + QStringLiteral(",   dbPath = ") + databaseFolder);
+    DataCheck::DebugBox(QStringLiteral("Datapath = ") + dataFolder + QStringLiteral(",   dbPath = ") + databaseFolder);
     dataPath_ = dataFolder;
     dbPath_ = databaseFolder;
     const EditionFiles& files = editionFiles();
@@ -135,12 +129,12 @@ db::DatabaseRef AppDefaultsClass::NewCommDbConn()
 bool AppDefaultsClass::openBase()
 {
     for (int retry = 0;; ++retry) {
-        debugBox(QStringLiteral("w3"));
-        debugBox(QStringLiteral("w4"));
-        debugBox(QStringLiteral("Opening db: ") + dbname_);
+        DataCheck::DebugBox(QStringLiteral("w3"));
+        DataCheck::DebugBox(QStringLiteral("w4"));
+        DataCheck::DebugBox(QStringLiteral("Opening db: ") + dbname_);
         try {
             gBaseDb = db::Database::Open(dbname_, false, false, connectString());
-            debugBox(QStringLiteral("w5"));
+            DataCheck::DebugBox(QStringLiteral("w5"));
             return true;
         } catch (const rt::Error& e) {
             if (retry == 0) {
@@ -191,8 +185,8 @@ bool AppDefaultsClass::openOther(db::DatabaseRef& target, const QString& path, c
 
 void AppDefaultsClass::OpenDB()
 {
-    debugBox(QStringLiteral("w1"));
-    debugBox(QStringLiteral("w2"));
+    DataCheck::DebugBox(QStringLiteral("w1"));
+    DataCheck::DebugBox(QStringLiteral("w2"));
     // Without a usable base database the league and shared databases still open: start-up loads
     // the league and treats the missing base as the first download.
     if (gFileSystem.FileExists(dbname_))
@@ -200,12 +194,12 @@ void AppDefaultsClass::OpenDB()
     // The missing-shared text keeps the wording of the missing-league one.
     const QString missing = QStringLiteral("Error, missing custom database file: ");
     if (gFileSystem.FileExists(customDbName_)) {
-        debugBox(QStringLiteral("w6"));
-        debugBox(QStringLiteral("Opening db: ") + customDbName_);
+        DataCheck::DebugBox(QStringLiteral("w6"));
+        DataCheck::DebugBox(QStringLiteral("Opening db: ") + customDbName_);
     }
     if (!openOther(gLeagueDb, customDbName_, missing + customDbName_, QStringLiteral("CUSTOM")))
         return;
-    debugBox(QStringLiteral("w7"));
+    DataCheck::DebugBox(QStringLiteral("w7"));
     openOther(gSharedDb, sharedDBFileName_, missing + sharedDBFileName_, QStringLiteral("SHARED"));
 }
 

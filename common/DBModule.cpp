@@ -1,9 +1,9 @@
 #include "common/DBModule.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/DataCheck.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
-#include "common/ProgramGlobals.h"
 #include "common/ProgramSettings.h"
 #include "common/Shared.h"
 #include "platform/database/Transaction.h"
@@ -39,22 +39,15 @@ const char* periodOf(const QString& table)
     return nullptr;
 }
 
-void debugBox(const QString& text)
-{
-    if (gDebugBoxes)
-        Messages().SystemMessage(text, Shared::ProgramTitle);
-}
-
 }  // namespace
 
 bool CopyDBTable(const QString& table, const std::function<void()>& alsoInTransaction)
 {
     try {
-        if (!gLeagueDb)
-            rt::Raise(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("gLeagueDb"));
-        db::Attachment base(*gLeagueDb, AppDefaults().dbname());
-        db::Transaction transaction(*gLeagueDb);
-        db::ReplaceTableRows(*gLeagueDb, base, table);
+        db::Database& league = GenericDb::Opened(gLeagueDb);
+        db::Attachment base(league, AppDefaults().dbname());
+        db::Transaction transaction(league);
+        db::ReplaceTableRows(league, base, table);
         if (alsoInTransaction)
             alsoInTransaction();
         transaction.Commit();
@@ -73,9 +66,7 @@ void UpgradeLeagueTables()
     QString baseVersionText;
     QString leagueVersionText;
     try {
-        if (!gBaseDb)
-            rt::Raise(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("gBaseDb"));
-        db::Recordset rs = gBaseDb->OpenRecordset(QStringLiteral("select * from UpgradeTables"));
+        db::Recordset rs = GenericDb::Opened(gBaseDb).OpenRecordset(QStringLiteral("select * from UpgradeTables"));
         for (; !rs.Eof(); rs.MoveNext()) {
             table = rt::CStr(rs["tableName"]);
             rt::Variant baseVersion = rs["version"];
@@ -91,7 +82,7 @@ void UpgradeLeagueTables()
                 if (rt::CLng(leagueVersion) == version)
                     continue;
             }
-            debugBox(QStringLiteral("init.1") + table);
+            DataCheck::DebugBox(QStringLiteral("init.1") + table);
             CopyDBTable(table, [&] {
                 if (const char* period = periodOf(table))
                     gLeagueDb->Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
@@ -103,7 +94,7 @@ void UpgradeLeagueTables()
                     gLeagueDb->Execute(QStringLiteral("Update UpgradeTables set version =? where tableName = ?"),
                                        {rt::Variant(version), rt::Variant(table)});
             });
-            debugBox(QStringLiteral("init.2") + table);
+            DataCheck::DebugBox(QStringLiteral("init.2") + table);
         }
     } catch (const rt::Error& e) {
         Messages().SystemMessage(QStringLiteral("Error upgrading table='") + table + QStringLiteral("' ver='") +

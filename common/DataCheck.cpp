@@ -28,4 +28,10 @@ void DebugMessage(const QString& text)
         Messages().SystemMessage(text, Shared::ProgramTitle);
 }
 
+void DebugBox(const QString& text)
+{
+    if (gDebugBoxes)
+        Messages().SystemMessage(text, Shared::ProgramTitle);
+}
+
 }  // namespace DataCheck

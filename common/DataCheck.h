@@ -12,5 +12,7 @@ bool IsInvalidNumber(const QString& entry, double low, double high);
 bool IsEmptyArray(const rt::Variant& array);
 // Shows the text when it equals the command line's debug word exactly.
 void DebugMessage(const QString& text);
+// Shows a trace text while the debug boxes are on (the command line "debug").
+void DebugBox(const QString& text);
 
 }  // namespace DataCheck

@@ -13,19 +13,9 @@ namespace GenericDb {
 
 namespace {
 
-constexpr int32_t errObjectNotSet = 91;
-
-db::Database& open(const db::DatabaseRef& database)
-{
-    if (!database)
-        rt::Raise(errObjectNotSet, QStringLiteral("Object variable or With block variable not set"),
-                  QStringLiteral("GenericDb"));
-    return *database;
-}
-
 db::Recordset query(const db::DatabaseRef& database, const QString& sql, const db::Params& params)
 {
-    return open(database).OpenRecordset(sql, params);
+    return Opened(database).OpenRecordset(sql, params);
 }
 
 QString quoted(const QString& text)
@@ -68,6 +58,13 @@ void forEachPair(const db::DatabaseRef& database, const QString& sql, const db::
 
 }  // namespace
 
+db::Database& Opened(const db::DatabaseRef& database)
+{
+    if (!database)
+        rt::Raise(91, QStringLiteral("Object variable or With block variable not set"), QStringLiteral("Database"));
+    return *database;
+}
+
 QString SqlDate(rt::Date date)
 {
     return u'#' + rt::GeneralDate(date) + u'#';
@@ -91,7 +88,7 @@ QString SqlValue(const rt::Variant& value, const QString& typeName)
 
 void ExecuteSql(const db::DatabaseRef& database, const QString& sql, const db::Params& params)
 {
-    open(database).Execute(sql, params);
+    Opened(database).Execute(sql, params);
 }
 
 rt::Variant QueryValue(const db::DatabaseRef& database, const QString& sql, const db::Params& params)
@@ -180,7 +177,7 @@ bool HasPerfHistField(const db::DatabaseRef& database, const QString& position, 
 
 rt::Collection GetFieldNames(const db::DatabaseRef& database, const QString& table)
 {
-    db::Database& db = open(database);
+    db::Database& db = Opened(database);
     const QString name = db.TableName(table);
     if (name.isEmpty())
         rt::Raise(3078, QStringLiteral("Cannot find the input table '%1'.").arg(table), table);

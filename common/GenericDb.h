@@ -21,6 +21,9 @@ QString SqlValue(const rt::Variant& value, const QString& typeName);
 // "#" + the date as text + "#".
 QString SqlDate(rt::Date date);
 
+// The database of a reference, or error 91 when there is none.
+db::Database& Opened(const db::DatabaseRef& database);
+
 void ExecuteSql(const db::DatabaseRef& database, const QString& sql, const db::Params& params = {});
 // Column 0 of the first row; "" when there is no row; Null when the value is Null.
 rt::Variant QueryValue(const db::DatabaseRef& database, const QString& sql, const db::Params& params = {});

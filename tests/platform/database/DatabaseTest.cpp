@@ -213,6 +213,18 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted)
     EXPECT_EQ(count(*database, "select id from T"), 2);
 }
 
+TEST_F(DatabaseTest, AReaderIsNotBlockedByAnotherConnectionsOpenWrite)
+{
+    create("comm.mdb", "create table CommDraft (pick integer); insert into CommDraft values (1);")->Close();
+    DatabaseRef writer = Database::Open(dir.filePath("comm.mdb"));
+    DatabaseRef reader = Database::Open(dir.filePath("comm.mdb"));
+    db::Transaction pending(*writer);
+    writer->Execute("insert into CommDraft values (2)");
+    EXPECT_EQ(count(*reader, "select count(*) from CommDraft"), 1);
+    pending.Commit();
+    EXPECT_EQ(count(*reader, "select count(*) from CommDraft"), 2);
+}
+
 TEST_F(DatabaseTest, CopyTableFromAnotherFileReplacesRowsByColumnName)
 {
     DatabaseRef base = create("it's base.mdb",
