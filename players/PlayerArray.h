@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/runtime/Variant.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// The cells of one player table: record slots 0 to 2500 by column slots 0 to 500. Only the cells
+// written take memory; every other slot in range reads as Empty. Each cell keeps its reading as a
+// number beside it, worked out on the first numeric read after a write, so that the valuation's
+// loops and the numeric sorts do not parse the same text again and again.
+//
+// An index outside the slots raises rt::Error 9.
+class PlayerArray {
+public:
+    static constexpr int32_t recordSlots = 2501;
+    static constexpr int32_t columnSlots = 501;
+
+    const rt::Variant& Value(int32_t record, int32_t column) const;
+    // The cell as text; "" for an empty cell.
+    QString Text(int32_t record, int32_t column) const;
+    // The cell as a number: numbers and numeric text as they read, flags -1/0, dates as serials;
+    // an empty cell and a text that is not a number read 0.
+    double Number(int32_t record, int32_t column) const;
+    // Whether the cell reads as a number by the runtime's rules (an empty cell does, as 0).
+    bool IsNumber(int32_t record, int32_t column) const;
+
+    void Set(int32_t record, int32_t column, rt::Variant value);
+
+private:
+    enum class Reading : uint8_t { Unknown, Number, NotNumber };
+    struct Cell {
+        rt::Variant value;
+        mutable double number = 0;
+        mutable Reading reading = Reading::Unknown;
+    };
+    const Cell* find(int32_t record, int32_t column) const;
+    static void check(int32_t record, int32_t column);
+    static void read(const Cell& cell);
+
+    std::vector<std::vector<Cell>> records_;
+};

@@ -1,0 +1,485 @@
+#include "players/PlayerS.h"
+
+#include "draft/DraftModule.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QString source = QStringLiteral("PlayerS");
+
+// A sorted order as the sort cache keeps it.
+class CachedOrder : public rt::Object {
+public:
+    explicit CachedOrder(IndexVector records) : records(std::move(records)) {}
+    IndexVector records;
+};
+
+QString flagText(bool flag)
+{
+    return flag ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// Sorts the records by their keys, keeping the order of equal keys; an order that is already
+// right is left as it is after one pass.
+template <class Key, class Read>
+void stableSortBy(IndexVector& records, bool ascending, Read read)
+{
+    std::vector<std::pair<Key, int32_t>> keyed;
+    keyed.reserve(records.size());
+    for (int32_t record : records)
+        keyed.emplace_back(read(record), record);
+    auto before = [ascending](const std::pair<Key, int32_t>& a, const std::pair<Key, int32_t>& b) {
+        return ascending ? a.first < b.first : b.first < a.first;
+    };
+    if (std::is_sorted(keyed.begin(), keyed.end(), before))
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), before);
+    for (size_t i = 0; i < keyed.size(); ++i)
+        records[i] = keyed[i].second;
+}
+
+}  // namespace
+
+// The table as the bound grid sees it: the grid's record is the display position.
+class PlayerS::FlexSource : public grid::DataSource {
+public:
+    explicit FlexSource(PlayerS& table) : table_(table) {}
+    int GetFieldCount() const override { return table_.cols_; }
+    int GetRecordCount() const override { return table_.rows_; }
+    QString GetFieldName(int field) const override { return table_.colInfo(field).fieldName(); }
+    QString GetData(int field, int record) const override { return table_.GetData(record, field); }
+    void SetData(int field, int record, const QString& text) override { table_.storeEdit(field, record, text); }
+
+private:
+    PlayerS& table_;
+};
+
+PlayerS::PlayerS() : rowDirty_(recordSlots, false), flexDataSource_(std::make_unique<FlexSource>(*this))
+{
+    ClearTable();
+}
+
+PlayerS::~PlayerS() = default;
+
+grid::DataSource& PlayerS::FlexDataSource()
+{
+    return *flexDataSource_;
+}
+
+void PlayerS::ClearTable()
+{
+    rows_ = 0;
+    cols_ = 5;
+    frozenCol_ = -1;
+    sortCache_ = kv::FastDicPtr::Create();
+    playerIdToRowMap_ = kv::FastDicPtr::Create();
+    colKeyIndex_ = kv::FastDicPtr::Create();
+    SetAllDirty(false);
+}
+
+void PlayerS::SetAllDirty(bool dirty)
+{
+    tableDirty_ = dirty;
+    std::fill(rowDirty_.begin(), rowDirty_.begin() + rows_, dirty);
+}
+
+void PlayerS::checkRecord(int32_t record) const
+{
+    if (record < 0 || record >= recordSlots)
+        rt::Raise(rt::errSubscript, {}, source);
+}
+
+int32_t PlayerS::recordAt(int32_t position) const
+{
+    if (position < 0 || size_t(position) >= rowOrder_.size())
+        rt::Raise(rt::errSubscript, {}, source);
+    return rowOrder_[position];
+}
+
+// ---- players and records
+
+int32_t PlayerS::PlayerIdToRow(int32_t playerId) const
+{
+    const rt::Variant record = playerIdToRowMap_.Item(playerId);
+    return record.isEmpty() ? -1 : rt::CLng(record);
+}
+
+int32_t PlayerS::GetPlayerId(int32_t record) const
+{
+    // The cached reading serves ids written as text; a cell that is no number fails as it reads.
+    if (players_.IsNumber(record, playerIdCol_))
+        return rt::CLng(players_.Number(record, playerIdCol_));
+    return rt::CLng(players_.Value(record, playerIdCol_));
+}
+
+int16_t PlayerS::GetPlayerTypeInt() const
+{
+    return rt::CInt(rt::Variant(playerType_));
+}
+
+bool PlayerS::Dirty() const
+{
+    return std::any_of(rowDirty_.begin(), rowDirty_.begin() + rows_, [](bool dirty) { return dirty; });
+}
+
+bool PlayerS::RowDirty(int32_t record) const
+{
+    checkRecord(record);
+    return rowDirty_[record];
+}
+
+void PlayerS::SetRowDirty(int32_t position, bool dirty)
+{
+    rowDirty_[recordAt(position)] = dirty;
+    tableDirty_ = Dirty();
+}
+
+// ---- columns
+
+int32_t PlayerS::ColIndex(const QString& name) const
+{
+    const rt::Variant keyed = colKeyIndex_.Item(name);
+    if (!keyed.isEmpty())
+        return rt::CLng(keyed);
+    for (int32_t c = 0; c < cols_; ++c) {
+        if (colInfo(c).colKey() == name)
+            return c;
+    }
+    for (int32_t c = 0; c < cols_; ++c) {
+        if (colInfo(c).fieldName() == name)
+            return c;
+    }
+    return -1;
+}
+
+int16_t PlayerS::GetColId(const QString& name) const
+{
+    return colInfo(ColIndex(name)).ColId();
+}
+
+int32_t PlayerS::ColIndexDatabaseName(const QString& databaseName) const
+{
+    const QString wanted = rt::UCase(databaseName);
+    for (int32_t c = 0; c < cols_; ++c) {
+        if (rt::UCase(colInfo(c).DatabaseName()) == wanted)
+            return c;
+    }
+    return -1;
+}
+
+ColumnInfo& PlayerS::colInfo(int32_t column)
+{
+    if (column < 0 || column >= columnSlots)
+        rt::Raise(rt::errSubscript, {}, source);
+    std::unique_ptr<ColumnInfo>& slot = colInfos_[column];
+    if (!slot)
+        slot = std::make_unique<ColumnInfo>();
+    return *slot;
+}
+
+const ColumnInfo& PlayerS::colInfo(int32_t column) const
+{
+    static const ColumnInfo fresh;
+    if (column < 0 || column >= columnSlots)
+        rt::Raise(rt::errSubscript, {}, source);
+    const std::unique_ptr<ColumnInfo>& slot = colInfos_[column];
+    return slot ? *slot : fresh;
+}
+
+// ---- cells
+
+QString PlayerS::TextMatrix(int32_t row, int32_t column) const
+{
+    return players_.Text(recordAt(row - 1), column);
+}
+
+void PlayerS::SetTextMatrix(int32_t row, int32_t column, const QString& text)
+{
+    storeEdit(column, row - 1, text);
+}
+
+QString PlayerS::TextMatrixRawRow(int32_t record, int32_t column) const
+{
+    return players_.Text(record, column);
+}
+
+void PlayerS::SetTextMatrixRawRow(int32_t record, int32_t column, const QString& text)
+{
+    players_.Set(record, column, text);
+}
+
+QString PlayerS::GetData(int32_t position, int32_t column) const
+{
+    return players_.Text(recordAt(position), column);
+}
+
+QString PlayerS::GetOrigData(int32_t position, int32_t column) const
+{
+    return origPlayers_.Text(recordAt(position), column);
+}
+
+QString PlayerS::GetRawData(int32_t record, int32_t column) const
+{
+    return players_.Text(record, column);
+}
+
+int32_t PlayerS::GetRealRow(int32_t position) const
+{
+    return recordAt(position);
+}
+
+bool PlayerS::IsEditableCell(int32_t record, int32_t column) const
+{
+    if (colInfo(column).Editable())
+        return true;
+    return (column == playerNameCol_ || column == playerCol_) && PlayerModule::IsDummyPlayerId(GetPlayerId(record));
+}
+
+void PlayerS::storeEdit(int32_t column, int32_t position, const QString& text)
+{
+    const int32_t record = recordAt(position);
+    if (IsEditableCell(record, column)) {
+        tableDirty_ = true;
+        rowDirty_[record] = true;
+        // The two name columns stay equal, so a user-added player's name shows in both.
+        if (column == playerCol_)
+            players_.Set(record, playerNameCol_, text);
+        if (column == playerNameCol_)
+            players_.Set(record, playerCol_, text);
+    }
+    players_.Set(record, column, text);
+}
+
+// ---- filling
+
+void PlayerS::BeginLoad(const QString& playerType)
+{
+    ClearTable();
+    playerType_ = playerType;
+    cols_ = 0;
+    rowOrder_.clear();
+}
+
+int32_t PlayerS::AddColumn(const ColumnInfo& info)
+{
+    struct Role {
+        const char* fieldName;
+        int32_t PlayerS::*index;
+    };
+    static const Role roles[] = {
+        {"Frozen", &PlayerS::frozenCol_},   {"UserOverrides", &PlayerS::userOverridesCol_},
+        {"playerId", &PlayerS::playerIdCol_}, {"Drafted", &PlayerS::draftedCol_},
+        {"PLAYER", &PlayerS::playerCol_},   {"Player Name", &PlayerS::playerNameCol_},
+        {"VAM", &PlayerS::vamCol_},         {"effVAM", &PlayerS::effVamCol_},
+        {"POS", &PlayerS::posCol_},         {"EAV$", &PlayerS::eavCol_},
+        {"FP", &PlayerS::fpCol_},           {"ADP", &PlayerS::adpCol_},
+    };
+    const int32_t c = cols_;
+    colInfo(c) = info;
+    colKeyIndex_.SetItem(info.colKey(), c);
+    for (const Role& role : roles) {
+        if (info.fieldName() == QLatin1String(role.fieldName))
+            this->*role.index = c;
+    }
+    cols_ = c + 1;
+    return c;
+}
+
+int32_t PlayerS::AddRecord(int32_t playerId)
+{
+    const int32_t held = PlayerIdToRow(playerId);
+    if (held >= 0)
+        return held;
+    if (rows_ >= recordSlots)
+        rt::Raise(rt::errSubscript, {}, source);
+    const int32_t record = rows_;
+    playerIdToRowMap_.Add(playerId, record);
+    rowOrder_.push_back(record);
+    ++rows_;
+    return record;
+}
+
+void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& value)
+{
+    const rt::Variant cell = value.isNull() ? rt::Variant(QString()) : value;
+    players_.Set(record, column, cell);
+    origPlayers_.Set(record, column, cell);
+}
+
+// ---- sorting and selection
+
+bool PlayerS::NumericCol(int32_t column) const
+{
+    const QString& format = colInfo(column).Format();
+    return format.contains(u'0') || format.contains(u'#');
+}
+
+void PlayerS::SortByFieldUsingVector(int32_t column, IndexVector& records, bool ascending) const
+{
+    if (NumericCol(column))
+        SortByFieldUsingVectorDouble(column, records, ascending);
+    else
+        SortByFieldUsingVectorString(column, records, ascending);
+}
+
+void PlayerS::SortByFieldUsingVectorDouble(int32_t column, IndexVector& records, bool ascending) const
+{
+    stableSortBy<double>(records, ascending, [&](int32_t record) {
+        const double x = players_.Number(record, column);
+        return std::isnan(x) ? 0.0 : x;  // keeps the order total
+    });
+}
+
+void PlayerS::SortByFieldUsingVectorString(int32_t column, IndexVector& records, bool ascending) const
+{
+    stableSortBy<QString>(records, ascending, [&](int32_t record) { return players_.Text(record, column); });
+}
+
+void PlayerS::SortBy(int32_t column, bool ascending)
+{
+    if (column == -1)
+        return;
+    SortByFieldUsingVector(column, rowOrder_, ascending);
+}
+
+QString PlayerS::sortKey(int32_t column, bool ascending) const
+{
+    return playerType_ + QStringLiteral(" col:") + QString::number(column) + QStringLiteral(" asc:") +
+           flagText(ascending);
+}
+
+IndexVector PlayerS::SortByField(int32_t column, bool ascending, const QString& extraKey)
+{
+    const QString key = sortKey(column, ascending) + extraKey;
+    IndexVector records;
+    if (auto cached = sortCache_.Item(key).objectAs<CachedOrder>())
+        records = cached->records;
+    // A cached order of another record count starts again from the display order.
+    if (records.size() != size_t(rows_))
+        records = rowOrder_;
+    SortByFieldUsingVector(column, records, ascending);
+    sortCache_.SetItem(key, rt::ObjectRef(std::make_shared<CachedOrder>(records)));
+    return records;
+}
+
+IndexVector PlayerS::SortByFieldByGroup(int32_t column, int32_t groupColumn, const QString& groupValue,
+                                        bool ascending)
+{
+    const QString key = playerType_ + QStringLiteral(" col:") + QString::number(column) + QStringLiteral(" group:") +
+                        QString::number(groupColumn) + QStringLiteral(" groupValue:") + groupValue +
+                        QStringLiteral(" asc:") + flagText(ascending);
+    IndexVector records;
+    if (auto cached = sortCache_.Item(key).objectAs<CachedOrder>()) {
+        records = cached->records;
+    } else {
+        for (int32_t r = 0; r < rows_; ++r) {
+            if (players_.Text(r, groupColumn) == groupValue)
+                records.push_back(r);
+        }
+    }
+    SortByFieldUsingVector(column, records, ascending);
+    sortCache_.SetItem(key, rt::ObjectRef(std::make_shared<CachedOrder>(records)));
+    return records;
+}
+
+IndexVector PlayerS::SelectByField(int32_t column, const QString& values) const
+{
+    const QString list = u',' + values + u',';
+    IndexVector records;
+    for (int32_t r = 0; r < rows_; ++r) {
+        if (list.contains(u',' + players_.Text(r, column) + u','))
+            records.push_back(r);
+    }
+    return records;
+}
+
+// ---- the grid
+
+void PlayerS::FormatGrid(grid::GridModel& grid)
+{
+    fg_ = &grid;
+    grid.SetCols(cols_ + 1);
+    for (int32_t i = 0; i < cols_; ++i) {
+        const ColumnInfo& info = colInfo(i);
+        grid.SetColDataType(i, grid::DataType::Default);
+        if (info.ColType() == QLatin1String("checkbox"))
+            grid.SetColDataType(i, grid::DataType::Boolean);
+        if (info.ColType() == QLatin1String("combo"))
+            grid.SetColComboList(i, info.Format());
+        grid.SetColKey(i, info.colKey());
+        grid.SetColHidden(i, !(info.Visible() && !info.SystemCol()));
+    }
+}
+
+void PlayerS::ConfigGrid(grid::GridModel& grid) const
+{
+    std::optional<QString> dollarFormat;
+    const int cols = grid.Cols();
+    for (int i = 0; i < cols; ++i) {
+        const ColumnInfo& info = colInfo(i);
+        grid.SetTextMatrix(0, i, info.fieldName());
+        grid.SetColKey(i, info.colKey());
+        grid.SetColFormat(i, info.Format());
+        grid.SetColAlignment(i, grid::alignGeneral);
+        grid.SetColHidden(i, !info.Visible());
+        grid.SetColWidth(i, info.DefaultColWidth());
+        if (info.SystemCol()) {
+            grid.SetColWidth(i, 0);
+            grid.SetColHidden(i, true);
+        }
+        if (info.fieldName().contains(u'$')) {
+            if (!dollarFormat)
+                dollarFormat = DraftModule::GetDollarFormat(QStringLiteral("0"), QStringLiteral("projectionsDollarPlaces"));
+            grid.SetColFormat(i, *dollarFormat);
+        }
+    }
+    grid::GridOptions& options = grid.Options();
+    options.AutoSizeMode = 0;
+    options.AllowUserResizing = 1;
+    options.AutoSizeMouse = true;
+    options.OLEDragMode = 0;
+    options.OLEDropMode = 1;
+}
+
+void PlayerS::ApplyFormatting(grid::GridModel& grid) const
+{
+    const int cols = grid.Cols();
+    for (int i = 0; i < cols; ++i) {
+        const ColumnInfo& info = colInfo(i);
+        if (info.ColType() == QLatin1String("checkbox"))
+            grid.SetColDataType(i, grid::DataType::Boolean);
+        if (info.ColType() == QLatin1String("combo"))
+            grid.SetColComboList(i, info.Format());
+        if (!info.Format().isEmpty())
+            grid.SetColFormat(i, info.Format());
+        grid.SetColKey(i, info.colKey());
+        grid.SetColHidden(i, !(info.VisibleInView() && !info.SystemCol()));
+    }
+    if (cols > 0)
+        grid.AutoSize(0, cols - 1);
+}
+
+void PlayerS::RecomputeColumns()
+{
+    for (int32_t i = 0; i < cols_; ++i) {
+        ColumnInfo& info = colInfo(i);
+        const bool visible = info.Visible();
+        const QString& view = info.viewName();
+        bool inView = visible && (view == QLatin1String("Any1") || view == QLatin1String("Any2"));
+        if (gStatPeriod != 0 && visible && rt::LCase(view) == QLatin1String("anyinseason"))
+            inView = true;
+        if (visible && InSeasonModule::GetPeriodCode(view) == gStatPeriod)
+            inView = true;
+        info.setVisibleInView(inView);
+    }
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "collections/FastDicPtr.h"
+#include "common/ColumnInfo.h"
+#include "platform/grid/DataSource.h"
+#include "players/PlayerArray.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace grid {
+class GridModel;
+}
+
+// Record indexes in some order.
+using IndexVector = std::vector<int32_t>;
+
+// One player table in memory: every player of one player type with every column of the player
+// grid, the single source of player rows for the grids, the valuation, the draft and the reports.
+//
+// Records are numbered in the order they were added and never move; the grid shows them in the
+// display order (rowOrder), and sorts hand out vectors of record indexes. A record index is
+// checked against the record slots (0 to 2500), a column index against the column slots (0 to 500)
+// and a display position against the display order: outside them the call raises rt::Error 9.
+// Cells written through the accessors are stored as text.
+class PlayerS {
+public:
+    static constexpr int32_t recordSlots = PlayerArray::recordSlots;
+    static constexpr int32_t columnSlots = PlayerArray::columnSlots;
+
+    PlayerS();
+    ~PlayerS();
+    PlayerS(const PlayerS&) = delete;
+    PlayerS& operator=(const PlayerS&) = delete;
+
+    grid::GridModel* getFG() const { return fg_; }
+    int32_t rows() const { return rows_; }
+    int32_t cols() const { return cols_; }
+    // Player id to record index; callers test ids with Exists.
+    const kv::FastDicPtr& PlayerIdToRowMap() const { return playerIdToRowMap_; }
+    // The player's record, or -1 when the table does not hold the id.
+    int32_t PlayerIdToRow(int32_t playerId) const;
+    int32_t GetPlayerId(int32_t record) const;
+    // The cells, read-only; copy it to keep a snapshot across later writes.
+    const PlayerArray& getPlayerArray() const { return players_; }
+    int16_t GetPlayerTypeInt() const;
+    // Whether any record holds edits not yet saved as overrides.
+    bool Dirty() const;
+
+    // Sorting and selection. Sorts are stable: records with equal values keep their order.
+    void SortBy(int32_t column, bool ascending);
+    // All records by the column, cached under the table's sort key for the column, direction and
+    // extra key; a later call starts from the cached order.
+    IndexVector SortByField(int32_t column, bool ascending, const QString& extraKey = {});
+    // The records whose group cell equals the group value, by the column; empty when none does.
+    IndexVector SortByFieldByGroup(int32_t column, int32_t groupColumn, const QString& groupValue, bool ascending);
+    // The records, in record order, whose cell text is one of the comma-separated values; empty
+    // when none is.
+    IndexVector SelectByField(int32_t column, const QString& values) const;
+    // Whether the column's format holds "0" or "#": it then sorts by number, else by text.
+    bool NumericCol(int32_t column) const;
+    void SortByFieldUsingVector(int32_t column, IndexVector& records, bool ascending) const;
+    void SortByFieldUsingVectorDouble(int32_t column, IndexVector& records, bool ascending) const;
+    // By character codes: case counts, no locale rules.
+    void SortByFieldUsingVectorString(int32_t column, IndexVector& records, bool ascending) const;
+
+    // Role columns.
+    int32_t GetFrozenCol() const { return frozenCol_; }
+    int32_t GetVAMCol() const { return vamCol_; }
+    int32_t GetEffVAMCol() const { return effVamCol_; }
+    int32_t GetEAVCol() const { return eavCol_; }
+    int32_t GetFPCol() const { return fpCol_; }
+    int32_t GetADPCol() const { return adpCol_; }
+    int32_t GetPositionCol() const { return posCol_; }
+    int32_t GetPlayerTypeCol() const { return playerTypeCol_; }
+    int32_t GetPlayerIdCol() const { return playerIdCol_; }
+    int32_t GetPlayerNameCol() const { return playerCol_; }
+    int32_t GetDraftedCol() const { return draftedCol_; }
+    int32_t GetPercentileCol() const { return percentileCol_; }
+    int32_t GetRowInFullPlayerArrCol() const { return rowInFullCol_; }
+
+    // Columns. ColIndex finds a column by its key (any letter case), else by its key or its field
+    // name exactly; -1 when none.
+    int16_t GetColId(const QString& name) const;
+    int32_t ColIndex(const QString& name) const;
+    int32_t ColIndexDatabaseName(const QString& databaseName) const;
+    // A slot never touched reads as a new record; the writable form keeps it.
+    ColumnInfo& colInfo(int32_t column);
+    const ColumnInfo& colInfo(int32_t column) const;
+
+    // Cells. A grid row is a display position plus one; a position counts from 0.
+    QString TextMatrix(int32_t row, int32_t column) const;
+    // An edit from the grid: as the data source's SetData.
+    void SetTextMatrix(int32_t row, int32_t column, const QString& text);
+    QString TextMatrixRawRow(int32_t record, int32_t column) const;
+    // Stores the text; marks nothing, mirrors nothing.
+    void SetTextMatrixRawRow(int32_t record, int32_t column, const QString& text);
+    // The cell as a number, from the cell's cached reading (PlayerArray::Number).
+    double NumberRawRow(int32_t record, int32_t column) const { return players_.Number(record, column); }
+    QString GetData(int32_t position, int32_t column) const;
+    QString GetOrigData(int32_t position, int32_t column) const;
+    QString GetRawData(int32_t record, int32_t column) const;
+    int32_t GetRealRow(int32_t position) const;
+    bool RowDirty(int32_t record) const;
+    void SetRowDirty(int32_t position, bool dirty);
+
+    // The grid.
+    void FormatGrid(grid::GridModel& grid);
+    void ConfigGrid(grid::GridModel& grid) const;
+    void ApplyFormatting(grid::GridModel& grid) const;
+    // Which columns show in the current stat period (gStatPeriod).
+    void RecomputeColumns();
+    // The interface the bound grid reads and edits the table through.
+    grid::DataSource& FlexDataSource();
+
+    // Filling the table. BeginLoad empties it for a player type (the decimal index) with no
+    // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
+    // AddRecord gives the player's record, appending one (at the end of the display order) for an
+    // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "".
+    void BeginLoad(const QString& playerType);
+    int32_t AddColumn(const ColumnInfo& info);
+    int32_t AddRecord(int32_t playerId);
+    void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
+
+private:
+    class FlexSource;
+    friend class FlexSource;
+
+    void ClearTable();
+    bool IsEditableCell(int32_t record, int32_t column) const;
+    void SetAllDirty(bool dirty);
+    void storeEdit(int32_t column, int32_t position, const QString& text);
+    int32_t recordAt(int32_t position) const;
+    QString sortKey(int32_t column, bool ascending) const;
+    void checkRecord(int32_t record) const;
+
+    PlayerArray players_;
+    PlayerArray origPlayers_;
+    std::array<std::unique_ptr<ColumnInfo>, columnSlots> colInfos_;
+    int32_t rows_ = 0;
+    int32_t cols_ = 0;
+    IndexVector rowOrder_;
+    std::vector<bool> rowDirty_;
+    bool tableDirty_ = false;
+    QString playerType_;
+    grid::GridModel* fg_ = nullptr;
+    kv::FastDicPtr playerIdToRowMap_;
+    kv::FastDicPtr colKeyIndex_;
+    kv::FastDicPtr sortCache_;
+
+    int32_t frozenCol_ = 0;
+    int32_t userOverridesCol_ = 0;
+    int32_t playerIdCol_ = 0;
+    int32_t draftedCol_ = 0;
+    int32_t playerCol_ = 0;
+    int32_t playerNameCol_ = 0;
+    int32_t vamCol_ = 0;
+    int32_t effVamCol_ = 0;
+    int32_t posCol_ = 0;
+    int32_t eavCol_ = 0;
+    int32_t fpCol_ = 0;
+    int32_t adpCol_ = 0;
+    int32_t playerTypeCol_ = 0;
+    int32_t percentileCol_ = 0;
+    int32_t rowInFullCol_ = 0;
+
+    std::unique_ptr<FlexSource> flexDataSource_;
+};
