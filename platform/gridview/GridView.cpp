@@ -51,7 +51,7 @@ Qt::DropActions actionsOf(int effects)
 }  // namespace
 
 GridView::GridView(GridModel& grid, QWidget* parent)
-    : QWidget(parent), grid_(grid), model_(new GridQtModel(grid, this)), delegate_(new GridDelegate(grid, this))
+    : QWidget(parent), grid_(grid), model_(new GridQtModel(grid, this))
 {
     body_ = makeView(this);
     top_ = makeView(body_);
@@ -70,7 +70,10 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     connect(model_, &GridQtModel::showCellRequested, this,
             [this](int r, int c) { body_->scrollTo(model_->index(r, c)); });
     connect(model_, &GridQtModel::editorOpened, this, &GridView::openEditor);
-    connect(model_, &GridQtModel::editorClosed, delegate_, &GridDelegate::gridEditorClosed);
+    connect(model_, &GridQtModel::editorClosed, this, [this] {
+        for (GridDelegate* delegate : delegates_)
+            delegate->gridEditorClosed();
+    });
     connect(model_, &GridQtModel::dragRequested, this, &GridView::startDrag);
     connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         left_->verticalScrollBar()->setValue(v);
@@ -89,7 +92,8 @@ QTableView* GridView::makeView(QWidget* parent)
 {
     auto* view = new QTableView(parent);
     view->setModel(model_);
-    view->setItemDelegate(delegate_);
+    delegates_.push_back(new GridDelegate(grid_, view));
+    view->setItemDelegate(delegates_.back());
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
     view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <vector>
+
 class QTableView;
 
 namespace grid {
@@ -44,7 +46,7 @@ private:
 
     GridModel& grid_;
     GridQtModel* model_;
-    GridDelegate* delegate_;
+    std::vector<GridDelegate*> delegates_;  // one per view: an editor belongs to its view
     QTableView* body_;
     QTableView* top_;
     QTableView* left_;

@@ -1,0 +1,176 @@
+#include "platform/gridview/GridView.h"
+
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridModel.h"
+#include "platform/grid/ReportModel.h"
+#include "platform/gridview/GridPrinter.h"
+#include "platform/gridview/GridQtModel.h"
+#include "platform/gridview/ReportPrinter.h"
+#include "platform/gridview/ReportView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrinter>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace grid {
+namespace {
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "GridViewTest";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+    return application;
+}
+
+struct SortListener : GridListener {
+    QStringList events;
+    void BeforeSort(int c, int& order) override { events << QStringLiteral("BeforeSort %1 %2").arg(c).arg(order); }
+    void AfterSort(int c, int order) override { events << QStringLiteral("AfterSort %1 %2").arg(c).arg(order); }
+    void AfterEdit(int r, int c) override { events << QStringLiteral("AfterEdit %1 %2").arg(r).arg(c); }
+};
+
+class GridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        g.SetRows(4);
+        g.SetCols(4);
+        g.SetTextMatrix(0, 1, "Name");
+        g.SetTextMatrix(0, 2, "FP");
+        for (const auto& [r, name, fp] : {std::tuple{1, "b", "12.6"}, {2, "c", "3"}, {3, "a", "0"}}) {
+            g.SetTextMatrix(r, 1, name);
+            g.SetTextMatrix(r, 2, fp);
+        }
+        g.SetColFormat(2, "#");
+        g.SetColDataType(3, DataType::Boolean);
+        g.Options().Editable = 2;
+        g.Options().ExplorerBar = 5;
+        g.AddListener(&listener);
+    }
+
+    // Presses and releases the left button over the centre of cell (r, c).
+    void click(GridView& view, int r, int c)
+    {
+        QTableView* body = view.body();
+        const QRect cell = body->visualRect(body->model()->index(r, c));
+        QWidget* target = body->viewport();
+        const QPoint at = cell.center();
+        for (QTableView* child : body->findChildren<QTableView*>()) {
+            if (child->isVisible() && child->geometry().contains(body->viewport()->mapTo(body, at)))
+                target = child->viewport();
+        }
+        const QPoint local = target->mapFromGlobal(body->viewport()->mapToGlobal(at));
+        const QPointF global = target->mapToGlobal(local);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+
+    GridModel g;
+    SortListener listener;
+};
+
+TEST_F(GridViewTest, ItemModelShowsTheGridsCells)
+{
+    GridQtModel model(g);
+    g.SetTextMatrix(1, 3, "True");
+    g.SetCell(CellSetting::BackColor, 1, 1, int32_t(0x0000FF));
+    EXPECT_EQ(model.data(model.index(1, 2), Qt::DisplayRole).toString(), "13");
+    EXPECT_EQ(model.data(model.index(3, 2), Qt::DisplayRole).toString(), "");
+    EXPECT_EQ(model.data(model.index(1, 3), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model.data(model.index(1, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    EXPECT_TRUE(model.flags(model.index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model.flags(model.index(0, 1)) & Qt::ItemIsEditable) << "fixed cells open only from code";
+    EXPECT_FALSE(model.flags(model.index(1, 3)) & Qt::ItemIsEditable) << "check boxes toggle instead";
+}
+
+TEST_F(GridViewTest, MergesSpansAndWidths)
+{
+    g.SetMergeCells(MergeMode::Free);
+    g.SetMergeRow(0, true);
+    g.SetTextMatrix(0, 2, "Name");
+    g.SetColWidth(1, 1440);
+    g.SetColHidden(3, true);
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    EXPECT_EQ(view.body()->columnSpan(0, 1), 2);
+    EXPECT_EQ(view.body()->columnWidth(1), view.logicalDpiX());
+    EXPECT_TRUE(view.body()->isColumnHidden(3));
+}
+
+TEST_F(GridViewTest, TitleClicksSortAndToggleCheckBoxesStoreMinusOne)
+{
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    click(view, 0, 1);
+    click(view, 0, 1);
+    EXPECT_EQ(listener.events, (QStringList{"BeforeSort 1 1", "AfterSort 1 1", "BeforeSort 1 2", "AfterSort 1 2"}));
+    EXPECT_EQ(g.TextMatrix(1, 1), "c");
+
+    click(view, 2, 3);
+    EXPECT_EQ(g.TextMatrix(2, 3), "-1");
+    EXPECT_EQ(listener.events.last(), "AfterEdit 2 3");
+}
+
+TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
+{
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(g.EditCell(0, 2));
+    QLineEdit* editor = view.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "FP");
+    editor->setText("Points");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    EXPECT_EQ(g.TextMatrix(0, 2), "Points");
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(listener.events.last(), "AfterEdit 0 2");
+}
+
+TEST_F(GridViewTest, GridAndReportPrintToPdf)
+{
+    QTemporaryDir dir;
+    const QString gridPdf = dir.filePath("board.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(gridPdf);
+    EXPECT_TRUE(GridPrinter::PrintGrid(g, printer, "Roster Board", false, 2, 50, 300));
+    EXPECT_EQ(printer.docName(), "Roster Board");
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+
+    ReportModel report;
+    report.AddColumn(0, "Team", 200, true);
+    report.AddRecord().AddItem(rt::Variant("Sharks"));
+    report.GroupOrder().push_back(0);
+    report.Populate();
+    ReportView view(report);
+    EXPECT_EQ(view.model()->rowCount(), 1);
+    EXPECT_EQ(view.model()->index(0, 0).data().toString(), "Team: Sharks");
+    const QString reportPdf = dir.filePath("report.pdf");
+    printer.setOutputFileName(reportPdf);
+    ReportPrinter::Print(report, printer);
+
+    for (const QString& pdf : {gridPdf, reportPdf}) {
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_TRUE(file.read(4) == "%PDF");
+    }
+}
+
+}  // namespace
+}  // namespace grid
