@@ -1,5 +1,9 @@
 #include "data/generator/BaseballLeague.h"
 
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+
+#include <QDir>
 #include <QStringList>
 
 #include <vector>
@@ -61,6 +65,70 @@ const std::vector<Category> kPitching = {
     {"Wins+Saves", 0, 0, false},  {"2xWins-Losses", 0, 0, false}, {"Wins+QS", 0, 0, false},
     {"(2xS)+Holds-BS", 0, 0, false}, {"Saves+Holds-BS", 0, 0, false},
 };
+
+// A roto category of a lookup table: a player's season value worth the most standings points and
+// the value worth none. Lower-is-better columns run from low to high, the others from high to low.
+struct RotoColumn {
+    const char* key;
+    double best;
+    double worst;
+    int decimals;
+};
+
+const std::vector<RotoColumn> kBatterColumns = {
+    {"HR", 45, 0, 0},       {"SB", 45, 0, 0},      {"AVG", .330, .200, 3},  {"Slug", .600, .300, 3},
+    {"RBI", 120, 0, 0},     {"TB", 350, 0, 0},     {"SB-CS", 40, -5, 0},    {"BB", 100, 0, 0},
+    {"H", 200, 0, 0},       {"OBP", .420, .260, 3}, {"OPS", 1.0, .550, 3},  {"R", 120, 0, 0},
+    {"SO", 60, 180, 0},     {"1B", 150, 0, 0},     {"RP", 180, 0, 0},       {"XB", 90, 0, 0},
+    {"AB", 650, 0, 0},      {"2B", 45, 0, 0},      {"3B", 10, 0, 0},        {"DT", 50, 0, 0},
+    {"SAC", 10, 0, 0},      {"HBP", 15, 0, 0},     {"IBB", 15, 0, 0},       {"ERR", 2, 20, 0},
+    {"DP", 3, 25, 0},       {"TB-HR", 280, 0, 0},  {"K/PA", .10, .30, 3},   {"BB/PA", .15, .04, 3},
+    {"K/AB", .12, .35, 3},  {"SB+BB", 130, 0, 0},  {"R-HR", 90, 0, 0},      {"EYE", 1.2, 0.2, 2},
+    {"SB%", .95, .50, 2},
+};
+
+const std::vector<RotoColumn> kPitcherColumns = {
+    {"ERA", 2.0, 5.5, 2},          {"WHIP", 0.95, 1.6, 2},        {"Wins", 18, 0, 0},
+    {"Saves", 45, 0, 0},           {"K", 250, 0, 0},              {"IP", 220, 0, 0},
+    {"L", 2, 15, 0},               {"W-L", 12, -8, 0},            {"BB", 15, 90, 0},
+    {"ER", 15, 110, 0},            {"HA", 40, 220, 0},            {"K/9", 11, 5, 1},
+    {"K/IP", 1.25, 0.55, 2},       {"G", 75, 0, 0},               {"GS", 34, 0, 0},
+    {"GF", 60, 0, 0},              {"K/BB", 5.5, 1.2, 2},         {"K-BB", 200, -10, 0},
+    {"W/L", 3, 0, 2},              {"BS", 0, 10, 0},              {"HD", 35, 0, 0},
+    {"CG", 5, 0, 0},               {"SH", 3, 0, 0},               {"TotalBases", 60, 350, 0},
+    {"BB/9", 1.5, 5, 1},           {"OAVG", .200, .300, 3},       {"OOBP", .260, .380, 3},
+    {"OSLG", .320, .520, 3},       {"HR/9", 0.5, 1.8, 2},         {"Holds+Saves", 50, 0, 0},
+    {"Hits/IP", 0.7, 1.2, 2},      {"Saves+Wins-BS", 45, 0, 0},   {"Saves-BS", 40, -5, 0},
+    {"Wins+Saves", 45, 0, 0},      {"2xWins-Losses", 30, -10, 0}, {"Wins+QS", 40, 0, 0},
+    {"QS", 25, 0, 0},              {"(2xS)+Holds-BS", 85, 0, 0},  {"Saves+Holds-BS", 45, 0, 0},
+};
+
+// Row 0 the keys, then one break point per half standings point from 10 down to 0.
+void saveRotoGrid(const QString& path, const std::vector<RotoColumn>& columns)
+{
+    constexpr int kBreakPoints = 21;
+    grid::GridModel grid;
+    grid.SetCols(int(columns.size()) + 1);
+    grid.SetRows(kBreakPoints + 1);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(0);
+    grid.SetColKey(0, QStringLiteral("POINTS"));
+    grid.SetTextMatrix(0, 0, QStringLiteral("POINTS"));
+    for (int row = 1; row <= kBreakPoints; ++row)
+        grid.SetTextMatrix(row, 0, rt::NumberText((kBreakPoints - row) / 2.0));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const RotoColumn& column = columns[i];
+        const int col = int(i) + 1;
+        grid.SetColKey(col, QString::fromUtf8(column.key));
+        grid.SetTextMatrix(0, col, QString::fromUtf8(column.key));
+        for (int row = 1; row <= kBreakPoints; ++row) {
+            const double share = double(row - 1) / (kBreakPoints - 1);
+            grid.SetTextMatrix(row, col, rt::NumberText(rt::Round(column.best + (column.worst - column.best) * share,
+                                                                  column.decimals)));
+        }
+    }
+    grid.SaveGrid(path);
+}
 
 void writeScoring(DemoWriter& writer)
 {
@@ -126,6 +194,12 @@ void WriteReference(DemoWriter& writer)
         groups.Row({slot.position, 1.0});
     writer.Into(QStringLiteral("BBExtraLeagueParameters"), {"alNlBatterExtraWeight", "alNlPitcherExtraWeight"})
         .Row({1.25, 1.25});
+}
+
+void WriteRotoGrids(const QString& folder)
+{
+    saveRotoGrid(QDir(folder).filePath(QStringLiteral("batters.fg")), kBatterColumns);
+    saveRotoGrid(QDir(folder).filePath(QStringLiteral("pitchers.fg")), kPitcherColumns);
 }
 
 void WriteLeague(DemoWriter& writer)

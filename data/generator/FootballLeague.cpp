@@ -1,5 +1,9 @@
 #include "data/generator/FootballLeague.h"
 
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+
+#include <QDir>
 #include <QStringList>
 
 #include <vector>
@@ -192,6 +196,52 @@ std::vector<Rule> rules()
     return list;
 }
 
+// The rule groups whose grids a template names.
+constexpr const char* kTemplateGroups[] = {"Passing_QB",   "Rushing_QB",   "Rushing_RB",   "Rushing_WR", "Rushing_TE",
+                                           "Receiving_RB", "Receiving_WR", "Receiving_TE", "TeamDefense"};
+
+QString templateGridName(const QString& group, bool ppr)
+{
+    return QStringLiteral("fbadv-%1-%2.fg").arg(ppr ? QStringLiteral("ppr") : QStringLiteral("standard"), group.toLower());
+}
+
+// The range grid of one rule group as setup shows it: a heading row, then one row per range.
+void saveRangeGrid(const QString& path, const QString& group, bool ppr)
+{
+    grid::GridModel grid;
+    grid.SetCols(7);
+    grid.SetRows(1);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(0);
+    const char* headings[] = {"Category", "From", "To", "Points", "Then for every", "Unit", "Points thereafter"};
+    const int widths[] = {1440, 630, 690, 960, 1200, 510, 1440};
+    for (int col = 0; col < 7; ++col) {
+        grid.SetTextMatrix(0, col, QString::fromUtf8(headings[col]));
+        grid.SetColWidth(col, widths[col]);
+    }
+    grid.SetColDataType(4, grid::DataType::Boolean);
+    for (const Rule& rule : rules()) {
+        if (rule.group != group)
+            continue;
+        for (Range range : rule.ranges) {
+            // The PPR templates score a point per reception.
+            if (ppr && rule.statistic == QLatin1String("Receptions"))
+                range = {0, 9999, 0, 1, 1};
+            const bool perUnit = range.unit != 0;
+            const int row = grid.Rows();
+            grid.SetRows(row + 1);
+            grid.SetTextMatrix(row, 0, rule.statistic);
+            grid.SetTextMatrix(row, 1, rt::NumberText(range.from));
+            grid.SetTextMatrix(row, 2, rt::NumberText(range.to));
+            grid.SetTextMatrix(row, 3, rt::NumberText(range.basePoints));
+            grid.SetTextMatrix(row, 4, perUnit ? QStringLiteral("True") : QStringLiteral("False"));
+            grid.SetTextMatrix(row, 5, perUnit ? rt::NumberText(range.unit) : QString());
+            grid.SetTextMatrix(row, 6, perUnit ? rt::NumberText(range.thereAfter) : QString());
+        }
+    }
+    grid.SaveGrid(path);
+}
+
 void writePositions(DemoWriter& writer)
 {
     DemoWriter::Table rows = writer.Into(
@@ -280,14 +330,11 @@ void writeTemplates(DemoWriter& writer)
             ++money;
         add(box.field, -1, box.screen + QStringLiteral(" ") + box.field, idpFill, fill, {value, value, value, value});
     }
-    const char* grids[] = {"Passing_QB", "Rushing_QB", "Rushing_RB", "Rushing_WR", "Rushing_TE",
-                           "Receiving_RB", "Receiving_WR", "Receiving_TE", "TeamDefense"};
-    for (const char* grid : grids) {
+    for (const char* group : kTemplateGroups) {
         QStringList files;
-        for (const QString& name : {QStringLiteral("standard"), QStringLiteral("standard"), QStringLiteral("standard"),
-                                    QStringLiteral("ppr")})
-            files << QStringLiteral("fbadv-%1-%2.fg").arg(name, QString::fromUtf8(grid).toLower());
-        add(grid, -1, QStringLiteral("Ranged scoring ") + grid, {}, {}, files);
+        for (bool ppr : {false, false, false, true})
+            files << templateGridName(QString::fromUtf8(group), ppr);
+        add(group, -1, QStringLiteral("Ranged scoring ") + group, {}, {}, files);
     }
 }
 
@@ -323,6 +370,13 @@ void WriteReference(DemoWriter& writer)
         }
         mapping.Row({rule.title, kSystem, rule.group, rule.statistic});
     }
+}
+
+void WriteTemplateGrids(const QString& folder)
+{
+    for (const char* group : kTemplateGroups)
+        for (bool ppr : {false, true})
+            saveRangeGrid(QDir(folder).filePath(templateGridName(QString::fromUtf8(group), ppr)), QString::fromUtf8(group), ppr);
 }
 
 void WriteLeague(DemoWriter& writer)

@@ -3,6 +3,8 @@
 #include "data/generator/CommonTables.h"
 #include "data/generator/DemoWriter.h"
 
+#include <QString>
+
 // The football edition's scoring and league reference data and the default league's settings.
 namespace FootballLeague {
 
@@ -11,6 +13,8 @@ CommonTables::LeagueShape Shape();
 
 // Delivered with the base file: VAM groups, ranged-rule sort order and summary mapping.
 void WriteReference(DemoWriter& writer);
+// The ranged-rule grids that the templates name, in the saved-grid format, into the folder.
+void WriteTemplateGrids(const QString& folder);
 // The default league's own tables: parameters, positions, scoring, ranged rules and templates.
 void WriteLeague(DemoWriter& writer);
 

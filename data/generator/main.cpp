@@ -1,4 +1,4 @@
-// Writes the shipped databases and version files of both editions:
+// Writes the shipped databases, saved grids and version files of both editions:
 //   demodata <schema folder> <output folder> <program version>
 #include "data/generator/BaseballDemo.h"
 #include "data/generator/BaseballLeague.h"
@@ -50,6 +50,7 @@ void writeFootball(const Paths& paths)
     CommonTables::WriteLeague(league, FootballLeague::Shape());
     FootballLeague::WriteLeague(league);
     league.Commit();
+    FootballLeague::WriteTemplateGrids(paths.out.path());
 }
 
 void writeBaseball(const Paths& paths)
@@ -71,6 +72,7 @@ void writeBaseball(const Paths& paths)
     CommonTables::WriteLeague(league, BaseballLeague::Shape());
     BaseballLeague::WriteLeague(league);
     league.Commit();
+    BaseballLeague::WriteRotoGrids(paths.out.path());
 }
 
 void writeSharedAndComm(const Paths& paths)
