@@ -22,14 +22,19 @@
 namespace grid {
 namespace {
 
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "GridViewTest";
-    static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
-}
+// Torn down by the test environment before exit: a static application outlives the platform.
+class ApplicationEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
+    void TearDown() override { app_.reset(); }
+
+private:
+    int argc_ = 1;
+    char name_[13] = "GridViewTest";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> app_;
+};
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
 
 struct SortListener : GridListener {
     QStringList events;
@@ -42,7 +47,6 @@ class GridViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app();
         g.SetRows(4);
         g.SetCols(4);
         g.SetTextMatrix(0, 1, "Name");
