@@ -33,4 +33,9 @@ bool IsBaseball()
     return sportCode == u"BB";
 }
 
+QString DataFolderName()
+{
+    return (IsBaseball() ? QStringLiteral("TolvernBaseball ") : QStringLiteral("TolvernFootball ")) + SeasonText();
+}
+
 }  // namespace Edition

@@ -13,5 +13,7 @@ const QString& SportCode();  // "FB" until set
 int Season();                // 0 until set
 QString SeasonText();        // "2016"
 bool IsBaseball();           // the sport code is "BB"; every other code means football
+// The edition's folder inside the product folder of the documents folder: "TolvernFootball 2016".
+QString DataFolderName();
 
 }  // namespace Edition

@@ -39,10 +39,11 @@ TEST_F(AppDefaultsClassTest, FileNamesFollowTheEdition)
         const char* custom;
         const char* board;
         const char* comm;
+        const char* folder;
     } cases[] = {
-        {"FB", "/Y/fdb.mdb", "/Y/customfdb.mdb", "Quorvantel-FBdr.fg", "/Y/commfdb.mdb"},
-        {"BB", "/Y/bdb.mdb", "/Y/custombdb.mdb", "Quorvantel-BBdr.fg", "/Y/commbdb.mdb"},
-        {"XX", "/Y/fdb.mdb", "/Y/customfdb.mdb", "Quorvantel-FBdr.fg", "/Y/commfdb.mdb"},
+        {"FB", "/Y/fdb.mdb", "/Y/customfdb.mdb", "Quorvantel-FBdr.fg", "/Y/commfdb.mdb", "TolvernFootball 2016"},
+        {"BB", "/Y/bdb.mdb", "/Y/custombdb.mdb", "Quorvantel-BBdr.fg", "/Y/commbdb.mdb", "TolvernBaseball 2016"},
+        {"XX", "/Y/fdb.mdb", "/Y/customfdb.mdb", "Quorvantel-FBdr.fg", "/Y/commfdb.mdb", "TolvernFootball 2016"},
     };
     for (const Case& c : cases) {
         Edition::Set(c.sport, 2016);
@@ -60,6 +61,7 @@ TEST_F(AppDefaultsClassTest, FileNamesFollowTheEdition)
         EXPECT_EQ(names.BaseSharedDBFileName(), "shareddb.mdb");
         EXPECT_EQ(names.commDbName(), c.comm);
         EXPECT_EQ(names.leagueName(), "Quorvantel");
+        EXPECT_EQ(Edition::DataFolderName(), c.folder);
     }
     EXPECT_TRUE(WinApi::IsVistaOrLater());
 }
