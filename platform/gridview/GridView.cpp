@@ -7,6 +7,7 @@
 #include "platform/gridview/ViewColors.h"
 
 #include <QDrag>
+#include <QFontMetrics>
 #include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QMimeData>
@@ -83,10 +84,19 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         top_->horizontalScrollBar()->setValue(v);
         viewScrolled();
     });
+    grid_.SetTextMeasurer([this](const QString& text, bool bold) {
+        QFont font(grid_.Options().FontName);
+        font.setPointSizeF(grid_.Options().FontSize);
+        font.setBold(bold);
+        return PixelsToTwips(QFontMetrics(font, this).horizontalAdvance(text) + 8, logicalDpiX());
+    });
     applyLayout();
 }
 
-GridView::~GridView() = default;
+GridView::~GridView()
+{
+    grid_.SetTextMeasurer({});
+}
 
 QTableView* GridView::makeView(QWidget* parent)
 {
