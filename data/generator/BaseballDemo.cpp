@@ -1,8 +1,8 @@
 #include "data/generator/BaseballDemo.h"
 
 #include "data/generator/DemoNames.h"
+#include "data/generator/DemoPlayers.h"
 
-#include <QDate>
 #include <QStringList>
 
 #include <algorithm>
@@ -58,14 +58,6 @@ const QStringList& statColumns()
     return columns;
 }
 
-const QStringList& adpColumns()
-{
-    static const QStringList columns = QStringLiteral(
-        "adpInput adpInputYahoo adpInputCBS adpInputESPN adpInputNFFC adpInputMFL adpInputMFLPPR")
-                                          .split(u' ');
-    return columns;
-}
-
 // The last-season games columns and the positions whose games they count.
 constexpr const char* kGamesColumns[][2] = {
     {"C", "lastYearC"},   {"1B", "lastYear1B"}, {"2B", "lastYear2B"}, {"SS", "lastYearSS"},
@@ -99,8 +91,7 @@ void BaseballDemo::makePlayers(const QString& position, int count, int32_t& next
         player.team = rank >= count - 2 ? QString::fromUtf8(kTeams[kClubs + rank % 2].code)
                                         : QString::fromUtf8(kTeams[random_.between(0, kClubs - 1)].code);
         player.rookie = random_.chance(0.1);
-        const int age = player.rookie ? random_.between(21, 24) : random_.between(23, 38);
-        player.birthday = QDate(2016 - age, random_.between(1, 12), random_.between(1, 28)).toString(Qt::ISODate);
+        player.birthday = player.rookie ? DemoPlayers::Birthday(random_, 21, 24) : DemoPlayers::Birthday(random_, 23, 38);
         project(player);
         players_.push_back(player);
     }
@@ -113,7 +104,7 @@ void BaseballDemo::makeDummies()
         for (int n = 1; n <= kDummiesPerPosition; ++n) {
             Player player;
             player.id = id++;
-            player.listed = QStringLiteral("Dummy %1 %2").arg(QString::fromUtf8(position)).arg(n);
+            player.listed = DemoPlayers::DummyName(position, n);
             player.full = player.listed;
             player.position = QString::fromUtf8(position);
             player.pitcher = player.position == QLatin1String("P") || player.position == QLatin1String("RP");
@@ -225,7 +216,7 @@ void BaseballDemo::writePlayers(DemoWriter& writer) const
         playerColumns << QString::fromUtf8(games[1]);
     DemoWriter::Table players = writer.Into(QStringLiteral("BBPlayers"), playerColumns);
     DemoWriter::Table projections = writer.Into(QStringLiteral("BBProjections"),
-                                                QStringList{QStringLiteral("playerId")} + statColumns() + adpColumns());
+                                                QStringList{QStringLiteral("playerId")} + statColumns() + DemoPlayers::AdpColumns());
     DemoWriter::Table notes = writer.Into(QStringLiteral("BBPlayerNotes"), {"playerId", "image", "notes"});
     for (const Player& p : players_) {
         const bool injured = p.quality > 0 && random_.chance(0.07);
@@ -250,16 +241,8 @@ void BaseballDemo::writePlayers(DemoWriter& writer) const
         db::Params projection{p.id};
         for (const QString& column : statColumns())
             projection.push_back(p.stats.value(column, 0.0));
-        double sum = 0;
-        db::Params bySource;
-        for (qsizetype source = 1; source < adpColumns().size(); ++source) {
-            const double adp = p.adp > 0 ? std::max(1.0, p.adp * random_.uniform(0.88, 1.12) + random_.normal(0, 3)) : 0;
-            sum += adp;
-            bySource.push_back(adp > 0 ? rt::Variant(std::round(adp * 100) / 100) : rt::Variant::null());
-        }
-        projection.push_back(p.adp > 0 ? rt::Variant(std::round(sum / double(adpColumns().size() - 1) * 100) / 100)
-                                       : rt::Variant::null());
-        projection.insert(projection.end(), bySource.begin(), bySource.end());
+        const db::Params adp = DemoPlayers::AdpValues(random_, p.adp, 3);
+        projection.insert(projection.end(), adp.begin(), adp.end());
         projections.Row(projection);
 
         if (p.rookie)

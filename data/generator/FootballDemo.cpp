@@ -1,8 +1,8 @@
 #include "data/generator/FootballDemo.h"
 
 #include "data/generator/DemoNames.h"
+#include "data/generator/DemoPlayers.h"
 
-#include <QDate>
 #include <QStringList>
 
 #include <algorithm>
@@ -66,14 +66,6 @@ const QStringList& statColumns()
     return columns;
 }
 
-const QStringList& adpColumns()
-{
-    static const QStringList columns = QStringLiteral(
-        "adpInput adpInputYahoo adpInputCBS adpInputESPN adpInputNFFC adpInputMFL adpInputMFLPPR")
-                                          .split(u' ');
-    return columns;
-}
-
 double round1(double value)
 {
     return std::round(value * 10) / 10;
@@ -129,8 +121,7 @@ void FootballDemo::makePlayers(const QString& position, int count, int32_t& next
         // Free agents sit at the end of the list.
         player.team = rank >= count - 3 ? QStringLiteral("FA") : teams_[size_t(random_.between(0, 31))].code;
         player.rookie = random_.chance(0.12);
-        const int age = player.rookie ? random_.between(21, 23) : random_.between(23, 35);
-        player.birthday = QDate(2016 - age, random_.between(1, 12), random_.between(1, 28)).toString(Qt::ISODate);
+        player.birthday = player.rookie ? DemoPlayers::Birthday(random_, 21, 23) : DemoPlayers::Birthday(random_, 23, 35);
         project(player);
         players_.push_back(player);
     }
@@ -158,7 +149,7 @@ void FootballDemo::makeDummies()
         for (int n = 1; n <= kDummiesPerPosition; ++n) {
             Player player;
             player.id = id++;
-            player.listed = QStringLiteral("Dummy %1 %2").arg(QString::fromUtf8(position)).arg(n);
+            player.listed = DemoPlayers::DummyName(position, n);
             player.full = player.listed;
             player.position = QString::fromUtf8(position);
             player.team = QStringLiteral("FA");
@@ -177,10 +168,10 @@ void FootballDemo::project(Player& p)
     s["schedule"] = round1(r.uniform(-3, 3));
     s["qualityStarts"] = std::round(s["games"] * (0.2 + 0.6 * q));
     if (p.position == QLatin1String("QB")) {
-        s["passAtt"] = std::round(vary(180 + 440 * q));
+        s["passAtt"] = std::round(vary(200 + 450 * q));
         s["passComp"] = std::round(s["passAtt"] * r.uniform(0.58, 0.68));
         s["passYd"] = std::round(s["passAtt"] * r.uniform(6.4, 7.8));
-        s["passTd"] = std::round(s["passYd"] / r.uniform(140, 175));
+        s["passTd"] = std::round(s["passYd"] / r.uniform(125, 160));
         s["passInt"] = std::round(s["passAtt"] * r.uniform(0.018, 0.032));
         s["games300"] = std::round(std::max(0.0, (s["passYd"] - 2800) / 260));
         s["rushAtt"] = std::round(vary(20 + 45 * r.unit()));
@@ -198,7 +189,7 @@ void FootballDemo::project(Player& p)
         s["rushAtt"] = std::round(rb ? vary(25 + 290 * q) : r.uniform(0, wr ? 12 : 3));
         s["rushYd"] = std::round(s["rushAtt"] * r.uniform(3.6, 4.9));
         s["rushTd"] = std::round(s["rushYd"] / r.uniform(110, 150));
-        s["targets"] = std::round(vary(rb ? 10 + 75 * q : wr ? 20 + 140 * q : 15 + 110 * q));
+        s["targets"] = std::round(vary(rb ? 10 + 75 * q : wr ? 25 + 155 * q : 15 + 120 * q));
         s["receptions"] = std::round(s["targets"] * r.uniform(rb ? 0.72 : 0.58, rb ? 0.82 : 0.70));
         s["recYd"] = std::round(s["receptions"] * r.uniform(rb ? 7 : wr ? 12.5 : 10.5, rb ? 9 : wr ? 14.5 : 12));
         s["recTd"] = std::round(s["recYd"] / r.uniform(rb ? 220 : 150, rb ? 300 : 190));
@@ -296,11 +287,10 @@ void FootballDemo::writeTeamsAndPlayers(DemoWriter& writer) const
     DemoWriter::Table players = writer.Into(
         QStringLiteral("FBPlayers"),
         {"playerId", "playerName", "longPlayerName", "position", "teamName", "birthday", "rookie", "injuryRisk", "notes"});
-    QStringList projectionColumns = QStringList{QStringLiteral("playerId")} + statColumns() + adpColumns();
+    QStringList projectionColumns = QStringList{QStringLiteral("playerId")} + statColumns() + DemoPlayers::AdpColumns();
     DemoWriter::Table projections = writer.Into(QStringLiteral("FBProjections"), projectionColumns);
     DemoWriter::Table notes = writer.Into(QStringLiteral("FBPlayerNotes"), {"playerId", "image", "notes"});
     const char* images[] = {"rookie", "injury", "thumbup", "fire", "caution", "risevalue", "dropvalue"};
-    const QStringList sources = adpColumns();
     for (const Player& p : players_) {
         const bool injured = p.quality > 0 && random_.chance(0.08);
         players.Row({p.id, p.listed, p.full, p.position, p.team, p.birthday.isEmpty() ? rt::Variant::null() : p.birthday,
@@ -308,17 +298,8 @@ void FootballDemo::writeTeamsAndPlayers(DemoWriter& writer) const
         db::Params row{p.id};
         for (const QString& column : statColumns())
             row.push_back(p.stats.value(column, 0.0));
-        // Each source drafts a little differently; the blended value is their mean.
-        double sum = 0;
-        db::Params bySource;
-        for (qsizetype source = 1; source < sources.size(); ++source) {
-            const double adp = p.adp > 0 ? std::max(1.0, p.adp * random_.uniform(0.88, 1.12) + random_.normal(0, 2)) : 0;
-            sum += adp;
-            bySource.push_back(adp > 0 ? rt::Variant(std::round(adp * 100) / 100) : rt::Variant::null());
-        }
-        row.push_back(p.adp > 0 ? rt::Variant(std::round(sum / double(sources.size() - 1) * 100) / 100)
-                                : rt::Variant::null());
-        row.insert(row.end(), bySource.begin(), bySource.end());
+        const db::Params adp = DemoPlayers::AdpValues(random_, p.adp, 2);
+        row.insert(row.end(), adp.begin(), adp.end());
         projections.Row(row);
         if (p.rookie)
             notes.Row({p.id, "rookie", QStringLiteral("First season in the league.")});
