@@ -11,7 +11,7 @@ namespace BaseballLeague {
 // The default league: 12 teams, a 260-dollar auction, 23 starters.
 CommonTables::LeagueShape Shape();
 
-// Delivered with the base file: VAM groups and the single-league extra weights.
+// Delivered with the base file: VAM groups and the mixed-league extra weights.
 void WriteReference(DemoWriter& writer);
 // The roto lookup tables "batters.fg" and "pitchers.fg", in the saved-grid format, into the folder.
 void WriteRotoGrids(const QString& folder);

@@ -103,7 +103,7 @@ CREATE TABLE BBAdvScoringMapping (
     parameterName TEXT COLLATE NOCASE NOT NULL
 );
 
--- One row: the extra weight of a single-league (AL or NL) pool.
+-- One row: the extra weight that deepens the valuation sample of a mixed ("AL/NL") league.
 CREATE TABLE BBExtraLeagueParameters (
     alNlBatterExtraWeight REAL NOT NULL,
     alNlPitcherExtraWeight REAL NOT NULL
