@@ -14,10 +14,7 @@ class AdvScoringWeightsTest : public ::testing::Test {
 protected:
     AdvScoringWeightsTest()
     {
-        QString columns = "playerId integer";
-        for (int week = 1; week <= 17; ++week)
-            columns += QStringLiteral(", Week%1 real").arg(week);
-        fixture.exec(QStringLiteral("create table FBAdvScoringWeights (%1)").arg(columns));
+        fixture.createWeightsTable();
     }
     // Week 1 takes what the other weeks leave of the sum.
     void addRow(int32_t playerId, double sum, double laterWeeks = 0.05)

@@ -52,6 +52,15 @@ public:
         return true;
     }
 
+    // The weights table: playerId and Week1 to Week17.
+    void createWeightsTable()
+    {
+        QString columns = QStringLiteral("playerId integer");
+        for (int week = 1; week <= 17; ++week)
+            columns += QStringLiteral(", Week%1 real").arg(week);
+        exec(QStringLiteral("create table FBAdvScoringWeights (%1)").arg(columns));
+    }
+
     void exec(const QString& sql, const db::Params& params = {}) { database_->Execute(sql, params); }
     db::Database& db() { return *database_; }
     QString errorLog() const

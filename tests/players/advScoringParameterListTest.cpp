@@ -73,14 +73,11 @@ TEST(advScoringParameterListTest, WeightedPointsScoreEachWeek)
 TEST(advScoringParameterListTest, WeightedPointsFollowThePlayersWeights)
 {
     ScoringDatabase fixture;
-    QString columns = "playerId integer";
-    QString values = "7";
-    for (int week = 1; week <= 17; ++week) {
-        columns += QStringLiteral(", Week%1 real").arg(week);
-        values += week <= 2 ? QStringLiteral(", 0.5") : QStringLiteral(", 0");
-    }
-    fixture.exec(QStringLiteral("create table FBAdvScoringWeights (%1)").arg(columns));
-    fixture.exec(QStringLiteral("insert into FBAdvScoringWeights values (%1)").arg(values));
+    fixture.createWeightsTable();
+    db::Params row(18, rt::Variant(0.0));
+    row[0] = int32_t(7);
+    row[1] = row[2] = 0.5;
+    fixture.exec(QStringLiteral("insert into FBAdvScoringWeights values (?%1)").arg(QString(", ?").repeated(17)), row);
     AdvScoringWeights weights;
     weights.load();
     advScoringParameterList list(weights);
