@@ -54,7 +54,7 @@ TEST_F(AdvScoringWeightsTest, LoadKeepsEveryRowAndReportsBadSumsOnce)
     addRow(7, 1.0);
     addRow(8, 0.99995);
     addRow(9, 0.9998);
-    addRow(75000, 0.95, 0.0);  // above the old table's last id
+    addRow(75000, 0.95, 0.0);  // an id beyond 70000
     addRow(10, 1.0);
     weights.load();
 
