@@ -67,6 +67,8 @@ public:
     void SortByFieldUsingVectorDouble(int32_t column, IndexVector& records, bool ascending) const;
     // By character codes: case counts, no locale rules.
     void SortByFieldUsingVectorString(int32_t column, IndexVector& records, bool ascending) const;
+    // The cached orders by their keys ("2 col:15 asc:False"), read-only.
+    const kv::FastDicPtr& sortCache() const { return sortCache_; }
 
     // Role columns.
     int32_t GetFrozenCol() const { return frozenCol_; }
