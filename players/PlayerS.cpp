@@ -106,8 +106,6 @@ int32_t PlayerS::recordAt(int32_t position) const
     return rowOrder_[position];
 }
 
-// ---- players and records
-
 int32_t PlayerS::PlayerIdToRow(int32_t playerId) const
 {
     const rt::Variant record = playerIdToRowMap_.Item(playerId);
@@ -143,8 +141,6 @@ void PlayerS::SetRowDirty(int32_t position, bool dirty)
     rowDirty_[recordAt(position)] = dirty;
     tableDirty_ = Dirty();
 }
-
-// ---- columns
 
 int32_t PlayerS::ColIndex(const QString& name) const
 {
@@ -195,8 +191,6 @@ const ColumnInfo& PlayerS::colInfo(int32_t column) const
     const std::unique_ptr<ColumnInfo>& slot = colInfos_[column];
     return slot ? *slot : fresh;
 }
-
-// ---- cells
 
 QString PlayerS::TextMatrix(int32_t row, int32_t column) const
 {
@@ -260,8 +254,6 @@ void PlayerS::storeEdit(int32_t column, int32_t position, const QString& text)
     players_.Set(record, column, text);
 }
 
-// ---- filling
-
 void PlayerS::BeginLoad(const QString& playerType)
 {
     ClearTable();
@@ -315,8 +307,6 @@ void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& 
     players_.Set(record, column, cell);
     origPlayers_.Set(record, column, cell);
 }
-
-// ---- sorting and selection
 
 bool PlayerS::NumericCol(int32_t column) const
 {
@@ -402,8 +392,6 @@ IndexVector PlayerS::SelectByField(int32_t column, const QString& values) const
     }
     return records;
 }
-
-// ---- the grid
 
 void PlayerS::FormatGrid(grid::GridModel& grid)
 {
