@@ -7,6 +7,7 @@
 #include "platform/runtime/Strings.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
+#include "players/PlayerTableLoader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -306,6 +307,32 @@ void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& 
     const rt::Variant cell = value.isNull() ? rt::Variant(QString()) : value;
     players_.Set(record, column, cell);
     origPlayers_.Set(record, column, cell);
+}
+
+bool PlayerS::EndLoad()
+{
+    if (rows_ > 0)
+        return false;
+    rows_ = 1;
+    rowOrder_.assign(1, 0);
+    return true;
+}
+
+void PlayerS::ReadData(const QString& playerType, int32_t statPeriod)
+{
+    PlayerTableLoader(*this).ReadData(playerType, statPeriod);
+}
+
+void PlayerS::SetOrigRawRow(int32_t record, int32_t column, const rt::Variant& value)
+{
+    origPlayers_.Set(record, column, value);
+}
+
+void PlayerS::ClearRowDirty(int32_t record)
+{
+    checkRecord(record);
+    rowDirty_[record] = false;
+    tableDirty_ = Dirty();
 }
 
 bool PlayerS::NumericCol(int32_t column) const

@@ -127,13 +127,26 @@ public:
     int32_t AddColumn(const ColumnInfo& info);
     int32_t AddRecord(int32_t playerId);
     void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
+    // Ends the filling: a table that read no player keeps one empty record, and the answer is true.
+    bool EndLoad();
+    // Loads the table from the league database (PlayerTableLoader).
+    void ReadData(const QString& playerType, int32_t statPeriod);
+
+    // The as-read (or last saved) copy of the cells, beside the current ones.
+    const PlayerArray& getOrigPlayerArray() const { return origPlayers_; }
+    void SetOrigRawRow(int32_t record, int32_t column, const rt::Variant& value);
+    // Whether the user may edit the cell: the column is editable, or it is a name column of a
+    // user-added player.
+    bool IsEditableCell(int32_t record, int32_t column) const;
+    int32_t GetUserOverridesCol() const { return userOverridesCol_; }
+    // After the record's edits are stored.
+    void ClearRowDirty(int32_t record);
 
 private:
     class FlexSource;
     friend class FlexSource;
 
     void ClearTable();
-    bool IsEditableCell(int32_t record, int32_t column) const;
     void SetAllDirty(bool dirty);
     void storeEdit(int32_t column, int32_t position, const QString& text);
     int32_t recordAt(int32_t position) const;

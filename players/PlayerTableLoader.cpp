@@ -1,0 +1,206 @@
+#include "players/PlayerTableLoader.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Calculations.h"
+#include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "common/MessageService.h"
+#include "common/ProgramGlobals.h"
+#include "league/LeagueInfo.h"
+#include "platform/database/Recordset.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "players/PlayerModule.h"
+#include "players/GridColumnRow.h"
+#include "players/PlayerRosters.h"
+#include "players/PlayerS.h"
+
+namespace {
+
+const QString preseasonViews = QStringLiteral("('Ids', 'Preseason', 'Any', 'Any1', 'Any2' )");
+const QString inSeasonFirstViews = QStringLiteral("('Ids', 'Preseason', 'Any1' ) ");
+const QString inSeasonSecondViews = QStringLiteral("('Ids', 'Any2','AnyInseason', '7 Day', '30 Day', 'YTD') ");
+
+void trace(const QString& text)
+{
+    if (gDebugBoxes)
+        Messages().SystemMessage(text, QString());
+}
+
+void traceWord(const char* word)
+{
+    if (gDebugWord == QLatin1String(word))
+        Messages().SystemMessage(gDebugWord, QString());
+}
+
+// The recordset's lookup ignores letter case; the loader's field names must match exactly.
+int32_t RecordsetFieldIndex(const db::Recordset& rs, const QString& name)
+{
+    for (int k = 0; k < rs.FieldCount(); ++k) {
+        if (rs.Fields(k).Name() == name)
+            return k;
+    }
+    return -1;
+}
+
+}  // namespace
+
+void PlayerTableLoader::ReadData(const QString& playerType, int32_t /*statPeriod*/)
+{
+    // The type goes into SQL text and the type map as a number, so only a decimal index passes.
+    bool isNumber = false;
+    playerType_ = playerType.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        rt::Raise(rt::errTypeMismatch, {}, QStringLiteral("PlayerTableLoader"));
+    table_.BeginLoad(QString::number(playerType_));
+    columnStart_ = 0;
+    if (League().InSeason() != 0) {
+        ReadView(inSeasonFirstViews);
+        ReadView(inSeasonSecondViews);
+    } else {
+        ReadView(preseasonViews);
+    }
+    if (table_.EndLoad()) {
+        Messages().SystemMessage(QStringLiteral("Your setup excluded all teams and all players, review your league "
+                                                "and team exclusions in setup and try again"),
+                                 QString());
+    }
+    PlayerRosters::ReadRosters(table_);
+}
+
+void PlayerTableLoader::ReadView(const QString& viewList)
+{
+    trace(QStringLiteral("sql2"));
+    const QString selectList = ReadColumns(viewList);
+    if (selectList == QLatin1String("SELECT "))
+        return;
+    ReadPlayers(selectList);
+    // The copied fields are exactly the columns this pass added, whether or not any player was
+    // read, so a later pass never appends the same columns again.
+    columnStart_ = table_.cols();
+    traceWord("7");
+}
+
+QString PlayerTableLoader::ReadColumns(const QString& viewList)
+{
+    const QString gridColumns = Edition::SportCode() + gGridColumnsTable;
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
+        QStringLiteral("select * from ") + gridColumns + QStringLiteral(" where positionCategoryId = ? AND ") +
+            gridColumns + QStringLiteral(".fantasySystem=? AND viewName in ") + viewList +
+            QStringLiteral("  order by sortOrder"),
+        {rt::Variant(playerType_), rt::Variant(rt::CStr(League().val(QStringLiteral("fantasySystem"))))});
+    traceWord("5");
+    skip_ = kv::FastDicPtr::Create();
+    QString selectList = QStringLiteral("SELECT ");
+    for (int32_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
+        trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
+        if (selectList != QLatin1String("SELECT "))
+            selectList += QStringLiteral(", ");
+        selectList += rt::CStr(rs[QStringLiteral("databaseName")]);
+        if (rt::CStr(rs[QStringLiteral("viewName")]) == QLatin1String("Ids") && columnStart_ != 0) {
+            skip_.Add(rt::Variant(k), rt::Variant(k));
+            continue;
+        }
+        ColumnInfo info;
+        GridColumnRow::Fill(info, rs);
+        table_.AddColumn(info);
+    }
+    rs.Close();
+    table_.RecomputeColumns();
+    traceWord("6");
+    return selectList;
+}
+
+QString PlayerTableLoader::JoinText() const
+{
+    const QString& s = Edition::SportCode();
+    QString join = QStringLiteral(" ((((") + s + QStringLiteral("Players INNER JOIN ") + s + QStringLiteral("Projections ON ") +
+                   s + QStringLiteral("Projections.playerId=") + s + QStringLiteral("Players.playerId) INNER JOIN ") + s +
+                   QStringLiteral("Positions ON ") + s + QStringLiteral("Positions.[position]=") + s +
+                   QStringLiteral("Players.[position]) INNER JOIN ") + s + QStringLiteral("Teams ON (") + s +
+                   QStringLiteral("Teams.teamName=") + s + QStringLiteral("Players.teamName ))) ");
+    const bool inSeason = League().InSeason() > 0;
+    if (inSeason && Edition::IsBaseball() && playerType_ <= 1) {
+        const QString kind = playerType_ == 0 ? QStringLiteral("InSeasonBatter") : QStringLiteral("InSeasonPitcher");
+        for (const char* period : {"7", "30", "YTD"}) {
+            const QString table = kind + QLatin1String(period);
+            join = QStringLiteral("(") + join + QStringLiteral(" LEFT OUTER JOIN ") + table +
+                   QStringLiteral(" on BBPlayers.playerId=") + table + QStringLiteral(".playerId ) ");
+        }
+    }
+    if (inSeason) {
+        join = QStringLiteral("(") + join + QStringLiteral(" LEFT OUTER JOIN InSeasonRecs on ") + s +
+               QStringLiteral("Players.playerId=InSeasonRecs.playerId ) ");
+    }
+    return QStringLiteral("(") + join + QStringLiteral(" LEFT OUTER JOIN InSeasonCalcs on ") + s +
+           QStringLiteral("Players.playerId=InSeasonCalcs.playerId ) ");
+}
+
+void PlayerTableLoader::ReadPlayers(const QString& selectList)
+{
+    const QString& s = Edition::SportCode();
+    const kv::FastDicPtr rostered = GenericDb::QueryDictionary(
+        gLeagueDb, QStringLiteral("select distinct(playerId), teamId from ") + s + QStringLiteral("Rosters where teamId>=0"));
+    const kv::FastDicPtr keepers = League().GetKeepersDict();
+    const kv::FastDicPtr excluded = League().excludeTeams();
+    const bool baseball = Edition::IsBaseball();
+    const QString leagueType = baseball ? rt::CStr(League().val(QStringLiteral("leagueType"))) : QString();
+    const bool oneLeague = leagueType == QLatin1String("AL") || leagueType == QLatin1String("NL");
+
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
+        selectList + QStringLiteral(" FROM ") + JoinText() + QStringLiteral(" WHERE ") + s +
+            QStringLiteral("Positions.positionCategoryId=?"),
+        {rt::Variant(playerType_)});
+    const int32_t frozenField = RecordsetFieldIndex(rs, QStringLiteral("Frozen"));
+    const int32_t frozenCol = table_.GetFrozenCol();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int32_t playerId = rt::CLng(rs[QStringLiteral("playerId")]);
+        const QString league = rt::CStr(rs[QStringLiteral("league")]);
+        const QString teamName = rt::CStr(rs[QStringLiteral("teamName")]);
+        if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() >= maxPlayers) {
+            const QString message = QStringLiteral("Error in array, too many players: ") + QString::number(maxPlayers) +
+                                    QStringLiteral(" contact customer support");
+            Calculations::WriteErrorLog(message);
+            Messages().SystemMessage(message, QString());
+            break;
+        }
+        if (baseball && !(keepers && keepers.Exists(rt::Variant(playerId))) &&
+            !rostered.Exists(rt::Variant(QString::number(playerId)))) {
+            if ((oneLeague && leagueType != league) || (excluded && excluded.Exists(rt::Variant(teamName.toUpper()))))
+                continue;
+        }
+        if (table_.rows() % 100 == 0)
+            trace(QStringLiteral("reading players"));
+        const int32_t record = ReadPlayerRow(rs, columnStart_);
+        // Without a "Frozen" column there is nowhere to put the field.
+        if (frozenField >= 0 && frozenCol > 0) {
+            table_.colInfo(frozenCol).setEditable(true);
+            table_.SetTextMatrixRawRow(record, frozenCol,
+                                       rt::CStr(rt::Variant(!rs[frozenField].isNull())));
+        }
+    }
+    rs.Close();
+}
+
+int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t column)
+{
+    const int32_t playerId = rt::CLng(row[QStringLiteral("playerId")]);
+    const int32_t before = table_.rows();
+    const int32_t record = table_.AddRecord(playerId);
+    if (table_.rows() != before)
+        PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
+    for (int32_t k = 0; k < row.FieldCount(); ++k) {
+        if (skip_.Exists(rt::Variant(k)))
+            continue;
+        rt::Variant value = row[k];
+        if (table_.colInfo(column).ColType() == QLatin1String("byeweek"))
+            value = rt::Variant(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
+        table_.StoreReadValue(record, column, value);
+        ++column;
+    }
+    if (table_.GetFrozenCol() > 0)
+        table_.StoreReadValue(record, table_.GetFrozenCol(), rt::Variant(false));
+    if (table_.GetDraftedCol() > 0)
+        table_.StoreReadValue(record, table_.GetDraftedCol(), rt::Variant(QString()));
+    return record;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "collections/FastDicPtr.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class PlayerS;
+
+namespace db {
+class Recordset;
+}
+
+// Fills one player table from the league database: the grid-columns rows of the player type, the
+// league's fantasy system and the season state's views become the columns, and one query built
+// from their expressions yields the players. In season a second pass appends the in-season
+// columns behind the first pass's columns. Drafted players are marked from the rosters at the end.
+class PlayerTableLoader {
+public:
+    // A table never holds more players than this; the pass that meets one more stops there.
+    static constexpr int32_t maxPlayers = 2500;
+
+    explicit PlayerTableLoader(PlayerS& table) : table_(table) {}
+
+    // The stat period is not read: which columns show is RecomputeColumns's business.
+    void ReadData(const QString& playerType, int32_t statPeriod);
+
+private:
+    void ReadView(const QString& viewList);
+    QString ReadColumns(const QString& viewList);
+    void ReadPlayers(const QString& selectList);
+    QString JoinText() const;
+    int32_t ReadPlayerRow(const db::Recordset& row, int32_t column);
+
+    PlayerS& table_;
+    int32_t playerType_ = 0;
+    int32_t columnStart_ = 0;
+    kv::FastDicPtr skip_;
+};

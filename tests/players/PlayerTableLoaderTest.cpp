@@ -1,0 +1,176 @@
+#include "players/PlayerTableLoader.h"
+
+#include "DemoLeagueTables.h"
+#include "common/GenericDb.h"
+#include "platform/runtime/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int count(const QString& sql, const db::Params& params = {})
+{
+    return rt::CLng(GenericDb::QueryValue(gLeagueDb, sql, params));
+}
+
+// The players the join of the sport's tables gives for a type, and the grid rows of its views.
+int expectedPlayers(const QString& s, int type)
+{
+    return count(QStringLiteral("select count(*) from %1Players p join %1Projections j on j.playerId=p.playerId "
+                                "join %1Positions o on o.position=p.position join %1Teams t on t.teamName=p.teamName "
+                                "where o.positionCategoryId=?")
+                     .arg(s),
+                 {type});
+}
+
+int expectedColumns(const QString& s, int type, const QString& views)
+{
+    return count(QStringLiteral("select count(*) from %1GridColumns where positionCategoryId=? and fantasySystem=? "
+                                "and viewName in %2")
+                     .arg(s, views),
+                 {type, rt::CStr(League().val(QStringLiteral("fantasySystem")))});
+}
+
+TEST(PlayerTableLoaderTest, EveryFootballTableLoadsFromTheDemoLeague)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    PlayerModule::CreatePlayerTypeMap();
+    for (int type = 0; type < 7; ++type) {
+        SCOPED_TRACE(type);
+        demo.messages.shown.clear();
+        const auto table = demo.load(type);
+        const int players = expectedPlayers(QStringLiteral("FB"), type);
+        const int columns = expectedColumns(QStringLiteral("FB"), type, QStringLiteral("('Ids','Preseason','Any','Any1','Any2')"));
+        ASSERT_EQ(table->cols(), columns);
+        if (players == 0) {
+            // An empty pool keeps one empty record and says so.
+            EXPECT_EQ(table->rows(), 1);
+            ASSERT_EQ(demo.messages.shown.size(), 1u);
+            EXPECT_TRUE(demo.messages.shown[0].prompt.startsWith(QStringLiteral("Your setup excluded all teams")));
+            continue;
+        }
+        EXPECT_TRUE(demo.messages.shown.empty());
+        ASSERT_EQ(table->rows(), players);
+        for (int c = 0; c < table->cols(); ++c)
+            EXPECT_EQ(table->ColIndex(table->colInfo(c).colKey()), c);
+        const int bye = table->ColIndex(QStringLiteral("Bye"));
+        for (int r = 0; r < table->rows(); ++r) {
+            const int32_t id = table->GetPlayerId(r);
+            EXPECT_EQ(table->PlayerIdToRow(id), r);
+            EXPECT_EQ(PlayerModule::GetPlayerTypeIndex(id), type);
+            EXPECT_FALSE(rt::CBool(rt::Variant(table->TextMatrixRawRow(r, table->GetFrozenCol()))));
+            EXPECT_EQ(table->TextMatrixRawRow(r, table->GetDraftedCol()), QString());
+            if (bye >= 0) {
+                EXPECT_TRUE(table->TextMatrixRawRow(r, bye).startsWith(u'B'));
+            }
+        }
+        EXPECT_TRUE(table->colInfo(table->GetFrozenCol()).Editable());
+        EXPECT_FALSE(table->Dirty());
+    }
+    EXPECT_EQ(PlayerModule::GetPlayerTypeIndex(-7), -1);
+}
+
+TEST(PlayerTableLoaderTest, BothBaseballTablesLoadFromTheDemoLeague)
+{
+    DemoLeagueTables demo("BB", "custombdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    for (int type = 0; type < 2; ++type) {
+        SCOPED_TRACE(type);
+        const auto table = demo.load(type);
+        EXPECT_GT(table->rows(), 100);
+        EXPECT_EQ(table->cols(),
+                  expectedColumns(QStringLiteral("BB"), type, QStringLiteral("('Ids','Preseason','Any','Any1','Any2')")));
+        EXPECT_GE(table->GetPlayerIdCol(), 0);
+    }
+    EXPECT_TRUE(demo.messages.shown.empty());
+}
+
+TEST(PlayerTableLoaderTest, InSeasonSecondPassAppendsItsColumnsOnce)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    demo.league().Execute(QStringLiteral("update InSeason set dayNo=5"));
+    const int32_t someone = count(QStringLiteral("select min(p.playerId) from FBPlayers p join FBPositions o on "
+                                                 "o.position=p.position where o.positionCategoryId=0"));
+    demo.league().Execute(QStringLiteral("insert into InSeasonRecs (playerId, recommendation) values (?, 'Start')"),
+                          {someone});
+    demo.reload();
+    const auto table = demo.load(0);
+    const int first = expectedColumns(QStringLiteral("FB"), 0, QStringLiteral("('Ids','Preseason','Any1')"));
+    const int second = expectedColumns(QStringLiteral("FB"), 0, QStringLiteral("('Any2','AnyInseason','7 Day','30 Day','YTD')"));
+    ASSERT_EQ(table->cols(), first + second);
+    int idColumns = 0;
+    for (int c = 0; c < table->cols(); ++c)
+        idColumns += table->colInfo(c).viewName() == QLatin1String("Ids");
+    EXPECT_EQ(idColumns, expectedColumns(QStringLiteral("FB"), 0, QStringLiteral("('Ids')")));
+    const int recommendation = table->ColIndex(QStringLiteral("Recommendation"));
+    ASSERT_GE(recommendation, first);
+    EXPECT_EQ(table->TextMatrixRawRow(table->PlayerIdToRow(someone), recommendation), QStringLiteral("Start"));
+}
+
+TEST(PlayerTableLoaderTest, RosteredPlayersShowTheirTeamNumber)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    // Team numbers differ from team ids, so the mark shows which one was used.
+    demo.league().Execute(QStringLiteral("update Teams set teamNumber = 13 - teamNumber"));
+    const int32_t teamId = count(QStringLiteral("select min(teamId) from Teams"));
+    const int32_t teamNumber = count(QStringLiteral("select teamNumber from Teams where teamId=?"), {teamId});
+    const auto before = demo.load(1);
+    const int32_t rb = before->GetPlayerId(3);
+    demo.league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) values (?, ?)"), {rb, teamId});
+    const auto table = demo.load(1);
+    const auto other = demo.load(2);
+    EXPECT_EQ(table->TextMatrixRawRow(table->PlayerIdToRow(rb), table->GetDraftedCol()), QString::number(teamNumber));
+    for (int r = 0; r < other->rows(); ++r)
+        EXPECT_EQ(other->TextMatrixRawRow(r, other->GetDraftedCol()), QString());
+}
+
+TEST(PlayerTableLoaderTest, FrozenFieldWithoutFrozenColumnWritesNoCell)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    demo.league().Execute(QStringLiteral("update FBGridColumns set colName='Frozen flag' where colName='Frozen'"));
+    const auto table = demo.load(0);
+    EXPECT_LT(table->GetFrozenCol(), 0);
+    for (int r = 0; r < table->rows(); ++r)
+        EXPECT_EQ(table->TextMatrixRawRow(r, 0), table->getOrigPlayerArray().Text(r, 0));
+}
+
+TEST(PlayerTableLoaderTest, TooManyPlayersStopsAtTheLimitWithOneMessage)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    // Copies of one kicker under new ids, up to one more than the limit, in season so that both
+    // passes meet the limit.
+    const int32_t kicker = count(QStringLiteral("select min(p.playerId) from FBPlayers p join FBPositions o on "
+                                                "o.position=p.position where o.positionCategoryId=4"));
+    for (const char* table : {"FBPlayers", "FBProjections"}) {
+        QStringList fields;
+        for (const auto& field : demo.league().Fields(QLatin1String(table)))
+            fields << (field.name == QLatin1String("playerId") ? QStringLiteral("n.id") : db::QuoteName(field.name));
+        demo.league().Execute(QStringLiteral("insert into %1 select %2 from %1, (with recursive ids(id) as (select 61000 "
+                                             "union all select id + 1 from ids where id < 63600) select id from ids) n "
+                                             "where playerId=?")
+                                  .arg(QLatin1String(table), fields.join(u',')),
+                              {kicker});
+    }
+    demo.league().Execute(QStringLiteral("update InSeason set dayNo=5"));
+    demo.reload();
+    const auto table = demo.load(4);
+    EXPECT_EQ(table->rows(), PlayerTableLoader::maxPlayers);
+    const int first = expectedColumns(QStringLiteral("FB"), 4, QStringLiteral("('Ids','Preseason','Any1')"));
+    const int second = expectedColumns(QStringLiteral("FB"), 4, QStringLiteral("('Any2','AnyInseason','7 Day','30 Day','YTD')"));
+    EXPECT_EQ(table->cols(), first + second);
+    ASSERT_FALSE(demo.messages.shown.empty());
+    EXPECT_EQ(demo.messages.shown[0].prompt, QStringLiteral("Error in array, too many players: 2500 contact customer support"));
+}
+
+}  // namespace
