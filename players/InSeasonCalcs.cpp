@@ -1,0 +1,101 @@
+#include "players/InSeasonCalcs.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "league/LeagueInfo.h"
+#include "platform/database/Transaction.h"
+#include "platform/runtime/Convert.h"
+#include "players/PlayerS.h"
+
+#include <cmath>
+#include <vector>
+
+namespace InSeasonCalcs {
+
+namespace {
+
+struct CalcField {
+    const char* column;  // of the player table
+    const char* field;   // of InSeasonCalcs
+};
+
+const CalcField baseFields[] = {
+    {"$", "dollar"}, {"FP", "FP"},           {"EAV$", "EAV"},       {"rawEav", "rawEAV"},
+    {"VAM", "VAM"},  {"Percentile", "percentile"}, {"Simple", "Simple"}, {"ADP", "ADP"},
+    {"RK", "rank"},  {"INF$", "INF"},        {"AAV$", "AAV"},
+};
+
+// The season-to-date dollar column is spelled as the grid-columns data spells it.
+const CalcField periodFields[] = {
+    {"$_7", "dollar7"},       {"FP 7", "FP7"},       {"EAV$ 7", "EAV7"},       {"VAM 7", "VAM7"},
+    {"Percentile 7", "percentile7"},   {"Simple 7", "Simple7"},   {"$_30", "dollar30"},     {"FP 30", "FP30"},
+    {"EAV$ 30", "EAV30"},     {"VAM 30", "VAM30"},   {"Percentile 30", "percentile30"}, {"Simple 30", "Simple30"},
+    {"$ YTD", "dollarYTD"},   {"FP YTD", "FPYTD"},   {"EAV$ YTD", "EAVYTD"},   {"VAM YTD", "VAMYTD"},
+    {"Percentile YTD", "percentileYTD"}, {"Simple YTD", "SimpleYTD"},
+};
+
+}  // namespace
+
+bool ShouldSave(double current, double saved)
+{
+    // The difference itself, so that a change of sign is stored too.
+    return std::fabs(current - saved) > 0.0099;
+}
+
+void SaveCalcChanges(PlayerS& table)
+{
+    const QString& s = Edition::SportCode();
+    db::Database& league = GenericDb::Opened(gLeagueDb);
+    db::Transaction save(league);
+    const rt::Collection missing = GenericDb::QueryCollection(
+        gLeagueDb, QStringLiteral("select playerId from ") + s +
+                       QStringLiteral("players where playerId not in (select playerId from InSeasonCalcs)"));
+    for (int32_t i = 1; i <= missing.Count(); ++i)
+        league.Execute(QStringLiteral("insert into InSeasonCalcs (playerId) VALUES (?)"), {missing.Item(i)});
+
+    struct Column {
+        int32_t index;
+        QString field;
+    };
+    std::vector<Column> columns;
+    const auto add = [&](const CalcField& pair) {
+        const int32_t c = table.ColIndex(QLatin1String(pair.column));
+        if (c >= 0)
+            columns.push_back({c, QLatin1String(pair.field)});
+    };
+    for (const CalcField& pair : baseFields)
+        add(pair);
+    if (League().InSeason() > 0) {
+        for (const CalcField& pair : periodFields)
+            add(pair);
+    }
+    const int32_t idCol = table.ColIndex(QStringLiteral("playerId"));
+    const PlayerArray& current = table.getPlayerArray();
+    // The as-read copy follows the database only once the values are stored.
+    std::vector<std::pair<int32_t, int32_t>> stored;
+    for (int32_t r = 0; r < table.rows(); ++r) {
+        QString list;
+        db::Params values;
+        for (const Column& column : columns) {
+            const double now = rt::CDbl(current.Value(r, column.index));
+            // A value never stored reads as 0.
+            const double saved = table.getOrigPlayerArray().Number(r, column.index);
+            if (!ShouldSave(now, saved))
+                continue;
+            list += QStringLiteral(" ") + column.field + QStringLiteral("=?,");
+            values.push_back(rt::Variant(now));
+            stored.emplace_back(r, column.index);
+        }
+        if (list.isEmpty())
+            continue;
+        list.chop(1);
+        values.push_back(current.Value(r, idCol));
+        league.Execute(QStringLiteral("Update InSeasonCalcs  set ") + list + QStringLiteral(" where playerId = ?"), values);
+    }
+    save.Commit();
+    for (auto [r, c] : stored)
+        table.SetOrigRawRow(r, c, current.Value(r, c));
+}
+
+}  // namespace InSeasonCalcs
