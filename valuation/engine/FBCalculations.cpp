@@ -1,0 +1,276 @@
+#include "valuation/engine/FBCalculations.h"
+
+#include "league/LeagueInfo.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "players/AdvScoringWeights.h"
+#include "players/ColumnIndexes.h"
+#include "players/advScoringParameterList.h"
+#include "valuation/engine/RecalcScope.h"
+
+#include <array>
+
+namespace FBCalculations {
+
+namespace {
+
+// A league value that switches an option on when it equals 1.
+bool leagueOption(const char* key)
+{
+    const rt::Variant value = League().val(QString::fromLatin1(key));
+    return rt::IsNumeric(value) && rt::CDbl(value) == 1;
+}
+
+double leagueNumber(const QString& key)
+{
+    return rt::CDbl(League().val(key));
+}
+
+// A stat cell of the row; a missing column or a cell that is no number raises.
+double stat(const grid::GridModel& grid, int16_t row, const QString& key)
+{
+    return rt::CDbl(rt::Variant(grid.TextMatrix(row, RecalcScope::Column(grid, key))));
+}
+
+double score(const QString& parameterName, const QString& category)
+{
+    return RecalcScope::Score(parameterName, category);
+}
+
+int32_t playerIdOf(const grid::GridModel& grid, int16_t row)
+{
+    return rt::CLng(stat(grid, row, QStringLiteral("playerId")));
+}
+
+double ranged(const QString& group, const QString& statistic, int32_t playerId, double value)
+{
+    return AdvScoringList().calculateWeightedPoints(group, statistic, playerId, value);
+}
+
+struct RangedStat {
+    const char* statistic;
+    const char* column;
+};
+
+struct PlainStat {
+    const char* parameter;
+    const char* column;
+};
+
+double plainPoints(const grid::GridModel& grid, int16_t row, const QString& category,
+                   std::initializer_list<PlainStat> stats)
+{
+    double points = 0;
+    for (const PlainStat& s : stats)
+        points += stat(grid, row, QLatin1String(s.column)) * score(QLatin1String(s.parameter), category);
+    return points;
+}
+
+double rangedPoints(const grid::GridModel& grid, int16_t row, const QString& group, int32_t playerId,
+                    std::initializer_list<RangedStat> stats)
+{
+    double points = 0;
+    for (const RangedStat& s : stats)
+        points += ranged(group, QLatin1String(s.statistic), playerId, stat(grid, row, QLatin1String(s.column)));
+    return points;
+}
+
+const std::array<const char*, 6> lengthBands = {"1-10", "10-20", "20-30", "30-40", "40-50", "50+"};
+
+// The touchdown-length bonus per touchdown: each band's share times its parameter (prefix-10 to
+// prefix-15).
+double lengthBonusPerTouchdown(const grid::GridModel& grid, int16_t row, const QString& prefix, const QString& category)
+{
+    double bonus = 0;
+    for (size_t i = 0; i < lengthBands.size(); ++i)
+        bonus += stat(grid, row, QLatin1String(lengthBands[i])) *
+                 score(prefix + QStringLiteral("-%1").arg(10 + int(i)), category);
+    return bonus;
+}
+
+double specialTeamsPoints(const grid::GridModel& grid, int16_t row, int32_t playerId)
+{
+    const QString category = QStringLiteral("Individual");
+    return rangedPoints(grid, row, QStringLiteral("SpecialTeams"), playerId,
+                        {{"Punt Return Attempts", "PR ATT"},
+                         {"Punt Return Yards", "PR Yards"},
+                         {"Kickoff Return Attempts", "KR ATT"},
+                         {"Kickoff Return Yards", "KR Yards"}}) +
+           plainPoints(grid, row, category, {{"S-1", "PR TDs"}, {"S-2", "KR TDs"}});
+}
+
+double pointsOfType(grid::GridModel& grid, int32_t playerType, int16_t row, const QString& position)
+{
+    switch (playerType) {
+    case 0: return CalcQuarterbackPoints(grid, row);
+    case 1: return CalcRunnerReceiverPoints(grid, row, QStringLiteral("RB"), QStringLiteral("U"));
+    case 2: return CalcRunnerReceiverPoints(grid, row, QStringLiteral("WR"), QStringLiteral("R"));
+    case 3: return CalcRunnerReceiverPoints(grid, row, QStringLiteral("TE"), QStringLiteral("R"));
+    case 4: return CalcKickerPoints(grid, row);
+    case 5: return CalcTeamDefensePoints(grid, row);
+    case 6: return CalcIdpPoints(grid, row, position);
+    default: return 0;
+    }
+}
+
+void writeNumber(grid::GridModel& grid, int16_t row, int32_t column, double value)
+{
+    grid.SetTextMatrix(row, column, rt::NumberText(value));
+}
+
+}  // namespace
+
+void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row)
+{
+    const QString position = grid.TextMatrix(row, RecalcScope::Column(grid, QStringLiteral("POS")));
+    const int32_t playerId = playerIdOf(grid, row);
+    const ColumnIndexes& cols = gColumnIndexes;
+
+    if (cols.Birthday >= 0 && cols.Age >= 0) {
+        const rt::Variant birthday(grid.TextMatrix(row, cols.Birthday));
+        if (rt::IsDate(birthday)) {
+            const int32_t days = rt::DaysBetween(rt::CDate(birthday), rt::Today());
+            grid.SetTextMatrix(row, cols.Age, QString::number(rt::CInt(days / 365.0 - 0.5)));
+        }
+    }
+
+    const bool frozen = rt::CBool(rt::Variant(grid.TextMatrix(row, cols.Frozen)));
+    double points = pointsOfType(grid, playerType, row, position);
+    if (leagueOption("excludeWeek17"))
+        points *= 1 - ScoringWeights().lookup(playerId).getWeight(16);
+
+    writeNumber(grid, row, cols.FP, points);
+    if (cols.effFP >= 0)
+        grid.SetTextMatrix(row, cols.effFP, grid.TextMatrix(row, cols.FP));
+    if (frozen) {
+        if (cols.effFP >= 0)
+            writeNumber(grid, row, cols.effFP, 0);
+        writeNumber(grid, row, cols.FP, 0);
+    }
+}
+
+double CalcQuarterbackPoints(const grid::GridModel& grid, int16_t row)
+{
+    const QString category = QStringLiteral("QB");
+    const int32_t playerId = playerIdOf(grid, row);
+    const QString passing = QStringLiteral("Passing_QB");
+    const double attempts = stat(grid, row, QStringLiteral("Att"));
+    const double completions = stat(grid, row, QStringLiteral("Comp"));
+    const double passTd = stat(grid, row, QStringLiteral("Pass TD"));
+
+    double points = rangedPoints(grid, row, passing, playerId,
+                                 {{"Passing Yards", "Pass YD"}, {"Pass Completions", "Comp"}, {"Pass Attempts", "Att"}});
+    points += ranged(passing, QStringLiteral("Pass Incompletions"), playerId, attempts - completions);
+    points += rangedPoints(grid, row, QStringLiteral("Rushing_QB"), playerId, {{"Rushing Yards", "Rush"}});
+    points += rangedPoints(grid, row, passing, playerId, {{"Fumbles", "Fumb"}});
+    points += plainPoints(grid, row, category, {{"P-3", "QB Int"}, {"P-4", "Pass TD"}, {"P-7", "300 yrd"}});
+    points += passTd * lengthBonusPerTouchdown(grid, row, QStringLiteral("P"), category);
+    points += plainPoints(grid, row, category, {{"U-3", "Rush TD"}, {"P-23", "2Pts"}});
+    if (leagueOption("usesCombinations"))
+        points += ranged(QStringLiteral("Combinations"), QStringLiteral("Passing & Rushing Yards"), playerId,
+                         stat(grid, row, QStringLiteral("Rush")) + stat(grid, row, QStringLiteral("Pass YD")));
+    return points;
+}
+
+double CalcRunnerReceiverPoints(const grid::GridModel& grid, int16_t row, const QString& position, const QString& letter)
+{
+    const int32_t playerId = playerIdOf(grid, row);
+    const bool runningBack = position == QLatin1String("RB");
+
+    double points = rangedPoints(grid, row, QStringLiteral("Rushing_") + position, playerId,
+                                 {{"Rushing Yards", "Rush"}, {"Rush Attempts", "Rush Att"}, {"Fumbles", "Fumb"}});
+    points += rangedPoints(grid, row, QStringLiteral("Receiving_") + position, playerId,
+                           {{"Receiving Yards", "Rec"}, {"Receptions", "Rec Comp"}});
+    if (leagueOption("usesSpecialTeams"))
+        points += specialTeamsPoints(grid, row, playerId);
+    if (leagueOption("usesCombinations"))
+        points += ranged(QStringLiteral("Combinations"), QStringLiteral("Rushing\u00A0& Receiving Yards"), playerId,
+                         stat(grid, row, QStringLiteral("Rec")) + stat(grid, row, QStringLiteral("Rush")));
+    points += plainPoints(grid, row, position,
+                          {{"U-3", "Rush TD"}, {runningBack ? "U-5" : "R-5", "100 yrd"}, {"R-3", "Rec TD"}});
+    const double touchdowns = stat(grid, row, runningBack ? QStringLiteral("Rush TD") : QStringLiteral("TDs"));
+    points += touchdowns * lengthBonusPerTouchdown(grid, row, letter, position);
+    points += stat(grid, row, QStringLiteral("2Pts")) * score(letter + QStringLiteral("-23"), position);
+    return points;
+}
+
+double CalcKickerPoints(grid::GridModel& grid, int16_t row)
+{
+    const QString category = QStringLiteral("K");
+    const double made = stat(grid, row, QStringLiteral("FG30-39")) + stat(grid, row, QStringLiteral("FG17-29")) +
+                        stat(grid, row, QStringLiteral("FG40-49")) + stat(grid, row, QStringLiteral("FG50+"));
+    writeNumber(grid, row, RecalcScope::Column(grid, QStringLiteral("FG")), made);
+    const bool missedFgColumn = RecalcScope::Column(grid, QStringLiteral("M FG")) >= 0;
+
+    double points = plainPoints(grid, row, category,
+                                {{"K-10", "FG17-29"}, {"K-13", "FG30-39"}, {"K-14", "FG40-49"}, {"K-15", "FG50+"}});
+    points += (stat(grid, row, QStringLiteral("FG-ATT")) - made) * score(QStringLiteral("K-1"), category);
+    points += plainPoints(grid, row, category, {{"K-2", "PAT"}, {"K-3", missedFgColumn ? "M FG" : "M PAT"}});
+    return points;
+}
+
+double CalcTeamDefensePoints(const grid::GridModel& grid, int16_t row)
+{
+    const int32_t playerId = playerIdOf(grid, row);
+    return rangedPoints(grid, row, QStringLiteral("TeamDefense"), playerId,
+                        {{"Points Allowed", "D Pts"}, {"Yards Allowed", "D Yrds"}}) +
+           plainPoints(grid, row, QStringLiteral("Team"),
+                       {{"T-1", "D TDs"},
+                        {"T-2", "Int"},
+                        {"T-3", "Sacks"},
+                        {"T-4", "Fumb"},
+                        {"T-5", "Safety"},
+                        {"T-8", "S/T TDs"}});
+}
+
+double CalcIdpPoints(const grid::GridModel& grid, int16_t row, const QString& position)
+{
+    double points = 0;
+    if (leagueOption("usesSpecialTeams"))
+        points += specialTeamsPoints(grid, row, playerIdOf(grid, row));
+    points += plainPoints(grid, row, position,
+                          {{"I-1", "Tackle"},
+                           {"I-2", "Assist"},
+                           {"I-3", "Sacks"},
+                           {"I-4", "Fum Rec"},
+                           {"I-5", "Safety"},
+                           {"I-6", "Pass Def"},
+                           {"I-7", "All TD"},
+                           {"I-8", "F Fumb"},
+                           {"I-9", "Int"},
+                           {"I-10", "TFL"}});
+    return points;
+}
+
+bool LeagueUsesIdp()
+{
+    static const std::array<std::pair<const char*, const char*>, 3> flexKinds = {
+        {{"UF", "flexDefinition"}, {"UF2", "flexDefinition2"}, {"UF3", "flexDefinition3"}}};
+    LeagueInfo& league = League();
+    for (const auto& [slotKey, definition] : flexKinds) {
+        if (leagueNumber(QLatin1String(slotKey)) > 0 &&
+            rt::CStr(league.val(QLatin1String(definition))).contains(QLatin1String("DL")))
+            return true;
+    }
+    const int32_t idpSlots = rt::CInt(league.val(QStringLiteral("DL"))) + rt::CInt(league.val(QStringLiteral("DB"))) +
+                             rt::CInt(league.val(QStringLiteral("LB")));
+    return idpSlots > 0;
+}
+
+QString AdpText(const QString& adpInput, int16_t teams)
+{
+    const rt::Variant input(adpInput);
+    if (!rt::IsNumeric(input) || adpInput.isEmpty() || teams <= 0)
+        return QStringLiteral("99.99");
+    const double value = rt::CDbl(input);
+    if (value <= 0)
+        return QStringLiteral("99.99");
+    // A positive rank below one still names the first pick.
+    const int32_t n = std::max(0, rt::CLng(value - 1));
+    const int32_t round = n / teams + 1;
+    const int32_t pick = n % teams + 1;
+    return QString::number(round) + u'.' + QStringLiteral("%1").arg(pick, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace FBCalculations
