@@ -20,3 +20,19 @@ void EAVMultiplier::load()
     }
     rs.Close();
 }
+
+double EAVMultiplier::lookup(double percentile, int16_t eavOption)
+{
+    if (eavOption < 1 || eavOption > 3)
+        return 0;
+    if (percentile == 0)
+        return ranges_.empty() ? 0 : ranges_.back().multipliers[eavOption - 1];
+    cursor_ = 0;
+    for (size_t i = 0; i < ranges_.size(); ++i) {
+        if (ranges_[i].fromValue <= percentile) {
+            cursor_ = int16_t(i);
+            return ranges_[i].multipliers[eavOption - 1];
+        }
+    }
+    return 0;
+}

@@ -36,4 +36,31 @@ TEST(EAVMultiplierTest, LoadReadsTheRangesHighestFirstAndReplacesThem)
     gLeagueDb.reset();
 }
 
+TEST(EAVMultiplierTest, LookupTakesTheFirstRangeAtOrBelowThePercentile)
+{
+    QTemporaryDir dir;
+    gLeagueDb = db::Database::Create(dir.filePath(QStringLiteral("league.mdb")));
+    gLeagueDb->Execute("create table EAVMultiplier (fromValue real, toValue real, aggressive real, typical real, "
+                       "conservative real);"
+                       "insert into EAVMultiplier values (0.9, 1, 1.5, 1.3, 1.1);"
+                       "insert into EAVMultiplier values (0.5, 0.9, 1.1, 1, 0.9);"
+                       "insert into EAVMultiplier values (0.1, 0.5, 0.8, 0.7, 0.6)");
+    EAVMultiplier table;
+    EXPECT_EQ(table.lookup(0.5, 2), 0) << "empty table";
+    EXPECT_EQ(table.lookup(0, 2), 0) << "empty table";
+    table.load();
+    struct Case {
+        double percentile;
+        int16_t option;
+        double multiplier;
+    };
+    const Case cases[] = {{0.95, 2, 1.3}, {0.9, 2, 1.3}, {0.6, 2, 1.0}, {0.05, 2, 0}, {0, 2, 0.7},
+                          {0.6, 1, 1.1}, {0.6, 3, 0.9}, {0.6, 4, 0}, {0.6, 0, 0}};
+    for (const Case& c : cases) {
+        table.resetLookup();
+        EXPECT_EQ(table.lookup(c.percentile, c.option), c.multiplier) << c.percentile << " option " << c.option;
+    }
+    gLeagueDb.reset();
+}
+
 }  // namespace
