@@ -2,10 +2,13 @@
 
 #include "collections/FastDicPtr.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <memory>
 
+class LeagueInfo;
 class PlayerS;
 
 // The player tables by player-type index; slots 0 to gPlayerTypeCount - 1 are in use.
@@ -27,5 +30,20 @@ void CreatePlayerTypeMap();
 void SetPlayerTypeIndex(int32_t playerId, int32_t playerType);
 // The recorded type, or -1 for an id no table has read.
 int32_t GetPlayerTypeIndex(int32_t playerId);
+// The table of a player type, created empty when the slot has none.
+PlayerS& PlayerTable(int32_t playerType);
+
+// Where the player is: his record in his type's table (-1 when no table holds him, the position
+// then empty) and his "POS" cell. Callers check the record.
+void LocatePlayerRow(int32_t playerId, QString& position, int32_t& record);
+// As LocatePlayerRow, with the player type (-1 when not held).
+void GetPlayerLocation(int32_t playerId, int32_t& playerType, QString& position, int32_t& record);
+// The grid row (1 for the first in display order) of the first player named exactly so, searching
+// the tables in player-type order; -1 when none is.
+int32_t FindPlayerRowByName(const QString& name);
+
+// The keepers of the league's draft order: what they cost and what they are worth by the
+// current stat period's "EAV$". A keeper no table holds adds his cost only.
+void GetKeeperValues(const LeagueInfo& league, double& amountSpent, double& fairMarketValue);
 
 }  // namespace PlayerModule
