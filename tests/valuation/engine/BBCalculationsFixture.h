@@ -1,7 +1,11 @@
 #pragma once
 
 #include "collections/DicComponent.h"
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
 #include "common/GridLookupTable.h"
+#include "common/ProgramGlobals.h"
+#include "platform/database/Database.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
@@ -10,6 +14,7 @@
 #include "players/ScoringParamterModule.h"
 #include "support/ScriptedMessageService.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -23,7 +28,19 @@
 // as in preseason, and the league's scoring system, weights and roto lookup tables set per test.
 class BBCalculationsFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR)); }
+    // The demo baseball league, loaded once: its parameters and scoring categories.
+    static void SetUpTestSuite()
+    {
+        kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
+        Edition::Set(QStringLiteral("BB"), 2016);
+        static QTemporaryDir data;
+        gDataFolder = data.path();
+        const QString copy = data.filePath(QStringLiteral("custombdb.mdb"));
+        QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/custombdb.mdb"), copy);
+        gLeagueDb = db::Database::Open(copy);
+        League().reload();
+        ScoringList().reload();
+    }
 
     void makeRow(const QStringList& keys)
     {

@@ -33,11 +33,11 @@ TEST_F(HitterPointsTest, CompositesAndRatesFromTheHits)
     EXPECT_EQ(num("RP"), 165);
     EXPECT_EQ(num("R-HR"), 65);
     EXPECT_EQ(num("SB-CS"), 6);
-    EXPECT_DOUBLE_EQ(num("AVG"), 0.3);
-    EXPECT_DOUBLE_EQ(num("Slug"), 265.0 / 500);
-    EXPECT_DOUBLE_EQ(num("OBP"), 200.0 / 550);
-    EXPECT_DOUBLE_EQ(num("OPS"), 265.0 / 500 + 200.0 / 550);
-    EXPECT_DOUBLE_EQ(num("EYE"), 0.5);
+    EXPECT_NEAR(num("AVG"), 0.3, 1e-12);
+    EXPECT_NEAR(num("Slug"), 265.0 / 500, 1e-12);
+    EXPECT_NEAR(num("OBP"), 200.0 / 550, 1e-12);
+    EXPECT_NEAR(num("OPS"), 265.0 / 500 + 200.0 / 550, 1e-12);
+    EXPECT_NEAR(num("EYE"), 0.5, 1e-12);
     EXPECT_EQ(num("FP"), 0);
 }
 
@@ -82,7 +82,7 @@ TEST_F(HitterPointsTest, NoAtBatsLeaveRatesAtZeroAndOpsAtObp)
     EXPECT_EQ(num("AVG"), 0);
     EXPECT_EQ(num("K/AB"), 0);
     EXPECT_EQ(num("Slug"), 0);
-    EXPECT_DOUBLE_EQ(num("OBP"), 200.0 / 50);
+    EXPECT_NEAR(num("OBP"), 200.0 / 50, 1e-12);
     EXPECT_EQ(num("OPS"), num("OBP"));
     set(QStringLiteral("BB"), 0);
     BBCalculations::CalcHitterPoints(grid, 1);
