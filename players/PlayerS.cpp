@@ -1,6 +1,7 @@
 #include "players/PlayerS.h"
 
 #include "draft/DraftModule.h"
+#include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -407,6 +408,25 @@ IndexVector PlayerS::SortByFieldByGroup(int32_t column, int32_t groupColumn, con
     SortByFieldUsingVector(column, records, ascending);
     sortCache_.SetItem(key, rt::ObjectRef(std::make_shared<CachedOrder>(records)));
     return records;
+}
+
+IndexVector PlayerS::getRemainingPlayers(const QString& position, int16_t teams, int32_t valueColumn,
+                                         int32_t positionColumn)
+{
+    const QString key = playerType_ + QStringLiteral(" pos:") + position + QStringLiteral(" pointCol: ") +
+                        QString::number(valueColumn) + QStringLiteral(" asc:") + flagText(false);
+    IndexVector records;
+    if (auto cached = sortCache_.Item(key).objectAs<CachedOrder>())
+        records = cached->records;
+    else
+        records = SelectByField(positionColumn, position);
+    SortByFieldUsingVector(valueColumn, records, false);
+    sortCache_.SetItem(key, rt::ObjectRef(std::make_shared<CachedOrder>(records)));
+    // A position without a VAM group is an error of the caller's league (the collection raises).
+    const int64_t starterSlots = int64_t(rt::CDbl(League().vamGroup().Item(position)) * teams);
+    if (int64_t(records.size()) <= starterSlots)
+        return {};
+    return IndexVector(records.begin() + starterSlots, records.end());
 }
 
 IndexVector PlayerS::SelectByField(int32_t column, const QString& values) const

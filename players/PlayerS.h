@@ -61,6 +61,10 @@ public:
     // The records, in record order, whose cell text is one of the comma-separated values; empty
     // when none is.
     IndexVector SelectByField(int32_t column, const QString& values) const;
+    // The position's players by the value column, best first, without the first (the position's
+    // starter slots per team x teams): the players beyond the league's starters. Empty when there
+    // are no more than that. The position's order is cached and re-sorted from its last order.
+    IndexVector getRemainingPlayers(const QString& position, int16_t teams, int32_t valueColumn, int32_t positionColumn);
     // Whether the column's format holds "0" or "#": it then sorts by number, else by text.
     bool NumericCol(int32_t column) const;
     void SortByFieldUsingVector(int32_t column, IndexVector& records, bool ascending) const;
