@@ -8,7 +8,7 @@
 #include "players/ColumnIndexes.h"
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
-#include "league/LeagueFixture.h"
+#include "valuation/engine/FootballLeague.h"
 #include "valuation/engine/RecalcScope.h"
 
 #include <QTemporaryDir>
@@ -25,16 +25,7 @@ class FBRowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        league_.positions({{"QB", 1, "QB", 0}});
-        league_.teams(12);
-        league_.set(QStringLiteral("excludeWeek17 = 0, usesSpecialTeams = 0, usesCombinations = 0, "
-                                   "rankDisplayOption = 'Fantasy Points', serpentineOrder = 0, serpentineDirection = 0, "
-                                   "draftOption = '', inflation = 0, cheatsheetDisplayOption = '', "
-                                   "manualBudgetAllocation = 0, manualDollarAllocation = 0, copyRushingSettings = 0, "
-                                   "copyReceivingSettings = 0, fbUsesDollars = 0, flexDefinition = '', "
-                                   "flexDefinition2 = '', flexDefinition3 = '', positionEligibility = 0, "
-                                   "hittingSplit = 0, pitchingSplit = 0, pitcherFactor = 1, batterFactor = 1"));
-        League().reload();
+        LoadFootballLeague(league_);
         AdvScoringList().clearParameterList();
     }
 

@@ -1,0 +1,133 @@
+#include "valuation/engine/Calculations.h"
+
+#include "common/Edition.h"
+#include "league/LeagueInfo.h"
+#include "platform/runtime/Convert.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/ValueColumnIndex.h"
+
+#include <algorithm>
+
+namespace Calculations {
+
+TierTable<int16_t> gTierCount{};
+TierTable<int16_t> gTierAvailable{};
+TierTable<double> gTierSumFP{};
+TierTable<double> gTierSumVAM{};
+TierTable<double> gTierSumEAV{};
+
+namespace {
+
+// The lowest percentile of tiers 1 to 5; below the last is tier 6.
+constexpr std::array<double, 5> tierFloors = {0.9, 0.75, 0.6, 0.45, 0.25};
+
+struct RankGroups {
+    int16_t playerType;
+    std::initializer_list<const char*> positions;
+};
+const RankGroups baseballRankGroups[] = {
+    {0, {"C", "1B", "2B", "3B", "SS", "OF", "DH"}},
+    {1, {"P", "RP"}},
+};
+
+void writeNumber(PlayerS& table, int32_t record, int32_t column, double value)
+{
+    table.SetTextMatrixRawRow(record, column, rt::NumberText(value));
+}
+
+void numberRanks(PlayerS& table, const IndexVector& records, int32_t rankColumn)
+{
+    for (size_t i = 0; i < records.size(); ++i)
+        table.SetTextMatrixRawRow(records[i], rankColumn, QString::number(i + 1));
+}
+
+}  // namespace
+
+int16_t PercentileTier(double percentile)
+{
+    for (size_t i = 0; i < tierFloors.size(); ++i) {
+        if (percentile >= tierFloors[i])
+            return int16_t(i + 1);
+    }
+    return int16_t(tierFloors.size() + 1);
+}
+
+void ResetPercentileTables()
+{
+    gTierCount = {};
+    gTierAvailable = {};
+    gTierSumFP = {};
+    gTierSumVAM = {};
+    gTierSumEAV = {};
+}
+
+void CalcPercentiles(const IndexVector& sortedRows, PlayerS& table, int32_t valueColumn, int32_t n)
+{
+    const int32_t percentileCol = gColumnIndexes.Percentile;
+    const int32_t posCol = gColumnIndexes.POS;
+    const int32_t count = std::clamp(n, 0, int32_t(sortedRows.size()));
+    const double step = n == 0 ? 1.0 : 1.0 / n;
+    double previousValue = 10000.0;
+    double previousPercentile = 1.0;
+    QString previousPosition;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t record = sortedRows[size_t(i)];
+        const double percentile = 1 - i * step;
+        writeNumber(table, record, percentileCol, percentile);
+        const QString position = table.TextMatrixRawRow(record, posCol);
+        if (percentile > 0.75 && position == QLatin1String("RP"))
+            table.SetTextMatrixRawRow(record, percentileCol, QStringLiteral("0.75"));
+        const double value = table.NumberRawRow(record, valueColumn);
+        if (previousValue - value < 0.01 && position == previousPosition)
+            writeNumber(table, record, percentileCol, previousPercentile);
+        else
+            previousPercentile = table.NumberRawRow(record, percentileCol);
+        previousValue = value;
+        previousPosition = position;
+    }
+    for (size_t i = size_t(count); i < sortedRows.size(); ++i)
+        table.SetTextMatrixRawRow(sortedRows[i], percentileCol, QStringLiteral("0"));
+}
+
+void CountPercentileBuckets(const IndexVector& sortedRows, const PlayerS& table, int16_t playerType)
+{
+    const ColumnIndexes& cols = gColumnIndexes;
+    const bool pointsLeague = rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("fantasy");
+    const size_t type = size_t(playerType);
+    for (int32_t record : sortedRows) {
+        const size_t bucket = size_t(PercentileTier(table.NumberRawRow(record, cols.Percentile)) - 1);
+        ++gTierCount[bucket][type];
+        if (pointsLeague)
+            gTierSumFP[bucket][type] += table.NumberRawRow(record, cols.FP);
+        gTierSumVAM[bucket][type] += table.NumberRawRow(record, cols.VAM);
+        gTierSumEAV[bucket][type] += table.NumberRawRow(record, cols.EAVDollar);
+        const bool frozen = rt::CBool(table.getPlayerArray().Value(record, cols.Frozen));
+        const bool drafted = rt::IsNumeric(rt::Variant(table.TextMatrixRawRow(record, cols.Drafted))) &&
+                             !table.TextMatrixRawRow(record, cols.Drafted).isEmpty();
+        if (!frozen && !drafted)
+            ++gTierAvailable[bucket][type];
+    }
+}
+
+void CalcRanks(PlayerS& table, int32_t period)
+{
+    InSeasonModule::SetColumnIndexes(table, period);
+    const int32_t valueColumn = Converters::ValueColumnIndex(QStringLiteral("rankDisplayOption"), table);
+    const bool ascending = valueColumn == gColumnIndexes.ADP;
+    const int32_t rankColumn = gColumnIndexes.RK;
+    if (!Edition::IsBaseball()) {
+        numberRanks(table, table.SortByField(valueColumn, ascending), rankColumn);
+        return;
+    }
+    for (const RankGroups& groups : baseballRankGroups) {
+        if (groups.playerType != table.GetPlayerTypeInt())
+            continue;
+        for (const char* position : groups.positions)
+            numberRanks(table,
+                        table.SortByFieldByGroup(valueColumn, gColumnIndexes.POS, QLatin1String(position), ascending),
+                        rankColumn);
+    }
+}
+
+}  // namespace Calculations
