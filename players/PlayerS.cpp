@@ -1,14 +1,20 @@
 #include "players/PlayerS.h"
 
+#include "common/Calculations.h"
+#include "common/MessageService.h"
 #include "draft/DraftModule.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerTableLoader.h"
+
+#include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +24,9 @@
 namespace {
 
 const QString source = QStringLiteral("PlayerS");
+
+// The runtime's "Path/File access error".
+constexpr int32_t errPathFileAccess = 75;
 
 // A sorted order as the sort cache keeps it.
 class CachedOrder : public rt::Object {
@@ -334,6 +343,98 @@ void PlayerS::ClearRowDirty(int32_t record)
     checkRecord(record);
     rowDirty_[record] = false;
     tableDirty_ = Dirty();
+}
+
+void PlayerS::DumpToFile(const QString& path) const
+{
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            rt::Raise(errPathFileAccess, file.errorString(), path);
+        std::vector<int32_t> visible;
+        for (int32_t c = 0; c < cols_; ++c) {
+            if (colInfo(c).Visible())
+                visible.push_back(c);
+        }
+        if (visible.empty())
+            rt::Raise(rt::errSubscript, QStringLiteral("The table has no visible column"), path);
+        const auto writeLine = [&file](const QStringList& fields) {
+            const QByteArray line = (fields.join(u'\t') + QStringLiteral("\r\n")).toUtf8();
+            if (file.write(line) != line.size())
+                rt::Raise(errPathFileAccess, file.errorString(), file.fileName());
+        };
+        QStringList fields;
+        for (int32_t c : visible)
+            fields << colInfo(c).fieldName();
+        writeLine(fields);
+        for (int32_t p = 0; p < rows_; ++p) {
+            const int32_t r = recordAt(p);
+            fields.clear();
+            for (int32_t c : visible) {
+                const QString text = players_.IsNumber(r, c)
+                                         ? rt::Format(rt::Variant(players_.Number(r, c)), colInfo(c).Format())
+                                         : players_.Text(r, c);
+                fields << (text.isEmpty() || text == QLatin1String(".") ? QStringLiteral("0") : text);
+            }
+            writeLine(fields);
+        }
+    } catch (const rt::Error& e) {
+        Calculations::WriteErrorLog(QStringLiteral("DumpToFile '") + path + u'\'', e);
+        Messages().SystemMessage(e.description(), QString());
+    }
+}
+
+void PlayerS::SetupDummyArray()
+{
+    cols_ = 11;
+    rows_ = 0;
+    playerIdCol_ = 0;
+    playerCol_ = 1;
+    vamCol_ = 2;
+    posCol_ = 3;
+    playerTypeCol_ = 4;
+    eavCol_ = 5;
+    adpCol_ = 6;
+    fpCol_ = 7;
+    draftedCol_ = 8;
+    effVamCol_ = 9;
+    percentileCol_ = 10;
+    rowInFullCol_ = 11;
+    for (int32_t c : {9, 7, 6, 5, 2})
+        colInfo(c).setFormat(QStringLiteral("#"));
+}
+
+void PlayerS::AddPlayerByValue(int32_t playerId, int16_t playerType, const QString& name, const QString& position,
+                               double vam, double effVam, double fantasyPoints, double eav, double adp,
+                               double percentile, const QString& drafted, int32_t rowInFull)
+{
+    const int32_t r = rows_;
+    checkRecord(r);
+    rowOrder_.resize(size_t(r) + 1);
+    rowOrder_[r] = r;
+    players_.Set(r, playerIdCol_, rt::Variant(playerId));
+    players_.Set(r, playerCol_, rt::Variant(name));
+    players_.Set(r, vamCol_, rt::Variant(vam));
+    players_.Set(r, posCol_, rt::Variant(position));
+    players_.Set(r, playerTypeCol_, rt::Variant(playerType));
+    players_.Set(r, eavCol_, rt::Variant(eav));
+    players_.Set(r, adpCol_, rt::Variant(adp));
+    players_.Set(r, fpCol_, rt::Variant(fantasyPoints));
+    players_.Set(r, draftedCol_, rt::Variant(drafted));
+    players_.Set(r, effVamCol_, rt::Variant(effVam));
+    players_.Set(r, percentileCol_, rt::Variant(percentile));
+    players_.Set(r, rowInFullCol_, rt::Variant(rowInFull));
+    ++rows_;
+}
+
+bool PlayerS::VisibleInView(const QString& column) const
+{
+    return colInfo(ColIndex(column)).VisibleInView();
+}
+
+void PlayerS::setVisibleInView(const QString& column, bool visible)
+{
+    colInfo(ColIndex(column)).setVisibleInView(visible);
 }
 
 bool PlayerS::NumericCol(int32_t column) const

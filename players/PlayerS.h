@@ -123,6 +123,20 @@ public:
     // The interface the bound grid reads and edits the table through.
     grid::DataSource& FlexDataSource();
 
+    // Writes the table as the grid shows it, as tab-separated text: a header of the visible
+    // columns' field names, then one line per display position; numbers in the column's format,
+    // with "." and empty written as "0". A failure is logged and shown, not reported.
+    void DumpToFile(const QString& path) const;
+
+    // The compact candidate table of the mock draft: twelve fixed role columns (the record index
+    // in the full table last, outside cols), filled one candidate at a time.
+    void SetupDummyArray();
+    void AddPlayerByValue(int32_t playerId, int16_t playerType, const QString& name, const QString& position,
+                          double vam, double effVam, double fantasyPoints, double eav, double adp, double percentile,
+                          const QString& drafted, int32_t rowInFull);
+    bool VisibleInView(const QString& column) const;
+    void setVisibleInView(const QString& column, bool visible);
+
     // Filling the table. BeginLoad empties it for a player type (the decimal index) with no
     // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
     // AddRecord gives the player's record, appending one (at the end of the display order) for an
