@@ -30,10 +30,13 @@ protected:
 
 TEST_F(BBCalculationsTest, AvailablePlayerCopiesBaseIntoEffectiveColumns)
 {
+    set(QStringLiteral("RBI"), 3);
+    weigh(QStringLiteral("RBI"), QStringLiteral("0"), 1);
     calc();
-    for (const QString& key : kEffective)
-        EXPECT_EQ(text(key), QStringLiteral("7")) << key.toStdString();
-    EXPECT_EQ(text(QStringLiteral("FP")), QStringLiteral("0"));  // the routine's points
+    weigh(QStringLiteral("RBI"), QStringLiteral("0"), 0);
+    for (const char* key : {"eff$", "effSimple", "effTPX", "effVAM"})
+        EXPECT_EQ(text(QString::fromUtf8(key)), QStringLiteral("7")) << key;
+    EXPECT_EQ(text(QStringLiteral("effFP")), QStringLiteral("3"));  // the routine's points
 }
 
 TEST_F(BBCalculationsTest, DraftedOrFrozenPlayersLoseOnlyTheirEffectiveValues)
