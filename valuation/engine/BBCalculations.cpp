@@ -63,7 +63,9 @@ void writeAge(grid::GridModel& grid, int row, const ColumnIndexes& c)
 
 double CellNumber(const grid::GridModel& grid, int row, int col)
 {
-    return rt::CDbl(rt::Variant(grid.TextMatrix(row, col)));
+    // A statistic the database left Null (an ERA without innings) arrives as empty text.
+    const QString text = grid.TextMatrix(row, col);
+    return text.isEmpty() ? 0 : rt::CDbl(rt::Variant(text));
 }
 
 void SetCellNumber(grid::GridModel& grid, int row, int col, double value)

@@ -18,7 +18,8 @@ void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row);
 // per recalculation rather than once per row. (Other per-row faults go through RecalcScope.)
 void NewRecalculation();
 
-// A cell read as a number (a text that is not one raises error 13) and a number written as text.
+// A cell read as a number (empty text as 0; other text that is not a number raises error 13) and
+// a number written as text.
 double CellNumber(const grid::GridModel& grid, int row, int col);
 void SetCellNumber(grid::GridModel& grid, int row, int col, double value);
 

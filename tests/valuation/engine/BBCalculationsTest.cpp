@@ -136,3 +136,51 @@ TEST_F(BBCalculationsTest, ThePointsRoutineRunsForHitters)
 }
 
 }  // namespace
+
+#include "players/DemoLeagueTables.h"
+#include "players/InSeasonModule.h"
+
+#include <cmath>
+
+namespace {
+
+// Every demo player, in both scoring systems: finite values, and a second recalculation changes
+// no cell.
+TEST(BBCalculationsDemoLeague, RecalculatingTwiceGivesTheSameValues)
+{
+    DemoLeagueTables demo("BB", "custombdb.mdb");
+    ASSERT_TRUE(demo.present());
+    ScoringList().reload();
+    grid::GridModel batterLookup, pitcherLookup;
+    BatterRotoLookup().load(batterLookup, QStringLiteral("batters"), QStringLiteral(TOLVERN_BIN_DIR));
+    PitcherRotoLookup().load(pitcherLookup, QStringLiteral("pitchers"), QStringLiteral(TOLVERN_BIN_DIR));
+    for (const char* system : {"roto", "fantasy"}) {
+        League().SetValue(QStringLiteral("fantasySystem"), QString::fromUtf8(system));
+        for (int16_t type = 0; type <= 1; ++type) {
+            std::unique_ptr<PlayerS> table = demo.load(type);
+            grid::GridModel fg;
+            table->FormatGrid(fg);
+            fg.SetFlexDataSource(&table->FlexDataSource());
+            ASSERT_GT(fg.Rows(), 10);
+            InSeasonModule::SetColumnIndexes(*table, 0);
+            const int value = std::string(system) == "roto" ? gColumnIndexes.Simple : gColumnIndexes.FP;
+            QString first;
+            for (int pass = 0; pass < 2; ++pass) {
+                RecalcScope scope;
+                BBCalculations::NewRecalculation();
+                for (int16_t row = 1; row < fg.Rows(); ++row)
+                    BBCalculations::CalcRow(fg, type, row);
+                const QString all = fg.Clip({1, 0, fg.Rows() - 1, fg.Cols() - 1});
+                if (pass == 0)
+                    first = all;
+                else
+                    EXPECT_EQ(all, first) << system << type;
+            }
+            for (int16_t row = 1; row < fg.Rows(); ++row)
+                EXPECT_TRUE(std::isfinite(BBCalculations::CellNumber(fg, row, value))) << system << type << row;
+        }
+    }
+    EXPECT_EQ(demo.messages.prompts(), QStringList());
+}
+
+}  // namespace
