@@ -2,15 +2,55 @@
 
 #include "common/Edition.h"
 #include "platform/runtime/Convert.h"
+#include "draft/DraftModule.h"
 #include "league/LeagueInfo.h"
+#include "platform/grid/GridModel.h"
+#include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerS.h"
 
 std::array<std::unique_ptr<PlayerS>, 10> gPlayerTables;
 int16_t gPlayerTypeCount = 0;
 kv::FastDicPtr gPlayerTypeMap;
+bool gSearchHideDrafted = true;
+bool gListHideDrafted = true;
 
 namespace PlayerModule {
+
+namespace {
+
+constexpr grid::OleColor rgb(int red, int green, int blue)
+{
+    return grid::OleColor(red | (green << 8) | (blue << 16));
+}
+
+struct StatusRule {
+    const char* flagColumn;  // nullptr: the keeper test
+    const char* picture;
+    grid::OleColor color;
+};
+
+// The first rule that holds gives the name its icon and colour.
+const StatusRule statusRules[] = {
+    {nullptr, "imgKeeper", rgb(0, 0, 0)},
+    {"injuryRisk", "imgInjury", rgb(102, 0, 204)},
+    {"wishList", "imgIdea", rgb(0, 0, 0)},
+    {"rookie", "imgRookie", rgb(34, 139, 34)},
+    {"avoid", "imgAvoid", rgb(102, 102, 102)},
+    {"higherThanConsensus", "imgUp", rgb(165, 42, 42)},
+    {"lessThanConsensus", "imgDown", rgb(100, 149, 237)},
+};
+
+struct PositionColor {
+    const char* position;
+    grid::OleColor color;
+};
+
+const PositionColor positionColors[] = {
+    {"WR", rgb(102, 0, 204)}, {"RB", rgb(0, 0, 255)}, {"TE", rgb(165, 42, 42)}, {"K", rgb(102, 102, 102)},
+};
+
+}  // namespace
 
 bool IsDummyPlayerId(int32_t playerId)
 {
@@ -82,6 +122,80 @@ int32_t FindPlayerRowByName(const QString& name)
     }
     return -1;
 }
+
+void FormatPlayerInGrid(grid::GridModel& grid, const QString& gridName, int32_t playerId)
+{
+    const int idCol = grid.ColIndex(QStringLiteral("playerId"));
+    for (int row = 1; row < grid.Rows(); ++row) {
+        FormatPlayerGridRow(grid, gridName, playerId, row);
+        if (rt::CLng(rt::Variant(grid.TextMatrix(row, idCol))) == playerId)
+            return;
+    }
+}
+
+void FormatPlayerGridRow(grid::GridModel& grid, const QString& gridName, int32_t playerId, int32_t row)
+{
+    QString position;
+    int32_t record = -1;
+    int32_t playerType = -1;
+    GetPlayerLocation(playerId, playerType, position, record);
+    if (rt::CDbl(rt::Variant(grid.TextMatrix(row, grid.ColIndex(QStringLiteral("playerId"))))) != playerId)
+        return;
+    // A player no table holds has nothing to show.
+    if (record < 0)
+        return;
+    const PlayerS& table = PlayerTable(playerType);
+    const int playerCol = grid.ColIndex(QStringLiteral("PLAYER"));
+    const int posCol = grid.ColIndex(QStringLiteral("POS"));
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+    position = table.TextMatrixRawRow(record, gColumnIndexes.POS);
+
+    const auto flagSet = [&](const char* name) {
+        const int32_t column = table.ColIndex(QLatin1String(name));
+        return column >= 0 && table.TextMatrixRawRow(record, column) == QLatin1String("1");
+    };
+    QString picture;
+    grid::OleColor color = rgb(0, 0, 0);
+    for (const StatusRule& rule : statusRules) {
+        if (rule.flagColumn ? flagSet(rule.flagColumn) : League().isKeeper(playerId)) {
+            picture = QLatin1String(rule.picture);
+            color = rule.color;
+            break;
+        }
+    }
+    grid.SetCell(grid::CellSetting::ForeColor, row, playerCol, rt::Variant(int32_t(color)));
+    grid.SetCell(grid::CellSetting::PictureAlignment, row, playerCol, rt::Variant(int32_t(1)));
+    grid.SetCell(grid::CellSetting::Picture, row, playerCol, rt::Variant(picture));
+    grid.SetCell(grid::CellSetting::FontBold, row, playerCol, rt::Variant(true));
+    grid.SetIsSelected(row, false);
+    grid.SetTextMatrix(row, posCol, position);
+
+    const int32_t draftedCol = table.GetDraftedCol();
+    const bool drafted = draftedCol > 0 && rt::IsNumeric(rt::Variant(table.TextMatrixRawRow(record, draftedCol)));
+    const QString name = gridName.toLower();
+    const bool hideMode = name == QLatin1String("fgright") || DraftModule::GetHideDrafted() ||
+                          (name == QLatin1String("fgsearch") && gSearchHideDrafted) ||
+                          (name == QLatin1String("fglist") && gListHideDrafted);
+    if (hideMode) {
+        grid.SetRowHidden(row, drafted);
+        return;
+    }
+    grid.Select(row, 0, row, grid.Cols() - 1);
+    grid.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, grid.Cols() - 1, rt::Variant(drafted));
+}
+
+void SetPositionCellColor(grid::GridModel& grid, int32_t row, int32_t column)
+{
+    const QString position = grid.TextMatrix(row, column);
+    grid::OleColor color = rgb(0, 0, 0);
+    for (const PositionColor& entry : positionColors) {
+        if (position == QLatin1String(entry.position))
+            color = entry.color;
+    }
+    grid.SetCell(grid::CellSetting::ForeColor, row, column, rt::Variant(int32_t(color)));
+}
+
+void SetPositionCellColorBB(grid::GridModel& /*grid*/, int32_t /*row*/, int32_t /*column*/) {}
 
 void GetKeeperValues(const LeagueInfo& league, double& amountSpent, double& fairMarketValue)
 {

@@ -11,12 +11,19 @@
 class LeagueInfo;
 class PlayerS;
 
+namespace grid {
+class GridModel;
+}
+
 // The player tables by player-type index; slots 0 to gPlayerTypeCount - 1 are in use.
 extern std::array<std::unique_ptr<PlayerS>, 10> gPlayerTables;
 // 7 in football, 2 in baseball; set by start-up before the tables are created.
 extern int16_t gPlayerTypeCount;
 // Player id to the player type of the table that read him last.
 extern kv::FastDicPtr gPlayerTypeMap;
+// Whether the search pane and the lists pane hide drafted players; the panes keep them current.
+extern bool gSearchHideDrafted;
+extern bool gListHideDrafted;
 
 // Player look-ups across the player tables.
 namespace PlayerModule {
@@ -41,6 +48,15 @@ void GetPlayerLocation(int32_t playerId, int32_t& playerType, QString& position,
 // The grid row (1 for the first in display order) of the first player named exactly so, searching
 // the tables in player-type order; -1 when none is.
 int32_t FindPlayerRowByName(const QString& name);
+
+// The player's status in a small player grid (the grid's name says which pane it belongs to):
+// one icon and colour on his name by his first flag, bold; his position; and, when drafted, his
+// row struck through or, in hide mode, hidden. Rows of other players are left alone.
+void FormatPlayerInGrid(grid::GridModel& grid, const QString& gridName, int32_t playerId);
+void FormatPlayerGridRow(grid::GridModel& grid, const QString& gridName, int32_t playerId, int32_t row);
+// Football position colours on a position cell; the baseball twin changes nothing.
+void SetPositionCellColor(grid::GridModel& grid, int32_t row, int32_t column);
+void SetPositionCellColorBB(grid::GridModel& grid, int32_t row, int32_t column);
 
 // The keepers of the league's draft order: what they cost and what they are worth by the
 // current stat period's "EAV$". A keeper no table holds adds his cost only.

@@ -3,6 +3,10 @@
 #include "DemoLeagueTables.h"
 #include "common/GenericDb.h"
 #include "platform/runtime/Convert.h"
+#include "common/MemorySettingsStore.h"
+#include "common/SettingsStore.h"
+#include "draft/DraftModule.h"
+#include "platform/grid/GridModel.h"
 #include "players/InSeasonModule.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +90,88 @@ TEST_F(PlayerModuleTest, KeeperValuesSumCostsAndValuesOfHeldKeepers)
     // One keeper held by two picks counts twice; a negative keeper id is no keeper.
     EXPECT_DOUBLE_EQ(spent, 24);
     EXPECT_DOUBLE_EQ(value, 41);
+}
+
+// A small pane grid of two quarterbacks: playerId, PLAYER, POS and one more column.
+class PlayerRowFormatTest : public PlayerModuleTest {
+protected:
+    void SetUp() override
+    {
+        PlayerModuleTest::SetUp();
+        if (IsSkipped())
+            return;
+        SetSettingsStore(&settings);
+        DraftModule::SetHideDrafted(false);
+        grid.SetCols(4);
+        grid.SetRows(3);
+        const char* keys[] = {"playerId", "PLAYER", "POS", "VAM"};
+        for (int c = 0; c < 4; ++c)
+            grid.SetColKey(c, QLatin1String(keys[c]));
+        for (int r = 1; r <= 2; ++r)
+            grid.SetTextMatrix(r, 0, QString::number(qbs().GetPlayerId(r - 1)));
+    }
+    void TearDown() override { SetSettingsStore(nullptr); }
+    PlayerS& qbs() { return *gPlayerTables[0]; }
+    void setCell(const char* column, const char* value)
+    {
+        qbs().SetTextMatrixRawRow(0, qbs().ColIndex(QLatin1String(column)), QLatin1String(value));
+    }
+
+    MemorySettingsStore settings;
+    grid::GridModel grid;
+};
+
+TEST_F(PlayerRowFormatTest, TheFirstFlagGivesTheNameItsIconAndColour)
+{
+    const int32_t id = qbs().GetPlayerId(0);
+    setCell("injuryRisk", "1");
+    setCell("rookie", "1");
+    PlayerModule::FormatPlayerInGrid(grid, QStringLiteral("fgtop"), id);
+    EXPECT_EQ(grid.Style(1, 1).picture, QStringLiteral("imgInjury"));
+    EXPECT_EQ(rt::CLng(grid.Cell(grid::CellSetting::ForeColor, 1, 1)), 102 | (0 << 8) | (204 << 16));
+    EXPECT_TRUE(grid.Style(1, 1).bold);
+    EXPECT_EQ(grid.TextMatrix(1, 2), qbs().TextMatrixRawRow(0, qbs().GetPositionCol()));
+    // The other player's row is not touched.
+    EXPECT_FALSE(grid.Style(2, 1).bold);
+
+    setCell("injuryRisk", "0");
+    setCell("rookie", "0");
+    PlayerModule::FormatPlayerGridRow(grid, QStringLiteral("fgtop"), id, 1);
+    EXPECT_EQ(grid.Style(1, 1).picture, QString());
+    EXPECT_EQ(rt::CLng(grid.Cell(grid::CellSetting::ForeColor, 1, 1)), 0);
+}
+
+TEST_F(PlayerRowFormatTest, DraftedPlayersAreStruckThroughOrHidden)
+{
+    const int32_t id = qbs().GetPlayerId(0);
+    setCell("Drafted", "3");
+    gSearchHideDrafted = true;
+    PlayerModule::FormatPlayerGridRow(grid, QStringLiteral("fgSearch"), id, 1);
+    EXPECT_TRUE(grid.RowHidden(1));
+
+    gSearchHideDrafted = false;
+    grid.SetRowHidden(1, false);
+    PlayerModule::FormatPlayerGridRow(grid, QStringLiteral("fgSearch"), id, 1);
+    EXPECT_TRUE(grid.Style(1, 3).strikethru);
+    EXPECT_FALSE(grid.RowHidden(1));
+
+    setCell("Drafted", "");
+    PlayerModule::FormatPlayerGridRow(grid, QStringLiteral("fgSearch"), id, 1);
+    EXPECT_FALSE(grid.Style(1, 3).strikethru);
+
+    setCell("Drafted", "3");
+    PlayerModule::FormatPlayerGridRow(grid, QStringLiteral("fgRight"), id, 1);
+    EXPECT_TRUE(grid.RowHidden(1));
+    gSearchHideDrafted = true;
+}
+
+TEST_F(PlayerRowFormatTest, PositionColours)
+{
+    for (auto [position, color] : {std::pair{"WR", 102 | (204 << 16)}, {"RB", 255 << 16}, {"QB", 0}, {"D", 0}}) {
+        grid.SetTextMatrix(1, 2, QLatin1String(position));
+        PlayerModule::SetPositionCellColor(grid, 1, 2);
+        EXPECT_EQ(rt::CLng(grid.Cell(grid::CellSetting::ForeColor, 1, 2)), color) << position;
+    }
 }
 
 }  // namespace
