@@ -29,13 +29,6 @@ double p(const char* column, double value)
     return BatterRotoLookup().GetValue(QString::fromUtf8(column), QStringLiteral("POINTS"), value);
 }
 
-struct Category {
-    const char* name;
-    double value;
-    bool lowerIsBetter;
-    bool counts;
-};
-
 }  // namespace
 
 void CalcHitterRoto(grid::GridModel& grid, int row)
@@ -83,7 +76,7 @@ void CalcHitterRoto(grid::GridModel& grid, int row)
     if (w("SB") * pSB + pHR * w("AVG") > 13)
         t = t - 1;
 
-    const Category categories[] = {
+    const RotoCategory categories[] = {
         {"1B", l.singles, false, true},
         {"RP", l.RP, false, true},
         {"XB", l.XB, false, true},
@@ -105,10 +98,7 @@ void CalcHitterRoto(grid::GridModel& grid, int row)
         {"EYE", l.SO != 0 ? l.BB / l.SO : 0, false, l.SO != 0},
         {"SB%", l.SB != 0 ? (l.SB - l.CS) / l.SB : 0, false, l.SB != 0},
     };
-    for (const Category& category : categories) {
-        if (category.counts)
-            t += rcp(category.name, category.value, category.lowerIsBetter);
-    }
+    t += RotoCategoriesPoints(kHitters, categories);
     SetCellNumber(grid, row, c.Simple, t);
 }
 

@@ -31,13 +31,6 @@ constexpr CoreCategory kCore[CoreCount] = {
     {"K/BB", false, "K/BB"},  {"K-BB", false, "K-BB"}, {"W/L", false, "W/L"},
 };
 
-struct Category {
-    const char* name;
-    double value;
-    bool lowerIsBetter;
-    bool counts;
-};
-
 }  // namespace
 
 void CalcPitcherRoto(grid::GridModel& grid, int row)
@@ -91,7 +84,7 @@ void CalcPitcherRoto(grid::GridModel& grid, int row)
     // OOBP here divides by BFP - BB, unlike its column (by BFP): kept as the delivered values have it.
     const double atBats = l.BFP - l.BB;
     const bool hasAtBats = atBats != 0;
-    const Category categories[] = {
+    const RotoCategory categories[] = {
         {"BS", l.BS, true, true},
         {"HD", l.HD, false, true},
         {"CG", l.CG, false, true},
@@ -113,10 +106,7 @@ void CalcPitcherRoto(grid::GridModel& grid, int row)
         {"(2xS)+Holds-BS", 2 * l.S + l.HD - l.BS, false, true},
         {"Saves+Holds-BS", l.S + l.HD - l.BS, false, true},
     };
-    for (const Category& category : categories) {
-        if (category.counts)
-            t += RotoCategoryPoints(kPitchers, QString::fromUtf8(category.name), category.value, category.lowerIsBetter);
-    }
+    t += RotoCategoriesPoints(kPitchers, categories);
     SetCellNumber(grid, row, c.Simple, t);
 }
 

@@ -17,4 +17,14 @@ double RotoCategoryPoints(const QString& playerType, const QString& category, do
     return p * weight;
 }
 
+double RotoCategoriesPoints(const QString& playerType, std::span<const RotoCategory> categories)
+{
+    double points = 0;
+    for (const RotoCategory& c : categories) {
+        if (c.counts)
+            points += RotoCategoryPoints(playerType, QString::fromUtf8(c.name), c.value, c.lowerIsBetter);
+    }
+    return points;
+}
+
 }  // namespace BBCalculations
