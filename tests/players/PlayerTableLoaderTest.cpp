@@ -88,6 +88,31 @@ TEST(PlayerTableLoaderTest, BothBaseballTablesLoadFromTheDemoLeague)
     EXPECT_TRUE(demo.messages.shown.empty());
 }
 
+TEST(PlayerTableLoaderTest, OneLeagueBaseballPoolKeepsRosteredPlayersOfTheOtherLeague)
+{
+    DemoLeagueTables demo("BB", "custombdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    const int32_t nlPlayer = count(QStringLiteral("select min(p.playerId) from BBPlayers p join BBTeams t on "
+                                                  "t.teamName=p.teamName join BBPositions o on o.position=p.position "
+                                                  "where t.league='NL' and o.positionCategoryId=0"));
+    demo.league().Execute(QStringLiteral("update BBLeagueParameters set leagueType='AL'"));
+    demo.league().Execute(QStringLiteral("insert into BBRosters (playerId, teamId) values (?, (select min(teamId) from Teams))"),
+                          {nlPlayer});
+    // In season, so that the batters' period tables join too.
+    demo.league().Execute(QStringLiteral("update InSeason set dayNo=3"));
+    demo.reload();
+    const auto table = demo.load(0);
+    const int32_t lg = table->ColIndex(QStringLiteral("LG"));
+    ASSERT_GE(lg, 0);
+    int others = 0;
+    for (int r = 0; r < table->rows(); ++r)
+        others += table->TextMatrixRawRow(r, lg) != QLatin1String("AL");
+    EXPECT_EQ(others, 1);
+    EXPECT_GE(table->PlayerIdToRow(nlPlayer), 0);
+    EXPECT_GT(table->rows(), 100);
+}
+
 TEST(PlayerTableLoaderTest, InSeasonSecondPassAppendsItsColumnsOnce)
 {
     DemoLeagueTables demo("FB", "customfdb.mdb");
