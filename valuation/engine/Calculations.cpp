@@ -6,6 +6,10 @@
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/ValueColumnIndex.h"
+#include "valuation/engine/MedianClass.h"
+#include "valuation/engine/RecalcScope.h"
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -31,6 +35,11 @@ const RankGroups baseballRankGroups[] = {
     {1, {"P", "RP"}},
 };
 
+bool frozenRecord(const PlayerS& table, int32_t record)
+{
+    return rt::CBool(table.getPlayerArray().Value(record, gColumnIndexes.Frozen));
+}
+
 void writeNumber(PlayerS& table, int32_t record, int32_t column, double value)
 {
     table.SetTextMatrixRawRow(record, column, rt::NumberText(value));
@@ -42,7 +51,97 @@ void numberRanks(PlayerS& table, const IndexVector& records, int32_t rankColumn)
         table.SetTextMatrixRawRow(records[i], rankColumn, QString::number(i + 1));
 }
 
+struct TypeParameter {
+    const char* parameter;
+    const char* category;
+};
+// The football dollar ratio of each player type.
+constexpr TypeParameter dollarRatios[] = {{"qbRatio", "QB"}, {"rbRatio", "RB"}, {"wrRatio", "WR"}, {"teRatio", "TE"},
+                                          {"kRatio", "K"},   {"dRatio", "D"},   {"idpRatio", "IDP"}};
+
+constexpr double noBaseline = -10000;
+
+double leagueNumber(const char* key)
+{
+    return rt::CDbl(League().val(QLatin1String(key)));
+}
+
+// Drafted rows hold the drafting team's number; available ones nothing.
+bool draftedOrFrozen(const PlayerS& table, int32_t record)
+{
+    return !table.TextMatrixRawRow(record, gColumnIndexes.Drafted).isEmpty() || frozenRecord(table, record);
+}
+
 }  // namespace
+
+double CalcDollarsAllowedTimesFactor(const PlayerS& table)
+{
+    const int16_t type = table.GetPlayerTypeInt();
+    double factor = 1;
+    if (Edition::IsBaseball()) {
+        factor = leagueNumber(type == 1 ? "pitcherFactor" : "batterFactor");
+    } else if (type >= 0 && type < int16_t(std::size(dollarRatios))) {
+        const TypeParameter& ratio = dollarRatios[type];
+        factor = RecalcScope::Score(QLatin1String(ratio.parameter), QLatin1String(ratio.category));
+    } else {
+        RecalcScope::Report(QStringLiteral("Unable to assign player type in CalcDollarsAllowedTimesFactor type was ") +
+                            QString::number(type));
+    }
+    return leagueNumber("DollarsAllowed") * factor;
+}
+
+void CalcDollars(PlayerS& table, int32_t record, int32_t effDollarColumn, int32_t dollarColumn, int32_t valueColumn,
+                 double& dollarsAllowed, const MedianClass& range)
+{
+    if (dollarsAllowed == 0)
+        dollarsAllowed = CalcDollarsAllowedTimesFactor(table);
+    const double value = table.NumberRawRow(record, valueColumn);
+    double scaled = range.Net > 0 ? (value - range.Min) / range.Net * dollarsAllowed : 0;
+    if (scaled < 0 || scaled < leagueNumber("MinBidValue"))
+        scaled = 0;
+    // The tiny share of the value keeps players of equal dollars in the order of their values.
+    const double dollars = value / 10000000 + scaled;
+    writeNumber(table, record, dollarColumn, dollars);
+    writeNumber(table, record, effDollarColumn, dollars);
+    const bool frozen = frozenRecord(table, record);
+    if (frozen || !table.TextMatrixRawRow(record, gColumnIndexes.Drafted).isEmpty())
+        writeNumber(table, record, effDollarColumn, 0);
+    if (frozen)
+        writeNumber(table, record, dollarColumn, 0);
+}
+
+void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn)
+{
+    const ColumnIndexes& cols = gColumnIndexes;
+    if (valueColumn == -1 || cols.VAM == -1)
+        return;
+    LeagueInfo& league = League();
+    const double teams = league.GetNumberFantasyTeams();
+    QHash<QString, double> baselines;
+    for (const rt::Collection::Entry& entry : league.vamGroupName()) {
+        const QString group = rt::CStr(entry.item);
+        const double slotCount = rt::CDbl(league.vamGroup().Item(group)) * teams + league.AdditionalPosAllowed(group);
+        double baseline = noBaseline;
+        if (slotCount > 0) {
+            const IndexVector members = table.SortByFieldByGroup(baselineColumn, cols.POS, group, true);
+            // A lone member is his own mean, as a group with fewer members than slots takes them all.
+            if (!members.empty()) {
+                int32_t top = rt::CLng(slotCount);
+                const rt::Variant factor = league.vamGroupFactor().Item(group);
+                baseline = (factor.isEmpty() ? 0 : rt::CDbl(factor)) *
+                           MedianClass::CalcMean(table, members, baselineColumn, top);
+            }
+        }
+        baselines.insert(group, baseline);
+    }
+    for (int32_t record = 0; record < table.rows(); ++record) {
+        const QString group = rt::CStr(league.pos2VamGroup().Item(table.TextMatrixRawRow(record, cols.POS)));
+        const double baseline = baselines.value(group, noBaseline);
+        const double vam = baseline == noBaseline ? noBaseline : table.NumberRawRow(record, valueColumn) - baseline;
+        writeNumber(table, record, cols.VAM, vam);
+        writeNumber(table, record, cols.effVAM, draftedOrFrozen(table, record) ? 0 : vam);
+    }
+}
 
 int16_t PercentileTier(double percentile)
 {
@@ -102,10 +201,8 @@ void CountPercentileBuckets(const IndexVector& sortedRows, const PlayerS& table,
             gTierSumFP[bucket][type] += table.NumberRawRow(record, cols.FP);
         gTierSumVAM[bucket][type] += table.NumberRawRow(record, cols.VAM);
         gTierSumEAV[bucket][type] += table.NumberRawRow(record, cols.EAVDollar);
-        const bool frozen = rt::CBool(table.getPlayerArray().Value(record, cols.Frozen));
-        const bool drafted = rt::IsNumeric(rt::Variant(table.TextMatrixRawRow(record, cols.Drafted))) &&
-                             !table.TextMatrixRawRow(record, cols.Drafted).isEmpty();
-        if (!frozen && !drafted)
+        const bool drafted = rt::IsNumeric(rt::Variant(table.TextMatrixRawRow(record, cols.Drafted)));
+        if (!frozenRecord(table, record) && !drafted)
             ++gTierAvailable[bucket][type];
     }
 }

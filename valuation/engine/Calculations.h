@@ -2,6 +2,8 @@
 
 #include "players/PlayerS.h"
 
+class MedianClass;
+
 #include <array>
 #include <cstdint>
 
@@ -33,6 +35,18 @@ void CalcPercentiles(const IndexVector& sortedRows, PlayerS& table, int32_t valu
 // Adds every record of sortedRows to the bucket tables of the player type. The column-index cache
 // is set for the table.
 void CountPercentileBuckets(const IndexVector& sortedRows, const PlayerS& table, int16_t playerType);
+
+// The dollars the league spends on the table's player type: "DollarsAllowed" times the type's
+// ratio (football) or the batter or pitcher factor (baseball).
+double CalcDollarsAllowedTimesFactor(const PlayerS& table);
+// Places one record on the dollar scale of the range and writes its dollar and effective-dollar
+// cells; drafted and frozen players get no effective dollars, frozen ones no dollars. A
+// dollarsAllowed of 0 is computed and handed back.
+void CalcDollars(PlayerS& table, int32_t record, int32_t effDollarColumn, int32_t dollarColumn, int32_t valueColumn,
+                 double& dollarsAllowed, const MedianClass& range);
+// Writes VAM and effVAM of every record: the value above the mean of the best of the player's VAM
+// group, -10000 where the group has no baseline. The column-index cache is set for the table.
+void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn);
 
 // Writes RK of every row in the order of the league's rankDisplayOption: football over the whole
 // table, baseball within each position.
