@@ -1,7 +1,10 @@
 #include "valuation/engine/Calculations.h"
 
 #include "common/Edition.h"
+#include "league/Converters.h"
+#include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
+#include "valuation/EAVMultiplier.h"
 #include "platform/runtime/Convert.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
@@ -20,6 +23,7 @@ TierTable<int16_t> gTierAvailable{};
 TierTable<double> gTierSumFP{};
 TierTable<double> gTierSumVAM{};
 TierTable<double> gTierSumEAV{};
+std::array<double, playerTypeSlots> gBudgetFactor{};
 
 namespace {
 
@@ -58,6 +62,21 @@ struct TypeParameter {
 // The football dollar ratio of each player type.
 constexpr TypeParameter dollarRatios[] = {{"qbRatio", "QB"}, {"rbRatio", "RB"}, {"wrRatio", "WR"}, {"teRatio", "TE"},
                                           {"kRatio", "K"},   {"dRatio", "D"},   {"idpRatio", "IDP"}};
+
+// The football budget share (a percentage) of each player type.
+constexpr TypeParameter budgetShares[] = {{"qbAlloc", "QB"}, {"rbAlloc", "RB"}, {"wrAlloc", "WR"}, {"teAlloc", "TE"},
+                                          {"kAlloc", "K"},   {"dAlloc", "D"},   {"idpAlloc", "IDP"}};
+
+// A football type's scoring parameter from the table; a type beyond it is reported and gives 0.
+double typeParameter(std::span<const TypeParameter> parameters, int16_t type)
+{
+    if (type < 0 || size_t(type) >= parameters.size()) {
+        RecalcScope::Report(QStringLiteral("Error in data, unable to map position type ") + QString::number(type));
+        return 0;
+    }
+    return RecalcScope::Score(QLatin1String(parameters[size_t(type)].parameter),
+                              QLatin1String(parameters[size_t(type)].category));
+}
 
 constexpr double noBaseline = -10000;
 
@@ -140,6 +159,68 @@ void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn)
         const double vam = baseline == noBaseline ? noBaseline : table.NumberRawRow(record, valueColumn) - baseline;
         writeNumber(table, record, cols.VAM, vam);
         writeNumber(table, record, cols.effVAM, draftedOrFrozen(table, record) ? 0 : vam);
+    }
+}
+
+bool IsAuctionDraft()
+{
+    const rt::Variant type = League().val(QStringLiteral("draftType"));
+    return type.isString() && type.stringValue() == QLatin1String("Auction");
+}
+
+void CalcEavForTable(PlayerS& table, int16_t eavOption, int32_t period)
+{
+    InSeasonModule::SetColumnIndexes(table, period);
+    const ColumnIndexes& cols = gColumnIndexes;
+    EAVMultiplier& multipliers = *League().getEAVMultiplier();
+    for (int32_t record = 0; record < table.rows(); ++record) {
+        multipliers.resetLookup();
+        const double base = table.NumberRawRow(record, cols.Dollar);
+        const double multiplier = multipliers.lookup(table.NumberRawRow(record, cols.Percentile), eavOption);
+        writeNumber(table, record, cols.Mult, multiplier);
+        writeNumber(table, record, cols.rawEav, multiplier * base);
+    }
+}
+
+void AllocateBudgetByPosition(std::span<PlayerS* const> tables, int32_t period)
+{
+    LeagueInfo& league = League();
+    const double budget = league.GetLeagueBudget();
+    const bool baseball = Edition::IsBaseball();
+    double cap = 0;
+    for (size_t t = 0; t < tables.size(); ++t) {
+        PlayerS& table = *tables[t];
+        const int16_t type = int16_t(t);
+        InSeasonModule::SetColumnIndexes(table, period);
+        const QString position = Converters::PositionFromPlayerType(type);
+        const double share = baseball ? leagueNumber(type == 0 ? "hittingSplit" : "pitchingSplit")
+                                      : typeParameter(budgetShares, type) / 100;
+        int32_t pool = rt::CLng(league.positionCountAllTeams(type) + league.AdditionalPosAllowed(position));
+        const IndexVector order = table.SortByField(gColumnIndexes.rawEav, false);
+        pool = std::min(pool, int32_t(order.size()));
+        double sum = 0;
+        for (int32_t i = 0; i < pool; ++i)
+            sum += table.NumberRawRow(order[size_t(i)], gColumnIndexes.rawEav);
+        gBudgetFactor[t] = sum != 0 ? budget * share / sum : 0;
+        if (!baseball && IsAuctionDraft())
+            cap = leagueNumber("DollarsAllowed") * ((9.0 / league.TotalFBStartersCount()) * typeParameter(dollarRatios, type));
+        CalcInflatedValues(table, cap);
+        CountPercentileBuckets(order, table, type);
+    }
+}
+
+void CalcInflatedValues(PlayerS& table, double cap)
+{
+    const ColumnIndexes& cols = gColumnIndexes;
+    const double factor = gBudgetFactor[size_t(table.GetPlayerTypeInt())];
+    const bool capped = cap != 0 && !Edition::IsBaseball() && IsAuctionDraft();
+    const double inflation = Inflation().overall / 100 + 1;
+    for (int32_t record = 0; record < table.rows(); ++record) {
+        double eav = table.NumberRawRow(record, cols.rawEav) * factor;
+        if (capped)
+            eav = std::min(eav, cap);
+        writeNumber(table, record, cols.EAVDollar, eav);
+        writeNumber(table, record, cols.INFDollar, eav * inflation);
     }
 }
 

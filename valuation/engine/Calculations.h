@@ -6,6 +6,7 @@ class MedianClass;
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The valuation steps that both editions share; the error log and the edition constants of the
 // same module live in common/Calculations.h.
@@ -47,6 +48,21 @@ void CalcDollars(PlayerS& table, int32_t record, int32_t effDollarColumn, int32_
 // Writes VAM and effVAM of every record: the value above the mean of the best of the player's VAM
 // group, -10000 where the group has no baseline. The column-index cache is set for the table.
 void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn);
+
+// Dollars per unit of raw expected value of each player type, from the last budget allocation.
+extern std::array<double, playerTypeSlots> gBudgetFactor;
+
+// Writes Mult and rawEav of every record from its percentile and dollars.
+void CalcEavForTable(PlayerS& table, int16_t eavOption, int32_t period);
+// Gives each of the tables' player types its share of the league budget, spread over its pool by
+// raw expected value, writes EAV$ and INF$ and fills the percentile buckets. tables holds the
+// player tables by type.
+void AllocateBudgetByPosition(std::span<PlayerS* const> tables, int32_t period);
+// EAV$ from the type's budget factor, capped when cap is not 0 in a football auction, and INF$
+// with the current overall inflation.
+void CalcInflatedValues(PlayerS& table, double cap);
+// Whether the league drafts by auction.
+bool IsAuctionDraft();
 
 // Writes RK of every row in the order of the league's rankDisplayOption: football over the whole
 // table, baseball within each position.
