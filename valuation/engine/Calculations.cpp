@@ -1,6 +1,9 @@
 #include "valuation/engine/Calculations.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "players/PlayerModule.h"
 #include "league/Converters.h"
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
@@ -160,6 +163,42 @@ void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn)
         writeNumber(table, record, cols.VAM, vam);
         writeNumber(table, record, cols.effVAM, draftedOrFrozen(table, record) ? 0 : vam);
     }
+}
+
+void LoadAdpInput()
+{
+    // Only these columns reach the query; another adpType reads the blended one.
+    static const std::pair<const char*, const char*> sources[] = {
+        {"Yahoo", "adpInputYahoo"}, {"CBS", "adpInputCBS"}, {"ESPN", "adpInputESPN"}, {"NFFC", "adpInputNFFC"},
+        {"MFL", "adpInputMFL"},     {"MFL PPR", "adpInputMFLPPR"}};
+    const QString adpType = rt::CStr(League().val(QStringLiteral("adpType")));
+    QString column = QStringLiteral("adpInput");
+    for (const auto& [type, sourceColumn] : sources) {
+        if (adpType == QLatin1String(type))
+            column = QLatin1String(sourceColumn);
+    }
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
+        PlayerS& table = PlayerModule::PlayerTable(t);
+        const int32_t adpCol = table.ColIndex(QStringLiteral("adpInput"));
+        for (int32_t record = 0; record < table.rows(); ++record)
+            table.SetTextMatrixRawRow(record, adpCol, QString());
+    }
+    const QString sport = Edition::SportCode();
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
+        QStringLiteral("select playerName, a.playerId, [position], %1 from %2Projections a, %2Players b "
+                       "where a.playerId=b.playerId and %1>0 order by %1")
+            .arg(column, sport));
+    int32_t rank = 1;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int16_t type = Converters::PlayerTypeFromPosition(rt::CStr(rs[QStringLiteral("position")]));
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        const int32_t record = table.PlayerIdToRow(rt::CLng(rs[QStringLiteral("playerId")]));
+        if (record < 0)
+            continue;
+        table.SetTextMatrixRawRow(record, table.ColIndex(QStringLiteral("adpInput")), QString::number(rank));
+        ++rank;
+    }
+    rs.Close();
 }
 
 bool IsAuctionDraft()

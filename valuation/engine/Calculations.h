@@ -64,6 +64,10 @@ void CalcInflatedValues(PlayerS& table, double cap);
 // Whether the league drafts by auction.
 bool IsAuctionDraft();
 
+// Fills "adpInput" of every player table with the overall rank (1, 2, ...) of the players in the
+// league's ADP source; a player the source does not rank is left empty.
+void LoadAdpInput();
+
 // Writes RK of every row in the order of the league's rankDisplayOption: football over the whole
 // table, baseball within each position.
 void CalcRanks(PlayerS& table, int32_t period);

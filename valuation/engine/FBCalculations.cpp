@@ -1,13 +1,22 @@
 #include "valuation/engine/FBCalculations.h"
 
+#include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "players/AdvScoringWeights.h"
 #include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
 #include "players/advScoringParameterList.h"
+#include "valuation/engine/Calculations.h"
+#include "valuation/engine/InflationModule.h"
+#include "valuation/engine/MedianClass.h"
 #include "valuation/engine/RecalcScope.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -117,6 +126,41 @@ double pointsOfType(grid::GridModel& grid, int32_t playerType, int16_t row, cons
 void writeNumber(grid::GridModel& grid, int16_t row, int32_t column, double value)
 {
     grid.SetTextMatrix(row, column, rt::NumberText(value));
+}
+
+constexpr int16_t footballTypes = 7;
+constexpr int16_t idpType = 6;
+
+PlayerS& tableOf(int16_t playerType)
+{
+    return PlayerModule::PlayerTable(playerType);
+}
+
+int16_t numberOfTeams()
+{
+    return rt::CInt(League().GetNumberFantasyTeams());
+}
+
+// The flex candidates' sources, in order; team defences never take a flex slot.
+struct FlexSource {
+    int16_t playerType;
+    const char* position;
+};
+constexpr FlexSource flexSources[] = {{0, "QB"}, {1, "RB"}, {2, "WR"}, {3, "TE"},
+                                      {4, "K"},  {6, "DB"}, {6, "DL"}, {6, "LB"}};
+constexpr std::pair<const char*, const char*> flexKinds[] = {
+    {"UF", "flexDefinition"}, {"UF2", "flexDefinition2"}, {"UF3", "flexDefinition3"}};
+constexpr const char* idpPositions[] = {"LB", "DB", "DL"};
+
+// The league's ADP text of one record: none for team defences the league does not play, nor for
+// defensive players when it plays none.
+QString adpTextOf(const PlayerS& table, int32_t record, int16_t teams, bool usesIdp, bool playsDefence)
+{
+    const QString position = table.TextMatrixRawRow(record, gColumnIndexes.POS);
+    if ((position == QLatin1String("D") && !playsDefence) ||
+        (Converters::PlayerTypeFromPosition(position) == idpType && !usesIdp))
+        return QStringLiteral("99.99");
+    return AdpText(table.TextMatrixRawRow(record, gColumnIndexes.ADPInput), teams);
 }
 
 }  // namespace
@@ -243,10 +287,105 @@ double CalcIdpPoints(const grid::GridModel& grid, int16_t row, const QString& po
     return points;
 }
 
+void AllocateFlexSlots()
+{
+    struct Candidate {
+        double value;
+        QString position;
+    };
+    LeagueInfo& league = League();
+    const int16_t teams = numberOfTeams();
+    std::vector<Candidate> candidates;
+    for (const FlexSource& source : flexSources) {
+        PlayerS& table = tableOf(source.playerType);
+        const int32_t effFP = table.ColIndex(QStringLiteral("effFP"));
+        const int32_t pos = table.ColIndex(QStringLiteral("POS"));
+        for (int32_t record : table.getRemainingPlayers(QLatin1String(source.position), teams, effFP, pos))
+            candidates.push_back({table.NumberRawRow(record, effFP), table.TextMatrixRawRow(record, pos)});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.value > b.value; });
+    league.ResetAdditionalPosAllowed(-1);
+
+    size_t cursor = 0;
+    for (const auto& [slotKey, definitionKey] : flexKinds) {
+        const double flexSlots = teams * leagueNumber(QLatin1String(slotKey));
+        const QString definition = rt::CStr(league.val(QLatin1String(definitionKey)));
+        const bool anyPosition = definition.toLower().contains(QLatin1String("all"));
+        for (int32_t taken = 0; taken < flexSlots && cursor < candidates.size(); ++cursor) {
+            const QString& position = candidates[cursor].position;
+            if (anyPosition || definition.contains(position)) {
+                league.setAdditionalPosAllowed(position, league.AdditionalPosAllowed(position) + 1);
+                ++taken;
+            }
+        }
+    }
+}
+
+void CalcPositionPercentiles(PlayerS& table, const QString& position)
+{
+    LeagueInfo& league = League();
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+    const int32_t fp = gColumnIndexes.FP;
+    const double teams = numberOfTeams();
+    IndexVector rows;
+    double pool = 0;
+    if (table.GetPlayerTypeInt() != idpType) {
+        rows = table.SortByFieldByGroup(fp, gColumnIndexes.POS, position, false);
+        pool = teams * leagueNumber(position) + league.AdditionalPosAllowed(position);
+    } else {
+        rows = table.SortByField(fp, false, QString());
+        for (const char* p : idpPositions)
+            pool += rt::CLng(teams * leagueNumber(QLatin1String(p)) + league.AdditionalPosAllowed(QLatin1String(p)));
+    }
+    const int32_t n = std::min<int32_t>(rt::CInt(pool), table.rows());
+    Calculations::CalcPercentiles(rows, table, fp, n);
+}
+
+void CalcAllTables(const InflationModule::DraftedAmounts& drafted)
+{
+    LeagueInfo& league = League();
+    gMedianClass = MedianClass();
+    const int16_t teams = numberOfTeams();
+    AllocateFlexSlots();
+
+    const bool usesIdp = LeagueUsesIdp();
+    const bool playsDefence = leagueNumber(QStringLiteral("D")) != 0;
+    const QString system = rt::CStr(league.val(QStringLiteral("fantasySystem")));
+    std::vector<PlayerS*> tables;
+    for (int16_t t = 0; t < footballTypes; ++t)
+        tables.push_back(&tableOf(t));
+
+    for (PlayerS* table : tables) {
+        InSeasonModule::SetColumnIndexes(*table, gStatPeriod);
+        const ColumnIndexes& cols = gColumnIndexes;
+        for (int32_t record = 0; record < table->rows(); ++record) {
+            const bool frozen = rt::CBool(table->getPlayerArray().Value(record, cols.Frozen));
+            table->SetTextMatrixRawRow(record, cols.effFP,
+                                       frozen ? QStringLiteral("0") : table->TextMatrixRawRow(record, cols.FP));
+            table->SetTextMatrixRawRow(record, cols.ADP, adpTextOf(*table, record, teams, usesIdp, playsDefence));
+        }
+        gMedianClass.CalcUsingSampleWeights(*table, cols.effFP, system);
+        double allowed = Calculations::CalcDollarsAllowedTimesFactor(*table);
+        for (int32_t record = 0; record < table->rows(); ++record)
+            Calculations::CalcDollars(*table, record, cols.effDollar, cols.Dollar, cols.FP, allowed, gMedianClass);
+    }
+    for (PlayerS* table : tables) {
+        InSeasonModule::SetColumnIndexes(*table, gStatPeriod);
+        Calculations::CalcVam(*table, gColumnIndexes.effFP, gColumnIndexes.FP);
+    }
+    for (int16_t t = 0; t < footballTypes; ++t)
+        CalcPositionPercentiles(*tables[size_t(t)], t == idpType ? QString() : Converters::PositionFromPlayerType(t));
+    for (PlayerS* table : tables)
+        Calculations::CalcEavForTable(*table, rt::CInt(league.val(QStringLiteral("eavOption"))), gStatPeriod);
+    Calculations::AllocateBudgetByPosition(tables, gStatPeriod);
+    InflationModule::CalcInflation(drafted);
+    for (PlayerS* table : tables)
+        Calculations::CalcRanks(*table, gStatPeriod);
+}
+
 bool LeagueUsesIdp()
 {
-    static const std::array<std::pair<const char*, const char*>, 3> flexKinds = {
-        {{"UF", "flexDefinition"}, {"UF2", "flexDefinition2"}, {"UF3", "flexDefinition3"}}};
     LeagueInfo& league = League();
     for (const auto& [slotKey, definition] : flexKinds) {
         if (leagueNumber(QLatin1String(slotKey)) > 0 &&

@@ -4,8 +4,14 @@
 
 #include <cstdint>
 
+class PlayerS;
+
 namespace grid {
 class GridModel;
+}
+
+namespace InflationModule {
+struct DraftedAmounts;
 }
 
 // The football edition's valuation: the points of one player row and the pipeline over the seven
@@ -25,6 +31,17 @@ double CalcKickerPoints(grid::GridModel& grid, int16_t row);
 double CalcTeamDefensePoints(const grid::GridModel& grid, int16_t row);
 // position is the row's position text, the scoring category of the I- parameters.
 double CalcIdpPoints(const grid::GridModel& grid, int16_t row, const QString& position);
+
+// Gives the league's flex slots to the best players beyond their position's starters, raising
+// the extra-slot counts of their positions.
+void AllocateFlexSlots();
+// The percentiles of the table's players of the position by points; the defensive players' table
+// (position empty) ranks all its players over the LB, DB and DL slots together.
+void CalcPositionPercentiles(PlayerS& table, const QString& position);
+// Values the seven player tables (gPlayerTables) for the stat period (gStatPeriod) once every row
+// has its points: effective points and ADP text, flex slots, sample and dollars, VAM, percentiles,
+// EAV, budget allocation, inflation from the drafted amounts, ranks.
+void CalcAllTables(const InflationModule::DraftedAmounts& drafted);
 
 // Whether the league plays individual defensive players.
 bool LeagueUsesIdp();

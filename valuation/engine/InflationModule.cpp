@@ -2,7 +2,10 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
+#include "common/Edition.h"
 #include "league/InflationClass.h"
+#include "league/LeagueInfo.h"
+#include "valuation/engine/Calculations.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Format.h"
 
@@ -23,6 +26,24 @@ LabelText InflationLabel(const QString& caption, double percent)
     static const Rgb red{255, 0, 0};
     static const Rgb blue{0, 0, 255};
     return {caption + rt::Format(rt::Variant(percent / 100), u"0%"), percent < -0.5 ? red : blue, 0};
+}
+
+void CalcInflation(const DraftedAmounts& drafted)
+{
+    if (!Calculations::IsAuctionDraft())
+        return;
+    const double budget = League().GetLeagueBudget();
+    double hittingSplit = 0;
+    double pitchingSplit = 0;
+    if (Edition::IsBaseball()) {
+        hittingSplit = rt::CDbl(League().val(QStringLiteral("hittingSplit")));
+        pitchingSplit = rt::CDbl(League().val(QStringLiteral("pitchingSplit")));
+    }
+    InflationClass& inflation = Inflation();
+    inflation.overall = CalcInflationPercent(budget, drafted.spentAll, drafted.valueAll);
+    inflation.hitting = CalcInflationPercent(hittingSplit * budget, drafted.spentHitting, drafted.valueHitting);
+    inflation.pitching = CalcInflationPercent(pitchingSplit * budget, drafted.spentPitching, drafted.valuePitching);
+    SaveInflation();
 }
 
 void LoadInflation()

@@ -26,6 +26,16 @@ double CalcInflationPercent(double budget, double spent, double value);
 // "INF: " and the like followed by the whole percentage ("13%"), red below -0.5, else blue.
 LabelText InflationLabel(const QString& caption, double percent);
 
+// The money spent on and the EAV$ of the players drafted so far, from the roster board.
+struct DraftedAmounts {
+    double spentAll = 0, spentHitting = 0, spentPitching = 0;
+    double valueAll = 0, valueHitting = 0, valuePitching = 0;
+};
+
+// In an auction: the inflation of the league budget against what the board holds, stored in the
+// inflation object and the table. Other drafts leave both as they are.
+void CalcInflation(const DraftedAmounts& drafted);
+
 // Copies the table's row into the inflation object; without a row the object keeps its values.
 void LoadInflation();
 // Writes the inflation object into the table, adding its row when the table has none.

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+MedianClass gMedianClass;
+
 namespace {
 
 int16_t weighting(const QString& system, const QString& valueType, int16_t playerType, double pool,

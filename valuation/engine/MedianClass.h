@@ -24,3 +24,6 @@ public:
     // to the index's length.
     static double CalcMean(const PlayerS& table, const IndexVector& ascending, int32_t column, int32_t& topCount);
 };
+
+// The range of the table valued last; each table valuation replaces it.
+extern MedianClass gMedianClass;

@@ -1,0 +1,82 @@
+#include "valuation/engine/FullRecalculation.h"
+
+#include "collections/DicComponent.h"
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/ProgramGlobals.h"
+#include "league/LeagueInfo.h"
+#include "platform/database/Database.h"
+#include "platform/runtime/Convert.h"
+#include "players/AdvScoringWeights.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "players/ScoringParamterList.h"
+#include "players/advScoringParameterList.h"
+#include "support/ScriptedMessageService.h"
+#include "valuation/engine/AppEventRaiser.h"
+#include "valuation/engine/InflationModule.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class RecordedEvents : public AppEventRaiser {
+public:
+    void RaiseEvent(const QString& eventName) override { raised << eventName; }
+    QStringList raised;
+};
+
+TEST(FullRecalculationTest, EveryDemoPlayerGetsFiniteValues)
+{
+    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
+    Edition::Set(QStringLiteral("FB"), 2016);
+    ScriptedMessageService messages;
+    QTemporaryDir dir;
+    gDataFolder = dir.path();
+    const QString copy = dir.filePath(QStringLiteral("customfdb.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/customfdb.mdb"), copy)) << "shipped databases not built";
+    gLeagueDb = db::Database::Open(copy);
+    League().reload();
+    ScoringList().reload();
+    AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
+    ScoringWeights().load();
+    gPlayerTypeCount = 7;
+    gStatPeriod = 0;
+    PlayerModule::CreatePlayerTypeMap();
+    for (int16_t t = 0; t < 7; ++t)
+        PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+
+    RecordedEvents events;
+    FullRecalculation recalculation(events);
+    recalculation.Recalc({});
+    EXPECT_EQ(events.raised, QStringList{QStringLiteral("RecalcCompleted")});
+    EXPECT_TRUE(messages.shown.empty()) << messages.prompts().join(u'\n').toStdString();
+
+    int32_t players = 0;
+    for (int16_t t = 0; t < 7; ++t) {
+        PlayerS& table = PlayerModule::PlayerTable(t);
+        InSeasonModule::SetColumnIndexes(table, 0);
+        const ColumnIndexes& c = gColumnIndexes;
+        for (int32_t record = 0; record < table.rows(); ++record, ++players) {
+            for (int32_t column : {c.FP, c.VAM, c.Dollar, c.EAVDollar, c.Percentile, c.RK}) {
+                const QString text = table.TextMatrixRawRow(record, column);
+                const auto value = rt::ParseNumber(text);
+                ASSERT_TRUE(value && std::isfinite(*value))
+                    << "type " << t << " record " << record << " column " << column << ": " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(players, 500);
+    for (int16_t t = 0; t < 7; ++t)
+        gPlayerTables[size_t(t)].reset();
+    gLeagueDb.reset();
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/grid/GridModel.h"
+
+#include <array>
+#include <memory>
+
+class AppEventRaiser;
+
+namespace InflationModule {
+struct DraftedAmounts;
+}
+
+// The full recalculation of the football edition without windows: ADP input, every row's points,
+// the valuation pipeline, the stat period's stamp and "RecalcCompleted". A table without a grid
+// gets one of this object's own, bound to it; the object must outlive the tables it bound.
+class FullRecalculation {
+public:
+    explicit FullRecalculation(AppEventRaiser& events);
+
+    // The drafted amounts come from the roster board; none while the board does not exist.
+    void Recalc(const InflationModule::DraftedAmounts& drafted);
+
+private:
+    grid::GridModel& gridOf(int16_t playerType);
+
+    AppEventRaiser& events_;
+    std::array<std::unique_ptr<grid::GridModel>, 7> grids_;
+};
