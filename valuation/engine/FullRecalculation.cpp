@@ -11,6 +11,7 @@
 #include "valuation/engine/Calculations.h"
 #include "valuation/engine/FBCalculations.h"
 #include "valuation/engine/InflationModule.h"
+#include "valuation/engine/MedianClass.h"
 #include "valuation/engine/RecalcScope.h"
 
 FullRecalculation::FullRecalculation(AppEventRaiser& events) : events_(events)
@@ -46,4 +47,20 @@ void FullRecalculation::Recalc(const InflationModule::DraftedAmounts& drafted)
     GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
                           {rt::GeneralDate(rt::Now()), InSeasonModule::GetPeriodName(gStatPeriod)});
     events_.RaiseEvent(QStringLiteral("RecalcCompleted"));
+}
+
+void FullRecalculation::CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted)
+{
+    PlayerModule::PlayerTable(playerType);
+    gMedianClass = MedianClass();
+    if (recalcMock) {
+        Recalc(drafted);
+        return;
+    }
+    InflationModule::CalcInflation(drafted);
+    for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
+        PlayerS& table = PlayerModule::PlayerTable(t);
+        InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+        Calculations::CalcInflatedValues(table, 0);
+    }
 }

@@ -21,6 +21,12 @@ public:
     // The drafted amounts come from the roster board; none while the board does not exist.
     void Recalc(const InflationModule::DraftedAmounts& drafted);
 
+    // The refresh after a pick of the player type: the full recalculation when recalcMock (the
+    // recalculate-during-draft setting) is on; else the inflation and EAV$ and INF$ from the last
+    // allocation's factors, without the cap. INF$ of every type follows the new inflation, so that
+    // the types never show values inflated by different figures.
+    void CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted);
+
 private:
     grid::GridModel& gridOf(int16_t playerType);
 

@@ -4,6 +4,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/ProgramGlobals.h"
+#include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
@@ -74,6 +75,23 @@ TEST(FullRecalculationTest, EveryDemoPlayerGetsFiniteValues)
         }
     }
     EXPECT_GT(players, 500);
+
+    // The light refresh after a pick: a drafted QB bought above his value lowers the inflation
+    // and every INF$ follows it.
+    PlayerS& qbs = PlayerModule::PlayerTable(0);
+    InSeasonModule::SetColumnIndexes(qbs, 0);
+    const int32_t best = qbs.SortByField(gColumnIndexes.EAVDollar, false).front();
+    const double eav = qbs.NumberRawRow(best, gColumnIndexes.EAVDollar);
+    InflationModule::DraftedAmounts drafted;
+    drafted.spentAll = eav + 20;
+    drafted.valueAll = eav;
+    recalculation.CalcVamRoster(0, false, drafted);
+    EXPECT_LT(Inflation().overall, 0);
+    PlayerS& kickers = PlayerModule::PlayerTable(4);
+    InSeasonModule::SetColumnIndexes(kickers, 0);
+    EXPECT_NEAR(kickers.NumberRawRow(0, gColumnIndexes.INFDollar),
+                kickers.NumberRawRow(0, gColumnIndexes.EAVDollar) * (Inflation().overall / 100 + 1), 1e-6);
+    Inflation() = {};
     for (int16_t t = 0; t < 7; ++t)
         gPlayerTables[size_t(t)].reset();
     gLeagueDb.reset();
