@@ -78,7 +78,12 @@ void SaveCalcChanges(PlayerS& table)
         QString list;
         db::Params values;
         for (const Column& column : columns) {
-            const double now = rt::CDbl(current.Value(r, column.index));
+            const rt::Variant& cell = current.Value(r, column.index);
+            // A column the recalculation left empty (AAV$ of a league without picks) has
+            // nothing to store; any other text that is not a number still fails.
+            if (cell.isEmpty() || (cell.isString() && cell.stringValue().isEmpty()))
+                continue;
+            const double now = rt::CDbl(cell);
             // A value never stored reads as 0.
             const double saved = table.getOrigPlayerArray().Number(r, column.index);
             if (!ShouldSave(now, saved))

@@ -58,7 +58,15 @@ int32_t storedMismatches()
         for (int32_t record = 0; record < table.rows(); ++record) {
             db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select FP from InSeasonCalcs where playerId = ?"),
                                                         {table.GetPlayerId(record)});
-            if (rs.Eof() || std::abs(rt::CDbl(rs[0]) - table.NumberRawRow(record, fp)) > 1e-6)
+            if (rs.Eof()) {
+                ++mismatches;
+                continue;
+            }
+            // A value that never moved from 0 is never written; the next load reads it as 0.
+            const rt::Variant stored = rs[0];
+            const double storedFp = stored.isNull() ? 0.0 : rt::CDbl(stored);
+            // Values that moved less than the save threshold stay as last stored.
+            if (std::abs(storedFp - table.NumberRawRow(record, fp)) > 0.0099)
                 ++mismatches;
             rs.Close();
         }

@@ -56,4 +56,20 @@ TEST(InSeasonCalcsTest, SaveWritesMovedValuesAndTheNextLoadShowsThem)
     EXPECT_DOUBLE_EQ(again->NumberRawRow(again->PlayerIdToRow(table->GetPlayerId(1)), vam), -3.5);
 }
 
+TEST(InSeasonCalcsTest, EmptyComputedCellsAreLeftAsStored)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    auto table = demo.load(1);
+    const int32_t aav = table->ColIndex(QStringLiteral("AAV$"));
+    ASSERT_GE(aav, 0);
+    const int32_t id = table->GetPlayerId(0);
+    table->SetTextMatrixRawRow(0, aav, QString());
+    EXPECT_NO_THROW(InSeasonCalcs::SaveCalcChanges(*table));
+    // The player's row exists now, but the empty cell wrote nothing into it.
+    const rt::Variant stored = GenericDb::QueryValue(gLeagueDb, QStringLiteral("select AAV from InSeasonCalcs where playerId=?"), {id});
+    EXPECT_TRUE(stored.isNull()) << stored.debugText().toStdString();
+}
+
 }  // namespace
