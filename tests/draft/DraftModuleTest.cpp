@@ -3,6 +3,8 @@
 #include "common/SettingsStore.h"
 #include "league/LeagueFixture.h"
 #include "league/LeagueInfo.h"
+#include "draft/RosterBoardFixture.h"
+#include "support/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,104 @@ TEST(DraftModuleTest, HideDraftedIsOnUnlessSavedOff)
     EXPECT_EQ(Settings().GetSetting("QuorvantelBB", "Setting", "hideDrafted"), "False");
     DraftModule::SetHideDrafted(true);
     EXPECT_EQ(Settings().GetSetting("QuorvantelBB", "Setting", "hideDrafted"), "True");
+}
+
+
+TEST(DraftModuleTest, AuctionOnlyForTheExactDraftType)
+{
+    LeagueFixture fixture("FB");
+    fixture.positions({{"QB", 1, "QB", 0}});
+    const struct {
+        const char* draftType;
+        bool auction;
+    } cases[] = {{"Auction", true}, {"auction", false}, {"Serpentine", false}, {"Straight", false}};
+    for (const auto& c : cases) {
+        fixture.set(QStringLiteral("draftType = '%1'").arg(QLatin1String(c.draftType)));
+        League().reload();
+        EXPECT_EQ(DraftModule::IsAuctionDraft(), c.auction) << c.draftType;
+    }
+}
+
+TEST(DraftModuleTest, MoneySumsOverOneTeamsBlock)
+{
+    RosterBoardFixture fixture(2, {"QB", "RB", "Flex 1", "Team D", "LB", "Reserve", "Reserve"});
+    fixture.fill(2, 3, "0", "12", "10");
+    fixture.fill(2, 4, "1", "5", "");      // no cost
+    fixture.fill(2, 5, "2", "6", "7");     // a flex slot counts as type 0 whoever fills it
+    fixture.fill(2, 6, "5", "2", "3");
+    fixture.fill(2, 7, "6", "4", "4");
+    fixture.fill(2, 8, "1", "9", "12");    // a reserve counts by its Type field
+    fixture.fill(1, 3, "0", "40", "50");
+    fixture.fill(1, 4, "1", "x", "n/a");   // not numeric
+    fixture.fill(1, 5, "2", "1", "-2");    // negative amounts add like any other
+    const grid::GridModel& board = fixture.board;
+
+    const int16_t eav = 4;
+    const int16_t cost = 12;
+    const struct {
+        int32_t team;
+        int16_t type;
+        int16_t field;
+        bool reserves;
+        double sum;
+    } cases[] = {
+        {2, -1, cost, true, 36}, {2, -1, cost, false, 24}, {2, 0, cost, true, 17}, {2, 1, cost, true, 12},
+        {2, 1, cost, false, 0},  {2, 6, eav, true, 4},     {2, -1, eav, true, 38}, {2, 3, cost, true, 0},
+        {1, -1, cost, true, 48}, {1, -1, eav, true, 41},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DraftModule::RosterSpentByCol(board, c.team, c.type, c.field, c.reserves), c.sum)
+            << "team " << c.team << " type " << c.type << " field " << c.field << " reserves " << c.reserves;
+
+    gIncludeReserves = false;
+    EXPECT_EQ(DraftModule::GetTeamSpent(board, 2, -1), 24);
+    EXPECT_EQ(DraftModule::GetTeamEAV(board, 2, -1), 29);
+    gIncludeReserves = true;
+    EXPECT_EQ(DraftModule::GetTeamSpent(board, 2, -1), 36);
+    EXPECT_EQ(DraftModule::GetTeamEAV(board, 2, 1), 14);
+}
+
+TEST(DraftModuleTest, MoneySumOfATeamBeyondTheBoardIsShownAndZero)
+{
+    ScriptedMessageService messages;
+    RosterBoardFixture fixture(2, {"QB"});
+    fixture.fill(2, 3, "0", "12", "10");
+    EXPECT_EQ(DraftModule::GetTeamSpent(fixture.board, 3, -1), 0);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].prompt.startsWith("Error RosterSpentByCol:")) << messages.shown[0].prompt.toStdString();
+    EXPECT_EQ(messages.shown[0].title, "Quorvantel");
+    EXPECT_EQ(messages.shown[0].icon, 32);
+}
+
+TEST(DraftModuleTest, NextOpenPickPassesKeepersAndOnRequestMyPicks)
+{
+    LeagueFixture fixture("FB");
+    fixture.positions({{"QB", 1, "QB", 0}});
+    fixture.teams({200, 200, 200}, 3);
+    // Two straight rounds of three teams; team 3 is mine; keepers hold picks 1, 2 and 5.
+    fixture.db().Execute(QStringLiteral("insert into DraftOrder values (1, 1, 1, 1, 101, 5), (2, 1, 2, 2, 102, 5), "
+                                        "(3, 1, 3, 3, 0, 0), (4, 2, 1, 1, 0, 0), (5, 2, 2, 2, 105, 5), "
+                                        "(6, 2, 3, 3, 0, 0)"));
+    League().reload();
+    const struct {
+        int16_t start;
+        bool skipMine;
+        int16_t index;
+    } cases[] = {
+        {0, false, 2}, {0, true, 3}, {2, false, 2}, {3, true, 3}, {4, false, 5},
+        {4, true, 5},    // every pick left is a keeper's or mine: the last index
+        {6, false, 5}, {20, true, 5}, {-3, false, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DraftModule::GetNextOpenPick(c.start, c.skipMine), c.index) << c.start << " " << c.skipMine;
+
+    fixture.db().Execute(QStringLiteral("update Teams set myTeam = 0"));
+    League().reload();
+    EXPECT_EQ(DraftModule::GetNextOpenPick(0, true), 2) << "no team of mine to skip";
+
+    fixture.db().Execute(QStringLiteral("delete from DraftOrder"));
+    League().reload();
+    EXPECT_EQ(DraftModule::GetNextOpenPick(0, false), -1);
 }
 
 }  // namespace

@@ -3,6 +3,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+
+class DraftStatusBar;
+
+namespace grid {
+class GridModel;
+}
 
 // The draft inflation: money still to spend against value still to draft, as a percentage above
 // or below par, kept in the inflation object and the league's one-row Inflation table.
@@ -16,8 +23,8 @@ struct Rgb {
 // What a status-bar label shows.
 struct LabelText {
     QString text;
-    Rgb colour;
-    int fontSize = 0;  // 0: the label keeps its own
+    std::optional<Rgb> colour;  // none: the label keeps its own
+    int fontSize = 0;           // 0: the label keeps its own
 };
 
 // (budget - spent) / (budget - value) x 100 - 100, clamped to -100 to 400; 0 when budget and
@@ -32,9 +39,22 @@ struct DraftedAmounts {
     double valueAll = 0, valueHitting = 0, valuePitching = 0;
 };
 
-// In an auction: the inflation of the league budget against what the board holds, stored in the
-// inflation object and the table. Other drafts leave both as they are.
+// The sums of the Cost and EAV$ fields over every team's block of the roster board; all 0 while
+// there is no board.
+DraftedAmounts SumDraftedAmounts(const grid::GridModel* board);
+
+// In an auction: the inflation of the league budget against what the board holds (from the board
+// itself, nothing drafted while there is none), stored in the inflation object and the table.
+// Other drafts leave both as they are.
 void CalcInflation(const DraftedAmounts& drafted);
+void CalcInflation(const grid::GridModel* board);
+
+// The three inflation labels from the inflation object, then the draft status line.
+void DisplayInflation(DraftStatusBar& bar);
+// Round and pick on the clock, who is up and who is on deck, from the league's draft order and
+// draft position. A draft position below 1 counts as the first pick; without a draft order the
+// three labels are blank.
+void DisplayDraftStatus(DraftStatusBar& bar);
 
 // Copies the table's row into the inflation object; without a row the object keeps its values.
 void LoadInflation();
