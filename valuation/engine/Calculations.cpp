@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
+#include "draft/DraftModule.h"
 #include "players/PlayerModule.h"
 #include "league/Converters.h"
 #include "league/InflationClass.h"
@@ -201,12 +202,6 @@ void LoadAdpInput()
     rs.Close();
 }
 
-bool IsAuctionDraft()
-{
-    const rt::Variant type = League().val(QStringLiteral("draftType"));
-    return type.isString() && type.stringValue() == QLatin1String("Auction");
-}
-
 void CalcEavForTable(PlayerS& table, int16_t eavOption, int32_t period)
 {
     InSeasonModule::SetColumnIndexes(table, period);
@@ -241,7 +236,7 @@ void AllocateBudgetByPosition(std::span<PlayerS* const> tables, int32_t period)
         for (int32_t i = 0; i < pool; ++i)
             sum += table.NumberRawRow(order[size_t(i)], gColumnIndexes.rawEav);
         gBudgetFactor[t] = sum != 0 ? budget * share / sum : 0;
-        if (!baseball && IsAuctionDraft())
+        if (!baseball && DraftModule::IsAuctionDraft())
             cap = leagueNumber("DollarsAllowed") * ((9.0 / league.TotalFBStartersCount()) * typeParameter(dollarRatios, type));
         CalcInflatedValues(table, cap);
         CountPercentileBuckets(order, table, type);
@@ -252,7 +247,7 @@ void CalcInflatedValues(PlayerS& table, double cap)
 {
     const ColumnIndexes& cols = gColumnIndexes;
     const double factor = gBudgetFactor[size_t(table.GetPlayerTypeInt())];
-    const bool capped = cap != 0 && !Edition::IsBaseball() && IsAuctionDraft();
+    const bool capped = cap != 0 && !Edition::IsBaseball() && DraftModule::IsAuctionDraft();
     const double inflation = Inflation().overall / 100 + 1;
     for (int32_t record = 0; record < table.rows(); ++record) {
         double eav = table.NumberRawRow(record, cols.rawEav) * factor;

@@ -61,8 +61,6 @@ void AllocateBudgetByPosition(std::span<PlayerS* const> tables, int32_t period);
 // EAV$ from the type's budget factor, capped when cap is not 0 in a football auction, and INF$
 // with the current overall inflation.
 void CalcInflatedValues(PlayerS& table, double cap);
-// Whether the league drafts by auction.
-bool IsAuctionDraft();
 
 // Fills "adpInput" of every player table with the overall rank (1, 2, ...) of the players in the
 // league's ADP source; a player the source does not rank is left empty.
