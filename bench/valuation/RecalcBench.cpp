@@ -33,12 +33,10 @@ public:
     void RaiseEvent(const QString&) override {}
 };
 
-constexpr int16_t footballTypes = 7;
-
 void readTables()
 {
     PlayerModule::CreatePlayerTypeMap();
-    for (int16_t t = 0; t < footballTypes; ++t)
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
 }
 
@@ -47,31 +45,43 @@ void print(const char* name, double value, const char* unit)
     std::printf("%s: %.3f %s\n", name, value, unit);
 }
 
-// Rows of InSeasonCalcs whose FP differs from the player's points in memory.
-int32_t storedMismatches()
+// The league's value column: FP in a points league and always in football, else Simple.
+QString valueColumnKey()
+{
+    const bool points = rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("fantasy");
+    return !Edition::IsBaseball() || points ? QStringLiteral("FP") : QStringLiteral("Simple");
+}
+
+// Rows of InSeasonCalcs whose value column differs from the player's value in memory.
+int32_t storedMismatches(const QString& key)
 {
     int32_t mismatches = 0;
-    for (int16_t t = 0; t < footballTypes; ++t) {
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
         PlayerS& table = PlayerModule::PlayerTable(t);
-        InSeasonModule::SetColumnIndexes(table, 0);
-        const int32_t fp = gColumnIndexes.FP;
+        const int32_t column = table.ColIndex(key);
         for (int32_t record = 0; record < table.rows(); ++record) {
-            db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select FP from InSeasonCalcs where playerId = ?"),
-                                                        {table.GetPlayerId(record)});
+            db::Recordset rs = gLeagueDb->OpenRecordset(
+                QStringLiteral("select %1 from InSeasonCalcs where playerId = ?").arg(key), {table.GetPlayerId(record)});
             if (rs.Eof()) {
                 ++mismatches;
                 continue;
             }
             // A value that never moved from 0 is never written; the next load reads it as 0.
             const rt::Variant stored = rs[0];
-            const double storedFp = stored.isNull() ? 0.0 : rt::CDbl(stored);
+            const double storedValue = stored.isNull() ? 0.0 : rt::CDbl(stored);
             // Values that moved less than the save threshold stay as last stored.
-            if (std::abs(storedFp - table.NumberRawRow(record, fp)) > 0.0099)
+            if (std::abs(storedValue - table.NumberRawRow(record, column)) > 0.0099)
                 ++mismatches;
             rs.Close();
         }
     }
     return mismatches;
+}
+
+// A league database of the baseball edition holds its sport's league parameters.
+bool baseballLeague(const QString& path)
+{
+    return db::Database::Open(path, false, true)->TableNames().contains(QStringLiteral("BBLeagueParameters"));
 }
 
 }  // namespace
@@ -80,32 +90,42 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QString path;
+    bool baseball = false;
     int runs = 20;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--league") && i + 1 < args.size())
+            path = args[++i];
+        else if (args[i] == QLatin1String("--baseball"))
+            baseball = true;
         else
             path = args[i];
     }
     kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    Edition::Set(QStringLiteral("FB"), 2016);
     QTemporaryDir dir;
     gDataFolder = dir.path();
-    if (path.isEmpty()) {
-        path = dir.filePath(QStringLiteral("customfdb.mdb"));
-        if (!QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/customfdb.mdb"), path)) {
-            std::fprintf(stderr, "the shipped demo league is not built\n");
-            return 1;
-        }
-    }
     try {
+        if (path.isEmpty()) {
+            const QString demo = baseball ? QStringLiteral("custombdb.mdb") : QStringLiteral("customfdb.mdb");
+            path = dir.filePath(demo);
+            if (!QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/") + demo, path)) {
+                std::fprintf(stderr, "the shipped demo league is not built\n");
+                return 1;
+            }
+        } else {
+            baseball = baseballLeague(path);
+        }
+        Edition::Set(baseball ? QStringLiteral("BB") : QStringLiteral("FB"), 2016);
         gLeagueDb = db::Database::Open(path);
         League().reload();
         ScoringList().reload();
-        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-        ScoringWeights().load();
-        gPlayerTypeCount = footballTypes;
+        if (!baseball) {
+            AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
+            ScoringWeights().load();
+        }
+        gPlayerTypeCount = baseball ? 2 : 7;
         gStatPeriod = 0;
 
         QElapsedTimer clock;
@@ -115,7 +135,7 @@ int main(int argc, char** argv)
         const double readMs = double(clock.nsecsElapsed()) / 1e6 / runs;
 
         NoEvents events;
-        FullRecalculation recalculation(events);
+        FullRecalculation recalculation(events, QStringLiteral(TOLVERN_BIN_DIR));
         recalculation.Recalc({});
         clock.restart();
         for (int i = 0; i < runs; ++i)
@@ -123,16 +143,18 @@ int main(int argc, char** argv)
         const double recalcMs = double(clock.nsecsElapsed()) / 1e6 / runs;
 
         int32_t players = 0;
-        for (int16_t t = 0; t < footballTypes; ++t)
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
             players += PlayerModule::PlayerTable(t).rows();
         print("players", players, "rows");
         print("read_tables", readMs, "ms");
         print("full_recalculation", recalcMs, "ms");
         print("recalculation_to_read_ratio", recalcMs / readMs, "x");
         std::fflush(stdout);
-        for (int16_t t = 0; t < footballTypes; ++t)
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
             InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(t));
-        print("stored_fp_mismatches", storedMismatches(), "rows");
+        const QString key = valueColumnKey();
+        const QByteArray line = "stored_" + key.toLower().toLatin1() + "_mismatches";
+        print(line.constData(), storedMismatches(key), "rows");
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

@@ -2,6 +2,8 @@
 
 #include "platform/grid/GridModel.h"
 
+#include <QString>
+
 #include <array>
 #include <memory>
 
@@ -11,12 +13,15 @@ namespace InflationModule {
 struct DraftedAmounts;
 }
 
-// The full recalculation of the football edition without windows: ADP input, every row's points,
-// the valuation pipeline, the stat period's stamp and "RecalcCompleted". A table without a grid
-// gets one of this object's own, bound to it; the object must outlive the tables it bound.
+// The full recalculation of the running edition without windows: ADP input, every row's points,
+// the edition's valuation pipeline, the stat period's stamp and "RecalcCompleted". A table without
+// a grid gets one of this object's own, bound to it; the object must outlive the tables it bound.
 class FullRecalculation {
 public:
-    explicit FullRecalculation(AppEventRaiser& events);
+    // The baseball edition loads its roto lookup tables, "batters.fg" and "pitchers.fg", from
+    // lookupFolder (the program folder when empty); a table that fails to load is reported and
+    // stays empty, so that its lookups report their missing columns.
+    explicit FullRecalculation(AppEventRaiser& events, const QString& lookupFolder = {});
 
     // The drafted amounts come from the roster board; none while the board does not exist.
     void Recalc(const InflationModule::DraftedAmounts& drafted);

@@ -9,6 +9,7 @@
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
 #include "players/AdvScoringWeights.h"
+#include "players/DemoLeagueTables.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
@@ -95,6 +96,62 @@ TEST(FullRecalculationTest, EveryDemoPlayerGetsFiniteValues)
     for (int16_t t = 0; t < 7; ++t)
         gPlayerTables[size_t(t)].reset();
     gLeagueDb.reset();
+}
+
+// The demo baseball league: every hitter and pitcher gets finite values, the league's 36 corner,
+// middle and utility slots go to hitters, and a second recalculation changes no cell.
+TEST(FullRecalculationTest, DemoBaseballLeagueRecalculatesWholeAndRepeatably)
+{
+    DemoLeagueTables demo("BB", "custombdb.mdb");
+    ASSERT_TRUE(demo.present()) << "shipped databases not built";
+    ScoringList().reload();
+    gPlayerTypeCount = 2;
+    gStatPeriod = 0;
+    PlayerModule::CreatePlayerTypeMap();
+    for (int16_t t = 0; t < 2; ++t)
+        PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+
+    RecordedEvents events;
+    FullRecalculation recalculation(events, QStringLiteral(TOLVERN_BIN_DIR));
+    QStringList first;
+    for (int pass = 0; pass < 2; ++pass) {
+        recalculation.Recalc({});
+        QStringList cells;
+        for (int16_t t = 0; t < 2; ++t) {
+            const PlayerS& table = PlayerModule::PlayerTable(t);
+            for (int32_t record = 0; record < table.rows(); ++record)
+                for (int32_t column = 0; column < table.cols(); ++column)
+                    cells << table.TextMatrixRawRow(record, column);
+        }
+        if (pass == 0)
+            first = cells;
+        else
+            EXPECT_TRUE(cells == first) << "a second recalculation changed cells";
+    }
+    EXPECT_EQ(events.raised.size(), 2);
+    EXPECT_EQ(demo.messages.prompts(), QStringList());
+
+    int32_t players = 0;
+    for (int16_t t = 0; t < 2; ++t) {
+        PlayerS& table = PlayerModule::PlayerTable(t);
+        InSeasonModule::SetColumnIndexes(table, 0);
+        const ColumnIndexes& c = gColumnIndexes;
+        for (int32_t record = 0; record < table.rows(); ++record, ++players) {
+            for (int32_t column : {c.Simple, c.Dollar, c.VAM, c.Percentile, c.EAVDollar, c.INFDollar, c.RK}) {
+                const QString text = table.TextMatrixRawRow(record, column);
+                const auto value = rt::ParseNumber(text);
+                ASSERT_TRUE(value && std::isfinite(*value))
+                    << "type " << t << " record " << record << " column " << column << ": " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(players, 1000);
+    double hitterExtras = 0;
+    for (const char* position : {"C", "1B", "2B", "SS", "3B", "OF", "DH"})
+        hitterExtras += League().AdditionalPosAllowed(QLatin1String(position));
+    EXPECT_EQ(hitterExtras, 36);
+    EXPECT_EQ(League().AdditionalPosAllowed(QStringLiteral("P")) + League().AdditionalPosAllowed(QStringLiteral("RP")), 0);
+    Inflation() = {};
 }
 
 }  // namespace
