@@ -3,6 +3,7 @@
 #include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/GridLookupTable.h"
 #include "common/ProgramGlobals.h"
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
@@ -96,6 +97,23 @@ TEST(FullRecalculationTest, EveryDemoPlayerGetsFiniteValues)
     for (int16_t t = 0; t < 7; ++t)
         gPlayerTables[size_t(t)].reset();
     gLeagueDb.reset();
+}
+
+TEST(FullRecalculationTest, AMissingRotoLookupFileIsReportedAndLeavesItsTableEmpty)
+{
+    Edition::Set(QStringLiteral("BB"), 2016);
+    ScriptedMessageService messages;
+    QTemporaryDir dir;
+    gDataFolder = dir.path();
+    RecordedEvents events;
+    FullRecalculation recalculation(events, dir.path());
+    const QStringList prompts = messages.prompts();
+    ASSERT_EQ(prompts.size(), 2);
+    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("Unable to load the roto lookup table batters.fg: ")));
+    EXPECT_TRUE(prompts[1].startsWith(QStringLiteral("Unable to load the roto lookup table pitchers.fg: ")));
+    EXPECT_EQ(BatterRotoLookup().GetValue(QStringLiteral("HR"), QStringLiteral("POINTS"), 30), 0);
+    gDataFolder.clear();
+    Edition::Set(QStringLiteral("FB"), 2016);
 }
 
 // The demo baseball league: every hitter and pitcher gets finite values, the league's 36 corner,
