@@ -70,23 +70,25 @@ Columns roleColumns(const QString& s, bool football)
     add(list, "Notes", players + "notes", "Any1", kHidden);
     add(list, "My Notes", "''", "Any1", kEditable | kHidden);
 
+    // Every computed column has a number format, hidden ones too: the format is what makes a
+    // player table sort a column as numbers.
     const QString calcs = QStringLiteral("InSeasonCalcs.");
     add(list, "$", calcs + "dollar", "Preseason", kSaveAfterCalc, "double", "#.0");
-    add(list, "eff$", "NULL", "Preseason", kSystem | kHidden, "double");
+    add(list, "eff$", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
     add(list, "FP", calcs + "FP", "Preseason", kSaveAfterCalc, "double", "#.0");
-    add(list, "effFP", "NULL", "Preseason", kSystem | kHidden, "double");
+    add(list, "effFP", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
     add(list, "TPX", "NULL", "Preseason", kHidden, "double", "#.0");
-    add(list, "effTPX", "NULL", "Preseason", kSystem | kHidden, "double");
+    add(list, "effTPX", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
     add(list, "VAM", calcs + "VAM", "Preseason", kSaveAfterCalc, "double", "#.0");
-    add(list, "effVAM", "NULL", "Preseason", kSystem | kHidden, "double");
+    add(list, "effVAM", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
     add(list, "EAV$", calcs + "EAV", "Preseason", kSaveAfterCalc, "double", "#.0");
-    add(list, "rawEav", calcs + "rawEAV", "Preseason", kSaveAfterCalc | kHidden, "double");
+    add(list, "rawEav", calcs + "rawEAV", "Preseason", kSaveAfterCalc | kHidden, "double", "#.0");
     add(list, "Mult", "NULL", "Preseason", kHidden, "double", "#.00");
     add(list, "INF$", calcs + "INF", "Preseason", kSaveAfterCalc, "double", "#.0");
     add(list, "AAV$", calcs + "AAV", "Preseason", kSaveAfterCalc | kHidden, "double", "#.0");
     add(list, "Percentile", calcs + "percentile", "Preseason", kSaveAfterCalc | kHidden, "double", "#.00");
     add(list, "Simple", calcs + "Simple", "Preseason", kSaveAfterCalc | kHidden, "double", "#.0");
-    add(list, "effSimple", "NULL", "Preseason", kSystem | kHidden, "double");
+    add(list, "effSimple", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
     add(list, "RK", calcs + "rank", "Preseason", kSaveAfterCalc, "double", "#");
     add(list, "ADP", calcs + "ADP", "Preseason", kSaveAfterCalc, "double", "#.##");
     add(list, "ADPInput", projections + "adpInput", "Preseason", kHidden, "double", "#.##");
@@ -107,9 +109,9 @@ Columns roleColumns(const QString& s, bool football)
         add(list, "FP" + suffix, calcs + "FP" + field, view, kSaveAfterCalc, "double", "#.0");
         add(list, "EAV$" + suffix, calcs + "EAV" + field, view, kSaveAfterCalc, "double", "#.0");
         add(list, "VAM" + suffix, calcs + "VAM" + field, view, kSaveAfterCalc, "double", "#.0");
-        add(list, "Percentile" + suffix, calcs + "percentile" + field, view, kSaveAfterCalc | kHidden, "double");
-        add(list, "Simple" + suffix, calcs + "Simple" + field, view, kSaveAfterCalc | kHidden, "double");
-        add(list, "TPX" + suffix, "NULL", view, kHidden, "double");
+        add(list, "Percentile" + suffix, calcs + "percentile" + field, view, kSaveAfterCalc | kHidden, "double", "#.00");
+        add(list, "Simple" + suffix, calcs + "Simple" + field, view, kSaveAfterCalc | kHidden, "double", "#.0");
+        add(list, "TPX" + suffix, "NULL", view, kHidden, "double", "#.0");
     }
     add(list, "Recommendation", "InSeasonRecs.recommendation", "AnyInseason");
     return list;

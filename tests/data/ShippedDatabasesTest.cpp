@@ -230,6 +230,9 @@ TEST_P(ShippedEdition, DeliveredRowsAreConsistent)
          count(*leagueDb, "select count(*) from DraftOrder") -
              count(*leagueDb, "select count(*) from Teams") *
                  count(*leagueDb, "select sum(maxAllowed) from " + s + "PositionParameters")},
+        {"numeric grid columns that would sort as text (no number format)",
+         count(*leagueDb, "select count(*) from " + s + "GridColumns where colType='double' and "
+                          "coalesce(colFormat,'') not like '%0%' and coalesce(colFormat,'') not like '%#%'")},
         {"team budgets other than the league's money",
          count(*leagueDb, "select count(*) from Teams where budget <> (select dollarsAllowed from " + s + "LeagueParameters)")},
     };
