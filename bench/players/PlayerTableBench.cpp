@@ -89,6 +89,17 @@ void BM_SortByFieldCached(benchmark::State& state)
 }
 BENCHMARK(BM_SortByFieldCached)->Unit(benchmark::kMicrosecond);
 
+// The sum of every numeric cell, read as the valuation reads them.
+double sumNumbers(const PlayerS& table)
+{
+    double sum = 0;
+    for (int32_t r = 0; r < table.rows(); ++r) {
+        for (int32_t c = 1; c <= numericColumns; ++c)
+            sum += table.NumberRawRow(r, c);
+    }
+    return sum;
+}
+
 // Every numeric cell once, right after the valuation wrote them all as text (readings cold).
 void BM_ReadNumbersAfterWrite(benchmark::State& state)
 {
@@ -97,12 +108,7 @@ void BM_ReadNumbersAfterWrite(benchmark::State& state)
         state.PauseTiming();
         writeAsText(*table);
         state.ResumeTiming();
-        double sum = 0;
-        for (int32_t r = 0; r < table->rows(); ++r) {
-            for (int32_t c = 1; c <= numericColumns; ++c)
-                sum += table->NumberRawRow(r, c);
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(sumNumbers(*table));
     }
     state.SetItemsProcessed(state.iterations() * players * numericColumns);
 }
@@ -114,12 +120,7 @@ void BM_ReadNumbersCached(benchmark::State& state)
     auto table = makeTable();
     writeAsText(*table);
     for (auto _ : state) {
-        double sum = 0;
-        for (int32_t r = 0; r < table->rows(); ++r) {
-            for (int32_t c = 1; c <= numericColumns; ++c)
-                sum += table->NumberRawRow(r, c);
-        }
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(sumNumbers(*table));
     }
     state.SetItemsProcessed(state.iterations() * players * numericColumns);
 }
