@@ -27,29 +27,31 @@ function(add_folder_libraries name)
   endif()
 endfunction()
 
-# One test executable per *Test.cpp file of the calling folder, so a test never waits on an
-# unrelated one to build, and CTest runs them in parallel.
+# One test executable per test folder: every *Test.cpp of the calling folder goes into
+# test_<folder>, so a run links few executables, and CTest still runs the cases in parallel.
 #
-#   add_folder_tests(LINKS <libs...>)
+#   add_folder_tests(LINKS <libs...> [DEPENDS <targets built first...>] [DEFINITIONS <defs...>])
 function(add_folder_tests)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;DEPENDS;DEFINITIONS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(RELATIVE_PATH prefix ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${prefix}")
-  foreach(src IN LISTS tests)
-    get_filename_component(stem ${src} NAME_WE)
-    set(target test_${prefix}_${stem})
-    add_executable(${target} ${src})
-    target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # Tests find the built programs and shipped data files through TOLVERN_BIN_DIR.
-    target_compile_definitions(${target} PRIVATE TOLVERN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-    gtest_discover_tests(${target}
-      DISCOVERY_MODE PRE_TEST
-      TEST_PREFIX "${prefix}."
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(target test_${prefix})
+  add_executable(${target} ${tests})
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Tests find the built programs and shipped data files through TOLVERN_BIN_DIR.
+  target_compile_definitions(${target} PRIVATE TOLVERN_BIN_DIR="${CMAKE_BINARY_DIR}/bin" ${ARG_DEFINITIONS})
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    if(TARGET ${dependency})
+      add_dependencies(${target} ${dependency})
+    endif()
   endforeach()
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    TEST_PREFIX "${prefix}."
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # One benchmark executable per *Bench.cpp file of the calling folder.
