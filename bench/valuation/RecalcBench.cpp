@@ -14,7 +14,7 @@
 #include "players/PlayerS.h"
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
-#include "valuation/engine/AppEventRaiser.h"
+#include "common/AppEventRaiser.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
 
@@ -30,7 +30,7 @@ namespace {
 
 class NoEvents : public AppEventRaiser {
 public:
-    void RaiseEvent(const QString&) override {}
+    void BroadcastAppEvent(const void*, const QString&, AppEventClass&) override {}
 };
 
 void readTables()

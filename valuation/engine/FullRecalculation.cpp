@@ -10,7 +10,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "valuation/engine/AppEventRaiser.h"
+#include "common/AppEventRaiser.h"
 #include "valuation/engine/BBCalculations.h"
 #include "valuation/engine/CalcPlayerTable.h"
 #include "valuation/engine/Calculations.h"

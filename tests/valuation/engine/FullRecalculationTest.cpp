@@ -18,7 +18,7 @@
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
 #include "support/ScriptedMessageService.h"
-#include "valuation/engine/AppEventRaiser.h"
+#include "common/AppEventRaiser.h"
 #include "valuation/engine/InflationModule.h"
 
 #include <QFile>
@@ -32,7 +32,7 @@ namespace {
 
 class RecordedEvents : public AppEventRaiser {
 public:
-    void RaiseEvent(const QString& eventName) override { raised << eventName; }
+    void BroadcastAppEvent(const void*, const QString& eventName, AppEventClass&) override { raised << eventName; }
     QStringList raised;
 };
 
