@@ -211,12 +211,22 @@ void Worksheet::SortRows(int col, bool ascending, int headerRows)
     }
 }
 
+int Worksheet::LastRow() const
+{
+    for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
+        for (const auto& [col, cell] : row->second)
+            if (!cell.text.isEmpty())
+                return row->first;
+    return 0;
+}
+
 int Worksheet::LastCol() const
 {
     int last = 0;
     for (const auto& [row, cells] : rows_)
-        if (!cells.empty())
-            last = std::max(last, cells.rbegin()->first);
+        for (const auto& [col, cell] : cells)
+            if (!cell.text.isEmpty())
+                last = std::max(last, col);
     return last;
 }
 

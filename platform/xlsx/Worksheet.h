@@ -66,7 +66,8 @@ public:
     // equal rows keeping their order. Formats move with the texts.
     void SortRows(int col, bool ascending, int headerRows = 1);
 
-    int LastRow() const { return rows_.empty() ? 0 : rows_.rbegin()->first; }
+    // The last row and column holding text; 0 on an empty sheet.
+    int LastRow() const;
     int LastCol() const;
     const std::map<int, Row>& Rows() const { return rows_; }
 
