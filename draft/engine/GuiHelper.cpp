@@ -4,9 +4,22 @@
 #include "draft/engine/RosterList.h"
 #include "league/LeagueInfo.h"
 #include "players/PlayerModule.h"
+#include "platform/grid/GridModel.h"
 #include "players/PlayerS.h"
 
 namespace GuiHelper {
+
+int32_t FindPlayerRow(const grid::GridModel& grid, int32_t playerId)
+{
+    const int32_t col = grid.ColIndex(QStringLiteral("playerId"));
+    if (col < 0)
+        return -1;
+    const QString id = QString::number(playerId);
+    for (int32_t row = 1; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, col) == id)
+            return row;
+    return -1;
+}
 
 void GetLastPick(int32_t& playerId, QString& name, QString& proTeam)
 {

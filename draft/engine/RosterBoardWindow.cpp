@@ -31,6 +31,11 @@ RosterBoardWindow* Window()
     return window().get();
 }
 
+grid::GridModel* Grid()
+{
+    return window() ? &window()->fg() : nullptr;
+}
+
 RosterBoardWindow& CreateHidden()
 {
     if (!window()) {

@@ -35,6 +35,8 @@ using Factory = std::function<std::unique_ptr<RosterBoardWindow>()>;
 bool Exists();
 // The window, or nullptr.
 RosterBoardWindow* Window();
+// The window's board, or nullptr while there is no window.
+grid::GridModel* Grid();
 // The window, created hidden when it does not exist.
 RosterBoardWindow& CreateHidden();
 void Unload();
