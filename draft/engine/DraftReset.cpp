@@ -7,7 +7,15 @@
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
+#include "draft/engine/DraftWindows.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "common/AppEventRaiser.h"
+#include "gridui/QuickDraft.h"
+#include "league/LeagueInfo.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerRosters.h"
+#include "valuation/engine/Calculations.h"
 #include "platform/database/Database.h"
 #include "platform/database/Transaction.h"
 
@@ -40,6 +48,23 @@ void ClearRosters()
         DataCheck::DebugBox(QStringLiteral("dr 1.3"));
         ClearRosterCells(board->fg());
     }
+}
+
+void ResetDraft()
+{
+    Calculations::gTierAvailable = Calculations::gTierCount;
+    GuiUtility::LoadQuickDraftSetting();
+    League().ResetDraftOptions();
+    RosterBoard::Unload();
+    DraftEngineWindows().UnloadDraftSummary();
+    ClearRosters();
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        // The cache of the period on show, which the lists go on reading.
+        InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+        PlayerRosters::ResetDrafted(table);
+    }
+    AppEvents().RaiseEvent(QStringLiteral("RosterCleared"));
 }
 
 }  // namespace DraftModule

@@ -2,6 +2,7 @@
 
 #include "common/AppEventRaiser.h"
 #include "common/Shared.h"
+#include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardWindow.h"
@@ -23,7 +24,10 @@ void LoadOrRebuildRosterGrid(grid::GridModel& board)
 
 void SaveRosterBoard(RosterBoardWindow& window)
 {
+    const bool firstSave = !RosterFileExists();
     SaveRosterFile(window.fg());
+    if (firstSave && League().GetCountKeepers() > 0)
+        DraftKeepers(&window);
     AppEventClass record;
     AppEvents().BroadcastAppEvent(&window, QStringLiteral("RosterChange"), record);
 }

@@ -1,7 +1,10 @@
 #include "draft/engine/RosterBoardWindow.h"
 
 #include "draft/engine/HeadlessRosterBoard.h"
+#include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardGrid.h"
+
+bool gPopupCost = false;
 
 namespace RosterBoard {
 
@@ -41,6 +44,7 @@ RosterBoardWindow& CreateHidden()
     if (!window()) {
         window() = factory() ? factory()() : std::make_unique<HeadlessRosterBoard>();
         window()->SetVisible(false);
+        DraftModule::ReconcileRosterGrid();
     }
     return *window();
 }

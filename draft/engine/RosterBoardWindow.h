@@ -26,6 +26,9 @@ public:
     virtual void SetVisible(bool visible) = 0;
 };
 
+// Whether the draft room's cost popup opens after each pick (setting "PopupCost").
+extern bool gPopupCost;
+
 // The one roster board window of the open league; it may not exist (before its first creation,
 // after a reset unloads it).
 namespace RosterBoard {
@@ -37,7 +40,8 @@ bool Exists();
 RosterBoardWindow* Window();
 // The window's board, or nullptr while there is no window.
 grid::GridModel* Grid();
-// The window, created hidden when it does not exist.
+// The window, created hidden when it does not exist; a new window's board is reconciled with the
+// rosters table.
 RosterBoardWindow& CreateHidden();
 void Unload();
 // The draft room installs the factory of its window; an empty one restores the headless board,

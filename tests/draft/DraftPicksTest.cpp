@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(league.present());
-        RosterBoard::CreateHidden();
+        // A board file exists, so that no first save drafts keepers a test adds.
+        RosterBoard::CreateHidden().SaveTeams();
     }
 
     grid::GridModel& board() { return RosterBoard::Window()->fg(); }
