@@ -6,7 +6,6 @@
 #include <QVariant>
 
 ToolTipStyleRef gTooltipStyle;
-bool gShowTooltips = true;
 
 namespace GuiHelper {
 

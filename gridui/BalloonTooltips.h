@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gridui/ProgramFlags.h"
 #include "gridui/ToolTipStyle.h"
 
 #include <QString>
@@ -9,8 +10,6 @@ class ToolTips;
 
 // The look of the program's balloons, made once at start-up by InitTooltipStyle.
 extern ToolTipStyleRef gTooltipStyle;
-// Whether the player grids show their notes balloons (setting "Tooltips").
-extern bool gShowTooltips;
 
 namespace GuiHelper {
 

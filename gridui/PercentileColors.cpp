@@ -6,9 +6,9 @@
 #include "valuation/engine/Calculations.h"
 
 #include <array>
+#include <charconv>
 #include <exception>
 
-bool gColorProjections = true;
 
 namespace GuiUtility {
 
@@ -17,8 +17,18 @@ namespace {
 // Tiers 1 to 5; tier 6 and anything else is white.
 constexpr std::array<grid::OleColor, 5> tierColors = {26367, 39423, 52479, 65535, 10092543};
 
+// Percentile cells hold plain numbers; the runtime's wider number rules are the fallback.
 bool readNumber(const QString& text, double& number)
 {
+    char digits[32];
+    const qsizetype length = text.size();
+    if (length > 0 && length < qsizetype(sizeof digits)) {
+        for (qsizetype i = 0; i < length; ++i)
+            digits[i] = char(text[i].unicode() < 128 ? text[i].unicode() : 0);
+        const auto [end, error] = std::from_chars(digits, digits + length, number);
+        if (error == std::errc() && end == digits + length)
+            return true;
+    }
     if (!rt::IsNumeric(rt::Variant(text)))
         return false;
     number = rt::CDbl(rt::Variant(text));
@@ -63,7 +73,7 @@ void ColorGridRows(grid::GridModel& grid, int16_t groupSize, int32_t firstRow, i
                 double percentile = 0;
                 const bool numeric = readNumber(grid.TextMatrix(row, percentileCol), percentile);
                 setRowBack(grid, row, grid.FixedCols(),
-                           numeric ? PercentileColor(rt::Variant(percentile)) : grid::colorWhite);
+                           numeric ? TierColor(Calculations::PercentileTier(percentile)) : grid::colorWhite);
             } else {
                 // A group size of 0 or 1 puts every row in the stripe colour.
                 const bool stripe = groupSize == 0 || double(groupSize) / 2 > double(stripeCount % groupSize);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gridui/ProgramFlags.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/runtime/Variant.h"
 
@@ -8,10 +9,6 @@
 namespace grid {
 class GridModel;
 }
-
-// Colour player grids by percentile instead of stripes; start-up sets it from the setting
-// "ColorProjections".
-extern bool gColorProjections;
 
 namespace GuiUtility {
 

@@ -95,8 +95,10 @@ frmChooseColumns::~frmChooseColumns() = default;
 void frmChooseColumns::Init(int32_t playerType, const grid::GridModel& projectionsGrid)
 {
     presenter_.Init(playerType, projectionsGrid);
-    for (grid::GridModel* list : {&presenter_.fgAvail(), &presenter_.fgVisible()})
-        list->SetColWidth(0, listWidth - 360);  // the rest is the scroll bar
+    for (grid::GridModel* list : {&presenter_.fgAvail(), &presenter_.fgVisible()}) {
+        list->SetColWidth(0, listWidth - 270);  // the rest is the scroll bar
+        list->Options().BackColorBkg = grid::colorWhite;
+    }
     show();
     raise();
     activateWindow();
