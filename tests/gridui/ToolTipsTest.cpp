@@ -3,6 +3,7 @@
 #include "gridui/BalloonTooltips.h"
 #include "gridui/ToolTipWindows.h"
 #include "platform/runtime/Error.h"
+#include "support/ErrorNumber.h"
 
 #include <QObject>
 #include <QVariant>
@@ -26,16 +27,6 @@ QObject* named(QObject& object, const char* name)
     return &object;
 }
 
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST(ToolTipsTest, CollectionByControlKeyAndPosition)
 {
     RecordingWindows windows;
@@ -51,9 +42,9 @@ TEST(ToolTipsTest, CollectionByControlKeyAndPosition)
     EXPECT_TRUE(tips.Exists(&sameName));
     EXPECT_FALSE(tips.Exists(QString("missing")));
     EXPECT_FALSE(tips.Exists(5));
-    EXPECT_EQ(errorOf([&] { tips.Item(QString("missing")); }), 5);
-    EXPECT_EQ(errorOf([&] { tips.Item(3); }), 9);
-    EXPECT_EQ(errorOf([&] { tips.Add(&sameName, "again"); }), 457);
+    EXPECT_EQ(ErrorNumberOf([&] { tips.Item(QString("missing")); }), 5);
+    EXPECT_EQ(ErrorNumberOf([&] { tips.Item(3); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { tips.Add(&sameName, "again"); }), 457);
     EXPECT_EQ(windows.live.size(), 2u);  // the refused tip took its window with it
 
     std::vector<QString> order;

@@ -2,6 +2,7 @@
 
 #include "gridui/SplitterHost.h"
 #include "platform/runtime/Error.h"
+#include "support/ErrorNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,6 @@ struct FakeHost : SplitterHost {
     int32_t cursorShape = 0;
     QRect bar;
 };
-
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class cSplitterTest : public ::testing::Test {
 protected:
@@ -89,17 +80,17 @@ TEST_F(cSplitterTest, LimitsApplyInOrderAndPanelOneMinimumWins)
 
 TEST_F(cSplitterTest, ProportionIsCheckedAndKeptOnResize)
 {
-    EXPECT_EQ(errorOf([&] { splitter.SetProportion(100.5f); }), 380);
-    EXPECT_EQ(errorOf([&] { splitter.SetProportion(-1); }), 380);
-    EXPECT_EQ(errorOf([&] { splitter.SetSplitterSize(-1); }), 380);
-    EXPECT_EQ(errorOf([&] { splitter.SetMinimumSize(3, 1); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { splitter.SetProportion(100.5f); }), 380);
+    EXPECT_EQ(ErrorNumberOf([&] { splitter.SetProportion(-1); }), 380);
+    EXPECT_EQ(ErrorNumberOf([&] { splitter.SetSplitterSize(-1); }), 380);
+    EXPECT_EQ(ErrorNumberOf([&] { splitter.SetMinimumSize(3, 1); }), 9);
     try {
         splitter.SetProportion(101);
     } catch (const rt::Error& e) {
         EXPECT_TRUE(e.source().endsWith(".cSplitter"));
     }
     EXPECT_FLOAT_EQ(splitter.Proportion(), 50);
-    EXPECT_EQ(errorOf([&] { splitter.SetProportion(100); }), 0);
+    EXPECT_EQ(ErrorNumberOf([&] { splitter.SetProportion(100); }), 0);
     EXPECT_FLOAT_EQ(splitter.Proportion(), 100);
 
     splitter.SetKeepProportion(true);

@@ -1,6 +1,7 @@
 #include "platform/xlsx/Workbook.h"
 
 #include "platform/runtime/Error.h"
+#include "support/ErrorNumber.h"
 #include "support/XlsxParts.h"
 
 #include <QDir>
@@ -15,16 +16,6 @@ using xlsx::Range;
 using xlsx::Workbook;
 using xlsx::Worksheet;
 
-int errorOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const rt::Error& e) {
-        return e.number();
-    }
-    return 0;
-}
-
 TEST(WorkbookTest, SheetsByPositionAndNameWithoutCase)
 {
     Workbook book;
@@ -33,12 +24,12 @@ TEST(WorkbookTest, SheetsByPositionAndNameWithoutCase)
     Worksheet& second = book.Add();
     EXPECT_EQ(second.Name(), "Sheet2");
     EXPECT_EQ(&book.Item("SHEET2"), &second);
-    EXPECT_EQ(errorOf([&] { book.Item(3); }), 9);
-    EXPECT_EQ(errorOf([&] { book.Item("Sheet9"); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { book.Item(3); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { book.Item("Sheet9"); }), 9);
 
     const char* refused[] = {"", "a/b", "[x]", "'quoted'", "0123456789012345678901234567890123", "sheet2"};
     for (const char* name : refused) {
-        EXPECT_EQ(errorOf([&] { book.Rename(book.Item(1), name); }), 1004) << name;
+        EXPECT_EQ(ErrorNumberOf([&] { book.Rename(book.Item(1), name); }), 1004) << name;
         EXPECT_EQ(book.Item(1).Name(), "Sheet1") << name;
     }
     book.Rename(book.Item(1), "Rosters for Demo");
@@ -47,7 +38,7 @@ TEST(WorkbookTest, SheetsByPositionAndNameWithoutCase)
     book.Activate(second);
     book.Delete(book.Item(1));
     EXPECT_EQ(&book.ActiveSheet(), &second);
-    EXPECT_EQ(errorOf([&] { book.Delete(second); }), 1004);
+    EXPECT_EQ(ErrorNumberOf([&] { book.Delete(second); }), 1004);
 }
 
 TEST(WorksheetTest, PasteSortAndFit)
@@ -116,7 +107,7 @@ TEST(WorkbookTest, ShowWritesANewFileAndOpensIt)
     for (const QString& path : {first, second, third})
         QFile::remove(path);
 
-    EXPECT_EQ(errorOf([&] { book.SaveAs("/nonexistent-folder/x.xlsx"); }), 1004);
+    EXPECT_EQ(ErrorNumberOf([&] { book.SaveAs("/nonexistent-folder/x.xlsx"); }), 1004);
 }
 
 }  // namespace
