@@ -58,6 +58,9 @@ TEST_F(ExcelExportTest, RosterBoardSheetHasMergesBoxesAndPane)
     EXPECT_TRUE(xml.contains("topLeftCell=\"B3\""));
     EXPECT_TRUE(xml.contains("<v>12.35</v>"));
     EXPECT_TRUE(XlsxPart(opener.opened[0], "xl/workbook.xml").contains("name=\"Rosters for Demo League\""));
+    const QString styles = XlsxPart(opener.opened[0], "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("<left style=\"thin\">") && styles.contains("<bottom style=\"thin\">"));
+    EXPECT_TRUE(styles.contains("vertical=\"center\""));
 
     xlsx::Workbook book;
     GuiUtility::FillRosterSheet(board, book, "Demo League");
