@@ -24,13 +24,10 @@ ToolTip& ToolTips::Item(const Index& index) const
 {
     const rt::Variant& item = std::visit(
         [this](const auto& i) -> const rt::Variant& {
-            using T = std::decay_t<decltype(i)>;
-            if constexpr (std::is_same_v<T, int>)
-                return tips_.Item(i);
-            else if constexpr (std::is_same_v<T, QString>)
-                return tips_.Item(i);
-            else
+            if constexpr (std::is_same_v<std::decay_t<decltype(i)>, QObject*>)
                 return tips_.Item(keyOf(i));
+            else
+                return tips_.Item(i);
         },
         index);
     return static_cast<ToolTip&>(*item.objectValue());
