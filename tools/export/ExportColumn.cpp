@@ -1,0 +1,119 @@
+#include "tools/export/ExportColumn.h"
+
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+
+#include <QHash>
+
+namespace {
+
+using Kind = ExportColumn::Kind;
+
+constexpr int kDefaultTextSize = 255;
+
+// The declared types that stand for the field types of the other edition's schema.
+const QHash<QString, Kind>& kindsByType()
+{
+    static const QHash<QString, Kind> kinds{
+        {QStringLiteral("BOOLEAN"), Kind::YesNo},  {QStringLiteral("YESNO"), Kind::YesNo},
+        {QStringLiteral("BIT"), Kind::YesNo},      {QStringLiteral("INTEGER"), Kind::Integer},
+        {QStringLiteral("INT"), Kind::Integer},    {QStringLiteral("SMALLINT"), Kind::Integer},
+        {QStringLiteral("LONG"), Kind::Long},      {QStringLiteral("BIGINT"), Kind::Long},
+        {QStringLiteral("SINGLE"), Kind::Single},  {QStringLiteral("REAL"), Kind::Double},
+        {QStringLiteral("DOUBLE"), Kind::Double},  {QStringLiteral("FLOAT"), Kind::Double},
+        {QStringLiteral("NUMERIC"), Kind::Double}, {QStringLiteral("DATE"), Kind::Date},
+        {QStringLiteral("DATETIME"), Kind::Date},  {QStringLiteral("TIME"), Kind::Date},
+        {QStringLiteral("TEXT"), Kind::Text},      {QStringLiteral("VARCHAR"), Kind::Text},
+        {QStringLiteral("CHAR"), Kind::Text},      {QStringLiteral("MEMO"), Kind::Memo},
+        {QStringLiteral("LONGTEXT"), Kind::Memo},  {QStringLiteral("BLOB"), Kind::Binary},
+    };
+    return kinds;
+}
+
+QString typeTextOf(Kind kind, const db::Database::FieldInfo& field)
+{
+    switch (kind) {
+    case Kind::YesNo: return QStringLiteral("BOOLEAN");
+    case Kind::Integer: return QStringLiteral("INTEGER");
+    case Kind::Long: return QStringLiteral("LONG");
+    case Kind::Double: return QStringLiteral("DOUBLE");
+    case Kind::Date: return QStringLiteral("DATETIME");
+    case Kind::Text: return QStringLiteral("varchar(%1)").arg(field.size > 0 ? field.size : kDefaultTextSize);
+    case Kind::Memo: return QStringLiteral("varchar(500)");
+    case Kind::Binary: return QStringLiteral("BLOB");
+    case Kind::Single:
+    case Kind::Other: break;
+    }
+    return field.type;
+}
+
+QString quoted(QString text)
+{
+    text.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + text + u'\'';
+}
+
+QString singleText(double x)
+{
+    // A single-precision value carries 7 significant digits; the rest is noise of its binary form.
+    return rt::NumberText(QString::number(x, 'g', 7).toDouble());
+}
+
+QString hexLiteral(const QString& bytes)
+{
+    return QStringLiteral("X'") + QString::fromLatin1(bytes.toLatin1().toHex().toUpper()) + u'\'';
+}
+
+// A number column may still hold text; text that is no number goes in quoted, so that it cannot
+// break the statement.
+QString numberText(Kind kind, const rt::Variant& value)
+{
+    if (value.isInteger())
+        return QString::number(value.integerValue());
+    if (value.type() == rt::VarType::Double)
+        return kind == Kind::Single ? singleText(value.doubleValue()) : rt::NumberText(value.doubleValue());
+    if (value.isString()) {
+        if (std::optional<double> number = rt::ParseNumber(value.stringValue()))
+            return kind == Kind::Single ? singleText(*number) : rt::NumberText(*number);
+        return quoted(value.stringValue());
+    }
+    return rt::CStr(value);
+}
+
+}  // namespace
+
+ExportColumn ExportColumn::Of(const db::Database::FieldInfo& field)
+{
+    const QString baseType = field.type.section(u'(', 0, 0).trimmed();
+    const Kind kind = kindsByType().value(baseType, Kind::Other);
+    return {field.name, kind, typeTextOf(kind, field)};
+}
+
+QString ExportColumn::ValueText(const rt::Variant& value) const
+{
+    switch (kind) {
+    case Kind::Text:
+    case Kind::Memo:
+        return value.isNull() ? QStringLiteral("''") : quoted(rt::CStr(value));
+    case Kind::Date:
+        if (value.isNull())
+            return QStringLiteral("''");
+        return quoted(value.isDate() ? rt::GeneralDate(value.dateValue()) : rt::CStr(value));
+    case Kind::YesNo:
+        return !value.isNull() && rt::CBool(value) ? QStringLiteral("1") : QStringLiteral("0");
+    case Kind::Binary:
+        if (value.isString())
+            return hexLiteral(value.stringValue());
+        [[fallthrough]];
+    default:
+        return value.isNull() ? QStringLiteral("0") : numberText(kind, value);
+    }
+}
+
+std::vector<ExportColumn> ExportColumns(db::Database& database, const QString& table)
+{
+    std::vector<ExportColumn> columns;
+    for (const db::Database::FieldInfo& field : database.Fields(table))
+        columns.push_back(ExportColumn::Of(field));
+    return columns;
+}
