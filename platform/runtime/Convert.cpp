@@ -343,6 +343,20 @@ double Val(QStringView text)
 
 QString NumberText(double x)
 {
+    // Where the shortest text that reads back as x has at most 15 significant digits it is the
+    // 15-digit form itself (two 15-digit decimals lie further apart than a step of a double), so
+    // the plain range takes it directly; scripts and files of many numbers pass through here.
+    const double magnitude = std::fabs(x);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        char buf[48];
+        const auto shortest = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+        int significant = 0;
+        for (const char* p = buf; p < shortest.ptr; ++p)
+            if (*p >= '0' && *p <= '9' && (significant > 0 || *p != '0'))
+                ++significant;
+        if (significant <= 15)
+            return QString::fromLatin1(buf, shortest.ptr - buf);
+    }
     if (std::isnan(x))
         return QStringLiteral("NaN");
     if (std::isinf(x))

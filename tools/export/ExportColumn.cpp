@@ -47,10 +47,15 @@ QString typeTextOf(Kind kind, const db::Database::FieldInfo& field)
     return field.type;
 }
 
-QString quoted(QString text)
+void appendQuoted(QString& out, QStringView text)
 {
-    text.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + text + u'\'';
+    out += u'\'';
+    for (QChar c : text) {
+        if (c == u'\'')
+            out += u'\'';
+        out += c;
+    }
+    out += u'\'';
 }
 
 QString singleText(double x)
@@ -59,25 +64,27 @@ QString singleText(double x)
     return rt::NumberText(QString::number(x, 'g', 7).toDouble());
 }
 
-QString hexLiteral(const QString& bytes)
+void appendHex(QString& out, const QString& bytes)
 {
-    return QStringLiteral("X'") + QString::fromLatin1(bytes.toLatin1().toHex().toUpper()) + u'\'';
+    out += QLatin1String("X'") + QLatin1String(bytes.toLatin1().toHex().toUpper()) + u'\'';
 }
 
 // A number column may still hold text; text that is no number goes in quoted, so that it cannot
 // break the statement.
-QString numberText(Kind kind, const rt::Variant& value)
+void appendNumber(QString& out, Kind kind, const rt::Variant& value)
 {
-    if (value.isInteger())
-        return QString::number(value.integerValue());
-    if (value.type() == rt::VarType::Double)
-        return kind == Kind::Single ? singleText(value.doubleValue()) : rt::NumberText(value.doubleValue());
-    if (value.isString()) {
+    if (value.isInteger()) {
+        out += QString::number(value.integerValue());
+    } else if (value.type() == rt::VarType::Double) {
+        out += kind == Kind::Single ? singleText(value.doubleValue()) : rt::NumberText(value.doubleValue());
+    } else if (value.isString()) {
         if (std::optional<double> number = rt::ParseNumber(value.stringValue()))
-            return kind == Kind::Single ? singleText(*number) : rt::NumberText(*number);
-        return quoted(value.stringValue());
+            out += kind == Kind::Single ? singleText(*number) : rt::NumberText(*number);
+        else
+            appendQuoted(out, value.stringValue());
+    } else {
+        out += rt::CStr(value);
     }
-    return rt::CStr(value);
 }
 
 }  // namespace
@@ -91,22 +98,41 @@ ExportColumn ExportColumn::Of(const db::Database::FieldInfo& field)
 
 QString ExportColumn::ValueText(const rt::Variant& value) const
 {
+    QString text;
+    AppendValueText(text, value);
+    return text;
+}
+
+void ExportColumn::AppendValueText(QString& statement, const rt::Variant& value) const
+{
     switch (kind) {
     case Kind::Text:
     case Kind::Memo:
-        return value.isNull() ? QStringLiteral("''") : quoted(rt::CStr(value));
-    case Kind::Date:
-        if (value.isNull())
-            return QStringLiteral("''");
-        return quoted(value.isDate() ? rt::GeneralDate(value.dateValue()) : rt::CStr(value));
-    case Kind::YesNo:
-        return !value.isNull() && rt::CBool(value) ? QStringLiteral("1") : QStringLiteral("0");
-    case Kind::Binary:
         if (value.isString())
-            return hexLiteral(value.stringValue());
+            appendQuoted(statement, value.stringValue());
+        else
+            appendQuoted(statement, value.isNull() ? QString() : rt::CStr(value));
+        return;
+    case Kind::Date:
+        if (value.isDate())
+            appendQuoted(statement, rt::GeneralDate(value.dateValue()));
+        else
+            appendQuoted(statement, value.isNull() ? QString() : rt::CStr(value));
+        return;
+    case Kind::YesNo:
+        statement += !value.isNull() && rt::CBool(value) ? u'1' : u'0';
+        return;
+    case Kind::Binary:
+        if (value.isString()) {
+            appendHex(statement, value.stringValue());
+            return;
+        }
         [[fallthrough]];
     default:
-        return value.isNull() ? QStringLiteral("0") : numberText(kind, value);
+        if (value.isNull())
+            statement += u'0';
+        else
+            appendNumber(statement, kind, value);
     }
 }
 

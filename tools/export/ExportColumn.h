@@ -21,6 +21,8 @@ struct ExportColumn {
     static ExportColumn Of(const db::Database::FieldInfo& field);
     // The literal of a value in an INSERT statement.
     QString ValueText(const rt::Variant& value) const;
+    // The same, appended to a statement being built.
+    void AppendValueText(QString& statement, const rt::Variant& value) const;
 };
 
 // The columns of a table in their order; a missing table raises rt::Error.

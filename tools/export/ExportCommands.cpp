@@ -60,15 +60,23 @@ void ExportTable(db::Database& database, const QString& table, ScriptFile& file)
         rt::Raise(errTableNotFound,
                   QStringLiteral("Error, Table %1 does not exist in the database %2").arg(table, database.Name()),
                   QStringLiteral("ExportTable"));
-    file.Write(SchemaScript::CreateTable(database, table));
-    RowScript::CreateInserts(database, table, file);
+    const std::vector<ExportColumn> columns = ExportColumns(database, table);
+    file.Write(SchemaScript::CreateTable(table, columns));
+    RowScript::CreateInserts(database, table, columns, file);
+}
+
+QStringList ProjectionTables(const QString& sportCode, bool baseball)
+{
+    QStringList tables;
+    for (const QString& entry : kProjectionTables + (baseball ? kBaseballTail : kFootballTail))
+        tables << withSport(entry, sportCode);
+    return tables;
 }
 
 void ExportProjectionsForMac(db::Database& database, const QString& sportCode, bool baseball, ScriptFile& file)
 {
     const QString players = sportCode + QStringLiteral("Players");
-    for (const QString& entry : kProjectionTables + (baseball ? kBaseballTail : kFootballTail)) {
-        const QString table = withSport(entry, sportCode);
+    for (const QString& table : ProjectionTables(sportCode, baseball)) {
         ExportTable(database, table, file);
         if (table == players && sportCode == u"BB")
             file.Write(QStringLiteral("UPDATE ") + players + QStringLiteral(" set teamName = UPPER(teamName);"));

@@ -15,6 +15,9 @@ class GridModel;
 // statements are written.
 namespace ExportCommands {
 
+// The tables of the projections export in their order: the sport's projection tables, then the
+// baseball or the football tail.
+QStringList ProjectionTables(const QString& sportCode, bool baseball);
 // The table's definition as one piece, then one INSERT per row.
 void ExportTable(db::Database& database, const QString& table, ScriptFile& file);
 // The projection tables of the sport for the other edition, the sport's tail of history tables,

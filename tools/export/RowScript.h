@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/export/ExportColumn.h"
+
 #include "platform/database/Database.h"
 
 #include <QString>
@@ -12,5 +14,8 @@ namespace RowScript {
 // Writes one statement per row of the table, in the order the database gives; the tables of PDF
 // documents write none. A missing table raises rt::Error.
 void CreateInserts(db::Database& database, const QString& table, ScriptFile& file);
+// The same for columns read already.
+void CreateInserts(db::Database& database, const QString& table, const std::vector<ExportColumn>& columns,
+                   ScriptFile& file);
 
 }  // namespace RowScript

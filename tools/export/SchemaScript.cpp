@@ -1,7 +1,5 @@
 #include "tools/export/SchemaScript.h"
 
-#include "tools/export/ExportColumn.h"
-
 namespace SchemaScript {
 
 namespace {
@@ -18,12 +16,17 @@ bool IsSystemTable(const QString& table)
 
 QString CreateTable(db::Database& database, const QString& table)
 {
+    return IsSystemTable(table) ? QString() : CreateTable(table, ExportColumns(database, table));
+}
+
+QString CreateTable(const QString& table, const std::vector<ExportColumn>& columns)
+{
     if (IsSystemTable(table))
         return {};
     QString text = QStringLiteral("DROP TABLE IF EXISTS ") + table + u';' + kLineEnd;
     text += QStringLiteral("CREATE TABLE IF NOT EXISTS ") + table + QStringLiteral(" (") + kLineEnd;
     QStringList lines;
-    for (const ExportColumn& column : ExportColumns(database, table))
+    for (const ExportColumn& column : columns)
         lines << QStringLiteral("\t[") + column.name + QStringLiteral("] ") + column.typeText;
     return text + lines.join(u',' + kLineEnd) + QStringLiteral(");") + kLineEnd;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/export/ExportColumn.h"
+
 #include "platform/database/Database.h"
 
 #include <QString>
@@ -15,6 +17,8 @@ bool IsSystemTable(const QString& table);
 // DROP TABLE and CREATE TABLE for the table, column names in brackets; empty for a system table.
 // A missing table raises rt::Error.
 QString CreateTable(db::Database& database, const QString& table);
+// The same for columns read already.
+QString CreateTable(const QString& table, const std::vector<ExportColumn>& columns);
 // DROP INDEX and CREATE [UNIQUE] INDEX for every index of every table, the primary index included,
 // named by the table and its position; empty when the database has none.
 QString CreateIndexes(db::Database& database);

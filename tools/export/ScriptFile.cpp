@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int32_t errPathFileAccess = 75;
+constexpr qsizetype kFlushSize = 1 << 18;
 
 }  // namespace
 
@@ -13,20 +14,35 @@ ScriptFile::ScriptFile(const QString& path) : path_(path), file_(path)
 {
     if (!file_.open(QIODevice::WriteOnly))
         fail();
+    pending_.reserve(kFlushSize + (1 << 12));
 }
 
-void ScriptFile::Write(const QString& piece)
+void ScriptFile::Write(QStringView piece)
 {
-    QByteArray bytes = rt::ToAnsi(piece);
-    bytes += "\r\n";
-    if (file_.write(bytes) != bytes.size())
-        fail();
+    Write(QByteArray(), piece);
+}
+
+void ScriptFile::Write(const QByteArray& ansiBeginning, QStringView rest)
+{
+    pending_ += ansiBeginning;
+    rt::AppendAnsi(pending_, rest);
+    pending_ += "\r\n";
+    if (pending_.size() >= kFlushSize)
+        flush();
 }
 
 void ScriptFile::Commit()
 {
+    flush();
     if (!file_.commit())
         fail();
+}
+
+void ScriptFile::flush()
+{
+    if (file_.write(pending_) != pending_.size())
+        fail();
+    pending_.resize(0);
 }
 
 void ScriptFile::fail()

@@ -97,7 +97,7 @@ TEST_F(RowScriptTest, AnUncommittedScriptLeavesThePreviousFile)
     writeFile(file, "previous\r\n");
     {
         ScriptFile script(file);
-        script.Write("replacement");
+        script.Write(u"replacement");
     }
     EXPECT_EQ(readScript(file), "previous\r\n");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"kept.sql"});
