@@ -122,28 +122,14 @@ db::DatabaseRef CrestwellPresenter::OpenExportDatabase(const QString& path)
 
 void CrestwellPresenter::cmdForMac_Click()
 {
-    runCommand([this] {
-        OpenInputDatabase();
-        if (!input_)
-            return false;
-        ScriptFile file(txtFilename_);
-        ExportCommands::ExportProjectionsForMac(*input_, sportCode_, baseball_, file);
-        file.Commit();
-        return true;
+    exportToOutputFile([this](db::Database& input, ScriptFile& file) {
+        ExportCommands::ExportProjectionsForMac(input, sportCode_, baseball_, file);
     });
 }
 
 void CrestwellPresenter::cmdComm_Click()
 {
-    runCommand([this] {
-        OpenInputDatabase();
-        if (!input_)
-            return false;
-        ScriptFile file(txtFilename_);
-        ExportCommands::ExportComm(*input_, file);
-        file.Commit();
-        return true;
-    });
+    exportToOutputFile(ExportCommands::ExportComm);
 }
 
 void CrestwellPresenter::cmdGridColumns_Click()
@@ -173,6 +159,19 @@ void CrestwellPresenter::cmdFgFiles_Click()
         return true;
     }, QStringLiteral("NOT NORMALLY NECESSARY TO RUN THIS STEP: Output file ") + path
            + QStringLiteral(" created, open sqlite3 quorvantel.bin and use the .read command to populate"));
+}
+
+void CrestwellPresenter::exportToOutputFile(const std::function<void(db::Database&, ScriptFile&)>& write)
+{
+    runCommand([this, &write] {
+        OpenInputDatabase();
+        if (!input_)
+            return false;
+        ScriptFile file(txtFilename_);
+        write(*input_, file);
+        file.Commit();
+        return true;
+    });
 }
 
 void CrestwellPresenter::runCommand(const std::function<bool()>& command, const QString& completedMessage)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CrestwellWindow;
+class ScriptFile;
 
 // The logic of the export tool's window: the sport choice and the stored settings, the input and
 // output paths, the status line, the operator's directions and the four commands, each of which
@@ -58,6 +59,8 @@ private:
     // A command that cannot go on returns false after its own message, and a raised error is shown;
     // both end with "Failed".
     void runCommand(const std::function<bool()>& command, const QString& completedMessage = {});
+    // A command that writes the output file from the input database.
+    void exportToOutputFile(const std::function<void(db::Database&, ScriptFile&)>& write);
     void setStatus(const QString& text);
     void message(const QString& text);
     QString programFile(const QString& name) const;

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <charconv>
+
 namespace {
 
 using Kind = ExportColumn::Kind;
@@ -50,18 +52,28 @@ QString typeTextOf(Kind kind, const db::Database::FieldInfo& field)
 void appendQuoted(QString& out, QStringView text)
 {
     out += u'\'';
-    for (QChar c : text) {
-        if (c == u'\'')
-            out += u'\'';
-        out += c;
+    if (text.contains(u'\'')) {
+        for (QChar c : text) {
+            if (c == u'\'')
+                out += u'\'';
+            out += c;
+        }
+    } else {
+        out += text;
     }
     out += u'\'';
 }
 
-QString singleText(double x)
+void appendInteger(QString& out, int64_t n)
+{
+    char buf[24];
+    out += QLatin1StringView(buf, std::to_chars(buf, buf + sizeof buf, n).ptr - buf);
+}
+
+void appendDouble(QString& out, Kind kind, double x)
 {
     // A single-precision value carries 7 significant digits; the rest is noise of its binary form.
-    return rt::NumberText(QString::number(x, 'g', 7).toDouble());
+    rt::AppendNumberText(out, kind == Kind::Single ? QString::number(x, 'g', 7).toDouble() : x);
 }
 
 void appendHex(QString& out, const QString& bytes)
@@ -74,12 +86,12 @@ void appendHex(QString& out, const QString& bytes)
 void appendNumber(QString& out, Kind kind, const rt::Variant& value)
 {
     if (value.isInteger()) {
-        out += QString::number(value.integerValue());
+        appendInteger(out, value.integerValue());
     } else if (value.type() == rt::VarType::Double) {
-        out += kind == Kind::Single ? singleText(value.doubleValue()) : rt::NumberText(value.doubleValue());
+        appendDouble(out, kind, value.doubleValue());
     } else if (value.isString()) {
         if (std::optional<double> number = rt::ParseNumber(value.stringValue()))
-            out += kind == Kind::Single ? singleText(*number) : rt::NumberText(*number);
+            appendDouble(out, kind, *number);
         else
             appendQuoted(out, value.stringValue());
     } else {
