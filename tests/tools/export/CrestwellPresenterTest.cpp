@@ -371,6 +371,10 @@ TEST_F(CrestwellPresenterTest, FailuresAreReportedAndLeaveTheEarlierScript)
         EXPECT_EQ(readScript(path("fgdata.sql")), "earlier script\r\n");
     }
     EXPECT_EQ(QDir(folder.path()).entryList({"*.sql"}, QDir::Files), (QStringList{"fgdata.sql", "schema.sql"}));
+    // A missing input file also closes the database of the command before.
+    ASSERT_TRUE(p.InputDatabase());
+    cases[0].run();
+    EXPECT_FALSE(p.InputDatabase());
 }
 
 }  // namespace

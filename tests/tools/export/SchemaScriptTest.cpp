@@ -56,14 +56,18 @@ TEST_F(SchemaScriptTest, CreateIndexesNumbersEveryIndexOfEveryTable)
                                               "CREATE INDEX MSysIndexed_a ON MSysIndexed (a);"
                                               "CREATE TABLE U (code TEXT, \"first name\" TEXT);"
                                               "CREATE UNIQUE INDEX U_code ON U (code);"
-                                              "CREATE TABLE Bare (a INTEGER);");
+                                              "CREATE TABLE Bare (a INTEGER);"
+                                              "CREATE TABLE W (\"first name\" TEXT);"
+                                              "CREATE INDEX W_name ON W (\"first name\");");
     EXPECT_EQ(SchemaScript::CreateIndexes(*database).toStdString(),
               "DROP INDEX IF EXISTS T_Idx0; \r\n"
               "CREATE UNIQUE INDEX IF NOT EXISTS T_Idx0 ON T( id);\r\n"
               "DROP INDEX IF EXISTS T_Idx1; \r\n"
               "CREATE INDEX IF NOT EXISTS T_Idx1 ON T( year, playerId);\r\n"
               "DROP INDEX IF EXISTS U_Idx0; \r\n"
-              "CREATE UNIQUE INDEX IF NOT EXISTS U_Idx0 ON U( code);\r\n");
+              "CREATE UNIQUE INDEX IF NOT EXISTS U_Idx0 ON U( code);\r\n"
+              "DROP INDEX IF EXISTS W_Idx0; \r\n"
+              "CREATE INDEX IF NOT EXISTS W_Idx0 ON W( first name);\r\n");
 
     db::DatabaseRef bare = createDatabase("bare.sqlite", "CREATE TABLE A (x TEXT); CREATE TABLE B (y INTEGER)");
     EXPECT_EQ(SchemaScript::CreateIndexes(*bare), "");
