@@ -5,13 +5,13 @@
 #include "platform/runtime/Error.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -26,6 +26,14 @@ int64_t readRows(db::Database& database, const QStringList& tables)
                 fields += rs[i].isNull() ? 0 : 1;
     }
     return fields;
+}
+
+// The thread's processor time in milliseconds: the machine may be busy with other programs.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 void print(const char* name, double value, const char* unit)
@@ -55,21 +63,19 @@ int main(int argc, char** argv)
         const QStringList tables = ExportCommands::ProjectionTables(QStringLiteral("BB"), true);
         const QString output = dir.filePath(QStringLiteral("schema.sql"));
 
-        // Read and export take turns, and each keeps its best time, so that load from other
-        // programs on the machine weighs on both alike.
+        // Read and export take turns, and each keeps its best processor time.
         int64_t fields = readRows(*database, tables);
         double readMs = 1e300;
         double exportMs = 1e300;
-        QElapsedTimer clock;
         for (int i = 0; i < runs; ++i) {
-            clock.start();
+            double start = cpuMs();
             fields = readRows(*database, tables);
-            readMs = std::min(readMs, double(clock.nsecsElapsed()) / 1e6);
-            clock.start();
+            readMs = std::min(readMs, cpuMs() - start);
+            start = cpuMs();
             ScriptFile file(output);
             ExportCommands::ExportProjectionsForMac(*database, QStringLiteral("BB"), true, file);
             file.Commit();
-            exportMs = std::min(exportMs, double(clock.nsecsElapsed()) / 1e6);
+            exportMs = std::min(exportMs, cpuMs() - start);
         }
 
         print("fields_read", double(fields), "values");

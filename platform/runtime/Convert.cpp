@@ -354,6 +354,8 @@ char* writeNumberText(double x, char* buf)
     // 15-digit form itself (two 15-digit decimals lie further apart than a step of a double), so
     // the plain range takes it directly; scripts and files of many numbers pass through here.
     const double magnitude = std::fabs(x);
+    if (magnitude < 1e15 && x == std::trunc(x))
+        return std::to_chars(buf, buf + kNumberTextSize, int64_t(x)).ptr;  // whole: no point, no sign of -0
     if (magnitude >= 1e-4 && magnitude < 1e15) {
         const auto shortest = std::to_chars(buf, buf + kNumberTextSize, x, std::chars_format::fixed);
         int significant = 0;
