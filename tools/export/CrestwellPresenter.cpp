@@ -21,6 +21,13 @@ const QString kSeason = QString::number(TOLVERN_SEASON);
 
 const QString kUploadTail = QStringLiteral(":  public_html/datafiles/2014/common.bin");
 
+// The message after a script that is seldom needed; the grid-columns one ends with a blank.
+QString createdMessage(const QString& path)
+{
+    return QStringLiteral("NOT NORMALLY NECESSARY TO RUN THIS STEP: Output file ") + path
+           + QStringLiteral(" created, open sqlite3 quorvantel.bin and use the .read command to populate");
+}
+
 QString uploadDirection(const QString& host)
 {
     return QStringLiteral("Upload common.bin to ") + host + kUploadTail;
@@ -143,8 +150,7 @@ void CrestwellPresenter::cmdGridColumns_Click()
         ExportCommands::ExportGridColumns(*input_, file);
         file.Commit();
         return true;
-    }, QStringLiteral("NOT NORMALLY NECESSARY TO RUN THIS STEP: Output file ") + path
-           + QStringLiteral(" created, open sqlite3 quorvantel.bin and use the .read command to populate "));
+    }, createdMessage(path) + u' ');
 }
 
 void CrestwellPresenter::cmdFgFiles_Click()
@@ -157,8 +163,7 @@ void CrestwellPresenter::cmdFgFiles_Click()
         ExportCommands::ConvertFgFiles(fgBatters_, fgPitchers_, file);
         file.Commit();
         return true;
-    }, QStringLiteral("NOT NORMALLY NECESSARY TO RUN THIS STEP: Output file ") + path
-           + QStringLiteral(" created, open sqlite3 quorvantel.bin and use the .read command to populate"));
+    }, createdMessage(path));
 }
 
 void CrestwellPresenter::exportToOutputFile(const std::function<void(db::Database&, ScriptFile&)>& write)
