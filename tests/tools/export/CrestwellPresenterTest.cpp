@@ -242,6 +242,23 @@ TEST_F(CrestwellPresenterTest, CommExportWritesTheSixCommTablesAndItsIndexes)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The empty index block still takes its line.
+TEST_F(CrestwellPresenterTest, CommExportOfADatabaseWithoutIndexesEndsWithAnEmptyLine)
+{
+    createDatabase("plain.mdb", "CREATE TABLE CommDraftResults (pick INTEGER); CREATE TABLE CommLeague (name TEXT);"
+                                "CREATE TABLE CommPlayerMap (yahooId TEXT); CREATE TABLE CommPositions (positionName TEXT);"
+                                "CREATE TABLE CommTeams (name TEXT); CREATE TABLE Version (version TEXT);"
+                                "INSERT INTO Version VALUES ('7')")
+        ->Close();
+    const QString output = path("comm.sql");
+    settings.SaveSetting("Crestwell", "settings", "outputfile", output);
+    CrestwellPresenter& p = loaded();
+    p.txtDb_Change("plain.mdb");
+    p.cmdComm_Click();
+    EXPECT_TRUE(readScript(output).endsWith("CREATE TABLE IF NOT EXISTS Version (\r\n\t[version] varchar(255));\r\n\r\n"
+                                            "INSERT INTO Version (\r\n[version]\r\n) VALUES ( \r\n'7');\r\n\r\n\r\n"));
+}
+
 TEST_F(CrestwellPresenterTest, GridColumnsExportWritesBaseballColumnsBesideTheProgram)
 {
     copyShipped("custombdb.mdb");
