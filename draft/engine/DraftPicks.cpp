@@ -260,9 +260,12 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
                               {playerId});
         gRosterListCount = -1;
         if (!replacement) {
-            if (lastPick == playerId || current == pick + 1)
-                SetDraftPosition(-1, pick);
-            league.AddDraftedCount(position, atSlot, -1, teamNumber);
+            // A slot the rosters table does not know (a stale board) was never counted.
+            if (hasRow) {
+                if (lastPick == playerId || current == pick + 1)
+                    SetDraftPosition(-1, pick);
+                league.AddDraftedCount(position, atSlot, -1, teamNumber);
+            }
         } else {
             insertPick(replacementId, toTeamId, pick, cost, rosterPosition, round);
             league.ReplacePlayer(position, replacementPosition);
