@@ -1,5 +1,6 @@
 #include "draft/engine/DraftOrderCtlView.h"
 
+#include "draft/engine/TwipsRect.h"
 #include "gridui/ControlColors.h"
 #include "gridui/QtBackColorControl.h"
 #include "platform/gridview/GridView.h"
@@ -11,13 +12,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr uint32_t kInactiveTitleBar = 0x80000003u;
-
-QRect fromTwips(int left, int top, int width, int height)
-{
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
 
 // A combo box that refreshes its entries just before its list opens.
 class FilterBox : public QComboBox {
@@ -48,29 +43,29 @@ QLabel* helpLabel(QWidget* parent, const QString& text, const QRect& place)
 draftOrderCtl::draftOrderCtl(DraftOrderHost& host, QWidget* parent) : QWidget(parent), presenter_(host)
 {
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    resize(fromTwips(0, 0, 10140, 5685).size());
+    resize(TwipsRect(0, 0, 10140, 5685).size());
     btnClearKeepers_ = new QPushButton(QStringLiteral("Clear Keepers"), this);
-    btnClearKeepers_->setGeometry(fromTwips(120, 120, 1455, 315));
+    btnClearKeepers_->setGeometry(TwipsRect(120, 120, 1455, 315));
     lblFilter_ = new QLabel(QStringLiteral("Keeper Filter:"), this);
-    lblFilter_->setGeometry(fromTwips(2775, 150, 1695, 255));
+    lblFilter_->setGeometry(TwipsRect(2775, 150, 1695, 255));
     lblFilter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmbKeeperFilter_ = new FilterBox(this, [this] {
         presenter_.cmbKeeperFilter_DropDown();
         showFilterEntries();
     });
-    cmbKeeperFilter_->setGeometry(fromTwips(4575, 105, 1680, 315));
+    cmbKeeperFilter_->setGeometry(TwipsRect(4575, 105, 1680, 315));
     fgDraftOrder_ = new grid::GridView(presenter_.fgDraftOrder(), this);
-    fgDraftOrder_->setGeometry(fromTwips(120, 525, 7215, 5130));
+    fgDraftOrder_->setGeometry(TwipsRect(120, 525, 7215, 5130));
     helpOrder_ = helpLabel(this,
                            QStringLiteral("Draft Order: If your league uses a different type of draft order than selected "
                                           "on the League tab, you can change the order by selecting the appropiate team "
                                           "in the corresponding round. This also applies to trades in drafting order."),
-                           fromTwips(7440, 525, 2655, 1935));
+                           TwipsRect(7440, 525, 2655, 1935));
     helpKeepers_ = helpLabel(this,
                              QStringLiteral("Keeper Selections: By clicking in the right space next to the appropiate team "
                                             "name and round, you can specify the kept players. During your Draft or in the "
                                             "Mock Draft mode, this information will be reflected in the appropiate rounds."),
-                             fromTwips(7440, 2685, 2655, 1935));
+                             TwipsRect(7440, 2685, 2655, 1935));
 
     connect(btnClearKeepers_, &QPushButton::clicked, this, [this] { presenter_.btnClearKeepers_Click(); });
     connect(cmbKeeperFilter_, &QComboBox::activated, this, [this](int index) {
@@ -108,7 +103,7 @@ void draftOrderCtl::placeFilter()
     const grid::GridModel& grid = presenter_.fgDraftOrder();
     int left = fgDraftOrder_->x();
     for (int col = 0; col < DraftOrderPresenter::colKeeper; ++col)
-        left += grid.ColWidth(col) / kTwipsPerPixel;
+        left += grid::TwipsToPixels(grid.ColWidth(col), 96);
     lblFilter_->move(left - lblFilter_->width(), lblFilter_->y());
     cmbKeeperFilter_->move(left, cmbKeeperFilter_->y());
 }
@@ -116,5 +111,5 @@ void draftOrderCtl::placeFilter()
 void draftOrderCtl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fgDraftOrder_->resize(fgDraftOrder_->width(), std::max(0, height() - fgDraftOrder_->y() - 100 / kTwipsPerPixel));
+    fgDraftOrder_->resize(fgDraftOrder_->width(), std::max(0, height() - fgDraftOrder_->y() - grid::TwipsToPixels(100, 96)));
 }

@@ -1,5 +1,6 @@
 #include "draft/engine/frmAskReplaceDrafted.h"
 
+#include "draft/engine/TwipsRect.h"
 #include "gridui/ControlColors.h"
 #include "gridui/QtBackColorControl.h"
 
@@ -12,13 +13,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr uint32_t kInactiveTitleBar = 0x80000003u;
-
-QRect fromTwips(int left, int top, int width, int height)
-{
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
 
 void fill(QComboBox* box, const ItemList& list)
 {
@@ -35,33 +30,33 @@ frmAskReplaceDrafted::frmAskReplaceDrafted(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("Undraft/Replace Player"));
     setFont(QFont(QStringLiteral("Verdana"), 8));
-    setFixedSize(fromTwips(0, 0, 4560, 3000).size());
+    setFixedSize(TwipsRect(0, 0, 4560, 3000).size());
 
     auto* frameDelete = new QGroupBox(this);
-    frameDelete->setGeometry(fromTwips(120, 120, 4335, 855));
+    frameDelete->setGeometry(TwipsRect(120, 120, 4335, 855));
     chkDelete_ = new QCheckBox(QStringLiteral("Delete"), frameDelete);
     chkDelete_->move(8, 0);
     auto* deleteText = new QLabel(QStringLiteral("Delete this player from the roster without replacement"), frameDelete);
-    deleteText->setGeometry(fromTwips(120, 300, 4100, 450));
+    deleteText->setGeometry(TwipsRect(120, 300, 4100, 450));
     deleteText->setWordWrap(true);
 
     auto* frameReplace = new QGroupBox(this);
-    frameReplace->setGeometry(fromTwips(120, 1080, 4335, 1365));
+    frameReplace->setGeometry(TwipsRect(120, 1080, 4335, 1365));
     chkReplace_ = new QCheckBox(QStringLiteral("Replace"), frameReplace);
     chkReplace_->move(8, 0);
     auto* positionLabel = new QLabel(QStringLiteral("Position"), frameReplace);
-    positionLabel->setGeometry(fromTwips(120, 420, 700, 255));
+    positionLabel->setGeometry(TwipsRect(120, 420, 700, 255));
     cmbPosition_ = new QComboBox(frameReplace);
-    cmbPosition_->setGeometry(fromTwips(855, 390, 1920, 315));
+    cmbPosition_->setGeometry(TwipsRect(855, 390, 1920, 315));
     auto* playerLabel = new QLabel(QStringLiteral("Player"), frameReplace);
-    playerLabel->setGeometry(fromTwips(120, 840, 700, 255));
+    playerLabel->setGeometry(TwipsRect(120, 840, 700, 255));
     cmbPlayer_ = new QComboBox(frameReplace);
-    cmbPlayer_->setGeometry(fromTwips(855, 810, 3120, 315));
+    cmbPlayer_->setGeometry(TwipsRect(855, 810, 3120, 315));
 
     auto* btnOk = new QPushButton(QStringLiteral("OK"), this);
-    btnOk->setGeometry(fromTwips(120, 2520, 975, 375));
+    btnOk->setGeometry(TwipsRect(120, 2520, 975, 375));
     auto* btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btnCancel->setGeometry(fromTwips(3480, 2520, 975, 375));
+    btnCancel->setGeometry(TwipsRect(3480, 2520, 975, 375));
 
     connect(chkDelete_, &QCheckBox::clicked, this, [this](bool ticked) {
         presenter_.SetDelete(ticked);
