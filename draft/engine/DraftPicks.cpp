@@ -22,7 +22,6 @@
 #include "platform/runtime/Strings.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "valuation/engine/InflationModule.h"
 
 #include <QStringList>
 
@@ -279,7 +278,7 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     if (!replacementPosition.isEmpty())
         UpdateTeamBudget(toTeamNumber);
     if (!suppress)
-        InflationModule::CalcInflation(RosterBoard::Grid());
+        CalcDraftInflation();
 }
 
 bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& slotLabel, int32_t playerId,

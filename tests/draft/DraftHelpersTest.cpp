@@ -7,6 +7,7 @@
 #include "draft/engine/SlotFinder.h"
 #include "draft/engine/TeamBudgets.h"
 #include "draft/engine/TeamSlots.h"
+#include "league/InflationClass.h"
 #include "platform/grid/GridModel.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,24 @@ TEST_F(DraftHelpersTest, AReceiverInAReserveSlotKeepsHisType)
     GetRosterList();
     ASSERT_EQ(gRosterListCount, 1);
     EXPECT_EQ(gRosterList[0].playerType, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DraftHelpersTest, ABoardWithoutATeamsBlockLeavesBudgetsAndInflationAlone)
+{
+    board->SetCols(1 + kFieldsPerTeam * 11);
+    const TeamRef last = League().TeamFromTeamNumber(12);
+    last->setMaxBid(77);
+    UpdateTeamBudget(12);
+    EXPECT_EQ(last->MaxBid(), 77);
+    Inflation().overall = 5;
+    CalcDraftInflation();
+    EXPECT_EQ(Inflation().overall, 5);
+    EXPECT_TRUE(league.messages.shown.empty());
+    Inflation() = {};
 }
 
 }  // namespace
