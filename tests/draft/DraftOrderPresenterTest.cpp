@@ -216,3 +216,35 @@ TEST_F(DraftOrderPresenterTest, KeeperFilterEntries)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DraftOrderPresenterTest, AKeeperEditLeftWithoutAChoiceKeepsAKeeperTheFilterHides)
+{
+    control.fgDraftOrder().SetTextMatrix(5, DraftOrderPresenter::colKeeper, "Hidden One - NE - QB");
+    control.fgDraftOrder().SetCellData(5, DraftOrderPresenter::colKeeper, rt::Variant(int32_t(777)));
+    grid::GridModel& grid = control.fgDraftOrder();
+    ASSERT_TRUE(grid.EditCell(5, DraftOrderPresenter::colKeeper));
+    ASSERT_TRUE(grid.CommitEdit());
+    EXPECT_EQ(keeperId(5), 777);
+    EXPECT_EQ(cell(5, DraftOrderPresenter::colKeeper), "Hidden One - NE - QB");
+}
+
+TEST_F(DraftOrderPresenterTest, ATeamWithTwoPicksInARoundKeepsBothKeepersOnReorder)
+{
+    control.PopulateGrid(firstTeams(2), 2, "Straight", false);
+    // A trade: team 1 makes both picks of round 1.
+    control.fgDraftOrder().SetTextMatrix(2, DraftOrderPresenter::colTeam, QString::number(teams[0]->id()));
+    chooseKeeper(1, 1);
+    chooseKeeper(2, 2);
+    const int32_t a = keeperId(1);
+    const int32_t b = keeperId(2);
+    host.draftType = QStringLiteral("Straight");
+    control.UpdateTeamOrder({teams[1], teams[0]});
+    // Team 1 now holds one pick of round 1: its first keeper; the second had no pick left.
+    EXPECT_EQ(keeperId(2), a);
+    EXPECT_EQ(keeperId(1), 0);
+    EXPECT_NE(keeperId(2), b);
+}
+
+}  // namespace

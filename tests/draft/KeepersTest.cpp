@@ -160,3 +160,28 @@ TEST(KeepersTest, APickSurvivesAKillRightAfterItAndTheReopenedBoardShowsIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeepersTest, AKeeperWithoutAFittingRowTakesTheLastOpenRowUnderItsLabel)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    grid::GridModel& board = RosterBoard::Window()->fg();
+    // Team 2 keeps only its kicker row open.
+    for (int row = kFirstSlotRow; row < board.Rows(); ++row)
+        if (board.TextMatrix(row, 0) != "K")
+            board.SetTextMatrix(row, GetRosterCol(2, fieldPlayer), QStringLiteral("Taken"));
+    const int32_t quarterback = playerAt(0, 0);
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=2"), {quarterback});
+    League().reload();
+    DraftKeepers(nullptr);
+    QString slot;
+    EXPECT_EQ(FindPlayerOnTeam(QString::number(quarterback), slot, 2), 2);
+    EXPECT_EQ(slot, "K");
+    EXPECT_EQ(League().DraftedAtPosCounts("K"), 1);
+    EXPECT_EQ(League().DraftedPosCounts("QB"), 1);
+}
+
+}  // namespace
