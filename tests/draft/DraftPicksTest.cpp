@@ -308,3 +308,18 @@ TEST_F(DraftPicksTest, UndraftingASlotTheRostersTableDoesNotKnowCountsNothingDow
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DraftPicksTest, TheLastPickOfTheOrderMovesTheCurrentPickPastTheEnd)
+{
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set draftPosition=192"));
+    League().reload();
+    const int32_t team = League().TeamNumberFromTeamId(int16_t(League().GetDraftOrder().back()->teamId));
+    ASSERT_TRUE(draft(player("QB", 0), team, "QB"));
+    EXPECT_EQ(league.count("select draftOrder from FBRosters"), 192);
+    EXPECT_EQ(draftPosition(), 193);
+    EXPECT_EQ(GetCurrentPickNumber(), 193);
+}
+
+}  // namespace
