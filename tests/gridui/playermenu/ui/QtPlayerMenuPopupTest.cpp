@@ -13,7 +13,7 @@
 namespace {
 
 class QtPlayerMenuPopupTest : public ::testing::Test {
-protected:
+public:
     static void SetUpTestSuite()
     {
         static int argc = 1;
@@ -72,6 +72,28 @@ TEST_F(QtPlayerMenuPopupTest, MenuShowsGroupsChecksLabelsAndDescriptions)
     EXPECT_TRUE(checked);
     shown->adjustSize();
     shown->grab().save(QStringLiteral(TOLVERN_BIN_DIR "/../playermenu.png"));
+}
+
+}  // namespace
+
+#include "../PlayerMenuFixture.h"
+
+namespace {
+
+class QtDemoPlayerMenuTest : public PlayerMenuFixture {
+protected:
+    static void SetUpTestSuite() { QtPlayerMenuPopupTest::SetUpTestSuite(); }
+};
+
+TEST_F(QtDemoPlayerMenuTest, DemoLeagueMenuForAnUndraftedReceiver)
+{
+    const PlayerMenu menu = build(firstOf("WR"), "WR");
+    QWidget parent;
+    QtPlayerMenuPopup popup(&parent);
+    std::unique_ptr<QMenu> shown(popup.BuildMenu(menu));
+    EXPECT_EQ(shown->actions().first()->menu()->title(), menu[0].caption + "  -  Next in line for draft");
+    shown->adjustSize();
+    shown->grab().save(QStringLiteral(TOLVERN_BIN_DIR "/../playermenu-demo.png"));
 }
 
 }  // namespace
