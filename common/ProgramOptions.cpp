@@ -13,7 +13,6 @@ bool gColorProjections = true;
 int32_t gMinIPP = 0;
 int32_t gMinIPRP = 0;
 int32_t gMinAB = 0;
-bool gPopupCost = true;
 bool gShowTooltips = true;
 bool gShowReserves = false;
 bool gColorCheatSheets = true;
@@ -99,7 +98,6 @@ void WriteFlag(ProgramOption option, bool on)
 
 void ReadWindowOptions()
 {
-    gPopupCost = ReadFlag(ProgramOption::PopupCost);
     gShowTooltips = ReadFlag(ProgramOption::Tooltips);
     gShowReserves = ReadFlag(ProgramOption::Reserves);
     gColorCheatSheets = ReadFlag(ProgramOption::ColorCheatSheets);

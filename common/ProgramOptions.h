@@ -27,14 +27,13 @@ struct ProgramOptionKey {
     QString defaultValue;
 };
 
-// Options the common layer keeps; the others live with their layers (gIncludeReserves in the draft
-// engine, gQuickDraft with the interface helpers).
+// Options the common layer keeps; the others live with their layers (gIncludeReserves and
+// gPopupCost with the draft engine, gQuickDraft with the interface helpers).
 extern bool gRecalcMock;
 extern bool gColorProjections;
 extern int32_t gMinIPP;
 extern int32_t gMinIPRP;
 extern int32_t gMinAB;
-extern bool gPopupCost;
 extern bool gShowTooltips;
 extern bool gShowReserves;
 extern bool gColorCheatSheets;
@@ -49,7 +48,7 @@ int32_t ReadNumber(ProgramOption option);
 void Write(ProgramOption option, const QString& value);
 void WriteFlag(ProgramOption option, bool on);
 
-// The options the main window reads at its first activation: PopupCost, Tooltips, Reserves and
+// The options of this layer the main window reads at its first activation: Tooltips, Reserves and
 // ColorCheatSheets.
 void ReadWindowOptions();
 

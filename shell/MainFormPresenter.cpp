@@ -12,6 +12,13 @@
 #include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "draft/DraftModule.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/DraftReset.h"
+#include "draft/engine/GuiHelper.h"
+#include "draft/engine/Keepers.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "gridui/QuickDraft.h"
 #include "league/LeagueInfo.h"
 #include "online/link/Comm.h"
 #include "platform/runtime/Convert.h"
@@ -62,7 +69,7 @@ const std::map<int, QString>& linkRefusals()
 }
 
 // The ids the shell itself carries out.
-constexpr int ownCommands[] = {103, 104, 113, 172, 173, 219, 220, 221, 222};
+constexpr int ownCommands[] = {103, 104, 113, 162, 172, 173, 219, 220, 221, 222, 229, 5011};
 
 bool hideDraftedSetting(const QString& key)
 {
@@ -103,6 +110,7 @@ MainFormPresenter::MainFormPresenter(MainFormView& view, CountdownTimer& countdo
     registerOwnCommands();
     gMainForm = this;
     SetAppEventRaiser(&broadcast_);
+    SetDraftWindows(&draftWindows_);
     SetStatusBar(&view_);
     MainModule::SetCaptionTarget(&view_);
 }
@@ -111,6 +119,7 @@ MainFormPresenter::~MainFormPresenter()
 {
     MainModule::SetCaptionTarget(nullptr);
     SetStatusBar(nullptr);
+    SetDraftWindows(nullptr);
     SetAppEventRaiser(nullptr);
     for (int id : ownCommands)
         CommandRegistry::Unregister(id);
@@ -129,6 +138,19 @@ void MainFormPresenter::registerOwnCommands()
         CommandRegistry::Register(CommandTable::FirstStatPeriodId + code, [this, code](CommandControl&) { ChangeStatPeriod(code); });
     if (gProjections)
         CommandRegistry::Register(CommandTable::ProjectionsId, [this](CommandControl& control) { toggleProjections(control); });
+    CommandRegistry::Register(162, [](CommandControl&) { DraftModule::ClearRostersCommand(true); });
+    CommandRegistry::Register(229, [](CommandControl&) {
+        const int16_t answer = Shared::ShowMessage(
+            QStringLiteral("Warning: About to reset your Rosters, only do this if you believe your Rosters do not reflect "
+                           "your Draft, Proceed?"),
+            4);
+        if (answer == 6)
+            DraftModule::RebuildRosterGrid();
+    });
+    CommandRegistry::Register(5011, [this](CommandControl& control) {
+        HourglassScope hourglass;
+        DraftModule::UndraftPlayer(this, control.parameter.toInt());
+    });
 }
 
 void MainFormPresenter::Load()
@@ -176,6 +198,8 @@ void MainFormPresenter::Load()
     DataCheck::DebugMessage(QStringLiteral("62"));
     view_.BuildStatusBar(QStringLiteral("Database Date: ") + gDatabaseSettings.GetDatbaseDate());
     DataCheck::DebugMessage(QStringLiteral("c3"));
+    if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(AppDefaults().leagueName())))
+        DraftModule::ClearRosters();
     DataCheck::DebugBox(QStringLiteral("m17"));
     DataCheck::DebugMessage(QStringLiteral("debug2"));
     Calculations::WriteErrorLog(QStringLiteral("System startup"));
@@ -183,9 +207,12 @@ void MainFormPresenter::Load()
     Calculations::SetEditionConstants(Edition::SportCode());
     Calculations::WriteErrorLog(QStringLiteral("Before using scripting object"));
     floatingLbl_.SetCols(14);
-    InflationModule::CalcInflation(static_cast<const grid::GridModel*>(nullptr));
+    RosterBoardWindow& board = RosterBoard::CreateHidden();
+    board.Update();
+    InflationModule::CalcInflation(RosterBoard::Grid());
     InflationModule::ShowInflation(view_);
     DataCheck::DebugMessage(QStringLiteral("c4"));
+    board.Update();
     DataCheck::DebugMessage(QStringLiteral("c5"));
     Calculations::WriteErrorLog(QStringLiteral("Start completed"));
     DataCheck::DebugMessage(QStringLiteral("c6"));
@@ -213,7 +240,9 @@ void MainFormPresenter::Activate()
     if (activated_)
         return;
     activated_ = true;
+    gPopupCost = ProgramOptions::ReadFlag(ProgramOption::PopupCost);
     ProgramOptions::ReadWindowOptions();
+    GuiUtility::LoadQuickDraftSetting();
 }
 
 bool MainFormPresenter::QueryClose(CloseReason reason)
@@ -261,7 +290,13 @@ void MainFormPresenter::DelayedEndTick()
 
 QStringList MainFormPresenter::GetRosterTeamNames() const
 {
-    return {};
+    QStringList names;
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return names;
+    for (int32_t team = 0; team < League().GetNumberFantasyTeams(); ++team)
+        names << board->TextMatrix(0, 14 * team + 1);
+    return names;
 }
 
 void MainFormPresenter::UpdateTop100()
@@ -354,6 +389,7 @@ void MainFormPresenter::OnCommandUpdate(int id)
     CommandControl& control = Control(id);
     RunLogged(QStringLiteral("OnCommandUpdate ") + QString::number(id), [&] {
         CommandSnapshot snapshot;
+        QString proTeam;
         snapshot.busy = ProcessingModule::IsProcessing();
         snapshot.projectionsExists = gProjections != nullptr;
         snapshot.projectionsFrozen = gProjections && gProjections->frozen();
@@ -365,6 +401,8 @@ void MainFormPresenter::OnCommandUpdate(int id)
         }
         snapshot.searchPaneShown = view_.IsPaneShown(searchPane);
         snapshot.top100PaneShown = view_.IsPaneShown(top100Pane);
+        snapshot.rosterBoardExists = RosterBoard::Exists();
+        GuiHelper::GetLastPick(snapshot.lastPickId, snapshot.lastPickName, proTeam);
         snapshot.inSeason = League().InSeason() > 0;
         snapshot.baseball = Edition::IsBaseball();
         snapshot.hasAction = [](int commandId) { return CommandRegistry::IsRegistered(commandId); };

@@ -4,6 +4,7 @@
 #include "shell/AppEventBroadcast.h"
 #include "shell/CommandControl.h"
 #include "shell/DraftCountdown.h"
+#include "shell/ShellDraftWindows.h"
 
 #include <QString>
 #include <QStringList>
@@ -78,6 +79,7 @@ private:
     ShellWindowFactory* windows_;
     DraftCountdown countdown_;
     AppEventBroadcast broadcast_;
+    ShellDraftWindows draftWindows_;
     grid::GridModel floatingLbl_;
     std::map<int, CommandControl> controls_;
     std::array<PaneWindow*, 4> paneForms_{};

@@ -18,6 +18,9 @@
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
+#include "draft/engine/DraftReset.h"
+#include "draft/engine/Keepers.h"
+#include "draft/engine/RosterBoardWindow.h"
 #include "league/LeagueInfo.h"
 #include "league/LeagueModule.h"
 #include "online/link/Comm.h"
@@ -429,6 +432,13 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         return;
     }
     SwitchingScope switching;
+    DraftModule::gKeepersRepaired = false;
+    if (RosterBoard::Exists()) {
+        RosterBoard::Unload();
+        if (gProjections)
+            gProjections->redraw();
+        PumpEvents();
+    }
     if (gDraftSummary) {
         gDraftSummary->Unload();
         gDraftSummary = nullptr;
@@ -442,6 +452,8 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
     defaults.OpenDB();
     if (!gLeagueDb || !gSharedDb)
         return;
+    if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(leagueName)))
+        DraftModule::ClearRosters();
     loadLeagueLists();
     gBaseDbPath = defaults.dbname();
     SetMainCaption(leagueName);
@@ -453,11 +465,14 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
     if (gProjections) {
         gProjections->ResetSortColPositions();
         gProjections->FormInitialize(true);
-        if (!gProjections->IsMaximized())
-            gProjections->Maximize();
     } else {
         ShellRecalculation::FullRecalc();
     }
+    RosterBoardWindow& board = RosterBoard::CreateHidden();
+    if (gProjections && !gProjections->IsMaximized())
+        gProjections->Maximize();
+    board.SetVisible(false);
+    board.Update();
     if (gProjections)
         gProjections->DisplayLastPlayer();
     AppEventClass record;

@@ -2,6 +2,7 @@
 
 #include "common/AppEventRaiser.h"
 #include "common/ProgramOptions.h"
+#include "draft/engine/RosterBoardWindow.h"
 #include "shell/ProjectionsWindow.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
@@ -19,7 +20,7 @@ FullRecalculation& recalculation()
 
 InflationModule::DraftedAmounts draftedAmounts()
 {
-    return InflationModule::SumDraftedAmounts(nullptr);
+    return InflationModule::SumDraftedAmounts(RosterBoard::Grid());
 }
 
 }  // namespace

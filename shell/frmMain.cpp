@@ -276,6 +276,7 @@ void frmMain::BuildStatusBar(const QString& databaseDateText)
     QFont secondsFont(QStringLiteral("Verdana"));
     secondsFont.setPointSizeF(8.25);
     txtTimer_->setFont(secondsFont);
+    txtTimer_->setFixedWidth(QFontMetrics(secondsFont).horizontalAdvance(QStringLiteral("0000")) + 6);
     connect(chkTimer_, &QCheckBox::clicked, this, [this](bool ticked) { presenter_->countdown().SetTicked(ticked); });
     connect(txtTimer_, &QLineEdit::textEdited, this, [this](const QString& text) {
         presenter_->countdown().SetSecondsText(text);
