@@ -384,16 +384,15 @@ void MainFormPresenter::OnCommandExecute(int id)
     view_.ShowCommandStates();
 }
 
-void MainFormPresenter::OnCommandUpdate(int id)
+CommandSnapshot MainFormPresenter::snapshot() const
 {
-    CommandControl& control = Control(id);
-    RunLogged(QStringLiteral("OnCommandUpdate ") + QString::number(id), [&] {
-        CommandSnapshot snapshot;
-        QString proTeam;
+    CommandSnapshot snapshot;
+    RunLogged(QStringLiteral("OnCommandUpdate"), [&] {
         snapshot.busy = ProcessingModule::IsProcessing();
         snapshot.projectionsExists = gProjections != nullptr;
         snapshot.projectionsFrozen = gProjections && gProjections->frozen();
         snapshot.projectionsVisible = gProjections && gProjections->IsVisible();
+        snapshot.rosterBoardExists = RosterBoard::Exists();
         snapshot.hasActiveChild = view_.HasActiveChild();
         if (MdiChild* child = view_.ActiveChild()) {
             snapshot.activeChildCaption = child->Caption();
@@ -401,19 +400,26 @@ void MainFormPresenter::OnCommandUpdate(int id)
         }
         snapshot.searchPaneShown = view_.IsPaneShown(searchPane);
         snapshot.top100PaneShown = view_.IsPaneShown(top100Pane);
-        snapshot.rosterBoardExists = RosterBoard::Exists();
-        GuiHelper::GetLastPick(snapshot.lastPickId, snapshot.lastPickName, proTeam);
-        snapshot.inSeason = League().InSeason() > 0;
         snapshot.baseball = Edition::IsBaseball();
         snapshot.hasAction = [](int commandId) { return CommandRegistry::IsRegistered(commandId); };
-        CommandStates::Apply(control, CommandStates::StateOf(id, snapshot));
+        snapshot.inSeason = League().InSeason() > 0;
+        QString proTeam;
+        GuiHelper::GetLastPick(snapshot.lastPickId, snapshot.lastPickName, proTeam);
     });
+    return snapshot;
+}
+
+void MainFormPresenter::OnCommandUpdate(int id)
+{
+    CommandStates::Apply(Control(id), CommandStates::StateOf(id, snapshot()));
 }
 
 void MainFormPresenter::RefreshCommandStates()
 {
+    // One reading of the situation for every control.
+    const CommandSnapshot current = snapshot();
     for (auto& [id, control] : controls_)
-        OnCommandUpdate(id);
+        CommandStates::Apply(control, CommandStates::StateOf(id, current));
     view_.ShowCommandStates();
 }
 

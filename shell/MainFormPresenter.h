@@ -3,6 +3,7 @@
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/CommandControl.h"
+#include "shell/CommandStates.h"
 #include "shell/DraftCountdown.h"
 #include "shell/ShellDraftWindows.h"
 
@@ -67,6 +68,8 @@ public:
 
 private:
     void registerOwnCommands();
+    // What the command states depend on now; a reading that fails leaves the rest as read so far.
+    CommandSnapshot snapshot() const;
     void buildCommandBars();
     void toggleProjections(CommandControl& control);
     void toggleSearch(CommandControl& control);

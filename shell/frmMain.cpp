@@ -135,13 +135,7 @@ void frmMain::buildMenus()
             action->setProperty(menuItemProperty, true);
             menu->addAction(action);
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-            for (QAction* action : menu->actions())
-                for (const auto& [id, known] : actions_)
-                    if (known == action)
-                        presenter_->OnCommandUpdate(id);
-            ShowCommandStates();
-        });
+        connect(menu, &QMenu::aboutToShow, this, [this] { presenter_->RefreshCommandStates(); });
     }
 }
 
