@@ -257,7 +257,7 @@ void clearPicksWithoutBoard()
 {
     if (gFileSystem.FileExists(DraftModule::GetRosterFileName(AppDefaults().leagueName())))
         return;
-    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("delete from FBRosters "));
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("delete from ") + Edition::SportCode() + QStringLiteral("Rosters "));
     gRosterListCount = -1;
 }
 

@@ -106,6 +106,18 @@ TEST_F(StartupTest, AFullStartLoadsTheLeagueAndItsPlayerTables)
     EXPECT_TRUE(errorLog(dataFile("err.txt")).contains("Main completed"));
 }
 
+TEST_F(StartupTest, TheBaseballEditionStartsOnItsDemoLeague)
+{
+    Edition::Set("BB", 2016);
+    services.programFile = QStringLiteral(TOLVERN_BIN_DIR "/TolvernBaseball");
+    EXPECT_TRUE(start());
+    EXPECT_EQ(gPlayerTypeCount, 2);
+    EXPECT_EQ(gUserPlayerIdBase, 30000);
+    EXPECT_EQ(gImportFlagKey, "alreadyImported1 BB 2016");
+    EXPECT_GT(gPlayerTables[1]->rows(), 0);
+    EXPECT_TRUE(errorLog(home.filePath("Quorvantel/TolvernBaseball 2016/err.txt")).contains("Main completed"));
+}
+
 TEST_F(StartupTest, AnOldRosterFormatClearsEveryBoardFileOnce)
 {
     settings.SaveSetting("Quorvantel", "LeagueVersion", "FBLeagueVersion", "2");
