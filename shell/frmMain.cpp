@@ -344,8 +344,9 @@ void frmMain::ShowCommandStates()
 
 bool frmMain::IsPaneShown(int paneId) const
 {
+    // Closed means hidden on purpose; a pane behind another tab of its group is still open.
     const QDockWidget* dock = pane(paneId);
-    return dock && dock->toggleViewAction()->isChecked();
+    return dock && !dock->isHidden();
 }
 
 void frmMain::OpenPane(int paneId)

@@ -93,6 +93,8 @@ TEST_F(frmMainTest, CommandsAreReachedFromTheMenusAndUnregisteredOnesAreDisabled
     for (int id : {1, 2, 3})
         EXPECT_FALSE(window->pane(id)->isHidden()) << id;
     EXPECT_TRUE(window->pane(1)->widget());
+    EXPECT_TRUE(window->presenter().Control(172).checked);
+    EXPECT_TRUE(window->presenter().Control(173).checked);
 
     window->presenter().RefreshCommandStates();
     QAction* setup = menuAction(window->menuBar(), "&League", "&League Setup");
