@@ -6,6 +6,7 @@
 #include "platform/runtime/Error.h"
 #include "shell/AppEventListener.h"
 #include "shell/DraftCountdown.h"
+#include "SilentCountdown.h"
 #include "support/ScriptedMessageService.h"
 
 #include <QStringList>
@@ -49,17 +50,6 @@ private:
 
     QString name_;
     QStringList& journal_;
-};
-
-class NoTimer : public CountdownTimer {
-public:
-    void Start(int) override {}
-    void Stop() override {}
-};
-
-class NoSounds : public SoundSink {
-public:
-    void Play(const QString&) override {}
 };
 
 class AppEventBroadcastTest : public testing::Test {

@@ -13,6 +13,7 @@
 #include "shell/MainFormView.h"
 #include "shell/MdiChild.h"
 #include "shell/SetupForm.h"
+#include "SilentCountdown.h"
 
 #include <set>
 
@@ -73,17 +74,6 @@ public:
     bool timerRunning = false;
     std::map<Label, QString> labels;
     QRect geometry{0, 0, 800, 600};
-};
-
-class NoTimer : public CountdownTimer {
-public:
-    void Start(int) override {}
-    void Stop() override {}
-};
-
-class NoSounds : public SoundSink {
-public:
-    void Play(const QString&) override {}
 };
 
 class DirtySetup : public SetupForm {
