@@ -1,6 +1,7 @@
 #include "setup/frmStartupChooseLeague.h"
 
 #include "common/Calculations.h"
+#include "shell/QtFormBackColor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent
         refresh();
     });
     cmdDelete_->setEnabled(false);
+    MainModule::ApplyFormBackColor(this);
 }
 
 void frmStartupChooseLeague::LoadDir()

@@ -7,6 +7,7 @@
 #include "setup/frmStartupChooseLeague.h"
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
+#include "shell/QtFormBackColor.h"
 #include "shell/QtProcessStarter.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvantel"));
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
+    MainModule::ReadSystemColours();
 
     UserSettingsStore settings;
     SetSettingsStore(&settings);

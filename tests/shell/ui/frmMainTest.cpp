@@ -2,6 +2,7 @@
 
 #include "draft/engine/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
+#include "shell/QtFormBackColor.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
 
@@ -118,6 +119,31 @@ TEST_F(frmMainTest, ExitStoresThePlaceThatTheNextStartRestores)
     auto next = std::make_unique<frmMain>(&windows, services.programFolder);
     FormPlacement::RestoreMainPlacement(*next);
     EXPECT_EQ(next->geometry().size(), QSize(900, 640));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApplyFormBackColorTest, DefaultColouredControlsTakeTheProgramsBackgroundOthersKeepTheirs)
+{
+    static int argc = 1;
+    static char name[] = "ApplyFormBackColorTest";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    gFormBackColor = QColor(10, 20, 30);
+    QWidget dialog;
+    auto* frame = new QWidget(&dialog);
+    auto* inner = new QLabel("inner", frame);
+    auto* own = new QLabel("own", &dialog);
+    QPalette ownPalette = own->palette();
+    ownPalette.setColor(own->backgroundRole(), QColor(200, 0, 0));
+    own->setPalette(ownPalette);
+    MainModule::ApplyFormBackColor(&dialog);
+    EXPECT_EQ(dialog.palette().color(dialog.backgroundRole()), QColor(10, 20, 30));
+    EXPECT_EQ(inner->palette().color(inner->backgroundRole()), QColor(10, 20, 30));
+    EXPECT_EQ(own->palette().color(own->backgroundRole()), QColor(200, 0, 0));
 }
 
 }  // namespace
