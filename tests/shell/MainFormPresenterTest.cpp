@@ -265,4 +265,58 @@ TEST_F(MainFormPresenterTest, TeamNamesComeFromTheFirstFieldOfEachTeamsBlock)
     EXPECT_EQ(expected.last(), "Team at 155");
 }
 
+TEST_F(MainFormPresenterTest, ExecuteMenuItemWithTheCheckClearedAlwaysShowsTheProjections)
+{
+    FakeProjectionsWindow projections;
+    gProjections = &projections;
+    MainFormPresenter withProjections(view, timer, sounds);
+    projections.visible = true;
+    withProjections.Control(149).checked = true;
+    withProjections.ExecuteMenuItem(149, true);
+    EXPECT_TRUE(projections.visible);
+    EXPECT_TRUE(projections.calls.contains("BringToFront"));
+    withProjections.ExecuteMenuItem(149, false);
+    EXPECT_FALSE(projections.visible);
+    gProjections = nullptr;
+}
+
+// An in-season league whose stored period is "30 Day".
+class InSeasonMainFormTest : public StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        prepareDataFolder();
+        for (const char* file : {"fdb.mdb", "customfdb.mdb"})
+            db::Database::Open(dataFile(file))->Execute("update InSeason set dayNo = 20");
+        db::DatabaseRef league = db::Database::Open(dataFile("customfdb.mdb"));
+        league->Execute("delete from LastAccessed");
+        league->Execute("insert into LastAccessed (lastAccessed) values ('30 Day')");
+        league.reset();
+        ASSERT_TRUE(start());
+    }
+    void TearDown() override
+    {
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+    FakeView view;
+    NoTimer timer;
+    NoSounds sounds;
+};
+
+TEST_F(InSeasonMainFormTest, TheSplitButtonShowsTheStoredPeriodAndTheTop100TitleNamesIt)
+{
+    MainFormPresenter presenter(view, timer, sounds);
+    presenter.Load();
+    EXPECT_EQ(gStatPeriod, 2);
+    EXPECT_EQ(view.periodName, "30 Day");
+    EXPECT_EQ(view.shownPeriod, "30 Day");
+    EXPECT_TRUE(view.splitButtonShown);
+    EXPECT_EQ(view.top100Title, "Top 100 VAM (30 Day)");
+    presenter.CheckInSeasonStatus();
+    EXPECT_EQ(gStatPeriod, 2);
+    EXPECT_TRUE(view.splitButtonShown);
+}
+
 }  // namespace

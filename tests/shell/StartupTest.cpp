@@ -118,6 +118,16 @@ TEST_F(StartupTest, TheBaseballEditionStartsOnItsDemoLeague)
     EXPECT_TRUE(errorLog(home.filePath("Quorvantel/TolvernBaseball 2016/err.txt")).contains("Main completed"));
 }
 
+TEST_F(StartupTest, ALeagueDatabaseThatCannotOpenEndsTheStart)
+{
+    prepareDataFolder();
+    writeDataFile("customfdb.mdb", QByteArray(4096, 'x'));
+    EXPECT_FALSE(start());
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(gPlayerTables[0] == nullptr);
+}
+
 TEST_F(StartupTest, AnOldRosterFormatClearsEveryBoardFileOnce)
 {
     settings.SaveSetting("Quorvantel", "LeagueVersion", "FBLeagueVersion", "2");
