@@ -2,9 +2,9 @@
 
 #include "PlayerMenuFixture.h"
 #include "common/FileSystemWrapper.h"
+#include "common/ProgramOptions.h"
 #include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardGrid.h"
-#include "gridui/ProgramFlags.h"
 #include "gridui/QuickDraft.h"
 #include "online/link/Comm.h"
 #include "platform/grid/GridModel.h"
