@@ -1,0 +1,202 @@
+#include "platform/net/HttpFileTransfer.h"
+
+#include <QCryptographicHash>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+
+namespace {
+
+// Qt's error texts carry the request URL; the query and the account in it must not reach a
+// message or the error log.
+QString withoutSecrets(QString text, const QUrl& url)
+{
+    const QString safe = url.adjusted(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment).toString();
+    for (QUrl::FormattingOptions form : {QUrl::FormattingOptions(QUrl::FullyEncoded), QUrl::FormattingOptions(QUrl::PrettyDecoded)})
+        text.replace(url.toString(form), safe);
+    return text;
+}
+
+int percentOf(int64_t received, int64_t total)
+{
+    return total > 0 ? int(received * 100 / total) : 0;
+}
+
+}  // namespace
+
+HttpFileTransfer::HttpFileTransfer() : manager_(std::make_unique<QNetworkAccessManager>())
+{
+    manager_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
+
+HttpFileTransfer::~HttpFileTransfer()
+{
+    Cancel();
+}
+
+void HttpFileTransfer::Reset()
+{
+    resetProperties();
+}
+
+void HttpFileTransfer::applyProxy()
+{
+    if (!ProxyServer.isEmpty() && ProxyPort > 0 && ProxyPort <= 65535)
+        manager_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, ProxyServer, quint16(ProxyPort), ProxyUser, ProxyPassword));
+    else
+        manager_->setProxy(QNetworkProxy::NoProxy);  // no proxy of the environment either
+}
+
+int32_t HttpFileTransfer::Connect()
+{
+    if (ServerName.isEmpty())
+        return Success;
+    applyProxy();
+    if (Secure)
+        manager_->connectToHostEncrypted(ServerName, quint16(ServerPort));
+    else
+        manager_->connectToHost(ServerName, quint16(ServerPort));
+    return Success;
+}
+
+void HttpFileTransfer::Disconnect()
+{
+    manager_->clearConnectionCache();
+}
+
+QUrl HttpFileTransfer::requestUrl(const QString& remoteFile) const
+{
+    if (remoteFile.isEmpty())
+        return QUrl(URL);
+    if (remoteFile.contains(QLatin1String("://")))
+        return QUrl(remoteFile);
+    QUrl url;
+    url.setScheme(Secure ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(ServerName);
+    url.setPort(ServerPort);
+    url.setPath(remoteFile.startsWith(u'/') ? remoteFile : u'/' + remoteFile);
+    return url;
+}
+
+int32_t HttpFileTransfer::GetFile(const QString& localFile, const QString& remoteFile, int64_t expectedSize,
+                                  const QByteArray& expectedSha256)
+{
+    return download(requestUrl(remoteFile), localFile, expectedSize, expectedSha256);
+}
+
+int32_t HttpFileTransfer::GetResource(const QString& localFile, const QString& resource)
+{
+    return download(requestUrl(resource), localFile, -1, {});
+}
+
+void HttpFileTransfer::Cancel()
+{
+    if (running_) {
+        cancelRequested_ = true;
+        running_->abort();
+    }
+}
+
+QString HttpFileTransfer::LastErrorString() const
+{
+    return lastError_;
+}
+
+int32_t HttpFileTransfer::fail(int32_t code, const QString& text)
+{
+    lastError_ = text;
+    return code;
+}
+
+int32_t HttpFileTransfer::download(const QUrl& url, const QString& localFile, int64_t expectedSize,
+                                   const QByteArray& expectedSha256)
+{
+    lastError_.clear();
+    if (!url.isValid() || url.host().isEmpty())
+        return fail(HostNotFound, QStringLiteral("No host to download from"));
+    if (running_)
+        return fail(TransferFailed, QStringLiteral("Another transfer is running"));
+
+    QSaveFile out(localFile);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(LocalFileError, QStringLiteral("Cannot write ") + localFile + QStringLiteral(": ") + out.errorString());
+
+    QNetworkRequest request(url);
+    request.setTransferTimeout(std::max(Timeout, 1) * 1000);
+    if (!UserName.isEmpty() || !Password.isEmpty())
+        request.setRawHeader("Authorization", "Basic " + (UserName + u':' + Password).toUtf8().toBase64());
+    applyProxy();
+
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    int64_t received = 0;
+    bool writeFailed = false;
+    const QString fileName = QFileInfo(url.path()).fileName();
+
+    cancelRequested_ = false;
+    QNetworkReply* reply = manager_->get(request);
+    running_ = reply;
+    auto takeBody = [&] {
+        const QByteArray chunk = reply->readAll();
+        if (chunk.isEmpty() || writeFailed)
+            return;
+        received += chunk.size();
+        hash.addData(chunk);
+        if (out.write(chunk) != chunk.size()) {
+            writeFailed = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, takeBody);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 bytes, qint64 total) {
+        if (OnProgress)
+            OnProgress(fileName, total > 0 ? total : -1, bytes, percentOf(bytes, total));
+    });
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    takeBody();
+    running_ = nullptr;
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    const QString errorText = withoutSecrets(reply->errorString(), url);
+    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
+    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);  // the handlers refer to this frame
+    reply->deleteLater();
+
+    if (cancelRequested_)
+        return fail(Cancelled, QStringLiteral("The transfer was cancelled"));
+    if (writeFailed)
+        return fail(LocalFileError, QStringLiteral("Cannot write ") + localFile + QStringLiteral(": ") + out.errorString());
+    if (status >= 400)
+        return fail(status, QStringLiteral("The server answered %1 %2").arg(status).arg(reason).trimmed());
+    switch (error) {
+    case QNetworkReply::NoError:
+        break;
+    case QNetworkReply::ConnectionRefusedError:
+        return fail(ConnectionRefused, errorText);
+    case QNetworkReply::HostNotFoundError:
+        return fail(HostNotFound, errorText);
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:  // the transfer timeout aborts the reply
+        return fail(TimedOut, QStringLiteral("The transfer timed out"));
+    default:
+        return fail(TransferFailed, errorText);
+    }
+    if (status != 0 && status != 200)
+        return fail(TransferFailed, QStringLiteral("The server answered %1 %2").arg(status).arg(reason).trimmed());
+    if (announced.isValid() && announced.toLongLong() != received)
+        return fail(TransferFailed, QStringLiteral("The transfer ended before the whole file arrived"));
+    if ((expectedSize >= 0 && received != expectedSize) ||
+        (!expectedSha256.isEmpty() && hash.result().toHex() != expectedSha256.trimmed().toLower()))
+        return fail(Damaged, QStringLiteral("The downloaded file is damaged"));
+    if (!out.commit())
+        return fail(LocalFileError, QStringLiteral("Cannot write ") + localFile + QStringLiteral(": ") + out.errorString());
+    return Success;
+}
