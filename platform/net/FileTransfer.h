@@ -30,7 +30,8 @@ public:
 
     // Every request property back to its default (this clears a proxy set before).
     virtual void Reset() = 0;
-    // Opens the connection to ServerName ahead of the requests; the result is informative.
+    // Prepares the requests to ServerName; HostNotFound without one. The callers do not need the
+    // result.
     virtual int32_t Connect() = 0;
     virtual void Disconnect() = 0;
     // Downloads the remote path (on ServerName) or full URL into the local file; an empty remote

@@ -51,16 +51,11 @@ void HttpFileTransfer::applyProxy()
         manager_->setProxy(QNetworkProxy::NoProxy);  // no proxy of the environment either
 }
 
+// Each request opens its connection when none is open. A connection opened ahead of it would
+// hold one of the manager's channels without a request until the transfer timeout.
 int32_t HttpFileTransfer::Connect()
 {
-    if (ServerName.isEmpty())
-        return Success;
-    applyProxy();
-    if (Secure)
-        manager_->connectToHostEncrypted(ServerName, quint16(ServerPort));
-    else
-        manager_->connectToHost(ServerName, quint16(ServerPort));
-    return Success;
+    return ServerName.isEmpty() ? HostNotFound : Success;
 }
 
 void HttpFileTransfer::Disconnect()
@@ -97,7 +92,8 @@ void HttpFileTransfer::Cancel()
 {
     if (running_) {
         cancelRequested_ = true;
-        running_->abort();
+        // Aborted from its own event loop, not from within one of the reply's signals.
+        QMetaObject::invokeMethod(running_, &QNetworkReply::abort, Qt::QueuedConnection);
     }
 }
 
@@ -139,7 +135,12 @@ int32_t HttpFileTransfer::download(const QUrl& url, const QString& localFile, in
     cancelRequested_ = false;
     QNetworkReply* reply = manager_->get(request);
     running_ = reply;
+    // Progress is reported from the arriving data itself: Qt's own progress signal is held back
+    // for a while after a request starts, so a transfer that stalls early would show none.
+    int lastPercent = -1;
     auto takeBody = [&] {
+        if (!reply->isOpen())
+            return;
         const QByteArray chunk = reply->readAll();
         if (chunk.isEmpty() || writeFailed)
             return;
@@ -148,13 +149,17 @@ int32_t HttpFileTransfer::download(const QUrl& url, const QString& localFile, in
         if (out.write(chunk) != chunk.size()) {
             writeFailed = true;
             reply->abort();
+            return;
+        }
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        const int64_t total = length.isValid() ? length.toLongLong() : -1;
+        const int percent = percentOf(received, total);
+        if (OnProgress && (percent != lastPercent || total < 0)) {
+            lastPercent = percent;
+            OnProgress(fileName, total, received, percent);
         }
     };
     QObject::connect(reply, &QNetworkReply::readyRead, reply, takeBody);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 bytes, qint64 total) {
-        if (OnProgress)
-            OnProgress(fileName, total > 0 ? total : -1, bytes, percentOf(bytes, total));
-    });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())

@@ -28,9 +28,11 @@ QByteArray readAll(const QString& path)
 
 class HttpFileTransferTest : public ::testing::Test {
 protected:
+    // Before the members: the network manager needs the application object.
+    static void SetUpTestSuite() { EnsureCoreApplication(); }
+
     void SetUp() override
     {
-        EnsureCoreApplication();
         ASSERT_TRUE(site.start());
         site.serve(QStringLiteral("/datafiles/file.bin"), kBody);
         target = dir.filePath(QStringLiteral("file.bin"));
@@ -139,6 +141,16 @@ TEST_F(HttpFileTransferTest, CancelDuringTheTransferReturnsCancelled)
     EXPECT_EQ(transfer.GetFile(target, QStringLiteral("/datafiles/file.bin")), FileTransfer::Cancelled);
     EXPECT_EQ(readAll(target), QByteArray("old"));
     EXPECT_TRUE(leftovers().isEmpty());
+
+    // The next transfers go on at once, a stalled one too.
+    transfer.Timeout = 1;
+    site.serve(QStringLiteral("/datafiles/next.bin"), kBody);
+    site.setFault(QStringLiteral("/datafiles/next.bin"), FakeSite::Fault::Stall);
+    int reports = 0;
+    transfer.OnProgress = [&](const QString&, int64_t, int64_t, int) { ++reports; };
+    EXPECT_EQ(transfer.GetFile(dir.filePath("other.bin"), QStringLiteral("/datafiles/other.bin")), 404);
+    EXPECT_EQ(transfer.GetFile(dir.filePath("next.bin"), QStringLiteral("/datafiles/next.bin")), FileTransfer::TimedOut);
+    EXPECT_GT(reports, 0);
 }
 
 TEST_F(HttpFileTransferTest, RefusedConnectionHidesAccountAndQueryOfTheUrl)
