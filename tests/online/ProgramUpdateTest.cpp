@@ -3,6 +3,7 @@
 #include "common/Edition.h"
 #include "common/MemorySettingsStore.h"
 #include "common/ProgramGlobals.h"
+#include "common/UpdateHandOff.h"
 #include "common/VersionFile.h"
 #include "online/HttpFilePresenter.h"
 #include "online/HttpFileWindow.h"
@@ -13,6 +14,7 @@
 #include "support/RecordingProcessStarter.h"
 #include "support/ScriptedMessageService.h"
 #include "support/TestFiles.h"
+#include "tools/maintenance/UpdaterPresenter.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -90,7 +92,8 @@ protected:
     bool nothingWaits() const { return dataFiles() == QStringList({"commfdb.mdb", "swver.txt"}); }
 
     QTemporaryDir root;
-    QString dataFolder = root.filePath(QStringLiteral("data"));
+    // The data folder where the updater looks for it.
+    QString dataFolder = root.filePath(QStringLiteral("docs/Quorvantel/TolvernFootball 2016"));
     QString programFolder = root.filePath(QStringLiteral("prog"));
     MemorySettingsStore settings;
     FakeSite site;
@@ -153,6 +156,37 @@ TEST_F(ProgramUpdateTest, InstallNowStartsTheUpdaterAndEndsTheProgram)
     EXPECT_EQ(starter.starts[0].workingFolder, programFolder);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(window.closes, 0);
+}
+
+// From the download to the installed program, the updater run with the arguments it was given,
+// now (Yes) or at the next start (No).
+TEST_F(ProgramUpdateTest, DownloadedBuildIsInstalledNowOrAtTheNextStart)
+{
+    for (int16_t answer : {vbYes, vbNo}) {
+        SCOPED_TRACE(answer == vbYes ? "now" : "next start");
+        starter.starts.clear();
+        WriteTestFile(dataFolder + "/swver.txt", "\"1.8.23\"\r\n");
+        WriteTestFile(programFolder + "/TolvernFootball", "old build");
+        WriteTestFile(programFolder + "/MorvessaFB.jar", "old jar");
+        messages.answer(answer);
+        EXPECT_EQ(ProgramUpdate(presenter).CheckProgramUpdate(false, false), answer == vbYes);
+        if (answer == vbNo) {
+            EXPECT_TRUE(starter.starts.empty());
+            EXPECT_TRUE(UpdateHandOff::AtStartup(dataFolder, programFolder));
+        }
+        ASSERT_EQ(starter.starts.size(), 1u);
+        EXPECT_EQ(starter.starts[0].program, programFolder + "/QuorvantelUpdater");
+
+        UpdaterPresenter updater(programFolder, root.filePath("docs"), 200);
+        ASSERT_TRUE(updater.ParseCommandLine(starter.starts[0].arguments));
+        updater.Timer1_Timer();
+        EXPECT_EQ(ReadTestFile(programFolder + "/TolvernFootball"), "new build" + padding);
+        EXPECT_EQ(ReadTestFile(programFolder + "/MorvessaFB.jar"), "new jar" + padding);
+        EXPECT_EQ(ReadTestFile(programFolder + "/TolvernFootball.backup"), "old build");
+        EXPECT_EQ(ReadTestFile(programFolder + "/MorvessaFB.jar.backup"), "old jar");
+        EXPECT_EQ(starter.starts.back().program, programFolder + "/TolvernFootball");
+        EXPECT_TRUE(nothingWaits()) << dataFiles().join(u' ').toStdString();
+    }
 }
 
 TEST_F(ProgramUpdateTest, UpdaterThatWillNotStartLeavesTheBuildWaiting)
