@@ -40,11 +40,11 @@ frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* own
 
     auto* account = new QGroupBox(this);
     account->setGeometry(pixels({60, 60, 3375, 1215}));
-    label(QStringLiteral("Label5"), QStringLiteral("User &name:"), account, {240, 360, 1005, 195});
-    box(QStringLiteral("txtUserName"), account, {1200, 360, 1455, 285}, &HttpFilePresenter::Boxes::userName);
-    label(QStringLiteral("Label4"), QStringLiteral("Pass&word:"), account, {360, 720, 885, 195});
-    box(QStringLiteral("txtPassword"), account, {1200, 720, 1455, 285}, &HttpFilePresenter::Boxes::password)
-        ->setEchoMode(QLineEdit::Password);
+    label(QStringLiteral("Label5"), QStringLiteral("User &name:"), account, {240, 360, 1005, 195})
+        ->setBuddy(box(QStringLiteral("txtUserName"), account, {1200, 360, 1455, 285}, &HttpFilePresenter::Boxes::userName));
+    auto* password = box(QStringLiteral("txtPassword"), account, {1200, 720, 1455, 285}, &HttpFilePresenter::Boxes::password);
+    password->setEchoMode(QLineEdit::Password);
+    label(QStringLiteral("Label4"), QStringLiteral("Pass&word:"), account, {360, 720, 885, 195})->setBuddy(password);
 
     ProgressBar1_ = new QProgressBar(this);
     ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
