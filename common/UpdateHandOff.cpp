@@ -23,7 +23,7 @@ QString UpdaterPath(const QString& programFolder)
     return programFolder + QStringLiteral("/QuorvantelUpdater");
 }
 
-bool AtStartup(const QString& dataFolder, const QString& programFolder)
+bool AtStartup(const QString& dataFolder, const QString& programFolder, ProcessStarter& processes)
 {
     const QString versionFile = dataFolder + QStringLiteral("/swver.txt");
     if (gFileSystem.FileExists(dataFolder + u'/' + WaitingBuildName(Edition::SportCode()))) {
@@ -32,7 +32,7 @@ bool AtStartup(const QString& dataFolder, const QString& programFolder)
             Calculations::WriteErrorLog(QStringLiteral("A downloaded build waits, but ") + versionFile + QStringLiteral(" names no version"));
             return false;
         }
-        if (Processes().StartDetached(UpdaterPath(programFolder), {Edition::SportCode(), Edition::SeasonText(), version}, programFolder))
+        if (processes.StartDetached(UpdaterPath(programFolder), {Edition::SportCode(), Edition::SeasonText(), version}, programFolder))
             return true;
         Calculations::WriteErrorLog(QStringLiteral("The updater could not be started: ") + UpdaterPath(programFolder));
         return false;

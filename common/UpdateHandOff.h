@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ProcessStarter;
+
 // The names and the start-up rule that the web update, the program's start-up and the updater
 // share. The waiting files are spelled in lower case on every side.
 namespace UpdateHandOff {
@@ -18,6 +20,6 @@ QString UpdaterPath(const QString& programFolder);
 // empty version or an updater that will not start is logged, and the start goes on. When no build
 // waits, a "swver.txt" naming another version than the running program's (a failed install leaves
 // the new one recorded) is rewritten with the running version.
-bool AtStartup(const QString& dataFolder, const QString& programFolder);
+bool AtStartup(const QString& dataFolder, const QString& programFolder, ProcessStarter& processes);
 
 }  // namespace UpdateHandOff

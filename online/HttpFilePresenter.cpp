@@ -28,8 +28,11 @@ QString setting(const char* key)
 
 }  // namespace
 
-HttpFilePresenter::HttpFilePresenter(FileTransfer& transfer, HttpFileWindow& window, QString dataFolder, QString programFolder)
-    : transfer_(transfer), window_(window), dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder))
+HttpFilePresenter::HttpFilePresenter(FileTransfer& transfer, ProcessStarter& processes, HttpFileWindow& window,
+                                     QString dataFolder, QString programFolder)
+    : transfer_(transfer),
+      processes_(processes),
+      window_(window), dataFolder_(std::move(dataFolder)), programFolder_(std::move(programFolder))
 {
     transfer_.OnProgress = [this](const QString&, int64_t size, int64_t bytes, int percent) { OnProgress(size, bytes, percent); };
 }

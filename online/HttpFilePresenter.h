@@ -5,6 +5,7 @@
 #include <functional>
 
 class FileTransfer;
+class ProcessStarter;
 class HttpFileWindow;
 
 // The logic of the web update window: the boxes it keeps as settings, the proxy it gives the
@@ -28,7 +29,8 @@ public:
     static constexpr int CheckButtonTop = 2475;
     static constexpr int CheckButtonHeight = 615;
 
-    HttpFilePresenter(FileTransfer& transfer, HttpFileWindow& window, QString dataFolder, QString programFolder);
+    HttpFilePresenter(FileTransfer& transfer, ProcessStarter& processes, HttpFileWindow& window, QString dataFolder,
+                      QString programFolder);
 
     void Form_Load();
     // The check: force (Ctrl or Alt held) downloads the program even when it is up to date,
@@ -64,6 +66,7 @@ public:
     bool Success() const { return success_; }
 
     FileTransfer& transfer() { return transfer_; }
+    ProcessStarter& processes() { return processes_; }
     const QString& dataFolder() const { return dataFolder_; }
     const QString& programFolder() const { return programFolder_; }
 
@@ -74,6 +77,7 @@ private:
     bool confirmCancel();
 
     FileTransfer& transfer_;
+    ProcessStarter& processes_;
     HttpFileWindow& window_;
     QString dataFolder_;
     QString programFolder_;

@@ -195,7 +195,7 @@ bool ProgramUpdate::OfferInstall(const QString& newVersion)
     if (Shared::ShowMessage(QStringLiteral("A new version was downloaded, would you like to install it now?"), vbYesNo, {}, {}, 0,
                             vbQuestion) == vbYes) {
         const QString updater = UpdateHandOff::UpdaterPath(window_.programFolder());
-        if (Processes().StartDetached(updater, {Edition::SportCode().toLower(), Edition::SeasonText(), newVersion},
+        if (window_.processes().StartDetached(updater, {Edition::SportCode().toLower(), Edition::SeasonText(), newVersion},
                                       window_.programFolder()))
             return true;
         Messages().SystemMessage(QStringLiteral("The updater ") + updater +

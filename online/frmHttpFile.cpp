@@ -32,7 +32,7 @@ QFont verdana(double points)
 
 frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      presenter_(transfer_, *this, std::move(dataFolder), std::move(programFolder))
+      presenter_(transfer_, processes_, *this, std::move(dataFolder), std::move(programFolder))
 {
     setObjectName(QStringLiteral("frmHttpFile"));
     setWindowTitle(QStringLiteral("Web Update"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DetachedProcessStarter.h"
 #include "online/HttpFilePresenter.h"
 #include "online/HttpFileWindow.h"
 #include "platform/net/HttpFileTransfer.h"
@@ -34,6 +35,7 @@ private:
     QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& twips, bool right = false);
 
     HttpFileTransfer transfer_;
+    DetachedProcessStarter processes_;
     HttpFilePresenter presenter_;
     QGroupBox* frameProxy_;
     QLabel* lblProgress_;

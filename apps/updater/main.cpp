@@ -1,3 +1,4 @@
+#include "common/DetachedProcessStarter.h"
 #include "common/MyDocuments.h"
 #include "common/QtMessageService.h"
 #include "tools/maintenance/UpdaterPresenter.h"
@@ -14,7 +15,8 @@ int main(int argc, char* argv[])
     QtMessageService messages;
     SetMessageService(&messages);
 
-    UpdaterPresenter presenter(QCoreApplication::applicationDirPath(), MyDocuments::GetMyDocumentsFolder());
+    DetachedProcessStarter processes;
+    UpdaterPresenter presenter(QCoreApplication::applicationDirPath(), MyDocuments::GetMyDocumentsFolder(), processes);
     if (!presenter.ParseCommandLine(QCoreApplication::arguments().mid(1)))
         return 1;
     frmUpdater window(presenter);

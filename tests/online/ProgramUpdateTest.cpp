@@ -102,7 +102,7 @@ protected:
     RecordingProcessStarter starter;
     RecordingWindow window;
     HttpFileTransfer transfer;
-    HttpFilePresenter presenter{transfer, window, dataFolder, programFolder};
+    HttpFilePresenter presenter{transfer, starter, window, dataFolder, programFolder};
 };
 
 TEST_F(ProgramUpdateTest, UpToDateDownloadsNothing)
@@ -172,12 +172,12 @@ TEST_F(ProgramUpdateTest, DownloadedBuildIsInstalledNowOrAtTheNextStart)
         EXPECT_EQ(ProgramUpdate(presenter).CheckProgramUpdate(false, false), answer == vbYes);
         if (answer == vbNo) {
             EXPECT_TRUE(starter.starts.empty());
-            EXPECT_TRUE(UpdateHandOff::AtStartup(dataFolder, programFolder));
+            EXPECT_TRUE(UpdateHandOff::AtStartup(dataFolder, programFolder, starter));
         }
         ASSERT_EQ(starter.starts.size(), 1u);
         EXPECT_EQ(starter.starts[0].program, programFolder + "/QuorvantelUpdater");
 
-        UpdaterPresenter updater(programFolder, root.filePath("docs"), 200);
+        UpdaterPresenter updater(programFolder, root.filePath("docs"), starter, 200);
         ASSERT_TRUE(updater.ParseCommandLine(starter.starts[0].arguments));
         updater.Timer1_Timer();
         EXPECT_EQ(ReadTestFile(programFolder + "/TolvernFootball"), "new build" + padding);

@@ -5,7 +5,7 @@
 #include <vector>
 
 // A process starter for tests: records every start instead of starting anything and answers as
-// told. Installs itself for the lifetime of the object.
+// told.
 class RecordingProcessStarter : public ProcessStarter {
 public:
     struct Start {
@@ -13,9 +13,6 @@ public:
         QStringList arguments;
         QString workingFolder;
     };
-
-    RecordingProcessStarter() { SetProcessStarter(this); }
-    ~RecordingProcessStarter() override { SetProcessStarter(nullptr); }
 
     bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) override
     {

@@ -14,9 +14,11 @@
 
 const QString UpdaterPresenter::Caption = QStringLiteral("Quorvantel Updater");
 
-UpdaterPresenter::UpdaterPresenter(QString programFolder, QString documentsFolder, int waitLimitMs, ProgramInstall install)
+UpdaterPresenter::UpdaterPresenter(QString programFolder, QString documentsFolder, ProcessStarter& processes, int waitLimitMs,
+                                   ProgramInstall install)
     : programFolder_(std::move(programFolder)),
       documentsFolder_(std::move(documentsFolder)),
+      processes_(processes),
       waitLimitMs_(waitLimitMs),
       install_(std::move(install))
 {
@@ -72,7 +74,7 @@ bool UpdaterPresenter::waitForProgramEnd() const
 
 void UpdaterPresenter::start(const QString& program) const
 {
-    if (!Processes().StartDetached(program, {}, programFolder_))
+    if (!processes_.StartDetached(program, {}, programFolder_))
         Messages().SystemMessage(QStringLiteral("The program ") + program + QStringLiteral(" could not be started"), Caption);
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class ProcessStarter;
+
 // The logic of the updater's window: it reads the command line (sport code, season, new version),
 // waits until the main program has ended, installs the waiting companion jar and program build
 // from the data folder into the program folder and starts the new program.
@@ -13,8 +15,8 @@ public:
     static constexpr int DefaultWaitLimitMs = 30000;
 
     // The program folder is the updater's own; the data folder lies below the documents folder.
-    UpdaterPresenter(QString programFolder, QString documentsFolder, int waitLimitMs = DefaultWaitLimitMs,
-                     ProgramInstall install = {});
+    UpdaterPresenter(QString programFolder, QString documentsFolder, ProcessStarter& processes,
+                     int waitLimitMs = DefaultWaitLimitMs, ProgramInstall install = {});
 
     // The arguments joined by blanks, trimmed, upper-cased and split at every blank; false after
     // "Incorrect arguments" unless there are exactly three pieces (the program then ends).
@@ -41,6 +43,7 @@ private:
 
     QString programFolder_;
     QString documentsFolder_;
+    ProcessStarter& processes_;
     int waitLimitMs_;
     ProgramInstall install_;
     QString commandLine_;

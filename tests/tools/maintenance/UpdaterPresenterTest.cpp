@@ -34,7 +34,8 @@ TEST(UpdaterPresenterTest, CommandLineNeedsExactlyThreeWords)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(u'|').toStdString());
         ScriptedMessageService messages;
-        UpdaterPresenter presenter(QStringLiteral("/prog"), QStringLiteral("/docs"));
+        RecordingProcessStarter starter;
+        UpdaterPresenter presenter(QStringLiteral("/prog"), QStringLiteral("/docs"), starter);
         EXPECT_EQ(presenter.ParseCommandLine(c.arguments), c.accepted);
         if (c.accepted) {
             EXPECT_EQ(presenter.sportCode(), c.sport);
@@ -49,7 +50,8 @@ TEST(UpdaterPresenterTest, CommandLineNeedsExactlyThreeWords)
 
 TEST(UpdaterPresenterTest, DataFolderFollowsSportAndSeason)
 {
-    UpdaterPresenter presenter(QStringLiteral("/prog"), QStringLiteral("/home/u/Documents"));
+    RecordingProcessStarter starter;
+    UpdaterPresenter presenter(QStringLiteral("/prog"), QStringLiteral("/home/u/Documents"), starter);
     ASSERT_TRUE(presenter.ParseCommandLine({"bb", "2016", "1.9"}));
     presenter.SetPaths();
     EXPECT_EQ(presenter.dataFolder(), "/home/u/Documents/Quorvantel/TolvernBaseball 2016");
@@ -90,7 +92,8 @@ protected:
 
     void install(ProgramInstall programInstall = {}, QString folder = {})
     {
-        UpdaterPresenter presenter(folder.isEmpty() ? programFolder : folder, root.filePath("docs"), 200, std::move(programInstall));
+        UpdaterPresenter presenter(folder.isEmpty() ? programFolder : folder, root.filePath("docs"), starter, 200,
+                                   std::move(programInstall));
         ASSERT_TRUE(presenter.ParseCommandLine({"fb", "2016", "1.9"}));
         presenter.Timer1_Timer();
     }

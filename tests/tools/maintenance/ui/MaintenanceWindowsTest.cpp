@@ -1,4 +1,5 @@
 #include "common/Edition.h"
+#include "support/RecordingProcessStarter.h"
 #include "tools/maintenance/PurgatelPresenter.h"
 #include "tools/maintenance/UpdaterPresenter.h"
 #include "tools/maintenance/frmPurgatel.h"
@@ -27,7 +28,8 @@ protected:
 
 TEST_F(MaintenanceWindowsTest, UpdaterShowsTheVersionAndHidesTheCommandLine)
 {
-    UpdaterPresenter presenter(QStringLiteral("/prog"), QStringLiteral("/docs"));
+    RecordingProcessStarter starter;
+    UpdaterPresenter presenter(QStringLiteral("/prog"), QStringLiteral("/docs"), starter);
     ASSERT_TRUE(presenter.ParseCommandLine({"fb", "2016", "1.9"}));
     frmUpdater window(presenter);
     window.show();
