@@ -17,9 +17,6 @@ namespace {
 
 const QString kApp = QStringLiteral("Quorvantel");
 const QString kSection = QStringLiteral("Settings");
-constexpr int32_t vbYesNo = 4;
-constexpr int32_t vbQuestion = 32;
-constexpr int16_t vbYes = 6;
 
 QString setting(const char* key)
 {
@@ -98,7 +95,7 @@ void HttpFilePresenter::cmdCancel_Click()
 
 bool HttpFilePresenter::confirmCancel()
 {
-    if (Shared::ShowMessage(QStringLiteral("Are you sure you want to cancel downloading?"), vbYesNo, {}, {}, 0, vbQuestion) != vbYes)
+    if (Shared::ShowMessage(QStringLiteral("Are you sure you want to cancel downloading?"), Shared::vbYesNo, {}, {}, 0, Shared::vbQuestion) != Shared::vbYes)
         return false;
     transfer_.Cancel();
     cancelEnabled_ = false;

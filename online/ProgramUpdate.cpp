@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr int32_t vbYesNo = 4;
-constexpr int32_t vbQuestion = 32;
-constexpr int16_t vbYes = 6;
-
 QString seasonFolder()
 {
     return QStringLiteral("/datafiles/") + Edition::SeasonText() + u'/';
@@ -192,8 +188,8 @@ bool ProgramUpdate::CheckProgramUpdate(bool force, bool alternative)
 bool ProgramUpdate::OfferInstall(const QString& newVersion)
 {
     VersionFile::Write(dataPath(QStringLiteral("swver.txt")), newVersion, verified_);
-    if (Shared::ShowMessage(QStringLiteral("A new version was downloaded, would you like to install it now?"), vbYesNo, {}, {}, 0,
-                            vbQuestion) == vbYes) {
+    if (Shared::ShowMessage(QStringLiteral("A new version was downloaded, would you like to install it now?"), Shared::vbYesNo, {}, {}, 0,
+                            Shared::vbQuestion) == Shared::vbYes) {
         const QString updater = UpdateHandOff::UpdaterPath(window_.programFolder());
         if (window_.processes().StartDetached(updater, {Edition::SportCode().toLower(), Edition::SeasonText(), newVersion},
                                       window_.programFolder()))

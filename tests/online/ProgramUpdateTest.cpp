@@ -1,4 +1,5 @@
 #include "online/ProgramUpdate.h"
+#include "common/Shared.h"
 
 #include "common/Edition.h"
 #include "common/MemorySettingsStore.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr int16_t vbYes = 6;
-constexpr int16_t vbNo = 7;
 const QString kSeason = QStringLiteral("/datafiles/2016/");
 // Big enough to arrive in pieces, so that a stalled body has reported progress.
 const QByteArray padding(100000, '.');
@@ -126,7 +125,7 @@ TEST_F(ProgramUpdateTest, UpToDateDownloadsNothing)
 
 TEST_F(ProgramUpdateTest, InstallLaterLeavesBuildAndJarWaitingWithTheirChecksums)
 {
-    messages.answer(vbNo);
+    messages.answer(Shared::vbNo);
     EXPECT_FALSE(ProgramUpdate(presenter).CheckProgramUpdate(false, false));
     EXPECT_EQ(messages.prompts(), (QStringList{"A new version was downloaded, would you like to install it now?",
                                                "The new version will be installed next time you restart"}));
@@ -148,7 +147,7 @@ TEST_F(ProgramUpdateTest, InstallNowStartsTheUpdaterAndEndsTheProgram)
 {
     int ends = 0;
     presenter.InvokeDelayedEnd = [&] { ++ends; };
-    messages.answer(vbYes);
+    messages.answer(Shared::vbYes);
     presenter.cmdReadURL_Click(false, false);
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].program, programFolder + "/QuorvantelUpdater");
@@ -162,15 +161,15 @@ TEST_F(ProgramUpdateTest, InstallNowStartsTheUpdaterAndEndsTheProgram)
 // now (Yes) or at the next start (No).
 TEST_F(ProgramUpdateTest, DownloadedBuildIsInstalledNowOrAtTheNextStart)
 {
-    for (int16_t answer : {vbYes, vbNo}) {
-        SCOPED_TRACE(answer == vbYes ? "now" : "next start");
+    for (int16_t answer : {Shared::vbYes, Shared::vbNo}) {
+        SCOPED_TRACE(answer == Shared::vbYes ? "now" : "next start");
         starter.starts.clear();
         WriteTestFile(dataFolder + "/swver.txt", "\"1.8.23\"\r\n");
         WriteTestFile(programFolder + "/TolvernFootball", "old build");
         WriteTestFile(programFolder + "/MorvessaFB.jar", "old jar");
         messages.answer(answer);
-        EXPECT_EQ(ProgramUpdate(presenter).CheckProgramUpdate(false, false), answer == vbYes);
-        if (answer == vbNo) {
+        EXPECT_EQ(ProgramUpdate(presenter).CheckProgramUpdate(false, false), answer == Shared::vbYes);
+        if (answer == Shared::vbNo) {
             EXPECT_TRUE(starter.starts.empty());
             EXPECT_TRUE(UpdateHandOff::AtStartup(dataFolder, programFolder, starter));
         }
@@ -192,7 +191,7 @@ TEST_F(ProgramUpdateTest, DownloadedBuildIsInstalledNowOrAtTheNextStart)
 TEST_F(ProgramUpdateTest, UpdaterThatWillNotStartLeavesTheBuildWaiting)
 {
     starter.succeeds = false;
-    messages.answer(vbYes);
+    messages.answer(Shared::vbYes);
     EXPECT_FALSE(ProgramUpdate(presenter).CheckProgramUpdate(false, false));
     EXPECT_TRUE(messages.prompts().last().contains("could not be started"));
     EXPECT_TRUE(QFile::exists(dataFolder + "/fb.exe"));
@@ -202,7 +201,7 @@ TEST_F(ProgramUpdateTest, UpdaterThatWillNotStartLeavesTheBuildWaiting)
 TEST_F(ProgramUpdateTest, ForcedAndAlternativeDownloadsWithEqualVersions)
 {
     offer("1.8.23");
-    messages.answer(vbNo);
+    messages.answer(Shared::vbNo);
     EXPECT_FALSE(ProgramUpdate(presenter).CheckProgramUpdate(true, true));
     EXPECT_EQ(site.requestedPaths(), (QStringList{kSeason + "swver.txt", kSeason + "alt/TolvernFootball.exe",
                                                   kSeason + "alt/MorvessaFB.jar", kSeason + "commfdb.mdb"}));
@@ -256,7 +255,6 @@ TEST_F(ProgramUpdateTest, FailedDownloadLeavesNothingWaiting)
 
 TEST_F(ProgramUpdateTest, CancelDuringTheBuildOrTheJar)
 {
-    constexpr int16_t yes = vbYes;
     for (const char* name : {"TolvernFootball.exe", "MorvessaFB.jar"}) {
         SCOPED_TRACE(name);
         messages.shown.clear();
@@ -267,7 +265,7 @@ TEST_F(ProgramUpdateTest, CancelDuringTheBuildOrTheJar)
             if (bytes > 0 && QString(name).endsWith(file))
                 presenter.cmdCancel_Click();
         };
-        messages.answer(yes);
+        messages.answer(Shared::vbYes);
         EXPECT_FALSE(ProgramUpdate(presenter).CheckProgramUpdate(false, false));
         EXPECT_EQ(messages.prompts().first(), "Are you sure you want to cancel downloading?");
         if (QString(name).endsWith(".exe")) {

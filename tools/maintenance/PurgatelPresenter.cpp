@@ -13,12 +13,6 @@ const QString PurgatelPresenter::Caption = QStringLiteral("Purgatel");
 
 namespace {
 
-constexpr int32_t vbYesNo = 4;
-constexpr int32_t vbQuestion = 32;
-constexpr int32_t vbExclamation = 48;
-constexpr int32_t vbInformation = 64;
-constexpr int16_t vbYes = 6;
-
 void tell(const QString& text, int32_t icon)
 {
     Shared::ShowMessage(text, 0, PurgatelPresenter::Caption, {}, 0, icon);
@@ -76,15 +70,15 @@ QString PurgatelPresenter::remainingFiles(int& count) const
 
 bool PurgatelPresenter::cmdDelete_Click()
 {
-    if (Shared::ShowMessage(QStringLiteral("Are you sure?"), vbYesNo, Caption, {}, 0, vbQuestion) != vbYes)
+    if (Shared::ShowMessage(QStringLiteral("Are you sure?"), Shared::vbYesNo, Caption, {}, 0, Shared::vbQuestion) != Shared::vbYes)
         return false;
     const QString folder = DataFolder();
     if (!folderUsable()) {
-        tell(QStringLiteral("The data folder ") + folder + QStringLiteral(" cannot be used; nothing was deleted."), vbExclamation);
+        tell(QStringLiteral("The data folder ") + folder + QStringLiteral(" cannot be used; nothing was deleted."), Shared::vbExclamation);
         return true;
     }
     if (AppDefaultsClass::InstanceLockHeld(folder)) {
-        tell(QStringLiteral("Please be sure to exit the quorvantel software prior to deleting."), vbExclamation);
+        tell(QStringLiteral("Please be sure to exit the quorvantel software prior to deleting."), Shared::vbExclamation);
         return false;
     }
     try {
@@ -94,16 +88,16 @@ bool PurgatelPresenter::cmdDelete_Click()
         int count = 0;
         const QString list = QFileInfo(folder).isDir() ? remainingFiles(count) : QString();
         if (count == 0) {
-            tell(QStringLiteral("There was an error deleting you previous leagues: ") + error.description(), vbExclamation);
+            tell(QStringLiteral("There was an error deleting you previous leagues: ") + error.description(), Shared::vbExclamation);
             return true;
         }
         tell(QString::number(count) +
                  QStringLiteral(" files were not deleted due to permissions, please try running this program again as administrator. \r\n"
                                 "If that doesn't work then you can use explorer to manually delete them.  Here are the files:\r\n\r\n") +
                  list,
-             vbQuestion);
+             Shared::vbQuestion);
         return true;
     }
-    tell(QStringLiteral("All leagues were successfully deleted"), vbInformation);
+    tell(QStringLiteral("All leagues were successfully deleted"), Shared::vbInformation);
     return true;
 }

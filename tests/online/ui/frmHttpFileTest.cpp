@@ -2,8 +2,8 @@
 
 #include "common/MemorySettingsStore.h"
 #include "support/ScriptedMessageService.h"
+#include "support/WidgetApplication.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -16,14 +16,7 @@ namespace {
 
 class frmHttpFileTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "frmHttpFileTest";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureWidgetApplication(); }
     void SetUp() override { SetSettingsStore(&settings); }
     void TearDown() override { SetSettingsStore(nullptr); }
 

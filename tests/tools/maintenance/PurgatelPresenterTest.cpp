@@ -1,4 +1,5 @@
 #include "tools/maintenance/PurgatelPresenter.h"
+#include "common/Shared.h"
 
 #include "common/Edition.h"
 #include "support/ScriptedMessageService.h"
@@ -14,9 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int16_t vbYes = 6;
-constexpr int16_t vbNo = 7;
 
 class PurgatelPresenterTest : public ::testing::Test {
 protected:
@@ -46,7 +44,7 @@ TEST_F(PurgatelPresenterTest, FrameNamesSportAndSeason)
 
 TEST_F(PurgatelPresenterTest, NoDeletesNothingAndKeepsTheWindow)
 {
-    messages.answer(vbNo);
+    messages.answer(Shared::vbNo);
     EXPECT_FALSE(PurgatelPresenter(documents).cmdDelete_Click());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].prompt, "Are you sure?");
@@ -56,7 +54,7 @@ TEST_F(PurgatelPresenterTest, NoDeletesNothingAndKeepsTheWindow)
 
 TEST_F(PurgatelPresenterTest, FolderOfListedKindsIsEmptiedAndRemoved)
 {
-    messages.answer(vbYes);
+    messages.answer(Shared::vbYes);
     EXPECT_TRUE(PurgatelPresenter(documents).cmdDelete_Click());
     EXPECT_EQ(lastPrompt(), "All leagues were successfully deleted");
     EXPECT_EQ(messages.shown.back().title, "Purgatel");
@@ -67,7 +65,7 @@ TEST_F(PurgatelPresenterTest, FolderOfListedKindsIsEmptiedAndRemoved)
 TEST_F(PurgatelPresenterTest, FileOfAnotherKindIsListedAndStays)
 {
     WriteTestFile(dataFolder + "/notes.doc", "mine");
-    messages.answer(vbYes);
+    messages.answer(Shared::vbYes);
     EXPECT_TRUE(PurgatelPresenter(documents).cmdDelete_Click());
     EXPECT_TRUE(lastPrompt().startsWith("1 files were not deleted due to permissions")) << lastPrompt().toStdString();
     EXPECT_TRUE(lastPrompt().endsWith("Here are the files:\r\n\r\n" + dataFolder + "/notes.doc")) << lastPrompt().toStdString();
@@ -77,7 +75,7 @@ TEST_F(PurgatelPresenterTest, FileOfAnotherKindIsListedAndStays)
 TEST_F(PurgatelPresenterTest, MissingFolderIsAnError)
 {
     QDir(dataFolder).removeRecursively();
-    messages.answer(vbYes);
+    messages.answer(Shared::vbYes);
     EXPECT_TRUE(PurgatelPresenter(documents).cmdDelete_Click());
     EXPECT_TRUE(lastPrompt().startsWith("There was an error deleting you previous leagues: ")) << lastPrompt().toStdString();
 }
@@ -109,7 +107,7 @@ TEST_F(PurgatelPresenterTest, FolderOutsideTheDocumentsDeletesNothing)
         SetUp();
         const QString documentsUsed = c.prepare();
         const int before = int(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
-        messages.answer(vbYes);
+        messages.answer(Shared::vbYes);
         PurgatelPresenter(documentsUsed).cmdDelete_Click();
         EXPECT_TRUE(lastPrompt().startsWith("The data folder ")) << lastPrompt().toStdString();
         EXPECT_TRUE(lastPrompt().endsWith(" cannot be used; nothing was deleted."));
@@ -126,7 +124,7 @@ TEST_F(PurgatelPresenterTest, RunningMainProgramDeletesNothing)
     const int lock = ::open((dataFolder + "/lic.dat").toLocal8Bit().constData(), O_RDONLY);
     ASSERT_GE(lock, 0);
     ASSERT_EQ(::flock(lock, LOCK_SH), 0);
-    messages.answer(vbYes);
+    messages.answer(Shared::vbYes);
     EXPECT_FALSE(PurgatelPresenter(documents).cmdDelete_Click());
     ::close(lock);
     EXPECT_EQ(lastPrompt(), "Please be sure to exit the quorvantel software prior to deleting.");

@@ -1,11 +1,11 @@
 #include "common/Edition.h"
 #include "support/RecordingProcessStarter.h"
+#include "support/WidgetApplication.h"
 #include "tools/maintenance/PurgatelPresenter.h"
 #include "tools/maintenance/UpdaterPresenter.h"
 #include "tools/maintenance/frmPurgatel.h"
 #include "tools/maintenance/frmUpdater.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +16,7 @@ namespace {
 
 class MaintenanceWindowsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "MaintenanceWindowsTest";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureWidgetApplication(); }
 };
 
 TEST_F(MaintenanceWindowsTest, UpdaterShowsTheVersionAndHidesTheCommandLine)
