@@ -3,8 +3,8 @@
 #include "common/Calculations.h"
 #include "common/Shared.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Sha256.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QSaveFile>
 
@@ -103,13 +103,11 @@ bool Write(const QString& path, const QString& version, const std::vector<Entry>
 
 std::optional<Entry> Measure(const QString& path, const QString& name)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    qint64 size = 0;
+    const QByteArray sha256 = Sha256::OfFile(path, &size);
+    if (sha256.isEmpty())
         return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return std::nullopt;
-    return Entry{name, file.size(), hash.result().toHex()};
+    return Entry{name, size, sha256};
 }
 
 bool Matches(const QString& path, const Entry& entry)

@@ -1,6 +1,7 @@
 #include "platform/net/HttpFileTransfer.h"
 
-#include <QCryptographicHash>
+#include "platform/runtime/Sha256.h"
+
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
@@ -127,7 +128,7 @@ int32_t HttpFileTransfer::download(const QUrl& url, const QString& localFile, in
         request.setRawHeader("Authorization", "Basic " + (UserName + u':' + Password).toUtf8().toBase64());
     applyProxy();
 
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    Sha256 hash;
     int64_t received = 0;
     bool writeFailed = false;
     const QString fileName = QFileInfo(url.path()).fileName();
@@ -199,7 +200,7 @@ int32_t HttpFileTransfer::download(const QUrl& url, const QString& localFile, in
     if (announced.isValid() && announced.toLongLong() != received)
         return fail(TransferFailed, QStringLiteral("The transfer ended before the whole file arrived"));
     if ((expectedSize >= 0 && received != expectedSize) ||
-        (!expectedSha256.isEmpty() && hash.result().toHex() != expectedSha256.trimmed().toLower()))
+        (!expectedSha256.isEmpty() && hash.hexResult() != expectedSha256.trimmed().toLower()))
         return fail(Damaged, QStringLiteral("The downloaded file is damaged"));
     if (!out.commit())
         return fail(LocalFileError, QStringLiteral("Cannot write ") + localFile + QStringLiteral(": ") + out.errorString());
