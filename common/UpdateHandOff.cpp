@@ -29,12 +29,12 @@ bool AtStartup(const QString& dataFolder, const QString& programFolder, ProcessS
     if (gFileSystem.FileExists(dataFolder + u'/' + WaitingBuildName(Edition::SportCode()))) {
         const QString version = VersionFile::ReadVersion(versionFile);
         if (version.isEmpty()) {
-            Calculations::WriteErrorLog(QStringLiteral("A downloaded build waits, but ") + versionFile + QStringLiteral(" names no version"));
+            Calculations::WriteErrorLog(QStringLiteral("Update hand-off skipped: no version in ") + versionFile);
             return false;
         }
         if (processes.StartDetached(UpdaterPath(programFolder), {Edition::SportCode(), Edition::SeasonText(), version}, programFolder))
             return true;
-        Calculations::WriteErrorLog(QStringLiteral("The updater could not be started: ") + UpdaterPath(programFolder));
+        Calculations::WriteErrorLog(QStringLiteral("Update hand-off failed: cannot start ") + UpdaterPath(programFolder));
         return false;
     }
     if (gFileSystem.FileExists(versionFile) && VersionFile::ReadVersion(versionFile) != Calculations::VersionText() &&

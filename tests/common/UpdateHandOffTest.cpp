@@ -33,7 +33,7 @@ TEST_F(UpdateHandOffTest, NoHandOffWithoutVersionOrWhenTheUpdaterWillNotStart)
     WriteTestFile(path("swver.txt"), "\"1.9\"\r\n");
     starter.succeeds = false;
     EXPECT_FALSE(UpdateHandOff::AtStartup(dir.path(), "/opt/prog", starter));
-    EXPECT_TRUE(ReadTestFile(path("err.txt")).contains("The updater could not be started"));
+    EXPECT_TRUE(ReadTestFile(path("err.txt")).contains("Update hand-off failed: cannot start /opt/prog/QuorvantelUpdater"));
 }
 
 TEST_F(UpdateHandOffTest, StaleVersionIsReplacedByTheRunningOne)
