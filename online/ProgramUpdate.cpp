@@ -188,11 +188,11 @@ bool ProgramUpdate::CheckProgramUpdate(bool force, bool alternative)
 bool ProgramUpdate::OfferInstall(const QString& newVersion)
 {
     VersionFile::Write(dataPath(QStringLiteral("swver.txt")), newVersion, verified_);
-    if (Shared::ShowMessage(QStringLiteral("A new version was downloaded, would you like to install it now?"), Shared::vbYesNo, {}, {}, 0,
-                            Shared::vbQuestion) == Shared::vbYes) {
+    const QString question = QStringLiteral("A new version was downloaded, would you like to install it now?");
+    if (Shared::ShowMessage(question, Shared::vbYesNo, {}, {}, 0, Shared::vbQuestion) == Shared::vbYes) {
         const QString updater = UpdateHandOff::UpdaterPath(window_.programFolder());
-        if (window_.processes().StartDetached(updater, {Edition::SportCode().toLower(), Edition::SeasonText(), newVersion},
-                                      window_.programFolder()))
+        const QStringList arguments{Edition::SportCode().toLower(), Edition::SeasonText(), newVersion};
+        if (window_.processes().StartDetached(updater, arguments, window_.programFolder()))
             return true;
         Messages().SystemMessage(QStringLiteral("The updater ") + updater +
                                      QStringLiteral(" could not be started. The new version will be installed next time you restart"),
