@@ -3,6 +3,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 
+#include <cmath>
+
 namespace {
 
 const QString source = QStringLiteral("PlayerArray");
@@ -24,17 +26,31 @@ const PlayerArray::Cell* PlayerArray::find(int32_t record, int32_t column) const
     return size_t(column) < cells.size() ? &cells[column] : nullptr;
 }
 
+void PlayerArray::makeText(const Cell& cell)
+{
+    if (!cell.textPending)
+        return;
+    cell.value = rt::Variant(rt::NumberText(cell.number));
+    cell.textPending = false;
+}
+
 const rt::Variant& PlayerArray::Value(int32_t record, int32_t column) const
 {
     static const rt::Variant empty;
     const Cell* cell = find(record, column);
-    return cell ? cell->value : empty;
+    if (!cell)
+        return empty;
+    makeText(*cell);
+    return cell->value;
 }
 
 QString PlayerArray::Text(int32_t record, int32_t column) const
 {
     const Cell* cell = find(record, column);
-    return cell ? rt::CStr(cell->value) : QString();
+    if (!cell)
+        return QString();
+    makeText(*cell);
+    return rt::CStr(cell->value);
 }
 
 void PlayerArray::read(const Cell& cell)
@@ -42,26 +58,41 @@ void PlayerArray::read(const Cell& cell)
     if (cell.reading != Reading::Unknown)
         return;
     const rt::Variant& v = cell.value;
-    if (v.isString()) {
-        if (std::optional<double> n = rt::ParseNumber(v.stringValue())) {
+    switch (v.type()) {
+    case rt::VarType::String:
+        // Flag cells written as text ("True", "False") read as the runtime reads them.
+        if (std::optional<double> n = rt::TextNumber(v.stringValue())) {
             cell.number = *n;
             cell.reading = Reading::Number;
-            return;
-        }
-    }
-    if (v.isString() || v.isNull() || v.isObject() || v.isArray()) {
-        // Flag cells written as text ("True", "False") still read as the runtime reads them.
-        try {
-            cell.number = rt::CDbl(v);
-            cell.reading = Reading::Number;
-        } catch (const rt::Error&) {
+        } else {
             cell.number = 0;
             cell.reading = Reading::NotNumber;
         }
         return;
+    case rt::VarType::Null:
+    case rt::VarType::Object:
+    case rt::VarType::Array:
+        cell.number = 0;
+        cell.reading = Reading::NotNumber;
+        return;
+    case rt::VarType::Double: {
+        cell.number = v.doubleValue();
+        const std::optional<double> text = rt::NumberTextValue(cell.number);
+        const bool same = text && *text == cell.number && !(cell.number == 0 && std::signbit(cell.number));
+        cell.reading = same ? Reading::Number : Reading::TextDiffers;
+        return;
     }
-    cell.number = rt::CDbl(v);
-    cell.reading = Reading::Number;
+    case rt::VarType::Empty:
+    case rt::VarType::Date:
+        cell.number = rt::CDbl(v);
+        cell.reading = Reading::TextDiffers;
+        return;
+    default:
+        // Flags and whole numbers write texts that read back as themselves.
+        cell.number = rt::CDbl(v);
+        cell.reading = Reading::Number;
+        return;
+    }
 }
 
 double PlayerArray::Number(int32_t record, int32_t column) const
@@ -79,10 +110,21 @@ bool PlayerArray::IsNumber(int32_t record, int32_t column) const
     if (!cell)
         return true;
     read(*cell);
-    return cell->reading == Reading::Number;
+    return cell->reading != Reading::NotNumber;
 }
 
-void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
+std::optional<double> PlayerArray::TextNumber(int32_t record, int32_t column) const
+{
+    const Cell* cell = find(record, column);
+    if (!cell)
+        return std::nullopt;
+    read(*cell);
+    if (cell->reading != Reading::Number)
+        return std::nullopt;
+    return cell->number;
+}
+
+PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
 {
     check(record, column);
     if (size_t(record) >= records_.size())
@@ -90,5 +132,36 @@ void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
     std::vector<Cell>& cells = records_[record];
     if (size_t(column) >= cells.size())
         cells.resize(column + 1);
-    cells[column] = Cell{std::move(value)};
+    return cells[column];
+}
+
+void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
+{
+    slot(record, column) = Cell{std::move(value)};
+}
+
+void PlayerArray::SetNumber(int32_t record, int32_t column, double value)
+{
+    const std::optional<double> reading = rt::NumberTextValue(value);
+    if (!reading) {
+        Set(record, column, rt::NumberText(value));
+        return;
+    }
+    Cell& cell = slot(record, column);
+    cell.value = rt::Variant();
+    cell.number = *reading;
+    cell.reading = Reading::Number;
+    cell.textPending = true;
+}
+
+void PlayerArray::Copy(int32_t record, int32_t fromColumn, int32_t toColumn)
+{
+    // Texts and written numbers copy as they are; any other value copies as its text.
+    const Cell* from = find(record, fromColumn);
+    if (from && (from->textPending || from->value.isString())) {
+        const Cell copy = *from;
+        slot(record, toColumn) = copy;
+        return;
+    }
+    Set(record, toColumn, Text(record, fromColumn));
 }

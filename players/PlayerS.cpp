@@ -70,6 +70,12 @@ public:
     QString GetFieldName(int field) const override { return table_.colInfo(field).fieldName(); }
     QString GetData(int field, int record) const override { return table_.GetData(record, field); }
     void SetData(int field, int record, const QString& text) override { table_.storeEdit(field, record, text); }
+    std::optional<double> GetNumber(int field, int record) const override
+    {
+        return table_.players_.TextNumber(table_.recordAt(record), field);
+    }
+    void SetNumber(int field, int record, double value) override { table_.storeNumber(field, record, value); }
+    void CopyData(int fromField, int toField, int record) override { table_.storeCopy(fromField, toField, record); }
 
 private:
     PlayerS& table_;
@@ -263,6 +269,35 @@ void PlayerS::storeEdit(int32_t column, int32_t position, const QString& text)
             players_.Set(record, playerCol_, text);
     }
     players_.Set(record, column, text);
+}
+
+void PlayerS::storeNumber(int32_t column, int32_t position, double value)
+{
+    // The name columns mirror each other's text.
+    if (column == playerCol_ || column == playerNameCol_) {
+        storeEdit(column, position, rt::NumberText(value));
+        return;
+    }
+    const int32_t record = recordAt(position);
+    if (colInfo(column).Editable()) {
+        tableDirty_ = true;
+        rowDirty_[record] = true;
+    }
+    players_.SetNumber(record, column, value);
+}
+
+void PlayerS::storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position)
+{
+    if (toColumn == playerCol_ || toColumn == playerNameCol_) {
+        storeEdit(toColumn, position, GetData(position, fromColumn));
+        return;
+    }
+    const int32_t record = recordAt(position);
+    if (colInfo(toColumn).Editable()) {
+        tableDirty_ = true;
+        rowDirty_[record] = true;
+    }
+    players_.Copy(record, fromColumn, toColumn);
 }
 
 void PlayerS::BeginLoad(const QString& playerType)

@@ -105,6 +105,10 @@ public:
     QString TextMatrixRawRow(int32_t record, int32_t column) const;
     // Stores the text; marks nothing, mirrors nothing.
     void SetTextMatrixRawRow(int32_t record, int32_t column, const QString& text);
+    // The same with rt::NumberText(value), the text made when it is read.
+    void SetNumberRawRow(int32_t record, int32_t column, double value) { players_.SetNumber(record, column, value); }
+    // The same as SetTextMatrixRawRow with the other column's text.
+    void CopyRawRow(int32_t record, int32_t fromColumn, int32_t toColumn) { players_.Copy(record, fromColumn, toColumn); }
     // The cell as a number, from the cell's cached reading (PlayerArray::Number).
     double NumberRawRow(int32_t record, int32_t column) const { return players_.Number(record, column); }
     QString GetData(int32_t position, int32_t column) const;
@@ -167,6 +171,8 @@ private:
     void ClearTable();
     void SetAllDirty(bool dirty);
     void storeEdit(int32_t column, int32_t position, const QString& text);
+    void storeNumber(int32_t column, int32_t position, double value);
+    void storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position);
     int32_t recordAt(int32_t position) const;
     QString sortKey(int32_t column, bool ascending) const;
     void checkRecord(int32_t record) const;

@@ -158,6 +158,41 @@ void GridModel::SetTextMatrix(int row, int col, const QString& text)
     changed({row, col, row, col});
 }
 
+std::optional<double> GridModel::Number(int row, int col) const
+{
+    checkCell(row, col);
+    if (isDataCell(row) && col < source_->GetFieldCount()) {
+        if (std::optional<double> n = source_->GetNumber(col, row - 1))
+            return n;
+    }
+    return rt::TextNumber(TextMatrix(row, col));
+}
+
+void GridModel::SetNumber(int row, int col, double value)
+{
+    checkCell(row, col);
+    if (!isDataCell(row)) {
+        SetTextMatrix(row, col, rt::NumberText(value));
+        return;
+    }
+    if (col < source_->GetFieldCount())
+        source_->SetNumber(col, row - 1, value);
+    changed({row, col, row, col});
+}
+
+void GridModel::CopyCell(int row, int fromCol, int toCol)
+{
+    checkCell(row, fromCol);
+    checkCell(row, toCol);
+    const int fields = isDataCell(row) ? source_->GetFieldCount() : 0;
+    if (fromCol >= fields || toCol >= fields) {
+        SetTextMatrix(row, toCol, TextMatrix(row, fromCol));
+        return;
+    }
+    source_->CopyData(fromCol, toCol, row - 1);
+    changed({row, toCol, row, toCol});
+}
+
 QString GridModel::DisplayText(int row, int col) const
 {
     QString text = TextMatrix(row, col);

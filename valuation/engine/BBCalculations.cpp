@@ -63,6 +63,8 @@ void writeAge(grid::GridModel& grid, int row, const ColumnIndexes& c)
 
 double CellNumber(const grid::GridModel& grid, int row, int col)
 {
+    if (const std::optional<double> number = grid.Number(row, col))
+        return *number;
     // A statistic the database left Null (an ERA without innings) arrives as empty text.
     const QString text = grid.TextMatrix(row, col);
     return text.isEmpty() ? 0 : rt::CDbl(rt::Variant(text));
@@ -70,7 +72,7 @@ double CellNumber(const grid::GridModel& grid, int row, int col)
 
 void SetCellNumber(grid::GridModel& grid, int row, int col, double value)
 {
-    grid.SetTextMatrix(row, col, rt::NumberText(value));
+    grid.SetNumber(row, col, value);
 }
 
 void NewRecalculation()
@@ -90,12 +92,12 @@ void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row)
     grid.SetTextMatrix(row, c.ADP, FBCalculations::AdpText(grid.TextMatrix(row, c.ADPInput), teams));
     for (const auto& [base, effective] : kEffectivePairs) {
         if (c.*effective >= 0)
-            grid.SetTextMatrix(row, c.*effective, grid.TextMatrix(row, c.*base));
+            grid.CopyCell(row, c.*base, c.*effective);
     }
     if (frozen || drafted) {
         for (const auto& pair : kEffectivePairs) {
             if (c.*pair.second >= 0)
-                grid.SetTextMatrix(row, c.*pair.second, QStringLiteral("0"));
+                grid.SetNumber(row, c.*pair.second, 0);
         }
     }
 }

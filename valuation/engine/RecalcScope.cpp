@@ -16,14 +16,27 @@
 #include <exception>
 
 struct RecalcScope::State {
+    uint64_t id = 0;
     QStringList problems;
     QSet<QString> seen;
     QHash<QString, double> scores;
     const grid::GridModel* grid = nullptr;
     QHash<QString, int> columns;
+    QHash<const char*, int> literalColumns;
+    QHash<std::pair<const char*, QString>, double> literalScores;
+    QHash<const char*, rt::Variant> leagueValues;
+
+    // The column caches hold the columns of one grid, the one asked last.
+    void useGrid(const grid::GridModel& shown);
 };
 
 RecalcScope::State* RecalcScope::active_ = nullptr;
+
+namespace {
+
+uint64_t lastSpanId = 0;
+
+}  // namespace
 
 namespace {
 
@@ -39,6 +52,7 @@ RecalcScope::RecalcScope()
 {
     if (!active_) {
         active_ = new State;
+        active_->id = ++lastSpanId;
         outermost_ = true;
     }
 }
@@ -93,18 +107,67 @@ double RecalcScope::Score(const QString& parameterName, const QString& positionC
     return value;
 }
 
+void RecalcScope::State::useGrid(const grid::GridModel& shown)
+{
+    if (grid == &shown)
+        return;
+    grid = &shown;
+    columns.clear();
+    literalColumns.clear();
+}
+
 int RecalcScope::Column(const grid::GridModel& grid, const QString& key)
 {
     if (!active_)
         return grid.ColIndex(key);
-    if (active_->grid != &grid) {
-        active_->grid = &grid;
-        active_->columns.clear();
-    }
+    active_->useGrid(grid);
     auto found = active_->columns.constFind(key);
     if (found != active_->columns.constEnd())
         return *found;
     const int column = grid.ColIndex(key);
     active_->columns.insert(key, column);
     return column;
+}
+
+int RecalcScope::Column(const grid::GridModel& grid, const char* key)
+{
+    if (!active_)
+        return grid.ColIndex(QString::fromUtf8(key));
+    active_->useGrid(grid);
+    auto found = active_->literalColumns.constFind(key);
+    if (found != active_->literalColumns.constEnd())
+        return *found;
+    const int column = Column(grid, QString::fromUtf8(key));
+    active_->literalColumns.insert(key, column);
+    return column;
+}
+
+double RecalcScope::Score(const char* parameterName, const QString& positionCategoryId)
+{
+    if (!active_)
+        return Score(QString::fromUtf8(parameterName), positionCategoryId);
+    const std::pair<const char*, QString> key(parameterName, positionCategoryId);
+    auto found = active_->literalScores.constFind(key);
+    if (found != active_->literalScores.constEnd())
+        return *found;
+    const double score = Score(QString::fromUtf8(parameterName), positionCategoryId);
+    active_->literalScores.insert(key, score);
+    return score;
+}
+
+rt::Variant RecalcScope::LeagueValue(const char* key)
+{
+    if (!active_)
+        return League().val(QString::fromUtf8(key));
+    auto found = active_->leagueValues.constFind(key);
+    if (found != active_->leagueValues.constEnd())
+        return *found;
+    const rt::Variant value = League().val(QString::fromUtf8(key));
+    active_->leagueValues.insert(key, value);
+    return value;
+}
+
+uint64_t RecalcScope::SpanId()
+{
+    return active_ ? active_->id : 0;
 }

@@ -1,0 +1,22 @@
+#include "platform/grid/DataSource.h"
+
+#include "platform/runtime/Convert.h"
+
+namespace grid {
+
+std::optional<double> DataSource::GetNumber(int, int) const
+{
+    return std::nullopt;
+}
+
+void DataSource::SetNumber(int field, int record, double value)
+{
+    SetData(field, record, rt::NumberText(value));
+}
+
+void DataSource::CopyData(int fromField, int toField, int record)
+{
+    SetData(toField, record, GetData(fromField, record));
+}
+
+}  // namespace grid
