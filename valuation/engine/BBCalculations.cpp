@@ -40,7 +40,7 @@ constexpr std::pair<int32_t ColumnIndexes::*, int32_t ColumnIndexes::*> kEffecti
 
 void runRowRoutine(grid::GridModel& grid, int32_t playerType, int row)
 {
-    const QString system = rt::CStr(League().val(QStringLiteral("fantasySystem")));
+    const QString system = rt::CStr(RecalcScope::LeagueValue("fantasySystem"));
     for (const RowRoutine& r : kRowRoutines) {
         if (system == QLatin1String(r.fantasySystem) && playerType == r.playerType) {
             r.routine(grid, row);
