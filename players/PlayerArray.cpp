@@ -30,6 +30,8 @@ void PlayerArray::makeText(const Cell& cell)
 {
     if (!cell.textPending)
         return;
+    // The text of the number as written or as rounded is the same.
+    read(cell);
     cell.value = rt::Variant(rt::NumberText(cell.number));
     cell.textPending = false;
 }
@@ -57,6 +59,12 @@ void PlayerArray::read(const Cell& cell)
 {
     if (cell.reading != Reading::Unknown)
         return;
+    // A written number reads as its text will: rounded on the first read, as many are never read.
+    if (cell.textPending) {
+        cell.number = *rt::NumberTextValue(cell.number);
+        cell.reading = Reading::Number;
+        return;
+    }
     const rt::Variant& v = cell.value;
     switch (v.type()) {
     case rt::VarType::String:
@@ -142,15 +150,15 @@ void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
 
 void PlayerArray::SetNumber(int32_t record, int32_t column, double value)
 {
-    const std::optional<double> reading = rt::NumberTextValue(value);
-    if (!reading) {
+    // NaN and the infinities write texts that are no numbers.
+    if (!std::isfinite(value)) {
         Set(record, column, rt::NumberText(value));
         return;
     }
     Cell& cell = slot(record, column);
     cell.value = rt::Variant();
-    cell.number = *reading;
-    cell.reading = Reading::Number;
+    cell.number = value;
+    cell.reading = Reading::Unknown;
     cell.textPending = true;
 }
 

@@ -45,7 +45,8 @@ private:
     // otherwise or not at all (Empty, dates, doubles of more than 15 digits).
     enum class Reading : uint8_t { Unknown, Number, TextDiffers, NotNumber };
     struct Cell {
-        // Empty while textPending: the text is made from the number on first read.
+        // Empty while textPending: the text is made from the number on first read, and the
+        // number, as written, is rounded to its text's reading on first read.
         mutable rt::Variant value;
         mutable double number = 0;
         mutable Reading reading = Reading::Unknown;

@@ -93,8 +93,15 @@ grid::DataSource& PlayerS::FlexDataSource()
     return *flexDataSource_;
 }
 
+void PlayerS::columnsChanged()
+{
+    static uint64_t lastVersion = 0;
+    layoutVersion_ = ++lastVersion;
+}
+
 void PlayerS::ClearTable()
 {
+    columnsChanged();
     rows_ = 0;
     cols_ = 5;
     frozenCol_ = -1;
@@ -304,6 +311,7 @@ void PlayerS::BeginLoad(const QString& playerType)
 {
     ClearTable();
     playerType_ = playerType;
+    columnsChanged();
     cols_ = 0;
     rowOrder_.clear();
 }
@@ -322,6 +330,7 @@ int32_t PlayerS::AddColumn(const ColumnInfo& info)
         {"POS", &PlayerS::posCol_},         {"EAV$", &PlayerS::eavCol_},
         {"FP", &PlayerS::fpCol_},           {"ADP", &PlayerS::adpCol_},
     };
+    columnsChanged();
     const int32_t c = cols_;
     colInfo(c) = info;
     colKeyIndex_.SetItem(info.colKey(), c);
@@ -421,6 +430,7 @@ void PlayerS::DumpToFile(const QString& path) const
 
 void PlayerS::SetupDummyArray()
 {
+    columnsChanged();
     cols_ = 11;
     rows_ = 0;
     playerIdCol_ = 0;

@@ -124,6 +124,9 @@ public:
     void ApplyFormatting(grid::GridModel& grid) const;
     // Which columns show in the current stat period (gStatPeriod).
     void RecomputeColumns();
+    // Changes whenever the columns change (and differs between tables), so that a lookup of
+    // columns by name can be kept while it stays.
+    uint64_t layoutVersion() const { return layoutVersion_; }
     // The interface the bound grid reads and edits the table through.
     grid::DataSource& FlexDataSource();
 
@@ -169,6 +172,7 @@ private:
     friend class FlexSource;
 
     void ClearTable();
+    void columnsChanged();
     void SetAllDirty(bool dirty);
     void storeEdit(int32_t column, int32_t position, const QString& text);
     void storeNumber(int32_t column, int32_t position, double value);
@@ -182,6 +186,7 @@ private:
     std::array<std::unique_ptr<ColumnInfo>, columnSlots> colInfos_;
     int32_t rows_ = 0;
     int32_t cols_ = 0;
+    uint64_t layoutVersion_ = 0;
     IndexVector rowOrder_;
     std::vector<bool> rowDirty_;
     bool tableDirty_ = false;

@@ -23,7 +23,11 @@ struct RecalcScope::State {
     const grid::GridModel* grid = nullptr;
     QHash<QString, int> columns;
     QHash<const char*, int> literalColumns;
-    QHash<std::pair<const char*, QString>, double> literalScores;
+    // By category, then by the parameter's address; the category asked last is kept at hand,
+    // since a row asks many parameters of one category.
+    QHash<QString, QHash<const char*, double>> literalScores;
+    QString lastCategory;
+    QHash<const char*, double>* lastScores = nullptr;
     QHash<const char*, rt::Variant> leagueValues;
 
     // The column caches hold the columns of one grid, the one asked last.
@@ -146,12 +150,16 @@ double RecalcScope::Score(const char* parameterName, const QString& positionCate
 {
     if (!active_)
         return Score(QString::fromUtf8(parameterName), positionCategoryId);
-    const std::pair<const char*, QString> key(parameterName, positionCategoryId);
-    auto found = active_->literalScores.constFind(key);
-    if (found != active_->literalScores.constEnd())
+    State& state = *active_;
+    if (!state.lastScores || state.lastCategory != positionCategoryId) {
+        state.lastScores = &state.literalScores[positionCategoryId];
+        state.lastCategory = positionCategoryId;
+    }
+    auto found = state.lastScores->constFind(parameterName);
+    if (found != state.lastScores->constEnd())
         return *found;
     const double score = Score(QString::fromUtf8(parameterName), positionCategoryId);
-    active_->literalScores.insert(key, score);
+    state.lastScores->insert(parameterName, score);
     return score;
 }
 
