@@ -132,6 +132,19 @@ std::optional<double> PlayerArray::TextNumber(int32_t record, int32_t column) co
     return cell->number;
 }
 
+std::optional<rt::Date> PlayerArray::TextDate(int32_t record, int32_t column) const
+{
+    // Such a date writes "M/D/YYYY", which reads back as the same midnight.
+    constexpr double lastSerial = 2958465;  // 31 Dec 9999
+    const Cell* cell = find(record, column);
+    if (!cell || !cell->value.isDate())
+        return std::nullopt;
+    const rt::Date date = cell->value.dateValue();
+    if (date.serial < 1 || date.serial > lastSerial || date.serial != std::floor(date.serial))
+        return std::nullopt;
+    return date;
+}
+
 PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
 {
     check(record, column);

@@ -34,6 +34,10 @@ public:
     // digits), so that the caller reads the text and meets its rules and errors.
     std::optional<double> TextNumber(int32_t record, int32_t column) const;
 
+    // The cell's text as rt::ParseDate reads it, where that is known without the text: a date
+    // without a time from 1899 on; none where the text must decide.
+    std::optional<rt::Date> TextDate(int32_t record, int32_t column) const;
+
     void Set(int32_t record, int32_t column, rt::Variant value);
     // The same as Set with rt::NumberText(value).
     void SetNumber(int32_t record, int32_t column, double value);

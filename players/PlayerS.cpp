@@ -75,6 +75,10 @@ public:
         return table_.players_.TextNumber(table_.recordAt(record), field);
     }
     void SetNumber(int field, int record, double value) override { table_.storeNumber(field, record, value); }
+    std::optional<rt::Date> GetDate(int field, int record) const override
+    {
+        return table_.players_.TextDate(table_.recordAt(record), field);
+    }
     void CopyData(int fromField, int toField, int record) override { table_.storeCopy(fromField, toField, record); }
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/Variant.h"
+
 #include <QString>
 
 #include <optional>
@@ -22,6 +24,9 @@ public:
     // The same as SetData with rt::NumberText(value); a source may keep the number and make the
     // text when it is read.
     virtual void SetNumber(int field, int record, double value);
+    // The cell's text as rt::ParseDate reads it, where the source knows it without making the
+    // text; none otherwise (this default knows nothing).
+    virtual std::optional<rt::Date> GetDate(int field, int record) const;
     // The same as SetData of the other field's text; a source may copy its cell as it is.
     virtual void CopyData(int fromField, int toField, int record);
 };

@@ -5,6 +5,7 @@
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridObserver.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
@@ -178,6 +179,16 @@ void GridModel::SetNumber(int row, int col, double value)
     if (col < source_->GetFieldCount())
         source_->SetNumber(col, row - 1, value);
     changed({row, col, row, col});
+}
+
+std::optional<rt::Date> GridModel::CellDate(int row, int col) const
+{
+    checkCell(row, col);
+    if (isDataCell(row) && col < source_->GetFieldCount()) {
+        if (std::optional<rt::Date> date = source_->GetDate(col, row - 1))
+            return date;
+    }
+    return rt::ParseDate(TextMatrix(row, col));
 }
 
 void GridModel::CopyCell(int row, int fromCol, int toCol)

@@ -46,6 +46,9 @@ public:
     std::optional<double> Number(int row, int col) const;
     // The same as SetTextMatrix with rt::NumberText(value); a bound source may keep the number.
     void SetNumber(int row, int col, double value);
+    // The cell's text as rt::ParseDate reads it (none for a text that is no date), from the
+    // source's value where it knows it.
+    std::optional<rt::Date> CellDate(int row, int col) const;
     // The same as SetTextMatrix(row, toCol, TextMatrix(row, fromCol)).
     void CopyCell(int row, int fromCol, int toCol);
     // What the cell shows: a combo id as its entry's text, a number through the column's format

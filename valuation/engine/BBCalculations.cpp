@@ -6,6 +6,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "players/ColumnIndexes.h"
+#include "valuation/engine/Calculations.h"
 #include "valuation/engine/FBCalculations.h"
 #include "valuation/engine/HitterPoints.h"
 #include "valuation/engine/HitterRoto.h"
@@ -50,15 +51,6 @@ void runRowRoutine(grid::GridModel& grid, int32_t playerType, int row)
     RecalcScope::Report(QStringLiteral("CalcRow: unknown playerType or fantasySystem"));
 }
 
-void writeAge(grid::GridModel& grid, int row, const ColumnIndexes& c)
-{
-    const rt::Variant birthday(grid.TextMatrix(row, c.Birthday));
-    if (!rt::IsDate(birthday))
-        return;
-    const int32_t days = rt::DaysBetween(rt::CDate(birthday), rt::Today());
-    grid.SetTextMatrix(row, c.Age, QString::number(rt::CInt(days / 365.0 - 0.5)));
-}
-
 }  // namespace
 
 double CellNumber(const grid::GridModel& grid, int row, int col)
@@ -87,7 +79,7 @@ void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row)
     const auto teams = int16_t(League().GetNumberFantasyTeams());
     const bool frozen = rt::CBool(rt::Variant(grid.TextMatrix(row, c.Frozen)));
     const bool drafted = !grid.TextMatrix(row, c.Drafted).isEmpty();
-    writeAge(grid, row, c);
+    Calculations::WriteAge(grid, row, c.Birthday, c.Age);
     runRowRoutine(grid, playerType, row);
     grid.SetTextMatrix(row, c.ADP, FBCalculations::AdpText(grid.TextMatrix(row, c.ADPInput), teams));
     for (const auto& [base, effective] : kEffectivePairs) {

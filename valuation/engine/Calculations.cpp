@@ -9,7 +9,9 @@
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
 #include "valuation/EAVMultiplier.h"
+#include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/ValueColumnIndex.h"
@@ -265,6 +267,15 @@ int16_t PercentileTier(double percentile)
             return int16_t(i + 1);
     }
     return int16_t(tierFloors.size() + 1);
+}
+
+void WriteAge(grid::GridModel& grid, int row, int birthdayColumn, int ageColumn)
+{
+    const std::optional<rt::Date> birthday = grid.CellDate(row, birthdayColumn);
+    if (!birthday)
+        return;
+    const int32_t days = rt::DaysBetween(*birthday, rt::Today());
+    grid.SetNumber(row, ageColumn, rt::CInt(days / 365.0 - 0.5));
 }
 
 void ResetPercentileTables()

@@ -223,13 +223,8 @@ void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row)
     const int32_t playerId = playerIdOf(grid, row);
     const ColumnIndexes& cols = gColumnIndexes;
 
-    if (cols.Birthday >= 0 && cols.Age >= 0) {
-        const rt::Variant birthday(grid.TextMatrix(row, cols.Birthday));
-        if (rt::IsDate(birthday)) {
-            const int32_t days = rt::DaysBetween(rt::CDate(birthday), rt::Today());
-            grid.SetTextMatrix(row, cols.Age, QString::number(rt::CInt(days / 365.0 - 0.5)));
-        }
-    }
+    if (cols.Birthday >= 0 && cols.Age >= 0)
+        Calculations::WriteAge(grid, row, cols.Birthday, cols.Age);
 
     const bool frozen = rt::CBool(rt::Variant(grid.TextMatrix(row, cols.Frozen)));
     double points = pointsOfType(grid, playerType, row, position);
