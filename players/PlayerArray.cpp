@@ -158,7 +158,11 @@ PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
 
 void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
 {
-    slot(record, column) = Cell{std::move(value)};
+    Cell& cell = slot(record, column);
+    cell.value = std::move(value);
+    cell.number = 0;
+    cell.reading = Reading::Unknown;
+    cell.textPending = false;
 }
 
 void PlayerArray::SetNumber(int32_t record, int32_t column, double value)

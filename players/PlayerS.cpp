@@ -362,9 +362,9 @@ int32_t PlayerS::AddRecord(int32_t playerId)
 
 void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& value)
 {
-    const rt::Variant cell = value.isNull() ? rt::Variant(QString()) : value;
-    players_.Set(record, column, cell);
+    rt::Variant cell = value.isNull() ? rt::Variant(QString()) : value;
     origPlayers_.Set(record, column, cell);
+    players_.Set(record, column, std::move(cell));
 }
 
 bool PlayerS::EndLoad()
