@@ -48,5 +48,6 @@ QString NumberText(double x);
 // The number that NumberText(x) reads back as (x to 15 significant digits), without making the
 // text; none for NaN and the infinities, whose texts are no numbers.
 std::optional<double> NumberTextValue(double x);
+void AppendNumberText(QString& text, double x);  // NumberText, appended
 
 }  // namespace rt
