@@ -3,6 +3,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -151,8 +152,13 @@ PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
     if (size_t(record) >= records_.size())
         records_.resize(record + 1);
     std::vector<Cell>& cells = records_[record];
-    if (size_t(column) >= cells.size())
+    if (size_t(column) >= cells.size()) {
+        // A record is filled column by column: make room for a row as wide as the widest at once.
+        if (cells.empty())
+            cells.reserve(std::max(widest_, size_t(column) + 1));
         cells.resize(column + 1);
+        widest_ = std::max(widest_, cells.size());
+    }
     return cells[column];
 }
 
@@ -184,6 +190,8 @@ void PlayerArray::Copy(int32_t record, int32_t fromColumn, int32_t toColumn)
     // Texts and written numbers copy as they are; any other value copies as its text.
     const Cell* from = find(record, fromColumn);
     if (from && (from->textPending || from->value.isString())) {
+        // Both cells are read as numbers in turn: round once.
+        read(*from);
         const Cell copy = *from;
         slot(record, toColumn) = copy;
         return;

@@ -63,4 +63,5 @@ private:
     static void makeText(const Cell& cell);
 
     std::vector<std::vector<Cell>> records_;
+    size_t widest_ = 0;
 };
