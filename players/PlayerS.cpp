@@ -289,12 +289,7 @@ void PlayerS::storeNumber(int32_t column, int32_t position, double value)
         storeEdit(column, position, rt::NumberText(value));
         return;
     }
-    const int32_t record = recordAt(position);
-    if (colInfo(column).Editable()) {
-        tableDirty_ = true;
-        rowDirty_[record] = true;
-    }
-    players_.SetNumber(record, column, value);
+    players_.SetNumber(editedRecord(column, position), column, value);
 }
 
 void PlayerS::storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position)
@@ -303,12 +298,17 @@ void PlayerS::storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position)
         storeEdit(toColumn, position, GetData(position, fromColumn));
         return;
     }
+    players_.Copy(editedRecord(toColumn, position), fromColumn, toColumn);
+}
+
+int32_t PlayerS::editedRecord(int32_t column, int32_t position)
+{
     const int32_t record = recordAt(position);
-    if (colInfo(toColumn).Editable()) {
+    if (colInfo(column).Editable()) {
         tableDirty_ = true;
         rowDirty_[record] = true;
     }
-    players_.Copy(record, fromColumn, toColumn);
+    return record;
 }
 
 void PlayerS::BeginLoad(const QString& playerType)

@@ -177,6 +177,9 @@ private:
     void storeEdit(int32_t column, int32_t position, const QString& text);
     void storeNumber(int32_t column, int32_t position, double value);
     void storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position);
+    // The record at the position, marked edited when the column is editable (a column other than
+    // the name columns).
+    int32_t editedRecord(int32_t column, int32_t position);
     int32_t recordAt(int32_t position) const;
     QString sortKey(int32_t column, bool ascending) const;
     void checkRecord(int32_t record) const;
