@@ -274,7 +274,7 @@ void WriteAge(grid::GridModel& grid, int row, int birthdayColumn, int ageColumn)
     const std::optional<rt::Date> birthday = grid.CellDate(row, birthdayColumn);
     if (!birthday)
         return;
-    const int32_t days = rt::DaysBetween(*birthday, rt::Today());
+    const int32_t days = rt::DaysBetween(*birthday, RecalcScope::Today());
     grid.SetNumber(row, ageColumn, rt::CInt(days / 365.0 - 0.5));
 }
 

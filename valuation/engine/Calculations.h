@@ -32,8 +32,8 @@ extern TierTable<double> gTierSumEAV;
 int16_t PercentileTier(double percentile);
 
 void ResetPercentileTables();
-// The row's age in whole years today, written to the age column, when its birthday cell holds a
-// date.
+// The row's age in whole years on the recalculation's day, written to the age column, when its
+// birthday cell holds a date.
 void WriteAge(grid::GridModel& grid, int row, int birthdayColumn, int ageColumn);
 // Writes the Percentile cell (gColumnIndexes) of every record of sortedRows, best first: 1 falling
 // in steps of 1/n to the n-th row, 0 from there on. A row within 0.01 of the one above it at the

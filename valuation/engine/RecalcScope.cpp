@@ -6,6 +6,7 @@
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
 #include "players/ScoringParamterList.h"
 #include "players/ScoringParamterModule.h"
 
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <exception>
+#include <optional>
 
 struct RecalcScope::State {
     uint64_t id = 0;
@@ -29,6 +31,7 @@ struct RecalcScope::State {
     QString lastCategory;
     QHash<const char*, double>* lastScores = nullptr;
     QHash<const char*, rt::Variant> leagueValues;
+    std::optional<rt::Date> today;
 
     // The column caches hold the columns of one grid, the one asked last.
     void useGrid(const grid::GridModel& shown);
@@ -178,4 +181,13 @@ rt::Variant RecalcScope::LeagueValue(const char* key)
 uint64_t RecalcScope::SpanId()
 {
     return active_ ? active_->id : 0;
+}
+
+rt::Date RecalcScope::Today()
+{
+    if (!active_)
+        return rt::Today();
+    if (!active_->today)
+        active_->today = rt::Today();
+    return *active_->today;
 }

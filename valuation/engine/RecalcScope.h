@@ -32,6 +32,8 @@ public:
     static int Column(const grid::GridModel& grid, const char* key);
     static double Score(const char* parameterName, const QString& positionCategoryId);
     static rt::Variant LeagueValue(const char* key);
+    // The day the span began: the clock and the time zone are asked once, not per row.
+    static rt::Date Today();
     // Tells spans apart, for caches that hold for one span: 0 outside a span.
     static uint64_t SpanId();
 
