@@ -23,7 +23,10 @@ QString programFolder()
 // column repeats a value, the probe that meets it picks the row of the run.
 int middle(int top, int bottom)
 {
-    return int(rt::RoundHalfEven(top + (bottom - top) / 2.0));
+    // top + (bottom - top) / 2 is (top + bottom) / 2: a half only when the sum is odd.
+    const int sum = top + bottom;
+    const int below = sum >> 1;
+    return sum % 2 == 0 || below % 2 == 0 ? below : below + 1;
 }
 
 }  // namespace
