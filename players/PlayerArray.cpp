@@ -179,7 +179,8 @@ void PlayerArray::SetNumber(int32_t record, int32_t column, double value)
         return;
     }
     Cell& cell = slot(record, column);
-    cell.value = rt::Variant();
+    if (!cell.value.isEmpty())
+        cell.value = rt::Variant();
     cell.number = value;
     cell.reading = Reading::Unknown;
     cell.textPending = true;
