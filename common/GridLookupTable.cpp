@@ -19,9 +19,11 @@ QString programFolder()
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
 }
 
+// The whole middle is rounded, a half to the even row (top 11, bottom 16 probes row 14): where a
+// column repeats a value, the probe that meets it picks the row of the run.
 int middle(int top, int bottom)
 {
-    return top + int(rt::RoundHalfEven((bottom - top) / 2.0));
+    return int(rt::RoundHalfEven(top + (bottom - top) / 2.0));
 }
 
 }  // namespace

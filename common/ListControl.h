@@ -13,6 +13,7 @@ public:
     virtual void Clear() = 0;
     virtual void AddItem(const QString& text) = 0;
     virtual void SetItemData(int index, int32_t data) = 0;
+    virtual int32_t ItemData(int index) const = 0;
     virtual int ListCount() const = 0;
     virtual QString List(int index) const = 0;
     virtual void SetListIndex(int index) = 0;

@@ -34,6 +34,7 @@ struct FakeList : ListControl {
     void Clear() override { items.clear(), data.clear(); }
     void AddItem(const QString& text) override { items << text, data.push_back(0); }
     void SetItemData(int index, int32_t value) override { data[index] = value; }
+    int32_t ItemData(int index) const override { return data[index]; }
     int ListCount() const override { return int(items.size()); }
     QString List(int index) const override { return items[index]; }
     void SetListIndex(int index) override { selected = index; }

@@ -84,6 +84,28 @@ TEST_F(GridLookupTableTest, LongColumnsAgreeWithALinearScan)
     }
 }
 
+// Sixteen rows with runs of equal values: the first probe is row round(1 + 7.5) = 8, and a value
+// that a probe meets ends the search on that row of its run.
+TEST_F(GridLookupTableTest, RunsOfEqualValuesAnswerTheRowTheProbeMeets)
+{
+    save({{QStringLiteral("D"), {90, 80, 70, 70, 70, 60, 50, 50, 50, 40, 30, 20, 10, 10, 10, 0}},
+          {QStringLiteral("U"), {0, 10, 20, 20, 20, 30, 40, 40, 40, 50, 60, 70, 80, 80, 80, 90}}});
+    const struct {
+        double value;
+        double descendingRow;
+        double ascendingRow;
+    } cases[] = {
+        {95, 1, 16}, {90, 1, 16}, {85, 2, 15}, {80, 2, 14}, {75, 3, 12}, {70, 4, 12}, {65, 6, 11}, {60, 6, 11},
+        {55, 7, 10}, {50, 8, 10}, {45, 10, 9}, {40, 10, 8},  {35, 11, 6}, {30, 11, 6}, {25, 12, 5}, {20, 12, 4},
+        {15, 13, 2}, {10, 14, 2}, {5, 16, 1},  {0, 16, 1},   {-5, 16, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(table.GetValue(QStringLiteral("D"), QStringLiteral("ROW"), c.value), c.descendingRow) << c.value;
+        EXPECT_EQ(table.GetReverseValue(QStringLiteral("U"), QStringLiteral("ROW"), c.value), c.ascendingRow)
+            << c.value;
+    }
+}
+
 TEST_F(GridLookupTableTest, OneDataRowAnswersItForEveryValue)
 {
     save({{QStringLiteral("K"), {7}}});

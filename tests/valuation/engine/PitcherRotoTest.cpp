@@ -85,4 +85,17 @@ TEST_F(PitcherRotoTest, OobpCategoryDividesByBattersFacedLessWalks)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The shipped table repeats BS 6 in rows 12 to 14 (4.5, 4 and 3.5 points); the search meets it in
+// row 14.
+TEST_F(PitcherRotoTest, AShippedBreakValueHeldByThreeRowsEarnsTheRowTheSearchMeets)
+{
+    PitcherRotoLookup().load(pitcherLookupGrid, QStringLiteral("pitchers"), QStringLiteral(TOLVERN_BIN_DIR));
+    PitcherRotoLookup().ResetReported();
+    weigh(QStringLiteral("BS"), QStringLiteral("1"), -2);
+    set(QStringLiteral("BS"), 6);
+    BBCalculations::CalcPitcherRoto(grid, 1);
+    EXPECT_EQ(num("Simple"), -7);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// The state of the Yahoo league link that the rest of the program asks before it changes the league
+// or the draft. The companion program runs exactly while "commlock.txt" exists in the data folder.
+
+// Set when the link's player map is first loaded and never cleared while the program runs: from
+// then on a team may take a defensive player into a reserve slot beyond the usual limit.
+extern bool gLinkUsed;
+// Number of the last Yahoo pick taken into account.
+extern int16_t gLastSyncedPick;
+// Picks of a live Yahoo draft are arriving.
+extern bool gLinkDraftActive;
+
+namespace Comm {
+
+// True while the companion program runs ("commlock.txt" in the data folder).
+bool IsLinkRunning();
+bool IsDraftInProgress();
+// The argument is not used; callers pass whatever they hold.
+int16_t GetLastSyncedPick(int32_t unused = 0);
+// The current local date and time, "yyyy-MM-dd hh:mm:ss", the form the databases store dates in.
+QString GetNowText();
+
+}  // namespace Comm

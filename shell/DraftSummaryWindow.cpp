@@ -1,0 +1,3 @@
+#include "shell/DraftSummaryWindow.h"
+
+DraftSummaryWindow* gDraftSummary = nullptr;

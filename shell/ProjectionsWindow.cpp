@@ -1,0 +1,3 @@
+#include "shell/ProjectionsWindow.h"
+
+ProjectionsWindow* gProjections = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// The window operations of a window in the main window's tabbed workspace, for the windows'
+// ShellWindow implementations: they act on the workspace's sub-window when the widget has one,
+// else on the widget itself.
+namespace QtWorkspace {
+
+void Show(QWidget* window);
+void Hide(QWidget* window);
+bool IsVisible(const QWidget* window);
+bool IsMaximized(const QWidget* window);
+void Maximize(QWidget* window);
+void BringToFront(QWidget* window);
+
+}  // namespace QtWorkspace

@@ -1,0 +1,3 @@
+#include "shell/SetupForm.h"
+
+SetupForm* gSetupForm = nullptr;

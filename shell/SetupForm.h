@@ -1,0 +1,22 @@
+#pragma once
+
+#include "common/ProcessingSetupForm.h"
+#include "shell/ShellWindow.h"
+
+// The edition's league setup window as the shell drives it (the setup issues implement it). The
+// long-operation guard switches its Save button (ProcessingSetupForm).
+class SetupForm : public ShellWindow, public ProcessingSetupForm {
+public:
+    // Marks the window activated.
+    virtual void Activate() = 0;
+    // Opens the first page of its menu.
+    virtual void JumpTabMain() = 0;
+    // Unsaved changes.
+    virtual bool Dirty() const = 0;
+    virtual void Save() = 0;
+    // Reloads the controls from the current league.
+    virtual void ReloadFromObjects() = 0;
+};
+
+// The edition's setup window, created at start-up; null while none is registered.
+extern SetupForm* gSetupForm;
