@@ -11,6 +11,7 @@
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "draft/DraftModule.h"
+#include "gridui/KeyState.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Recordset.h"
@@ -49,6 +50,13 @@ PlayerDetails emptyDetails;
 QString leagueText(const char* key)
 {
     return rt::CStr(League().val(QLatin1String(key)));
+}
+
+// F2 is Quick Draft's key: while it is held, edits of the lists do nothing.
+bool quickDraftKeyDown()
+{
+    constexpr int32_t vkF2 = 0x71;
+    return Keys().IsKeyDown(vkF2);
 }
 
 bool isNumericText(const QString& text)
@@ -676,7 +684,7 @@ bool ProjectionsPresenter::IsDummyPlayer(int16_t list, int row, int col) const
 
 void ProjectionsPresenter::BeforeEdit(int16_t list, int row, int col, bool& cancel)
 {
-    if (view().IsQuickDraftKeyDown()) {
+    if (quickDraftKeyDown()) {
         cancel = true;
         return;
     }
@@ -733,7 +741,7 @@ void ProjectionsPresenter::raise(const QString& name, int32_t playerId, const QS
 void ProjectionsPresenter::AfterEdit(int16_t list, int row, int col)
 {
     unsavedEdits_ = true;
-    if (view().IsQuickDraftKeyDown())
+    if (quickDraftKeyDown())
         return;
     grid::GridModel& grid = PlayerGrid(list);
     PlayerS& players = table(list);
@@ -1011,6 +1019,15 @@ void ProjectionsPresenter::Recalc()
         if (gridVisible_[size_t(t)])
             grids_[size_t(t)].SetRedraw(grid::RedrawMode::On);
     PlayerGrid(ListOnShow()).SetRedraw(grid::RedrawMode::On);
+}
+
+void ProjectionsPresenter::RecalcAll()
+{
+    FreezeScope freeze(*this);
+    Recalc();
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+        InSeasonCalcs::SaveCalcChanges(table(t));
+    SortAndResizeGrids();
 }
 
 void ProjectionsPresenter::SortAndResizeGrids()

@@ -2,7 +2,6 @@
 
 #include "common/AppEventClass.h"
 #include "common/AppEventRaiser.h"
-#include "common/ProcessingProjections.h"
 #include "platform/grid/GridModel.h"
 #include "projections/DetailPanes.h"
 #include "projections/ListButtons.h"
@@ -10,6 +9,7 @@
 #include "projections/ProjectionsLayout.h"
 #include "projections/RowFilter.h"
 #include "projections/SortBar.h"
+#include "shell/AppEventListener.h"
 #include "valuation/engine/FullRecalculation.h"
 
 #include <QString>
@@ -26,7 +26,7 @@ class ProjectionsView;
 // tables, the position buttons, the sort bar, the check boxes, edits and reverts, the row filter
 // and colours, the full recalculation, the application-event handlers, locating and printing.
 // Members keep the names other windows call them by.
-class ProjectionsPresenter : public ProcessingProjections {
+class ProjectionsPresenter : public AppEventListener {
 public:
     static constexpr int listSlots = 10;
 
@@ -59,9 +59,9 @@ public:
     // Lists and freezing.
     grid::GridModel& PlayerGrid(int16_t list) { return grids_[size_t(list)]; }
     bool GridVisible(int16_t list) const { return gridVisible_[size_t(list)]; }
-    void Freeze() override;
-    void UnFreeze() override;
-    bool frozen() const override { return frozenState_; }
+    void Freeze();
+    void UnFreeze();
+    bool frozen() const { return frozenState_; }
     void ShowList(int buttonIndex);
     void ListButtonClick(int buttonIndex);
     int currentList() const { return currentList_; }
@@ -130,21 +130,24 @@ public:
 
     // Recalculation.
     void Recalc();
+    // The main window's recalculation command: every value, the stored values, then the list on
+    // show sorted and filtered again, under one freeze.
+    void RecalcAll();
     void CalcRowItems();
     void ResetResizeFlags();
     void SortAndResizeGrids();
 
     // Application events.
-    void SettingsChangedEvent();
-    void RosterClearedEvent();
-    void BeforePlayerDraftedEvent(AppEventClass& record);
-    void BeforePlayerUnDraftedEvent(AppEventClass& record);
-    void BeforePlayerFrozenEvent(AppEventClass& record);
-    void BeforePlayerUnFrozenEvent(AppEventClass& record);
-    void PlayerDraftedEvent(AppEventClass& record);
-    void PlayerUnDraftedEvent(AppEventClass& record);
-    void FilterChangedEvent();
-    void PlayerListUpdatedEvent(AppEventClass& record);
+    void SettingsChangedEvent() override;
+    void RosterClearedEvent() override;
+    void BeforePlayerDraftedEvent(AppEventClass& record) override;
+    void BeforePlayerUnDraftedEvent(AppEventClass& record) override;
+    void BeforePlayerFrozenEvent(AppEventClass& record) override;
+    void BeforePlayerUnFrozenEvent(AppEventClass& record) override;
+    void PlayerDraftedEvent(AppEventClass& record) override;
+    void PlayerUnDraftedEvent(AppEventClass& record) override;
+    void FilterChangedEvent() override;
+    void PlayerListUpdatedEvent(AppEventClass& record) override;
 
     // Print.
     void PrintIt(bool colour);

@@ -22,8 +22,6 @@ public:
     virtual void FocusGrid(int16_t /*list*/) {}
     virtual void BringToFront() {}
     virtual bool IsShown() const { return true; }
-    // Quick Draft's key is held: clicks and edits of the lists do nothing meanwhile.
-    virtual bool IsQuickDraftKeyDown() const { return false; }
     // Prints the grid as it shows on the default printer, without a dialog, in the printer's
     // orientation, margins 100 twips left and right and 360 top and bottom.
     virtual void PrintGrid(grid::GridModel& /*grid*/, const QString& /*documentName*/) {}
