@@ -32,8 +32,8 @@ struct Controls {
     Rect playerGrid{60, 240, 11800, 3500};  // every list grid, at PlayerGrid(0)'s place
     Rect cmdChooseColumns{10440, 180, 1455, 330};
     Rect cmdSort0{120, 240, 240, 240};
-    Rect chkHideDrafted{7500, 240, 1335, 255};
-    Rect chkMLBRostered{8900, 240, 1335, 255};
+    Rect chkHideDrafted{7500, 240, 1600, 255};
+    Rect chkMLBRostered{8900, 240, 1600, 255};
     Rect btnHideTop{10440, 80, 1455, 300};
     Rect lblPlayerName{2880, 0, 7770, 300};
     Rect topProjCtl{2880, 310, 7770, 2950};

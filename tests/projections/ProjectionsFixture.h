@@ -50,14 +50,19 @@ protected:
     // Loads the tables of the edition's demo league and then the window.
     void open(const char* sport = "FB")
     {
+        openLeague(sport);
+        window = std::make_unique<ProjectionsPresenter>();
+        window->Form_Load();
+    }
+
+    void openLeague(const char* sport)
+    {
         const bool baseball = QLatin1String(sport) == QLatin1String("BB");
         demo = std::make_unique<DemoLeagueTables>(sport, baseball ? "custombdb.mdb" : "customfdb.mdb");
         ASSERT_TRUE(demo->present()) << "shipped databases not built";
         DraftModule::SetHideDrafted(true);
         gRosterListCount = -1;
         readTables();
-        window = std::make_unique<ProjectionsPresenter>();
-        window->Form_Load();
     }
 
     void readTables()

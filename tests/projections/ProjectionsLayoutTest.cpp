@@ -57,8 +57,8 @@ TEST(ProjectionsLayoutTest, SortBarMovesOnlyAboveItsThreshold)
     Controls wide;
     Resize(wide, 8351 + 1455 + 120, 8000, false);
     EXPECT_EQ(wide.cmdChooseColumns.left, 8351);
-    EXPECT_EQ(wide.chkMLBRostered.left, 8351 + 1455 + 120 - 1455 - 1335 - 240);
-    EXPECT_EQ(wide.chkHideDrafted.left, wide.chkMLBRostered.left - 1335 - 240);
+    EXPECT_EQ(wide.chkMLBRostered.left, 8351 + 1455 + 120 - 1455 - 1600 - 240);
+    EXPECT_EQ(wide.chkHideDrafted.left, wide.chkMLBRostered.left - 1600 - 240);
 }
 
 }  // namespace
