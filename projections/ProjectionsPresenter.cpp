@@ -227,6 +227,7 @@ void ProjectionsPresenter::Form_Load()
         gridVisible_[size_t(t)] = t == 0;
     }
     DataCheck::DebugMessage(QStringLiteral("12"));
+    recalculation();
     const bool recalc = !Edition::IsBaseball() || League().InSeason() == 0;
     try {
         FormInitialize(recalc);
@@ -986,6 +987,14 @@ void ProjectionsPresenter::LocatePlayerTypePosAndRowInGrid(int32_t playerId, int
 
 // ---- recalculation
 
+FullRecalculation& ProjectionsPresenter::recalculation()
+{
+    // The window's one recalculation; in baseball it loads the roto lookup tables.
+    if (!recalculation_)
+        recalculation_ = std::make_unique<FullRecalculation>(*recalcEvents_);
+    return *recalculation_;
+}
+
 void ProjectionsPresenter::ResetResizeFlags()
 {
     listSized_.fill(false);
@@ -996,9 +1005,7 @@ void ProjectionsPresenter::CalcRowItems()
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         if (gridVisible_[size_t(t)])
             grids_[size_t(t)].SetRedraw(grid::RedrawMode::Off);
-    if (!recalculation_)
-        recalculation_ = std::make_unique<FullRecalculation>(*recalcEvents_);
-    recalculation_->CalcAllRows();
+    recalculation().CalcAllRows();
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         if (gridVisible_[size_t(t)])
             grids_[size_t(t)].SetRedraw(grid::RedrawMode::On);
@@ -1009,12 +1016,11 @@ void ProjectionsPresenter::Recalc()
 {
     ResetResizeFlags();
     FreezeScope freeze(*this);
-    if (!recalculation_)
-        recalculation_ = std::make_unique<FullRecalculation>(*recalcEvents_);
+    FullRecalculation& full = recalculation();
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         if (gridVisible_[size_t(t)])
             grids_[size_t(t)].SetRedraw(grid::RedrawMode::Off);
-    recalculation_->Recalc(InflationModule::SumDraftedAmounts(rosterBoard_));
+    full.Recalc(InflationModule::SumDraftedAmounts(rosterBoard_));
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         if (gridVisible_[size_t(t)])
             grids_[size_t(t)].SetRedraw(grid::RedrawMode::On);

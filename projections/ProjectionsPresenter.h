@@ -189,6 +189,7 @@ private:
     void setStrikethru(int16_t list, int row, bool on);
     void setupLists();
     void readStripeColor();
+    FullRecalculation& recalculation();
 
     ProjectionsView* view_;
     DetailPanes* panes_ = nullptr;

@@ -1,6 +1,8 @@
 #include "projections/frmProjections.h"
 
+#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/MessageService.h"
 #include "common/ProcessingModule.h"
 #include "common/ProgramGlobals.h"
 #include "gridui/QuickDraft.h"
@@ -8,6 +10,7 @@
 #include "platform/gridview/GridPrinter.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
+#include "platform/runtime/Error.h"
 #include "projections/PlayerFlags.h"
 #include "shell/CommandRegistry.h"
 #include "shell/QtWindowFactories.h"
@@ -266,6 +269,18 @@ void frmProjections::BringToFront()
     QtWorkspace::BringToFront(this);
 }
 
+void frmProjections::Save()
+{
+    try {
+        presenter_.Save();
+    } catch (const rt::Error& e) {
+        // The edits stay marked unsaved, so Save stays offered.
+        Calculations::WriteErrorLog(QStringLiteral("frmProjections.Save"), e);
+        Messages().ShowMessage(QStringLiteral("Your projections could not be saved: ") + e.description(), 0, QString(),
+                               16);
+    }
+}
+
 bool frmProjections::PrintIt(bool showDialog)
 {
     presenter_.PrintIt(showDialog);
@@ -354,6 +369,11 @@ void frmProjections::Register()
             return;
         gProjections->Show();
         gProjections->BringToFront();
+    });
+    // The main window's revert: the selected player of the list on show.
+    CommandRegistry::Register(5003, [](CommandControl&) {
+        if (auto* window = dynamic_cast<frmProjections*>(gProjections))
+            window->presenter().RevertSelected();
     });
     CommandRegistry::Register(187, [](CommandControl&) {
         if (auto* window = dynamic_cast<frmProjections*>(gProjections))

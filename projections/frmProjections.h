@@ -41,7 +41,7 @@ public:
     // MdiChild
     QString Caption() const override { return presenter_.Caption(); }
     bool SupportsSave() const override { return presenter_.SupportsSave(); }
-    void Save() override { presenter_.Save(); }
+    void Save() override;
     bool PrintIt(bool showDialog) override;
     // ProcessingProjections
     void Freeze() override { presenter_.Freeze(); }
