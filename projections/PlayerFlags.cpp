@@ -3,16 +3,12 @@
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
+#include "players/FlagColors.h"
 #include "players/PlayerS.h"
 
 namespace PlayerFlags {
 
 namespace {
-
-constexpr grid::OleColor rgb(int red, int green, int blue)
-{
-    return grid::OleColor(red | (green << 8) | (blue << 16));
-}
 
 struct Rule {
     const char* column;  // nullptr: the keeper rule
@@ -22,11 +18,11 @@ struct Rule {
 
 constexpr Rule rules[] = {
     {nullptr, "imgKeeper", grid::colorBlack},
-    {"injuryRisk", "imgInjury", rgb(102, 0, 204)},
-    {"rookie", "imgRookie", rgb(34, 139, 34)},
-    {"avoid", "imgAvoid", rgb(102, 102, 102)},
-    {"higherThanConsensus", "imgUp", rgb(165, 42, 42)},
-    {"lessThanConsensus", "imgDown", rgb(100, 149, 237)},
+    {"injuryRisk", "imgInjury", gInjuryColor},
+    {"rookie", "imgRookie", gRookieColor},
+    {"avoid", "imgAvoid", gAvoidColor},
+    {"higherThanConsensus", "imgUp", gHigherColor},
+    {"lessThanConsensus", "imgDown", gLowerColor},
     {"wishList", "imgIdea", grid::colorBlack},
 };
 

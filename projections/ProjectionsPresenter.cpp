@@ -1000,31 +1000,29 @@ void ProjectionsPresenter::ResetResizeFlags()
     listSized_.fill(false);
 }
 
-void ProjectionsPresenter::CalcRowItems()
+void ProjectionsPresenter::withoutDrawing(const std::function<void()>& rowWork)
 {
+    // The visible grids paint again afterwards, and the list on show, even inside a caller's freeze.
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         if (gridVisible_[size_t(t)])
             grids_[size_t(t)].SetRedraw(grid::RedrawMode::Off);
-    recalculation().CalcAllRows();
+    rowWork();
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         if (gridVisible_[size_t(t)])
             grids_[size_t(t)].SetRedraw(grid::RedrawMode::On);
     PlayerGrid(ListOnShow()).SetRedraw(grid::RedrawMode::On);
 }
 
+void ProjectionsPresenter::CalcRowItems()
+{
+    withoutDrawing([this] { recalculation().CalcAllRows(); });
+}
+
 void ProjectionsPresenter::Recalc()
 {
     ResetResizeFlags();
     FreezeScope freeze(*this);
-    FullRecalculation& full = recalculation();
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        if (gridVisible_[size_t(t)])
-            grids_[size_t(t)].SetRedraw(grid::RedrawMode::Off);
-    full.Recalc(InflationModule::SumDraftedAmounts(rosterBoard_));
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        if (gridVisible_[size_t(t)])
-            grids_[size_t(t)].SetRedraw(grid::RedrawMode::On);
-    PlayerGrid(ListOnShow()).SetRedraw(grid::RedrawMode::On);
+    withoutDrawing([this] { recalculation().Recalc(InflationModule::SumDraftedAmounts(rosterBoard_)); });
 }
 
 void ProjectionsPresenter::RecalcAll()
@@ -1121,37 +1119,29 @@ void ProjectionsPresenter::BeforePlayerUnFrozenEvent(AppEventClass& record)
     moveTier(record, +1);
 }
 
-void ProjectionsPresenter::setStrikethru(int16_t list, int row, bool on)
+void ProjectionsPresenter::showDrafted(const AppEventClass& record, bool drafted)
 {
+    const int16_t list = Converters::PlayerTypeFromPosition(record.position);
+    const int row = FindPlayerRow(list, record.playerId);
+    if (row < 1)
+        return;
     grid::GridModel& grid = PlayerGrid(list);
-    if (grid.Cols() > 0)
-        grid.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, grid.Cols() - 1, on);
+    if (hideDrafted())
+        grid.SetRowHidden(row, drafted);
+    else if (grid.Cols() > 0)
+        grid.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, grid.Cols() - 1, drafted);
 }
 
 void ProjectionsPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
-    const int16_t list = Converters::PlayerTypeFromPosition(record.position);
-    const int row = FindPlayerRow(list, record.playerId);
-    if (row >= 1) {
-        if (hideDrafted())
-            PlayerGrid(list).SetRowHidden(row, true);
-        else
-            setStrikethru(list, row, true);
-    }
+    showDrafted(record, true);
     panes().PlayerDraftedEvent(record);
-    PlayerGrid(list).SetRedraw(grid::RedrawMode::On);
+    PlayerGrid(Converters::PlayerTypeFromPosition(record.position)).SetRedraw(grid::RedrawMode::On);
 }
 
 void ProjectionsPresenter::PlayerUnDraftedEvent(AppEventClass& record)
 {
-    const int16_t list = Converters::PlayerTypeFromPosition(record.position);
-    const int row = FindPlayerRow(list, record.playerId);
-    if (row >= 1) {
-        if (hideDrafted())
-            PlayerGrid(list).SetRowHidden(row, false);
-        else
-            setStrikethru(list, row, false);
-    }
+    showDrafted(record, false);
     panes().PlayerUnDraftedEvent(record);
 }
 

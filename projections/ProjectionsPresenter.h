@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -186,7 +187,8 @@ private:
     void raise(const QString& name, int32_t playerId, const QString& position);
     void revertRow(int16_t list, int row);
     void markListSized(int16_t list);
-    void setStrikethru(int16_t list, int row, bool on);
+    void showDrafted(const AppEventClass& record, bool drafted);
+    void withoutDrawing(const std::function<void()>& rowWork);
     void setupLists();
     void readStripeColor();
     FullRecalculation& recalculation();

@@ -6,6 +6,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerS.h"
@@ -13,14 +14,6 @@
 namespace RowFilter {
 
 namespace {
-
-bool isOneOf(const QString& text, std::initializer_list<const char*> choices)
-{
-    for (const char* choice : choices)
-        if (text == QLatin1String(choice))
-            return true;
-    return false;
-}
 
 // Keeps the grid's current cell across the pass, also when the pass fails.
 class CurrentCellScope {
@@ -84,14 +77,14 @@ bool PositionShows(const QString& caption, const QString& position, const std::f
     if (!Edition::IsBaseball())
         return false;
     auto reaches = [&](const char* at) { return games(at) >= eligibility; };
-    if (isOneOf(caption, {"C", "1B", "2B", "3B", "SS", "DH", "OF"}))
+    if (rt::IsOneOf(caption, {"C", "1B", "2B", "3B", "SS", "DH", "OF"}))
         return position == caption || reaches(caption.toLatin1().constData());
-    if (isOneOf(caption, {"LF", "CF", "RF"}))
+    if (rt::IsOneOf(caption, {"LF", "CF", "RF"}))
         return reaches(caption.toLatin1().constData());
     if (caption == QLatin1String("MI"))
-        return isOneOf(position, {"2B", "SS"}) || reaches("SS") || reaches("2B");
+        return rt::IsOneOf(position, {"2B", "SS"}) || reaches("SS") || reaches("2B");
     if (caption == QLatin1String("CN"))
-        return isOneOf(position, {"1B", "3B"}) || reaches("1B") || reaches("3B");
+        return rt::IsOneOf(position, {"1B", "3B"}) || reaches("1B") || reaches("3B");
     return false;
 }
 
