@@ -323,15 +323,19 @@ void CopyTableFromFile(db::Database& target, const QString& sourcePath, const QS
 
 QString BuildTeamUploadQuery(const QString& user)
 {
-    DraftModule::GetRosterList();
     std::optional<int16_t> mine = League().GetMyTeamNumber();
     if (!mine)
         return QString();
     const int32_t team = *mine + 1;
+    // The rosters table itself: the roster cache belongs to the draft engine, above this layer.
     QStringList ids;
-    for (int32_t i = 0; i < gRosterListCount && size_t(i) < gRosterList.size(); ++i)
-        if (gRosterList[size_t(i)].teamNumber == team)
-            ids << QString::number(gRosterList[size_t(i)].playerId);
+    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select a.playerId from ") + Edition::SportCode()
+                                                    + QStringLiteral("Rosters a, Teams b where a.teamId=b.teamId "
+                                                                     "and b.teamNumber=? order by draftOrder"),
+                                                {team});
+    for (; !rs.Eof(); rs.MoveNext())
+        ids << QString::number(rt::CLng(rs[0]));
+    rs.Close();
     if (ids.isEmpty())
         return QString();
     // Names are encoded so that a "&" or "=" in them cannot add fields to the request.

@@ -2,7 +2,7 @@
 
 #include "common/Calculations.h"
 #include "common/MessageService.h"
-#include "draft/DraftModule.h"
+#include "draft/league/DraftModule.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"

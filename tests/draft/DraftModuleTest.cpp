@@ -1,4 +1,6 @@
 #include "draft/DraftModule.h"
+#include "draft/engine/RosterList.h"
+#include "draft/league/DraftModule.h"
 
 #include "common/SettingsStore.h"
 #include "league/LeagueFixture.h"

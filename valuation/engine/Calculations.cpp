@@ -3,7 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
-#include "draft/DraftModule.h"
+#include "draft/league/DraftModule.h"
 #include "players/PlayerModule.h"
 #include "league/Converters.h"
 #include "league/InflationClass.h"

@@ -4,7 +4,7 @@
 #include "common/GenericDb.h"
 #include "common/Edition.h"
 #include "league/InflationClass.h"
-#include "draft/DraftModule.h"
+#include "draft/league/DraftModule.h"
 #include "league/LeagueInfo.h"
 #include "valuation/engine/DraftStatusBar.h"
 #include "platform/runtime/Convert.h"

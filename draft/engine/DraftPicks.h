@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace grid {
+class GridModel;
+}
+
+// The road of every pick: the roster board, the rosters table, the Drafted cells, the current
+// pick, the roster cache, the drafted counts, the budgets and the inflation. Each step is one
+// RecordingScope: all of it is recorded, or none of it.
+namespace DraftModule {
+
+// Drafts the player into the board row of the team (pick -1: the pick on the clock; cost -1: his
+// EAV$; a cost under the minimum bid becomes the bid, EAV$ and $ too; rounded to cents, halves
+// to even). A forced position replaces his own in POS and the slot label. An id no player table
+// holds is refused before anything is written (false). Saves the board and, unless suppressed,
+// announces "PlayerDrafted".
+bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& slotLabel, int32_t playerId,
+                 int32_t pickNumber, double cost, bool suppress, const QString& forcedPosition);
+// The fourteen fields of the team's block in the row from the player's record (eavValue -1: his
+// "EAV$" cell).
+void FillRosterRow(int16_t playerType, const QString& position, int32_t row, int32_t teamNumber, int32_t dataRow,
+                   double cost, double eavValue);
+// Records a draft (isDraft), a move (movedFromPos set) or a removal, with a replacement when
+// replacementId and toTeamId are given. previousSlot: for a draft of a player who is drafted
+// already, the slot label he stood in, whose drafted-at count moves to draftedAtPos.
+void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const QString& position,
+                   int32_t replacementId, int16_t toTeamId, const QString& replacementPosition,
+                   const QString& draftedAtPos, const QString& movedFromPos, bool isDraft, int32_t draftOrder,
+                   bool suppress, double cost, const QString& previousSlot = {});
+// Takes the player off the board and out of the records; saves the board and announces
+// "PlayerUnDrafted". A player on no block is only removed from the records, under his own type
+// and his rosters row's team.
+void UndraftPlayer(const void* sender, int32_t playerId);
+// Move choice "id|from team|slot|target team[|forced position]": the open row of the target team is
+// found first; without one nothing changes. Undraft and draft are one step.
+bool MovePlayerToTeam(const void* sender, const QString& moveChoice);
+// Exchanges the fourteen fields of the two slots (row, block of the column).
+void SwapRosterSlots(grid::GridModel& board, int32_t sourceRow, int32_t sourceCol, int32_t targetRow, int32_t targetCol);
+
+}  // namespace DraftModule

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace grid {
+class GridModel;
+}
+
+// The open league's board file, the saved copy of the roster board that follows the rosters table.
+namespace DraftModule {
+
+// The board file of the open league; error 5 when the league name would lead out of the leagues
+// folder.
+QString CurrentRosterFileName();
+bool RosterFileExists();
+// Loads the file into a board laid out for the league (DraftModule::LayoutRosterBoard). False,
+// the board left as laid out, when the file does not load or holds another layout: other slot
+// labels, another number of rows or teams.
+bool LoadRosterFile(grid::GridModel& board);
+void SaveRosterFile(const grid::GridModel& board);
+
+}  // namespace DraftModule

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "collections/FastDicPtr.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// The fantasy teams' money after each pick, and the count of rostered players per position.
+namespace DraftModule {
+
+// Spent, remaining, the highest bid that still leaves the minimum bid for every open slot
+// (reserves too with gIncludeReserves), slot counts and EAV$ of the starters, into the team's
+// TeamClass; nothing while there is no board.
+void UpdateTeamBudget(int32_t teamNumber);
+void UpdateAllTeamBudgets();
+// Counts of the POS fields by "code.team" ("QB.1"); the keys are the edition's counted positions.
+kv::FastDicPtr GetPositionCounts();
+// A key the dictionary lacks is shown, once per key and call of GetPositionCounts, and not stored.
+void SetDictIntValue(const kv::FastDicPtr& dictionary, const QString& code, int16_t n, int16_t value);
+int16_t GetDictIntValue(const kv::FastDicPtr& dictionary, const QString& code, int16_t n);
+
+}  // namespace DraftModule

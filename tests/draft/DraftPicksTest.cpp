@@ -1,0 +1,292 @@
+#include "draft/engine/DraftPicks.h"
+
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/DraftReset.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "draft/engine/RosterList.h"
+#include "draft/engine/SlotFinder.h"
+#include "league/Converters.h"
+#include "platform/grid/GridFile.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+
+// The demo football league with its board, and the ids of its players by position.
+class DraftPicksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(league.present());
+        // A board file exists, so that no first save drafts keepers a test adds.
+        RosterBoard::CreateHidden().SaveTeams();
+    }
+
+    grid::GridModel& board() { return RosterBoard::Window()->fg(); }
+
+    // The n-th player (from 0) of the position in the player table.
+    int32_t player(const char* position, int n = 0)
+    {
+        const int16_t type = Converters::PlayerTypeFromPosition(QString::fromLatin1(position));
+        const PlayerS& table = PlayerModule::PlayerTable(type);
+        const int32_t posCol = table.ColIndex("POS");
+        for (int32_t record = 0; record < table.rows(); ++record)
+            if (table.TextMatrixRawRow(record, posCol) == QLatin1String(position) && n-- == 0)
+                return table.GetPlayerId(record);
+        return -1;
+    }
+
+    void setCell(int32_t playerId, const char* column, const QString& text)
+    {
+        int32_t type = -1, record = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(playerId, type, position, record);
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        table.SetTextMatrixRawRow(record, table.ColIndex(QString::fromLatin1(column)), text);
+    }
+
+    QString drafted(int32_t playerId)
+    {
+        int32_t type = -1, record = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(playerId, type, position, record);
+        const PlayerS& table = PlayerModule::PlayerTable(type);
+        return table.TextMatrixRawRow(record, table.GetDraftedCol());
+    }
+
+    // The first open row of the team's block with the label.
+    int32_t openRow(int team, const char* label)
+    {
+        for (int row = kFirstSlotRow; row < board().Rows(); ++row)
+            if (board().TextMatrix(row, 0) == QLatin1String(label) && board().TextMatrix(row, GetRosterCol(team, fieldPlayer)).isEmpty())
+                return row;
+        return -1;
+    }
+
+    bool draft(int32_t playerId, int team, const char* label, double cost = -1, int32_t pick = -1)
+    {
+        QString slot = QString::fromLatin1(label);
+        return DraftPlayer(nullptr, openRow(team, label), team, slot, playerId, pick, cost, false, QString());
+    }
+
+    int32_t draftPosition() { return rt::CLng(League().val("draftPosition")); }
+
+    // Rosters table, board, Drafted cells, counters and current pick tell one story.
+    void expectAgreement(const char* step)
+    {
+        SCOPED_TRACE(step);
+        int32_t rows = 0;
+        db::Recordset rs = league.db().OpenRecordset(QStringLiteral("select playerId, teamId from FBRosters"));
+        for (; !rs.Eof(); rs.MoveNext(), ++rows) {
+            const QString id = rt::CStr(rs[0]);
+            QString slot;
+            const int32_t team = FindPlayerOnRoster(id, slot);
+            EXPECT_EQ(team, League().TeamNumberFromTeamId(int16_t(rt::CInt(rs[1])))) << "player " << id.toStdString();
+            EXPECT_EQ(drafted(id.toInt()), QString::number(team)) << "player " << id.toStdString();
+        }
+        rs.Close();
+        int32_t onBoard = 0;
+        for (int row = kFirstSlotRow; row < board().Rows(); ++row)
+            for (int team = 1; team <= 12; ++team)
+                onBoard += board().TextMatrix(row, GetRosterCol(team, fieldId)).isEmpty() ? 0 : 1;
+        EXPECT_EQ(onBoard, rows);
+        EXPECT_EQ(league.count("select draftPosition from FBLeagueParameters"), draftPosition());
+        EXPECT_EQ(league.count("select sum(draftedCount) from FBPositionParameters"), rows);
+        EXPECT_EQ(league.count("select sum(draftedAtCount) from FBPositionParameters"), rows);
+        double inMemory = 0;
+        for (const char* code : {"QB", "RB", "WR", "TE", "K", "D", "RF", "UF"})
+            inMemory += League().DraftedAtPosCounts(QString::fromLatin1(code));
+        EXPECT_EQ(inMemory, rows);
+        // The saved board is the board.
+        grid::GridModel saved;
+        grid::GridFile::Load(saved, CurrentRosterFileName());
+        for (int row = kFirstSlotRow; row < board().Rows(); ++row)
+            for (int col = 1; col < board().Cols(); ++col)
+                ASSERT_EQ(saved.TextMatrix(row, col), board().TextMatrix(row, col)) << row << "," << col;
+    }
+
+    DemoDraftLeague league;
+};
+
+TEST_F(DraftPicksTest, CostRuleWithAMinimumBidOfOne)
+{
+    const struct {
+        double cost;
+        double recorded;
+        const char* eavShown;
+    } cases[] = {
+        {0.5, 1, "1"}, {1, 1, "14.5"}, {-1, 14.5, "14.5"}, {2.125, 2.12, "14.5"}, {2.375, 2.38, "14.5"}, {0, 1, "1"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const int32_t id = player("WR", n++);
+        setCell(id, "EAV$", QStringLiteral("14.5"));
+        const int row = openRow(1, "Reserve");
+        ASSERT_TRUE(draft(id, 1, "Reserve", c.cost)) << c.cost;
+        EXPECT_EQ(league.count(QStringLiteral("select cost * 1000 from FBRosters where playerId=%1").arg(id)),
+                  int32_t(c.recorded * 1000 + 0.5))
+            << c.cost;
+        EXPECT_EQ(board().TextMatrix(row, GetRosterCol(1, fieldEAV)), c.eavShown) << c.cost;
+        EXPECT_EQ(board().TextMatrix(row, GetRosterCol(1, fieldDollar)), c.eavShown) << c.cost;
+        EXPECT_EQ(board().TextMatrix(row, GetRosterCol(1, fieldCost)), rt::CStr(rt::Variant(c.recorded))) << c.cost;
+    }
+    // An EAV$ under the minimum bid standing in for a missing cost is floored too.
+    const int32_t cheap = player("WR", n);
+    setCell(cheap, "EAV$", QStringLiteral("0.2"));
+    ASSERT_TRUE(draft(cheap, 2, "WR"));
+    EXPECT_EQ(league.count(QStringLiteral("select cost from FBRosters where playerId=%1").arg(cheap)), 1);
+    expectAgreement("costs");
+    ASSERT_EQ(league.events.names.count("PlayerDrafted"), 7);
+    EXPECT_EQ(league.events.records.back().teamNo, "1");
+    EXPECT_EQ(league.events.records.back().rosterCol, GetRosterCol(2, fieldPlayer));
+}
+
+TEST_F(DraftPicksTest, PicksPassKeeperPicksAndMoveOnOnlyForTheTeamOnTheClock)
+{
+    // Picks 5 and 6 hold keepers; pick 7 is team 7's; the current pick is 5.
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=5"), {player("K", 5)});
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=6"), {player("K", 6)});
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set draftPosition=5"));
+    League().reload();
+    const int32_t first = player("QB", 0);
+    const int32_t second = player("QB", 1);
+    ASSERT_TRUE(draft(first, 3, "QB"));
+    EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(first)), 7);
+    EXPECT_EQ(draftPosition(), 5);
+    ASSERT_TRUE(draft(second, 7, "QB"));
+    EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(second)), 7);
+    EXPECT_EQ(draftPosition(), 8);
+    // Two picks at one number keep their recording order.
+    gRosterListCount = -1;
+    GetRosterList();
+    ASSERT_EQ(gRosterListCount, 2);
+    EXPECT_EQ(gRosterList[0].playerId, first);
+    EXPECT_EQ(gRosterList[1].playerId, second);
+}
+
+TEST_F(DraftPicksTest, UndoOfTheLastPickTakesTheCurrentPickBack)
+{
+    const int32_t a = player("RB", 0);
+    const int32_t b = player("RB", 1);
+    const int32_t c = player("RB", 2);
+    ASSERT_TRUE(draft(a, 1, "RB"));
+    ASSERT_TRUE(draft(b, 2, "RB"));
+    ASSERT_TRUE(draft(c, 3, "RB"));
+    EXPECT_EQ(draftPosition(), 4);
+    UndraftPlayer(nullptr, a);  // an early pick: the current pick stays
+    EXPECT_EQ(draftPosition(), 4);
+    EXPECT_EQ(drafted(a), "");
+    UndraftPlayer(nullptr, c);
+    EXPECT_EQ(draftPosition(), 3);
+    EXPECT_EQ(league.events.names.count("PlayerUnDrafted"), 2);
+    EXPECT_EQ(league.events.records.back().position, "RB");
+    expectAgreement("undo");
+    EXPECT_EQ(GetRosterCount(), 1);
+}
+
+TEST_F(DraftPicksTest, ADraftedPlayerDraftedAgainLeavesHisOldSlot)
+{
+    const int32_t id = player("WR", 0);
+    ASSERT_TRUE(draft(id, 1, "WR"));
+    const int oldRow = openRow(1, "WR") - 1;
+    ASSERT_TRUE(draft(id, 2, "Flex 1"));
+    EXPECT_TRUE(board().TextMatrix(oldRow, GetRosterCol(1, fieldPlayer)).isEmpty());
+    EXPECT_EQ(drafted(id), "2");
+    EXPECT_EQ(League().DraftedAtPosCounts("WR"), 0);
+    EXPECT_EQ(League().DraftedAtPosCounts("UF"), 1);
+    EXPECT_EQ(gRosterListCount <= 1 ? 1 : gRosterListCount, 1);
+    expectAgreement("redraft");
+}
+
+TEST_F(DraftPicksTest, AnUnknownPlayerIsRefusedBeforeAnyWrite)
+{
+    QString slot = QStringLiteral("QB");
+    EXPECT_FALSE(DraftPlayer(nullptr, openRow(1, "QB"), 1, slot, 987654, -1, -1, false, QString()));
+    EXPECT_EQ(GetRosterCount(), 0);
+    EXPECT_TRUE(board().TextMatrix(3, GetRosterCol(1, fieldPlayer)).isEmpty());
+}
+
+TEST_F(DraftPicksTest, AFailedRecordingLeavesBoardCellsCountersAndCurrentPickAsTheyWere)
+{
+    const int32_t first = player("QB", 0);
+    ASSERT_TRUE(draft(first, 1, "QB"));
+    // The roster insert fails: a trigger refuses it.
+    league.db().Execute(QStringLiteral("create trigger refuse before insert on FBRosters begin "
+                                       "select raise(abort, 'refused'); end"));
+    const int32_t id = player("QB", 1);
+    const int row = openRow(2, "QB");
+    EXPECT_THROW(draft(id, 2, "QB"), rt::Error);
+    EXPECT_TRUE(board().TextMatrix(row, GetRosterCol(2, fieldPlayer)).isEmpty());
+    EXPECT_EQ(drafted(id), "");
+    EXPECT_EQ(draftPosition(), 2);
+    EXPECT_EQ(League().DraftedPosCounts("QB"), 1);
+    league.db().Execute(QStringLiteral("drop trigger refuse"));
+    expectAgreement("after the failure");
+}
+
+TEST_F(DraftPicksTest, MoveListDropKeeperAndClearKeepTheRecordsTogether)
+{
+    const int32_t qb = player("QB", 0);
+    const int32_t wr = player("WR", 0);
+    ASSERT_TRUE(draft(qb, 1, "QB"));
+    ASSERT_TRUE(draft(wr, 2, "WR"));
+    expectAgreement("picks");
+
+    // Move the receiver to team 5, forced into a reserve slot.
+    ASSERT_TRUE(MovePlayerToTeam(nullptr, QStringLiteral("%1|2|WR|5|Reserve").arg(wr)));
+    QString slot;
+    EXPECT_EQ(FindPlayerOnRoster(QString::number(wr), slot), 5);
+    EXPECT_EQ(slot, "Reserve");
+    expectAgreement("move");
+
+    // A move to a team without a fitting open row changes nothing.
+    const int32_t k1 = player("K", 0);
+    const int32_t k2 = player("K", 1);
+    ASSERT_TRUE(draft(k1, 6, "K"));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(draft(player("TE", i + 1), 6, "Reserve"));
+    ASSERT_TRUE(draft(k2, 4, "K"));
+    EXPECT_FALSE(MovePlayerToTeam(nullptr, QStringLiteral("%1|4|K|6").arg(k2)));
+    EXPECT_EQ(FindPlayerOnRoster(QString::number(k2), slot), 4);
+    expectAgreement("refused move");
+
+    // A list drop: a player without a rosters row named as his own replacement is a new pick.
+    const int32_t te = player("TE", 0);
+    const int32_t picksBefore = draftPosition();
+    const int row = openRow(3, "TE");
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(te, type, position, record);
+    FillRosterRow(int16_t(type), position, row, 3, record, 0, -1);
+    SaveDraftPick(int16_t(type), te, League().TeamIdFromTeamNumber(3), position, te, League().TeamIdFromTeamNumber(3),
+                  position, QStringLiteral("TE"), QString(), false, -1, false, 0);
+    RosterBoard::Window()->SaveTeams();
+    EXPECT_EQ(GetRosterCount(), 11);
+    EXPECT_EQ(draftPosition(), picksBefore + (League().GetDraftOrder()[size_t(picksBefore - 1)]->teamId == 3 ? 1 : 0));
+    expectAgreement("list drop");
+
+    ClearRosters();
+    EXPECT_EQ(GetRosterCount(), 0);
+    EXPECT_EQ(board().TextMatrix(3, GetRosterCol(1, fieldPlayer)), "");
+}
+
+TEST_F(DraftPicksTest, SwapExchangesTheTwoSlotsWholly)
+{
+    const int32_t a = player("RB", 0);
+    ASSERT_TRUE(draft(a, 1, "RB"));
+    const int row = openRow(1, "RB") - 1;
+    const QString name = board().TextMatrix(row, GetRosterCol(1, fieldPlayer));
+    SwapRosterSlots(board(), row, GetRosterCol(1, fieldCost), row + 1, GetRosterCol(4, fieldRK));
+    EXPECT_TRUE(board().TextMatrix(row, GetRosterCol(1, fieldPlayer)).isEmpty());
+    EXPECT_EQ(board().TextMatrix(row + 1, GetRosterCol(4, fieldPlayer)), name);
+    EXPECT_EQ(board().TextMatrix(row + 1, GetRosterCol(4, fieldId)), QString::number(a));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+#include "draft/engine/Keepers.h"
+
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "platform/grid/GridModel.h"
+#include "players/PlayerRosters.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace DraftModule;
+
+int32_t playerAt(int32_t type, int32_t record)
+{
+    return PlayerModule::PlayerTable(type).GetPlayerId(record);
+}
+
+int32_t teamOf(const QString& id)
+{
+    QString slot;
+    return FindPlayerOnRoster(id, slot);
+}
+
+TEST(KeepersTest, ClearBringsTheKeepersBackAtTheirCostsWithoutThePopup)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    const int32_t costly = playerAt(0, 0);
+    const int32_t free = playerAt(1, 0);
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=12 where draftOrder=3"), {costly});
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=0 where draftOrder=14"), {free});
+    League().reload();
+    // The first save of a board drafts the keepers.
+    RosterBoard::CreateHidden().SaveTeams();
+    EXPECT_EQ(teamOf(QString::number(costly)), 3);
+    EXPECT_EQ(teamOf(QString::number(free)), 11);
+    EXPECT_TRUE(league.events.names.filter("PlayerDrafted").isEmpty()) << "keepers are drafted silently";
+
+    QString slot = QStringLiteral("WR");
+    const int32_t pick = playerAt(2, 0);
+    ASSERT_TRUE(DraftPlayer(nullptr, 6, 1, slot, pick, -1, 5, false, QString()));
+    gPopupCost = true;
+    ClearRostersCommand(false);
+    EXPECT_TRUE(gPopupCost);
+    EXPECT_EQ(GetRosterCount(), 2);
+    EXPECT_EQ(teamOf(QString::number(pick)), -1);
+    EXPECT_EQ(teamOf(QString::number(costly)), 3);
+    EXPECT_EQ(teamOf(QString::number(free)), 11);
+    EXPECT_EQ(league.count(QStringLiteral("select cost from FBRosters where playerId=%1").arg(costly)), 12);
+    EXPECT_GE(league.count(QStringLiteral("select cost from FBRosters where playerId=%1").arg(free)), 1);
+    EXPECT_TRUE(RosterBoard::Grid()->TextMatrix(3, GetRosterCol(3, fieldPlayer)).startsWith("K: "));
+    EXPECT_TRUE(league.events.names.contains("RosterCleared"));
+    EXPECT_TRUE(league.messages.shown.empty());
+}
+
+TEST(KeepersTest, ClearAsksAndANoChangesNothing)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    QString slot = QStringLiteral("QB");
+    ASSERT_TRUE(DraftPlayer(nullptr, 3, 1, slot, playerAt(0, 0), -1, -1, false, QString()));
+    league.messages.answer(7);
+    ClearRostersCommand(true);
+    ASSERT_EQ(league.messages.shown.size(), 1u);
+    EXPECT_EQ(league.messages.shown[0].prompt, "Clear current rosters for this league?");
+    EXPECT_EQ(GetRosterCount(), 1);
+    EXPECT_EQ(rt::CLng(League().val("draftPosition")), 2);
+}
+
+TEST(KeepersTest, AKeeperTwiceInHisBlockIsRepairedOncePerLeague)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    const int32_t keeper = playerAt(0, 0);
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=3 where draftOrder=1"), {keeper});
+    League().reload();
+    RosterBoard::CreateHidden().SaveTeams();
+    grid::GridModel& board = RosterBoard::Window()->fg();
+    for (int field = 0; field < kFieldsPerTeam; ++field)
+        board.SetTextMatrix(20 - 2, GetRosterCol(1, field), board.TextMatrix(3, GetRosterCol(1, field)));
+    // Once on his team and once on another is no duplicate.
+    board.SetTextMatrix(4, GetRosterCol(2, fieldId), QString::number(keeper));
+    EXPECT_TRUE(HasDuplicateKeepers());
+    gKeepersRepaired = false;
+    RepairDuplicateKeepers();
+    EXPECT_FALSE(HasDuplicateKeepers());
+    EXPECT_TRUE(board.TextMatrix(18, GetRosterCol(1, fieldPlayer)).isEmpty());
+    EXPECT_TRUE(board.TextMatrix(4, GetRosterCol(2, fieldId)).isEmpty());
+    EXPECT_EQ(board.TextMatrix(3, GetRosterCol(1, fieldId)), QString::number(keeper));
+    EXPECT_TRUE(gKeepersRepaired);
+    gKeepersRepaired = false;
+}
+
+TEST(KeepersTest, PicksOfVanishedPlayersOrTeamsAreLeftOffAndLoggedOnce)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    league.db().Execute(QStringLiteral("insert into FBRosters values (?, 2, 1, 4, 'QB', 1), (999999, 2, 2, 4, 'QB', 1), "
+                                       "(?, 77, 3, 4, 'RB', 1)"),
+                        {playerAt(0, 0), playerAt(1, 0)});
+    RosterBoard::CreateHidden();
+    EXPECT_EQ(teamOf(QString::number(playerAt(0, 0))), 2);
+    EXPECT_EQ(teamOf(QString::number(playerAt(1, 0))), -1);
+    EXPECT_EQ(GetRosterCount(), 3) << "never deleted";
+    QFile log(league.folder() + "/err.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLatin1(log.readAll());
+    EXPECT_EQ(text.count("no longer exist"), 1);
+    EXPECT_TRUE(text.contains("999999"));
+}
+
+TEST(KeepersTest, APickSurvivesAKillRightAfterItAndTheReopenedBoardShowsIt)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    ASSERT_TRUE(QFile::copy(CurrentRosterFileName(), CurrentRosterFileName() + ".before"));
+    const QString path = gLeagueDb->Name();
+    const int32_t id = playerAt(0, 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child keeps nothing of the parent's connection.
+        gLeagueDb = db::Database::Open(path);
+        QString slot = QStringLiteral("QB");
+        DraftPlayer(nullptr, 3, 1, slot, id, -1, -1, false, QString());
+        // The board file never follows the record, as after a crash between the two.
+        const QString saved = CurrentRosterFileName();
+        QFile::remove(saved);
+        QFile::copy(saved + ".before", saved);
+        kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    gLeagueDb = db::Database::Open(path);
+    League().reload();
+    gRosterListCount = -1;
+    RosterBoard::Unload();
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+        PlayerRosters::ReadRosters(PlayerModule::PlayerTable(t));
+    EXPECT_EQ(GetRosterCount(), 1);
+    EXPECT_EQ(rt::CLng(League().val("draftPosition")), 2);
+    EXPECT_EQ(League().DraftedPosCounts("QB"), 1);
+    RosterBoardWindow& board = RosterBoard::CreateHidden();
+    EXPECT_EQ(teamOf(QString::number(id)), 1);
+    EXPECT_EQ(board.fg().TextMatrix(3, GetRosterCol(1, fieldId)), QString::number(id));
+    EXPECT_EQ(GetDraftedTeamNumber(QString::number(id), QString()), 1);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "draft/engine/RosterBoardGrid.h"
+
+#include "common/FileSystemWrapper.h"
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "platform/grid/GridFile.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Error.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+
+TEST(RosterBoardTest, ColumnArithmetic)
+{
+    const struct {
+        int32_t team, field, col;
+    } cols[] = {{1, 0, 1}, {1, 13, 14}, {3, 1, 30}};
+    for (const auto& c : cols)
+        EXPECT_EQ(GetRosterCol(c.team, c.field), c.col) << c.team << " " << c.field;
+    const struct {
+        int32_t col, team;
+    } teams[] = {{14, 0}, {15, 1}, {0, -1}, {1, 0}, {28, 1}, {29, 2}};
+    for (const auto& c : teams)
+        EXPECT_EQ(TeamIndexFromCol(c.col), c.team) << c.col;
+    EXPECT_EQ(GetRosterPlayerCol(20), "16");
+    EXPECT_EQ(GetRosterDollarCol(15), "28");
+    EXPECT_EQ(GetRosterIdCol(1), "9");
+    EXPECT_EQ(GetRosterRKCol(14), "1");
+}
+
+TEST(RosterBoardTest, PositionPredicatesByEdition)
+{
+    EXPECT_TRUE(IsDefensePosition("Team D"));
+    EXPECT_FALSE(IsOffensePosition("Team D"));
+    EXPECT_TRUE(IsOffensePosition("Flex 1"));
+    EXPECT_TRUE(IsFlexCode("Flex"));
+    EXPECT_TRUE(IsFlexCode("FLEX"));
+    EXPECT_FALSE(IsFlexCode("Flex 1"));
+    EXPECT_FALSE(IsBaseballReserve("RZ"));
+    Edition::Set(QStringLiteral("BB"), 2016);
+    EXPECT_TRUE(IsBaseballReserve("RB"));
+    EXPECT_TRUE(IsBaseballRZ("RZ"));
+    EXPECT_FALSE(IsBaseballRZ("RB"));
+    EXPECT_TRUE(IsDefensePosition("RP"));
+    EXPECT_TRUE(IsOffensePosition("SS"));
+    Edition::Set(QStringLiteral("FB"), 2016);
+}
+
+TEST(RosterBoardTest, DemoFootballLayoutHasOnlyTheLeaguesSlots)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoardWindow& window = RosterBoard::CreateHidden();
+    EXPECT_FALSE(window.Visible());
+    const grid::GridModel& board = window.fg();
+    EXPECT_EQ(GetRosterGrid(), &board);
+    // 1 QB, 2 RB, 3 WR, 1 TE, 1 K, 1 D, 1 Flex, 6 reserves; no defensive players, no Flex 2 or 3.
+    const QStringList expected = {"QB", "RB", "RB", "WR", "WR", "WR", "TE", "K", "Team D", "Flex 1",
+                                  "Reserve", "Reserve", "Reserve", "Reserve", "Reserve", "Reserve"};
+    QStringList labels;
+    for (int row = kFirstSlotRow; row < board.Rows(); ++row)
+        labels << board.TextMatrix(row, 0);
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(board.Cols(), 1 + 14 * 12);
+    EXPECT_EQ(board.TextMatrix(0, GetRosterCol(1, 5)), "My Team");
+    EXPECT_EQ(board.TextMatrix(0, GetRosterCol(12, 0)), "Team 12");
+    EXPECT_EQ(board.TextMatrix(1, GetRosterCol(2, fieldPlayer)), "PLAYER");
+    EXPECT_EQ(board.TextMatrix(1, GetRosterCol(2, fieldDollar)), "$");
+    EXPECT_EQ(GetTeamNames().size(), 12);
+}
+
+TEST(RosterBoardTest, SavedBoardComesBackAndAMisfitFileIsRebuiltWithOneMessage)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoardWindow& window = RosterBoard::CreateHidden();
+    window.fg().SetTextMatrix(4, GetRosterCol(2, fieldPlayer), QStringLiteral("Someone"));
+    window.SaveTeams();
+    EXPECT_TRUE(league.events.names.contains("RosterChange"));
+    RosterBoard::Unload();
+    EXPECT_EQ(GetRosterGrid(), nullptr);
+    EXPECT_EQ(RosterBoard::CreateHidden().fg().TextMatrix(4, GetRosterCol(2, fieldPlayer)), "Someone");
+    RosterBoard::Unload();
+
+    // A board of another league's shape.
+    grid::GridModel other;
+    other.SetRows(5);
+    other.SetCols(15);
+    grid::GridFile::Save(other, CurrentRosterFileName());
+    const grid::GridModel& rebuilt = RosterBoard::CreateHidden().fg();
+    EXPECT_EQ(rebuilt.Cols(), 1 + 14 * 12);
+    EXPECT_EQ(rebuilt.TextMatrix(4, GetRosterCol(2, fieldPlayer)), "");
+    EXPECT_EQ(league.messages.shown.size(), 1u);
+}
+
+TEST(RosterBoardTest, BoardFileOfALeagueNameLeavingTheFolderIsRefused)
+{
+    AppDefaults().setLeagueName(QStringLiteral("../elsewhere"));
+    EXPECT_THROW(CurrentRosterFileName(), rt::Error);
+    AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
+}
+
+}  // namespace
