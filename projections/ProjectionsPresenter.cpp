@@ -11,6 +11,10 @@
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "draft/DraftModule.h"
+#include "draft/engine/GuiHelper.h"
+#include "draft/engine/Keepers.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/RosterList.h"
 #include "gridui/KeyState.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
@@ -157,11 +161,6 @@ void ProjectionsPresenter::SetDetailPanes(DetailPanes* panes)
 void ProjectionsPresenter::SetPlayerDetails(PlayerDetails* details)
 {
     details_ = details;
-}
-
-void ProjectionsPresenter::SetRosterBoard(const grid::GridModel* board)
-{
-    rosterBoard_ = board;
 }
 
 PlayerS& ProjectionsPresenter::table(int16_t list) const
@@ -908,14 +907,7 @@ QString ProjectionsPresenter::PlayerSelected() const
 
 int ProjectionsPresenter::FindPlayerRow(int16_t list, int32_t playerId) const
 {
-    const PlayerS& players = table(list);
-    const int32_t record = players.PlayerIdToRow(playerId);
-    if (record < 0)
-        return -1;
-    for (int32_t position = 0; position < players.rows(); ++position)
-        if (players.GetRealRow(position) == record)
-            return position + 1;
-    return -1;
+    return GuiHelper::FindPlayerRow(grids_[size_t(list)], playerId);
 }
 
 void ProjectionsPresenter::LocatePlayer(const QString& playerId)
@@ -1022,15 +1014,13 @@ void ProjectionsPresenter::Recalc()
 {
     ResetResizeFlags();
     FreezeScope freeze(*this);
-    withoutDrawing([this] { recalculation().Recalc(InflationModule::SumDraftedAmounts(rosterBoard_)); });
+    withoutDrawing([this] { recalculation().Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); });
 }
 
 void ProjectionsPresenter::RecalcAll()
 {
     FreezeScope freeze(*this);
-    Recalc();
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        InSeasonCalcs::SaveCalcChanges(table(t));
+    DraftModule::RecalcRosters();
     SortAndResizeGrids();
 }
 

@@ -46,8 +46,6 @@ public:
     // Seams of the detail area; not owned, nullptr for the empty ones.
     void SetDetailPanes(DetailPanes* panes);
     void SetPlayerDetails(PlayerDetails* details);
-    // The roster board whose picks give the drafted amounts of the valuation; nullptr while none.
-    void SetRosterBoard(const grid::GridModel* board);
 
     // Start-up and set-up.
     void Form_Load();
@@ -131,8 +129,9 @@ public:
 
     // Recalculation.
     void Recalc();
-    // The main window's recalculation command: every value, the stored values, then the list on
-    // show sorted and filtered again, under one freeze.
+    // The main window's recalculation command: the rosters' recalculation (every value, the
+    // board's values, the stored values), then the list on show sorted and filtered again, under
+    // one freeze.
     void RecalcAll();
     void CalcRowItems();
     void ResetResizeFlags();
@@ -196,7 +195,6 @@ private:
     ProjectionsView* view_;
     DetailPanes* panes_ = nullptr;
     PlayerDetails* details_ = nullptr;
-    const grid::GridModel* rosterBoard_ = nullptr;
     std::unique_ptr<LoadingEvents> recalcEvents_;
     std::unique_ptr<FullRecalculation> recalculation_;
 

@@ -3,6 +3,7 @@
 #include "ProjectionsFixture.h"
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
+#include "draft/engine/DraftWindows.h"
 #include "league/Converters.h"
 #include "platform/runtime/Error.h"
 #include "players/ColumnIndexes.h"
@@ -460,6 +461,35 @@ TEST_F(ProjectionsMendsTest, RecalcWhileLoadingRaisesNothingButStamps)
     EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, QStringLiteral("select count(*) from UpdateStatus where "
                                                                        "lastProcessedTime='2000-01-01'"))),
               4);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's calls into the projections window, as the shell routes them.
+class ProjectionsRoute : public DraftWindows {
+public:
+    explicit ProjectionsRoute(ProjectionsPresenter& window) : window_(window) { SetDraftWindows(this); }
+    ~ProjectionsRoute() override { SetDraftWindows(nullptr); }
+    bool ProjectionsFrozen() const override { return window_.frozen(); }
+    void RecalcProjections() override { window_.Recalc(); }
+
+private:
+    ProjectionsPresenter& window_;
+};
+
+class ProjectionsCommandsTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsCommandsTest, RecalcAllRecalculatesOnceUnderOneFreeze)
+{
+    open();
+    ProjectionsRoute route(*window);
+    events.names.clear();
+    window->RecalcAll();
+    EXPECT_EQ(events.names, QStringList{"RecalcCompleted"});
+    EXPECT_FALSE(window->frozen());
+    EXPECT_EQ(grid(0).Redraw(), grid::RedrawMode::On);
 }
 
 }  // namespace
