@@ -28,14 +28,10 @@ public:
     virtual void Resize() {}
     virtual void PlayerDraftedEvent(AppEventClass& /*record*/) {}
     virtual void PlayerUnDraftedEvent(AppEventClass& /*record*/) {}
-    // Where the control sits on the window; the layout moves it.
-    virtual Rect Placement() const { return placement_; }
-    virtual void SetPlacement(const Rect& rect) { placement_ = rect; }
+    // The window's layout moves the control onto its rectangle (twips of the window).
+    virtual void Move(const Rect& /*rect*/) {}
     // The season titles of the history grid's rows 1 to 5; row 1 is the projection.
     virtual QStringList HistoricalRowTitles() const { return {}; }
-
-private:
-    Rect placement_{2880, 310, 7770, 2950};
 };
 
 // The selected player's detail display (name line, notes, chart): the calls the list handlers make

@@ -134,8 +134,8 @@ private:
     ProjectionsView& view_;
 };
 
-ProjectionsPresenter::ProjectionsPresenter(ProjectionsView* view)
-    : view_(view), recalcEvents_(std::make_unique<LoadingEvents>(*this))
+ProjectionsPresenter::ProjectionsPresenter(ProjectionsView* view, const QString& lookupFolder)
+    : view_(view), lookupFolder_(lookupFolder), recalcEvents_(std::make_unique<LoadingEvents>(*this))
 {
     for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
         gridEvents_.push_back(std::make_unique<GridEvents>(*this, t));
@@ -219,9 +219,11 @@ void ProjectionsPresenter::Form_Load()
     DataCheck::DebugMessage(QStringLiteral("9"));
     chkHideDrafted_ = DraftModule::GetHideDrafted();
     DataCheck::DebugMessage(QStringLiteral("10"));
+    DataCheck::DebugBox(Edition::IsBaseball() ? QStringLiteral("2.1.B") : QStringLiteral("2.1.F"));
     setupLists();
     DataCheck::DebugMessage(QStringLiteral("11"));
     for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
+        DataCheck::DebugBox(QStringLiteral("4: ") + QString::number(t));
         grids_[size_t(t)].Options().ScrollTrack = true;
         gridVisible_[size_t(t)] = t == 0;
     }
@@ -237,14 +239,19 @@ void ProjectionsPresenter::Form_Load()
     DataCheck::DebugMessage(QStringLiteral("13"));
     lastCol_ = PlayerGrid(0).ColIndex(leagueText("fantasySystem") == QLatin1String("fantasy") ? QStringLiteral("FP")
                                                                                              : QStringLiteral("TPX"));
-    for (grid::GridModel& grid : grids_)
-        grid.Options().ExplorerBar = 5;
+    for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
+        DataCheck::DebugBox(QStringLiteral("5: ") + QString::number(t));
+        grids_[size_t(t)].Options().ExplorerBar = 5;
+    }
     DataCheck::DebugMessage(QStringLiteral("14"));
     UnFreeze();
+    DataCheck::DebugMessage(QStringLiteral("50"));
     unsavedEdits_ = false;
     loading_ = false;
     loadComplete_ = true;
+    DataCheck::DebugMessage(QStringLiteral("51"));
     view().ControlsChanged();
+    DataCheck::DebugMessage(QStringLiteral("52"));
     DataCheck::DebugBox(QStringLiteral("Done Loading projections"));
 }
 
@@ -983,7 +990,7 @@ FullRecalculation& ProjectionsPresenter::recalculation()
 {
     // The window's one recalculation; in baseball it loads the roto lookup tables.
     if (!recalculation_)
-        recalculation_ = std::make_unique<FullRecalculation>(*recalcEvents_);
+        recalculation_ = std::make_unique<FullRecalculation>(*recalcEvents_, lookupFolder_);
     return *recalculation_;
 }
 
@@ -1210,7 +1217,7 @@ void ProjectionsPresenter::Resize(grid::Twips scaleWidth, grid::Twips scaleHeigh
     for (size_t i = 0; i < layout_.listButtonHidden.size(); ++i)
         layout_.listButtonHidden[i] = i >= buttons_.size() || !buttons_[i].visible;
     ProjectionsLayout::Resize(layout_, scaleWidth, scaleHeight, Edition::IsBaseball());
-    panes().SetPlacement({layout_.topProjCtl.left, layout_.topProjCtl.top, layout_.topProjCtl.width,
+    panes().Move({layout_.topProjCtl.left, layout_.topProjCtl.top, layout_.topProjCtl.width,
                           layout_.topProjCtl.height});
 }
 

@@ -38,7 +38,9 @@ public:
         bool pressed = false;
     };
 
-    explicit ProjectionsPresenter(ProjectionsView* view = nullptr);
+    // The baseball edition's roto lookup tables load from lookupFolder (the program folder when
+    // empty).
+    explicit ProjectionsPresenter(ProjectionsView* view = nullptr, const QString& lookupFolder = {});
     ~ProjectionsPresenter() override;
     ProjectionsPresenter(const ProjectionsPresenter&) = delete;
     ProjectionsPresenter& operator=(const ProjectionsPresenter&) = delete;
@@ -193,6 +195,7 @@ private:
     FullRecalculation& recalculation();
 
     ProjectionsView* view_;
+    QString lookupFolder_;
     DetailPanes* panes_ = nullptr;
     PlayerDetails* details_ = nullptr;
     std::unique_ptr<LoadingEvents> recalcEvents_;

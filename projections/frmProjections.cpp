@@ -97,7 +97,8 @@ void registerPictures()
 
 }  // namespace
 
-frmProjections::frmProjections(QWidget* parent) : QWidget(parent), presenter_(this)
+frmProjections::frmProjections(QWidget* parent, const QString& lookupFolder)
+    : QWidget(parent), presenter_(this, lookupFolder)
 {
     setObjectName(QStringLiteral("frmProjections"));
     setWindowTitle(QStringLiteral("Projections"));

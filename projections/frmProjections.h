@@ -24,7 +24,7 @@ class GridView;
 class frmProjections : public QWidget, public ProjectionsWindow, private ProjectionsView {
     Q_OBJECT
 public:
-    explicit frmProjections(QWidget* parent = nullptr);
+    explicit frmProjections(QWidget* parent = nullptr, const QString& lookupFolder = {});
     ~frmProjections() override;
 
     ProjectionsPresenter& presenter() { return presenter_; }

@@ -51,7 +51,7 @@ protected:
     void open(const char* sport = "FB")
     {
         openLeague(sport);
-        window = std::make_unique<ProjectionsPresenter>();
+        window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
         window->Form_Load();
     }
 

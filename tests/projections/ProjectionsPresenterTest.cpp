@@ -50,6 +50,9 @@ TEST_F(ProjectionsPresenterTest, BaseballShowsSixteenButtonsAndStartsOnAllBatter
     EXPECT_EQ(window->ListButtonStates()[size_t(window->currentList())].button.caption, QStringLiteral("All Batters"));
     EXPECT_TRUE(window->GridVisible(0));
     EXPECT_GT(visibleRows(0).size(), 10u);
+    InSeasonModule::SetColumnIndexes(table(0), 0);
+    EXPECT_GT(rt::Val(cell(0, visibleRows(0).front(), "VAM")), 0);
+    EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
 }
 
 TEST_F(ProjectionsPresenterTest, HeadingClicksSortAndShiftThePrimaryKey)
@@ -329,7 +332,7 @@ TEST_F(ProjectionsPresenterTest, AResizedColumnOpensSoAfterARestart)
     grid(0).SetColWidth(player, 1200);
     window->AfterUserResize(0, player);
     readTables();
-    window = std::make_unique<ProjectionsPresenter>();
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
     window->Form_Load();
     EXPECT_EQ(grid(0).ColWidth(player), 1200);
 }

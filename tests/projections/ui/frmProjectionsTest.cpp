@@ -32,7 +32,7 @@ protected:
     void openForm(const char* sport)
     {
         openLeague(sport);
-        form = std::make_unique<frmProjections>();
+        form = std::make_unique<frmProjections>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
         form->presenter().Form_Load();
         form->resize(1600, 1000);
         form->show();
