@@ -496,3 +496,125 @@ TEST_F(ProjectionsCommandsTest, RecalcAllRecalculatesOnceUnderOneFreeze)
 }
 
 }  // namespace
+
+namespace {
+
+// The detail control as the window drives it.
+class RecordedPanes : public DetailPanes {
+public:
+    void Setup(int16_t playerType) override { calls << QStringLiteral("Setup %1").arg(playerType); }
+    void ChangeTab(const QString& name) override { calls << QStringLiteral("ChangeTab ") + name; }
+    void Resize() override { calls << QStringLiteral("Resize"); }
+    void PlayerDraftedEvent(AppEventClass& record) override { calls << QStringLiteral("Drafted %1").arg(record.playerId); }
+    QStringList calls;
+};
+
+class RecordedDetails : public PlayerDetails {
+public:
+    void ShowPlayerDetails(int16_t list, int row, int col) override
+    {
+        shown << QStringLiteral("%1 %2 %3").arg(list).arg(row).arg(col);
+    }
+    QStringList shown;
+};
+
+class ProjectionsListsTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsListsTest, SwitchingListsSortsOnlyWhatIsUnsorted)
+{
+    open();
+    RecordedPanes panes;
+    window->SetDetailPanes(&panes);
+    const int db = buttonIndex(QStringLiteral("DB")), dl = buttonIndex(QStringLiteral("DL"));
+    window->ShowList(db);
+    EXPECT_TRUE(window->SortState(6).listSorted);
+    EXPECT_EQ(panes.calls, QStringList{"Setup 6"});
+    // Another button of the same list filters again without sorting.
+    const int name = table(6).ColIndex(QStringLiteral("PLAYER"));
+    table(6).SortBy(name, true);
+    const QString first = cell(6, 1, "PLAYER");
+    window->ShowList(dl);
+    EXPECT_EQ(cell(6, 1, "PLAYER"), first);
+    for (int r : visibleRows(6))
+        ASSERT_EQ(cell(6, r, "POS"), QStringLiteral("DL"));
+    EXPECT_EQ(grid(6).Row(), 1);
+    EXPECT_EQ(grid(6).TopRow(), 1);
+    // The button on show again: only the pressed states.
+    panes.calls.clear();
+    window->ShowList(dl);
+    EXPECT_TRUE(panes.calls.isEmpty());
+    window->SetDetailPanes(nullptr);
+}
+
+TEST_F(ProjectionsListsTest, SortAndResizeGridsKeepsTheCurrentRowNumber)
+{
+    open();
+    grid(0).SetRow(5);
+    const QString before = cell(0, 5, "playerId");
+    window->PlayerGrid_BeforeSort(0, table(0).ColIndex(QStringLiteral("PLAYER")), 2);
+    window->chkHideDraftedClick(true);
+    EXPECT_EQ(grid(0).Row(), 5);
+    EXPECT_NE(cell(0, 5, "playerId"), before);
+}
+
+TEST_F(ProjectionsListsTest, RightClicksChooseTheRevertListAndDetailsFollowTheRow)
+{
+    open();
+    RecordedDetails details;
+    window->SetPlayerDetails(&details);
+    const int row = visibleRows(0)[2];
+    grid(0).SetTextMatrix(row, table(0).ColIndex(QStringLiteral("UserOverrides")), QStringLiteral("1"));
+    grid(0).SetMouseCell(row, 3);
+    window->MouseDown(0, 2);
+    EXPECT_EQ(window->menuRow(), row);
+    EXPECT_EQ(window->revertList(), 0);
+    grid(0).SetMouseCell(0, 3);  // the heading row keeps the choice
+    window->MouseDown(0, 2);
+    EXPECT_EQ(window->revertList(), 0);
+    grid(0).SetMouseCell(row + 1, 3);
+    window->MouseDown(0, 2);
+    EXPECT_EQ(window->revertList(), -1);
+    EXPECT_TRUE(details.shown.last().startsWith(QStringLiteral("0 %1 ").arg(row + 1)));
+    window->SetPlayerDetails(nullptr);
+}
+
+TEST_F(ProjectionsListsTest, ViewsHideSystemColumnsAndSettingsChangesWaitForTheLoad)
+{
+    open();
+    RecordedPanes panes;
+    window->SetDetailPanes(&panes);
+    const int id = table(0).ColIndex(QStringLiteral("playerId"));
+    table(0).colInfo(id).setVisibleInView(true);
+    window->RedrawViews(0);
+    EXPECT_TRUE(grid(0).ColHidden(id));
+    window->SetLoading(true);
+    window->SettingsChangedEvent();
+    EXPECT_TRUE(panes.calls.isEmpty());
+    window->SetLoading(false);
+    window->SettingsChangedEvent();
+    EXPECT_EQ(panes.calls, QStringList{"Resize"});
+    window->SetDetailPanes(nullptr);
+}
+
+TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
+{
+    open();
+    RecordedPanes panes;
+    window->SetDetailPanes(&panes);
+    const int row = visibleRows(0).front();
+    grid(0).SetIsSelected(row, true);
+    EXPECT_EQ(window->PlayerSelected(), cell(0, row, "PLAYER"));
+    table(0).SetTextMatrixRawRow(table(0).GetRealRow(row - 1), table(0).ColIndex(QStringLiteral("Drafted")),
+                                 QStringLiteral("2"));
+    EXPECT_EQ(window->PlayerSelected(), QString());
+
+    window->ShowDetails(false);
+    window->LocatePlayerSelectImpact(cell(1, 1, "playerId"));
+    EXPECT_TRUE(window->DetailsVisible());
+    EXPECT_EQ(panes.calls.last(), QStringLiteral("ChangeTab Impact"));
+    EXPECT_EQ(settings.GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide")),
+              QStringLiteral("True"));
+    window->SetDetailPanes(nullptr);
+}
+
+}  // namespace
