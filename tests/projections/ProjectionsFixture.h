@@ -62,6 +62,7 @@ protected:
         ASSERT_TRUE(demo->present()) << "shipped databases not built";
         DraftModule::SetHideDrafted(true);
         gRosterListCount = -1;
+        gStatPeriod = 0;
         readTables();
     }
 
@@ -74,10 +75,9 @@ protected:
             ScoringWeights().load();
         }
         gPlayerTypeCount = baseball ? 2 : 7;
-        gStatPeriod = 0;
         PlayerModule::CreatePlayerTypeMap();
         for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+            PlayerModule::PlayerTable(t).ReadData(QString::number(t), gStatPeriod);
     }
 
     PlayerS& table(int16_t list) { return PlayerModule::PlayerTable(list); }

@@ -618,3 +618,35 @@ TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
 }
 
 }  // namespace
+
+namespace {
+
+class ProjectionsPeriodTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsPeriodTest, AnInSeasonPeriodSortsTheListOnShowByItsVam)
+{
+    open();
+    window->NewCalcType();  // preseason: nothing changes
+    EXPECT_EQ(window->Caption(), QStringLiteral("Projections"));
+
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update InSeason set dayNo = 1"));
+    demo->reload();
+    ASSERT_GT(League().InSeason(), 0);
+    gStatPeriod = 1;
+    readTables();
+    window->FormInitialize(false);
+    EXPECT_EQ(window->Caption(), QStringLiteral("7 Day"));
+    EXPECT_TRUE(window->SortState(0).listSorted);
+    EXPECT_FALSE(window->SortState(1).listSorted);
+    InSeasonModule::SetColumnIndexes(table(0), 1);
+    const int vam7 = gColumnIndexes.VAM;
+    ASSERT_GE(vam7, 0);
+    EXPECT_EQ(table(0).colInfo(vam7).fieldName(), QStringLiteral("VAM 7"));
+    for (int r = 2; r < grid(0).Rows(); ++r)
+        ASSERT_GE(rt::Val(table(0).TextMatrix(r - 1, vam7)), rt::Val(table(0).TextMatrix(r, vam7)));
+    EXPECT_EQ(grid(0).Row(), 1);
+    EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+    gStatPeriod = 0;
+}
+
+}  // namespace
