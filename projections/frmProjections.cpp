@@ -3,7 +3,6 @@
 #include "common/Calculations.h"
 #include "common/Edition.h"
 #include "common/MessageService.h"
-#include "common/ProcessingModule.h"
 #include "common/ProgramGlobals.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridPictures.h"
@@ -240,8 +239,17 @@ void frmProjections::ControlsChanged()
     place();
 }
 
+void frmProjections::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    presenter_.Form_Load();
+}
+
 void frmProjections::Show()
 {
+    ensureLoaded();
     QtWorkspace::Show(this);
 }
 
@@ -262,6 +270,7 @@ bool frmProjections::IsMaximized() const
 
 void frmProjections::Maximize()
 {
+    ensureLoaded();
     QtWorkspace::Maximize(this);
 }
 
@@ -272,6 +281,7 @@ void frmProjections::BringToFront()
 
 void frmProjections::Save()
 {
+    ensureLoaded();
     try {
         presenter_.Save();
     } catch (const rt::Error& e) {
@@ -284,12 +294,56 @@ void frmProjections::Save()
 
 bool frmProjections::PrintIt(bool showDialog)
 {
+    ensureLoaded();
     presenter_.PrintIt(showDialog);
     return true;
 }
 
+void frmProjections::Recalc()
+{
+    ensureLoaded();
+    presenter_.Recalc();
+}
+
+void frmProjections::FormInitialize(bool recalc)
+{
+    ensureLoaded();
+    presenter_.FormInitialize(recalc);
+}
+
+void frmProjections::redraw()
+{
+    ensureLoaded();
+    presenter_.redraw();
+}
+
+void frmProjections::SortAndResizeGrids()
+{
+    ensureLoaded();
+    presenter_.SortAndResizeGrids();
+}
+
+void frmProjections::ResetSortColPositions()
+{
+    ensureLoaded();
+    presenter_.ResetSortColPositions();
+}
+
+void frmProjections::NewCalcType()
+{
+    ensureLoaded();
+    presenter_.NewCalcType();
+}
+
+void frmProjections::CheckSaveChanges(bool& cancel)
+{
+    ensureLoaded();
+    presenter_.CheckSaveChanges(cancel);
+}
+
 void frmProjections::Refresh()
 {
+    ensureLoaded();
     for (int16_t t = 0; t < int16_t(playerGrids_.size()); ++t)
         presenter_.PlayerGrid(t).Refresh();
 }
@@ -336,6 +390,7 @@ void frmProjections::resizeEvent(QResizeEvent* event)
 void frmProjections::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    ensureLoaded();
     presenter_.Activate();
     ControlsChanged();
 }
@@ -357,11 +412,9 @@ bool frmProjections::eventFilter(QObject* object, QEvent* event)
 
 void frmProjections::Register()
 {
+    // Created hidden; the shell keeps it in gProjections.
     QtWindowFactories::SetProjections([] {
         auto* window = new frmProjections;
-        gProjections = window;
-        ProcessingModule::SetProjections(window);
-        window->presenter().Form_Load();
         return CreatedWindow<ProjectionsWindow>{window, window};
     });
     // Projections: shown and brought to the front.

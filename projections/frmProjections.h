@@ -48,14 +48,14 @@ public:
     void UnFreeze() override { presenter_.UnFreeze(); }
     bool frozen() const override { return presenter_.frozen(); }
     // ProjectionsWindow
-    void Recalc() override { presenter_.Recalc(); }
-    void FormInitialize(bool recalc) override { presenter_.FormInitialize(recalc); }
-    void redraw() override { presenter_.redraw(); }
+    void Recalc() override;
+    void FormInitialize(bool recalc) override;
+    void redraw() override;
     void Refresh() override;
-    void SortAndResizeGrids() override { presenter_.SortAndResizeGrids(); }
-    void ResetSortColPositions() override { presenter_.ResetSortColPositions(); }
-    void NewCalcType() override { presenter_.NewCalcType(); }
-    void CheckSaveChanges(bool& cancel) override { presenter_.CheckSaveChanges(cancel); }
+    void SortAndResizeGrids() override;
+    void ResetSortColPositions() override;
+    void NewCalcType() override;
+    void CheckSaveChanges(bool& cancel) override;
     void DisplayLastPlayer() override {}
     void HideChooseColumns() override { presenter_.HideChooseColumns(); }
 
@@ -77,6 +77,8 @@ private:
     bool IsShown() const override;
     void PrintGrid(grid::GridModel& grid, const QString& documentName) override;
 
+    // The window loads on its first use, once the league and its player tables are open.
+    void ensureLoaded();
     void build();
     void place();
     QRect pixels(const ProjectionsLayout::Rect& r) const;
@@ -96,5 +98,6 @@ private:
     QFrame* frameGrid_ = nullptr;
     std::array<grid::GridView*, 7> playerGrids_{};
     QPrinter* printer_ = nullptr;
+    bool loaded_ = false;
     bool syncing_ = false;
 };

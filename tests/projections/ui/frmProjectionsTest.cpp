@@ -33,9 +33,8 @@ protected:
     {
         openLeague(sport);
         form = std::make_unique<frmProjections>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
-        form->presenter().Form_Load();
         form->resize(1600, 1000);
-        form->show();
+        form->Show();
         QApplication::processEvents();
     }
 
