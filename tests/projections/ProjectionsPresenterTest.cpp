@@ -650,3 +650,32 @@ TEST_F(ProjectionsPeriodTest, AnInSeasonPeriodSortsTheListOnShowByItsVam)
 }
 
 }  // namespace
+
+namespace {
+
+class ProjectionsBadInputTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsBadInputTest, StrangeOverridesAndSettingsGiveTheDefaults)
+{
+    openLeague("FB");
+    const QString insert =
+        QStringLiteral("insert into UserOverrides (playerId, overrideName, overrideValue) values (?, ?, '7')");
+    GenericDb::ExecuteSql(gSharedDb, insert, {987654, QStringLiteral("Pass YD")});
+    const int32_t someone = table(0).GetPlayerId(0);
+    GenericDb::ExecuteSql(gSharedDb, insert, {someone, QStringLiteral("No Such Column")});
+    settings.SaveSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide"),
+                         QStringLiteral("perhaps"));
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+    EXPECT_TRUE(window->DetailsVisible());
+    EXPECT_GT(visibleRows(0).size(), 10u);
+
+    settings.SaveSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide"),
+                         QStringLiteral("False"));
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    EXPECT_FALSE(window->DetailsVisible());
+}
+
+}  // namespace
