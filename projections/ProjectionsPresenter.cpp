@@ -755,7 +755,7 @@ void ProjectionsPresenter::AfterEdit(int16_t list, int row, int col)
     // The editable cells are preseason projections; the current period's cache comes back after.
     InSeasonModule::SetColumnIndexes(players, 0);
     calcRow(list, row);
-    const int32_t markerCol = players.ColIndex(QStringLiteral("UserOverrides"));
+    const int32_t markerCol = userOverridesCol_[size_t(list)];
     const QString heading = grid.TextMatrix(0, col);
     if (markerCol >= 0) {
         if (players.GetOrigData(row - 1, col) != grid.TextMatrix(row, col) && !Converters::IsNotesColumn(heading))
@@ -765,7 +765,7 @@ void ProjectionsPresenter::AfterEdit(int16_t list, int row, int col)
     }
     InSeasonModule::SetColumnIndexes(players, gStatPeriod);
     const int32_t playerId = int32_t(rt::Val(grid.TextMatrix(row, players.ColIndex(QStringLiteral("playerId")))));
-    const QString position = grid.TextMatrix(row, players.ColIndex(QStringLiteral("POS")));
+    const QString position = grid.TextMatrix(row, posCol_[size_t(list)]);
     UpdatePlayerColor(playerId, list, -1);
     try {
         bool cancel = false;
@@ -793,7 +793,7 @@ void ProjectionsPresenter::RevertSelected()
 {
     const int16_t list = ListOnShow();
     const int row = PlayerGrid(list).SelectedRow(0) > 0 ? PlayerGrid(list).SelectedRow(0) : PlayerGrid(list).Row();
-    const int32_t markerCol = table(list).ColIndex(QStringLiteral("UserOverrides"));
+    const int32_t markerCol = userOverridesCol_[size_t(list)];
     if (row < 1 || markerCol < 0 || PlayerGrid(list).TextMatrix(row, markerCol) != QLatin1String("1"))
         return;
     revertRow(list, row);
@@ -821,7 +821,7 @@ void ProjectionsPresenter::revertRow(int16_t list, int row)
             shared.Execute(QStringLiteral("delete from UserOverrides where playerId=? and overrideName=?"),
                            {playerId, name});
 
-    const int32_t markerCol = players.ColIndex(QStringLiteral("UserOverrides"));
+    const int32_t markerCol = userOverridesCol_[size_t(list)];
     if (markerCol >= 0)
         grid.SetTextMatrix(row, markerCol, QStringLiteral("0"));
     const int32_t frozenCol = players.ColIndex(QStringLiteral("Frozen"));
@@ -840,7 +840,7 @@ void ProjectionsPresenter::revertRow(int16_t list, int row)
     InSeasonModule::SetColumnIndexes(players, gStatPeriod);
     if (grid.MouseRow() > 1 || grid.MouseCol() > -1)
         details().ShowPlayerDetails(list, grid.MouseRow(), grid.MouseCol());
-    raise(QStringLiteral("ProjectionsEdited"), playerId, grid.TextMatrix(row, players.ColIndex(QStringLiteral("POS"))));
+    raise(QStringLiteral("ProjectionsEdited"), playerId, grid.TextMatrix(row, posCol_[size_t(list)]));
 }
 
 void ProjectionsPresenter::CheckSaveChanges(bool& cancel)
@@ -888,7 +888,7 @@ void ProjectionsPresenter::MouseDown(int16_t list, int button)
         return;
     grid::GridModel& grid = PlayerGrid(list);
     const int row = grid.MouseRow();
-    const int32_t markerCol = table(list).ColIndex(QStringLiteral("UserOverrides"));
+    const int32_t markerCol = userOverridesCol_[size_t(list)];
     // A press on the heading row or outside the rows keeps the last choice.
     if (row <= 0 || row >= grid.Rows() || markerCol < 0)
         return;
@@ -933,7 +933,7 @@ void ProjectionsPresenter::LocatePlayer(const QString& playerId)
     if (row < 1)
         return;
     InSeasonModule::SetColumnIndexes(table(list), gStatPeriod);
-    const QString position = grid.TextMatrix(row, table(list).ColIndex(QStringLiteral("POS")));
+    const QString position = grid.TextMatrix(row, posCol_[size_t(list)]);
     if (!Edition::IsBaseball()) {
         const QString label = Converters::PositionLabel(position);
         for (size_t i = 0; i < buttons_.size(); ++i)
