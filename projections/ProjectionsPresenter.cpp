@@ -8,6 +8,7 @@
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/ProcessingModule.h"
+#include "common/ProgramOptions.h"
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "draft/DraftModule.h"
@@ -32,6 +33,8 @@
 #include "players/PlayerS.h"
 #include "projections/PlayerFlags.h"
 #include "projections/ProjectionsView.h"
+#include "shell/MainFormPresenter.h"
+#include "shell/ShellStatusBar.h"
 #include "valuation/engine/BBCalculations.h"
 #include "valuation/engine/Calculations.h"
 #include "valuation/engine/FBCalculations.h"
@@ -259,7 +262,7 @@ void ProjectionsPresenter::readStripeColor()
 {
     // The modern systems' choice: the colour of inactive window borders, written back as before.
     constexpr grid::OleColor inactiveBorder = 0x8000000B;
-    filterOptions_.stripeColor = inactiveBorder;
+    stripeColor_ = inactiveBorder;
     Settings().SaveSetting(appName, settingsSection, QStringLiteral("StripeColor"),
                            QString::number(int32_t(inactiveBorder)));
 }
@@ -319,11 +322,14 @@ void ProjectionsPresenter::FormInitialize(bool Recalc)
     } else {
         CalcRowItems();
     }
+    InflationModule::ShowInflation(StatusBar());
     SortAndResizeGrids();
     DataCheck::DebugBox(QStringLiteral("FI 8"));
     details().DisplayLastPlayer();
     DataCheck::DebugBox(QStringLiteral("FI 9"));
     NewCalcType();
+    if (gMainForm)
+        gMainForm->UpdateTop100();
     view().ControlsChanged();
 }
 
@@ -632,7 +638,15 @@ bool ProjectionsPresenter::hideDrafted() const
 void ProjectionsPresenter::ApplyRowFilter(int16_t list, const QString& caption, bool updateColors)
 {
     BusyPointer busy(view());
-    RowFilter::Options options = filterOptions_;
+    RowFilter::Options options;
+    options.stripeColor = stripeColor_;
+    options.minPassing = gMinPassing;
+    options.minRushing = gMinRushing;
+    options.minReceiving = gMinReceiving;
+    options.minAB = gMinAB;
+    options.minIPP = gMinIPP;
+    options.minIPRP = gMinIPRP;
+    options.colorProjections = gColorProjections;
     options.hideDrafted = hideDrafted();
     options.mlbRosteredOnly = mlbRosteredOnly_;
     if (Edition::IsBaseball())

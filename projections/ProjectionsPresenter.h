@@ -91,8 +91,6 @@ public:
     // Filter and colours.
     void ApplyRowFilter(int16_t list, const QString& caption, bool updateColors);
     void UpdatePlayerColor(int32_t playerId, int16_t list, int row);
-    // The user's filter choices that are not the window's own (minimum statistics, colouring).
-    RowFilter::Options& FilterOptions() { return filterOptions_; }
     bool hideDrafted() const;
     void chkHideDraftedClick(bool ticked);
     bool mlbRosteredOnly() const { return mlbRosteredOnly_; }
@@ -167,7 +165,7 @@ public:
     QString Caption() const { return caption_; }
     QString GamesCaption() const { return gamesCaption_; }
     bool chkHideDraftedValue() const { return chkHideDrafted_; }
-    grid::OleColor StripeColor() const { return filterOptions_.stripeColor; }
+    grid::OleColor StripeColor() const { return stripeColor_; }
     int lastRow() const { return lastRow_; }
     int lastCol() const { return lastCol_; }
     bool unsavedEdits() const { return unsavedEdits_; }
@@ -207,7 +205,7 @@ private:
     std::vector<ButtonState> buttons_;
     SortBar::Labels sortLabels_;
     ProjectionsLayout::Controls layout_;
-    RowFilter::Options filterOptions_;
+    grid::OleColor stripeColor_ = grid::colorWhite;
 
     std::array<ListSortState, listSlots> sortState_{};
     std::array<bool, listSlots> listSized_{};
