@@ -249,8 +249,14 @@ void frmProjections::ensureLoaded()
 
 void frmProjections::Show()
 {
+    // The window opens maximised; later it shows as the user left it.
+    const bool first = !shownOnce_;
+    shownOnce_ = true;
     ensureLoaded();
-    QtWorkspace::Show(this);
+    if (first)
+        QtWorkspace::Maximize(this);
+    else
+        QtWorkspace::Show(this);
 }
 
 void frmProjections::Hide()

@@ -99,5 +99,6 @@ private:
     std::array<grid::GridView*, 7> playerGrids_{};
     QPrinter* printer_ = nullptr;
     bool loaded_ = false;
+    bool shownOnce_ = false;
     bool syncing_ = false;
 };
