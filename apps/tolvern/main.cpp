@@ -1,4 +1,5 @@
 #include "common/AppDefaultsClass.h"
+#include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
@@ -9,7 +10,6 @@
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
 #include "shell/QtFormBackColor.h"
-#include "shell/QtProcessStarter.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
 
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
     QtShellWindowFactory windows;
-    QtProcessStarter processes;
+    DetachedProcessStarter processes;
     std::unique_ptr<frmMain> mainForm;
     std::unique_ptr<frmProcessing> progress;
 
