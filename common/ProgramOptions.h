@@ -34,6 +34,10 @@ extern bool gColorProjections;
 extern int32_t gMinIPP;
 extern int32_t gMinIPRP;
 extern int32_t gMinAB;
+// The football filter minimums of the panes: 0 at each start, not stored.
+extern int32_t gMinPassing;
+extern int32_t gMinRushing;
+extern int32_t gMinReceiving;
 extern bool gShowTooltips;
 extern bool gShowReserves;
 extern bool gColorCheatSheets;

@@ -110,14 +110,6 @@ constexpr std::array<GradeStep, 13> kGradeLadder = {{
     {"F+", 0.6, 0.45},
 }};
 
-bool isOneOf(const QString& text, std::initializer_list<const char*> choices)
-{
-    for (const char* choice : choices)
-        if (text == QLatin1String(choice))
-            return true;
-    return false;
-}
-
 }  // namespace
 
 QString PositionCodeFromLabel(const QString& label)
@@ -142,7 +134,7 @@ QString PlayerTypeLabel(const QString& position)
 int16_t PlayerTypeFromPosition(const QString& position)
 {
     if (Edition::IsBaseball()) {
-        bool pitcher = isOneOf(position, {"RP", "P", "UP", "Pitcher", "All Pitchers", "Pitchers"})
+        bool pitcher = rt::IsOneOf(position, {"RP", "P", "UP", "Pitcher", "All Pitchers", "Pitchers"})
                        || position.contains(QLatin1String("Pitcher"), Qt::CaseSensitive);
         return pitcher ? 1 : 0;
     }
@@ -168,7 +160,7 @@ QString PositionLongName(const QString& position)
 
 bool IsDefensivePosition(const QString& position)
 {
-    return isOneOf(position, {"DB", "DL", "LB", "D", "Team D", "Individual D", "IDP"});
+    return rt::IsOneOf(position, {"DB", "DL", "LB", "D", "Team D", "Individual D", "IDP"});
 }
 
 bool IsNonDefensivePosition(const QString& position)
@@ -189,7 +181,7 @@ QString LetterGrade(const QString& position, double ratio)
 
 bool IsNotesColumn(const QString& columnName)
 {
-    return isOneOf(columnName, {"My Notes", "Observations", "Notes 2", "Notes 1", "Notes"});
+    return rt::IsOneOf(columnName, {"My Notes", "Observations", "Notes 2", "Notes 1", "Notes"});
 }
 
 QString WrapText(const QString& text, int16_t width)

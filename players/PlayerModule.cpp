@@ -7,6 +7,7 @@
 #include "platform/grid/GridModel.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
+#include "players/FlagColors.h"
 #include "players/PlayerS.h"
 
 std::array<std::unique_ptr<PlayerS>, 10> gPlayerTables;
@@ -19,11 +20,6 @@ namespace PlayerModule {
 
 namespace {
 
-constexpr grid::OleColor rgb(int red, int green, int blue)
-{
-    return grid::OleColor(red | (green << 8) | (blue << 16));
-}
-
 struct StatusRule {
     const char* flagColumn;  // nullptr: the keeper test
     const char* picture;
@@ -32,13 +28,13 @@ struct StatusRule {
 
 // The first rule that holds gives the name its icon and colour.
 const StatusRule statusRules[] = {
-    {nullptr, "imgKeeper", rgb(0, 0, 0)},
-    {"injuryRisk", "imgInjury", rgb(102, 0, 204)},
-    {"wishList", "imgIdea", rgb(0, 0, 0)},
-    {"rookie", "imgRookie", rgb(34, 139, 34)},
-    {"avoid", "imgAvoid", rgb(102, 102, 102)},
-    {"higherThanConsensus", "imgUp", rgb(165, 42, 42)},
-    {"lessThanConsensus", "imgDown", rgb(100, 149, 237)},
+    {nullptr, "imgKeeper", grid::colorBlack},
+    {"injuryRisk", "imgInjury", gInjuryColor},
+    {"wishList", "imgIdea", grid::colorBlack},
+    {"rookie", "imgRookie", gRookieColor},
+    {"avoid", "imgAvoid", gAvoidColor},
+    {"higherThanConsensus", "imgUp", gHigherColor},
+    {"lessThanConsensus", "imgDown", gLowerColor},
 };
 
 struct PositionColor {
@@ -47,7 +43,7 @@ struct PositionColor {
 };
 
 const PositionColor positionColors[] = {
-    {"WR", rgb(102, 0, 204)}, {"RB", rgb(0, 0, 255)}, {"TE", rgb(165, 42, 42)}, {"K", rgb(102, 102, 102)},
+    {"WR", grid::Rgb(102, 0, 204)}, {"RB", grid::Rgb(0, 0, 255)}, {"TE", grid::Rgb(165, 42, 42)}, {"K", grid::Rgb(102, 102, 102)},
 };
 
 }  // namespace
@@ -155,7 +151,7 @@ void FormatPlayerGridRow(grid::GridModel& grid, const QString& gridName, int32_t
         return column >= 0 && table.TextMatrixRawRow(record, column) == QLatin1String("1");
     };
     QString picture;
-    grid::OleColor color = rgb(0, 0, 0);
+    grid::OleColor color = grid::Rgb(0, 0, 0);
     for (const StatusRule& rule : statusRules) {
         if (rule.flagColumn ? flagSet(rule.flagColumn) : League().isKeeper(playerId)) {
             picture = QLatin1String(rule.picture);
@@ -187,7 +183,7 @@ void FormatPlayerGridRow(grid::GridModel& grid, const QString& gridName, int32_t
 void SetPositionCellColor(grid::GridModel& grid, int32_t row, int32_t column)
 {
     const QString position = grid.TextMatrix(row, column);
-    grid::OleColor color = rgb(0, 0, 0);
+    grid::OleColor color = grid::Rgb(0, 0, 0);
     for (const PositionColor& entry : positionColors) {
         if (position == QLatin1String(entry.position))
             color = entry.color;

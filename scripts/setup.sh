@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth unzip
+  poppler-utils
 )
 
 missing=()

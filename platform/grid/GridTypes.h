@@ -13,6 +13,12 @@ using Twips = int;
 // 0x00BBGGRR; a value with the top bit set names a system colour by its index in the low byte.
 using OleColor = uint32_t;
 
+// A colour from its red, green and blue parts.
+constexpr OleColor Rgb(int red, int green, int blue)
+{
+    return OleColor(red | (green << 8) | (blue << 16));
+}
+
 constexpr OleColor colorWhite = 0xFFFFFF;
 constexpr OleColor colorBlack = 0x000000;
 constexpr OleColor colorButtonFace = 0x8000000F;

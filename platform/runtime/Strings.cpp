@@ -198,6 +198,14 @@ QString Replace(const QString& s, const QString& find, const QString& with, int 
     return result;
 }
 
+bool IsOneOf(const QString& text, std::initializer_list<const char*> choices)
+{
+    for (const char* choice : choices)
+        if (text == QLatin1String(choice))
+            return true;
+    return false;
+}
+
 QString LTrim(const QString& s)
 {
     qsizetype i = 0;

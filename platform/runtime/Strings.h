@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <initializer_list>
+
 namespace rt {
 
 // Text functions with the runtime's rules: positions are 1-based, comparisons are binary (by
@@ -27,6 +29,8 @@ QStringList Split(const QString& s, const QString& delimiter);  // "" -> no piec
 int StrComp(const QString& a, const QString& b, Compare compare = Compare::Binary);  // -1, 0, 1
 bool Like(const QString& s, const QString& pattern);  // ? * # [a-z] [!a-z], binary
 QString Hex(int64_t value);
+// Whether the text equals one of the choices exactly.
+bool IsOneOf(const QString& text, std::initializer_list<const char*> choices);
 
 // Cells compare as numbers when both are numeric, else as text. Numbers order before texts so
 // that the order is total and sorts stay stable.

@@ -93,9 +93,24 @@ void FullRecalculation::Recalc(const InflationModule::DraftedAmounts& drafted)
 {
     RecalcScope scope;
     const bool baseball = Edition::IsBaseball();
+    Calculations::ResetPercentileTables();
+    CalcAllRows();
+    League().ResetAdditionalPosAllowed(-1);
+    if (baseball)
+        calcBaseballTables(drafted);
+    else
+        FBCalculations::CalcAllTables(drafted);
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
+                          {rt::GeneralDate(rt::Now()), InSeasonModule::GetPeriodName(gStatPeriod)});
+    events_.RaiseEvent(QStringLiteral("RecalcCompleted"));
+}
+
+void FullRecalculation::CalcAllRows()
+{
+    RecalcScope scope;
+    const bool baseball = Edition::IsBaseball();
     if (baseball)
         BBCalculations::NewRecalculation();
-    Calculations::ResetPercentileTables();
     Calculations::LoadAdpInput();
     const auto calcRow = baseball ? BBCalculations::CalcRow : FBCalculations::CalcRow;
     for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
@@ -105,14 +120,6 @@ void FullRecalculation::Recalc(const InflationModule::DraftedAmounts& drafted)
         for (int row = 1; row < rows; ++row)
             calcRow(grid, t, int16_t(row));
     }
-    League().ResetAdditionalPosAllowed(-1);
-    if (baseball)
-        calcBaseballTables(drafted);
-    else
-        FBCalculations::CalcAllTables(drafted);
-    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
-                          {rt::GeneralDate(rt::Now()), InSeasonModule::GetPeriodName(gStatPeriod)});
-    events_.RaiseEvent(QStringLiteral("RecalcCompleted"));
 }
 
 void FullRecalculation::CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted)

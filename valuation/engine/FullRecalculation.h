@@ -26,6 +26,10 @@ public:
     // The drafted amounts come from the roster board; none while the board does not exist.
     void Recalc(const InflationModule::DraftedAmounts& drafted);
 
+    // The row pass alone: the ADP input column, then every row's points from its projections. The
+    // table valuation, the stamp and the event are left out.
+    void CalcAllRows();
+
     // The refresh after a pick of the player type: the full recalculation when recalcMock (the
     // recalculate-during-draft setting) is on; else the inflation and EAV$ and INF$ from the last
     // allocation's factors, without the cap. INF$ of every type follows the new inflation, so that

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/grid/GridTypes.h"
+
+#include <vector>
+
+// The window's layout arithmetic in twips of its inner area: the bars, the list grids and the
+// detail area as the window's size and the detail area's visibility change.
+namespace ProjectionsLayout {
+
+struct Rect {
+    grid::Twips left = 0, top = 0, width = 0, height = 0;
+    grid::Twips right() const { return left + width; }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// The detail area's height when shown.
+constexpr grid::Twips detailHeight = 3885;
+// The narrowest the detail control and the advanced grid become.
+constexpr grid::Twips minimumDetailWidth = 2100;
+// The sort bar's controls move right only when it has more room than this.
+constexpr grid::Twips sortBarThreshold = 8350;
+
+// Every control the layout places; the designed places are the defaults.
+struct Controls {
+    Rect frameTop{0, 0, 12000, detailHeight};
+    Rect chart{30, 0, 2865, 3255};
+    Rect frameGames{10620, 240, 1335, 2955};
+    Rect frameSort{60, 3240, 11895, 615};
+    Rect btnFrame{-60, 3915, 12045, 420};
+    Rect frameGrid{120, 4320, 12000, 4000};
+    Rect playerGrid{60, 240, 11800, 3500};  // every list grid, at PlayerGrid(0)'s place
+    Rect cmdChooseColumns{10440, 180, 1455, 330};
+    Rect cmdSort0{120, 240, 240, 240};
+    Rect chkHideDrafted{7500, 240, 1600, 255};
+    Rect chkMLBRostered{8900, 240, 1600, 255};
+    Rect btnHideTop{10440, 80, 1455, 300};
+    Rect lblPlayerName{2880, 0, 7770, 300};
+    Rect topProjCtl{2880, 310, 7770, 2950};
+    Rect fgAdvanced{2880, 310, 7770, 2950};
+    Rect frameNotes{2880, 3210, 7770, 400};
+    // The list buttons (left, width) and which of them are hidden.
+    std::vector<Rect> listButtons;
+    std::vector<bool> listButtonHidden;
+};
+
+// Shows (height 3885) or hides (height 0) the detail area.
+void ShowDetails(Controls& c, bool visible);
+// The resize layout for the window's inner size, ending with ArrangeDetailArea.
+void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool baseball);
+// The detail width: what the chart (and in baseball the games frame) leave of the detail area,
+// at least 2100.
+grid::Twips DetailWidth(const Controls& c, bool baseball);
+// Places the detail control, the advanced grid over it, the notes frame and the games frame.
+void ArrangeDetailArea(Controls& c, bool baseball);
+}  // namespace ProjectionsLayout

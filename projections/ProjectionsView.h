@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace grid {
+class GridModel;
+}
+
+// What the projections presenter asks of its window beyond the grids and the state it keeps: the
+// pointer, the event pump, focus and z-order, printing and the column chooser. The Qt window
+// implements it; headless the presenter uses the do-nothing default.
+class ProjectionsView {
+public:
+    virtual ~ProjectionsView() = default;
+
+    virtual void SetBusyPointer(bool /*busy*/) {}
+    virtual void PumpEvents() {}
+    // Captions, visibility, pressed states, check boxes or the layout changed: show them again.
+    virtual void ControlsChanged() {}
+    virtual void FocusGrid(int16_t /*list*/) {}
+    virtual void BringToFront() {}
+    virtual bool IsShown() const { return true; }
+    // Prints the grid as it shows on the default printer, without a dialog, in the printer's
+    // orientation, margins 100 twips left and right and 360 top and bottom.
+    virtual void PrintGrid(grid::GridModel& /*grid*/, const QString& /*documentName*/) {}
+    virtual void ShowColumnChooser(int16_t /*playerType*/, grid::GridModel& /*grid*/) {}
+    virtual void HideColumnChooser() {}
+};

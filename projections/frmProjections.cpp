@@ -1,0 +1,442 @@
+#include "projections/frmProjections.h"
+
+#include "common/Calculations.h"
+#include "common/Edition.h"
+#include "common/MessageService.h"
+#include "common/ProgramGlobals.h"
+#include "gridui/QuickDraft.h"
+#include "platform/gridview/GridPictures.h"
+#include "platform/gridview/GridPrinter.h"
+#include "platform/gridview/GridView.h"
+#include "platform/gridview/ViewColors.h"
+#include "platform/runtime/Error.h"
+#include "projections/PlayerFlags.h"
+#include "shell/CommandRegistry.h"
+#include "shell/QtWindowFactories.h"
+#include "shell/QtWorkspace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+constexpr int pictureSize = 14;
+
+// The row flag pictures, drawn by the program: keeper, injury, rookie, avoid, up, down, idea and
+// the blank one, in the order of PlayerFlags::pictureKeys.
+QPixmap flagPicture(int index)
+{
+    QPixmap picture(pictureSize, pictureSize);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box(1.5, 1.5, pictureSize - 3, pictureSize - 3);
+    auto letter = [&p, &box](const QColor& fill, const char* text) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(box);
+        p.setPen(Qt::white);
+        QFont font = p.font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(box, Qt::AlignCenter, QLatin1String(text));
+    };
+    auto arrow = [&p](const QColor& colour, bool up) {
+        QPainterPath path;
+        const double top = up ? 2 : pictureSize - 2, tip = up ? 1 : -1;
+        path.moveTo(pictureSize / 2.0, top);
+        path.lineTo(pictureSize - 2, top + tip * 6);
+        path.lineTo(pictureSize / 2.0 + 2, top + tip * 6);
+        path.lineTo(pictureSize / 2.0 + 2, pictureSize - top);
+        path.lineTo(pictureSize / 2.0 - 2, pictureSize - top);
+        path.lineTo(pictureSize / 2.0 - 2, top + tip * 6);
+        path.lineTo(2, top + tip * 6);
+        path.closeSubpath();
+        p.fillPath(path, colour);
+    };
+    switch (index) {
+    case 0: letter(QColor(184, 134, 11), "K"); break;
+    case 1:
+        p.fillRect(QRectF(5, 2, 4, 10), QColor(200, 0, 0));
+        p.fillRect(QRectF(2, 5, 10, 4), QColor(200, 0, 0));
+        break;
+    case 2: letter(QColor(34, 139, 34), "R"); break;
+    case 3:
+        p.setPen(QPen(QColor(102, 102, 102), 2));
+        p.drawEllipse(box.adjusted(1, 1, -1, -1));
+        p.drawLine(QPointF(4, 4), QPointF(pictureSize - 4, pictureSize - 4));
+        break;
+    case 4: arrow(QColor(165, 42, 42), true); break;
+    case 5: arrow(QColor(100, 149, 237), false); break;
+    case 6:
+        p.setPen(QPen(QColor(160, 120, 0), 1));
+        p.setBrush(QColor(255, 215, 0));
+        p.drawEllipse(QRectF(3, 1.5, 8, 8));
+        p.fillRect(QRectF(5, 10, 4, 3), QColor(120, 120, 120));
+        break;
+    default: break;
+    }
+    return picture;
+}
+
+void registerPictures()
+{
+    for (int i = 0; i < 8; ++i)
+        grid::GridPictures::Register(QLatin1String(PlayerFlags::pictureKeys[i]), flagPicture(i));
+}
+
+}  // namespace
+
+frmProjections::frmProjections(QWidget* parent, const QString& lookupFolder)
+    : QWidget(parent), presenter_(this, lookupFolder)
+{
+    setObjectName(QStringLiteral("frmProjections"));
+    setWindowTitle(QStringLiteral("Projections"));
+    registerPictures();
+    build();
+    // The window sees every key of its controls first, as Quick Draft's F2 needs.
+    qApp->installEventFilter(this);
+}
+
+frmProjections::~frmProjections()
+{
+    qApp->removeEventFilter(this);
+    if (gProjections == this)
+        gProjections = nullptr;
+}
+
+void frmProjections::build()
+{
+    frameTop_ = new QFrame(this);
+    frameTop_->setAutoFillBackground(true);
+    QPalette white = frameTop_->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    frameTop_->setPalette(white);
+    lblPlayerName_ = new QLabel(frameTop_);
+    lblPlayerName_->setAlignment(Qt::AlignCenter);
+    QFont nameFont(QStringLiteral("Verdana"));
+    nameFont.setPointSize(12);
+    lblPlayerName_->setFont(nameFont);
+
+    frameSort_ = new QFrame(frameTop_);
+    frameSort_->setFrameShape(QFrame::StyledPanel);
+    auto* sortCaption = new QLabel(QStringLiteral("Sort by:"), frameSort_);
+    sortCaption->move(8, 2);
+    for (int i = 0; i < SortBar::buttonCount; ++i) {
+        cmdSort_[size_t(i)] = new QPushButton(frameSort_);
+        lblSort_[size_t(i)] = new QLabel(frameSort_);
+        connect(cmdSort_[size_t(i)], &QPushButton::clicked, this, [this, i] { presenter_.SortButtonClick(i); });
+    }
+    chkHideDrafted_ = new QCheckBox(QStringLiteral("Hide Drafted"), frameSort_);
+    connect(chkHideDrafted_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!syncing_)
+            presenter_.chkHideDraftedClick(on);
+    });
+    chkMLBRostered_ = new QCheckBox(QStringLiteral("MLB Rostered"), frameSort_);
+    connect(chkMLBRostered_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!syncing_)
+            presenter_.chkMLBRosteredClick(on);
+    });
+    cmdChooseColumns_ = new QPushButton(QStringLiteral("Choose Columns"), frameSort_);
+    connect(cmdChooseColumns_, &QPushButton::clicked, this, [this] { presenter_.ChooseColumns(); });
+
+    btnFrame_ = new QFrame(this);
+    btnFrame_->setFrameShape(QFrame::StyledPanel);
+    for (int i = 0; i < ListButtons::buttonSlots; ++i) {
+        auto* button = new QPushButton(btnFrame_);
+        button->setCheckable(true);
+        button->hide();
+        connect(button, &QPushButton::clicked, this, [this, i] { presenter_.ListButtonClick(i); });
+        btnList_.push_back(button);
+    }
+    btnHideTop_ = new QPushButton(QStringLiteral("Hide Details"), btnFrame_);
+    connect(btnHideTop_, &QPushButton::clicked, this, [this] {
+        presenter_.btnHideTopClick();
+        place();
+    });
+
+    frameGrid_ = new QFrame(this);
+    for (int16_t t = 0; t < int16_t(playerGrids_.size()); ++t) {
+        playerGrids_[size_t(t)] = new grid::GridView(presenter_.PlayerGrid(t), frameGrid_);
+        playerGrids_[size_t(t)]->hide();
+    }
+}
+
+QRect frmProjections::pixels(const ProjectionsLayout::Rect& r) const
+{
+    const int dpi = logicalDpiX();
+    return {grid::TwipsToPixels(r.left, dpi), grid::TwipsToPixels(r.top, dpi), grid::TwipsToPixels(r.width, dpi),
+            grid::TwipsToPixels(r.height, dpi)};
+}
+
+void frmProjections::place()
+{
+    const int dpi = logicalDpiX();
+    presenter_.Resize(grid::PixelsToTwips(width(), dpi), grid::PixelsToTwips(height(), dpi));
+    const ProjectionsLayout::Controls& c = presenter_.Layout();
+    frameTop_->setGeometry(pixels(c.frameTop));
+    frameTop_->setVisible(presenter_.DetailsVisible());
+    lblPlayerName_->setGeometry(pixels(c.lblPlayerName));
+    frameSort_->setGeometry(pixels(c.frameSort));
+    btnFrame_->setGeometry(pixels(c.btnFrame));
+    for (size_t i = 0; i < btnList_.size() && i < c.listButtons.size(); ++i)
+        btnList_[i]->setGeometry(pixels(c.listButtons[i]));
+    btnHideTop_->setGeometry(pixels(c.btnHideTop));
+    frameGrid_->setGeometry(pixels(c.frameGrid));
+    for (grid::GridView* view : playerGrids_)
+        view->setGeometry(pixels(c.playerGrid));
+
+    // The sort bar's own row: each button with its caption to its right.
+    const int rowTop = 18;
+    int x = grid::TwipsToPixels(c.cmdSort0.left, dpi);
+    for (int i = 0; i < SortBar::buttonCount; ++i) {
+        cmdSort_[size_t(i)]->setGeometry(x, rowTop, 16, 16);
+        lblSort_[size_t(i)]->adjustSize();
+        lblSort_[size_t(i)]->move(x + 20, rowTop);
+        if (lblSort_[size_t(i)]->isVisibleTo(frameSort_))
+            x += 28 + lblSort_[size_t(i)]->width();
+    }
+    chkHideDrafted_->setGeometry(pixels({c.chkHideDrafted.left, 240, c.chkHideDrafted.width, 255}).translated(0, 0));
+    chkMLBRostered_->setGeometry(pixels({c.chkMLBRostered.left, 240, c.chkMLBRostered.width, 255}));
+    cmdChooseColumns_->setGeometry(pixels({c.cmdChooseColumns.left, 180, c.cmdChooseColumns.width, 330}));
+}
+
+void frmProjections::ControlsChanged()
+{
+    syncing_ = true;
+    setWindowTitle(presenter_.Caption());
+    const auto& buttons = presenter_.ListButtonStates();
+    for (size_t i = 0; i < btnList_.size(); ++i) {
+        const bool used = i < buttons.size();
+        btnList_[i]->setVisible(used && buttons[i].visible);
+        if (used) {
+            btnList_[i]->setText(buttons[i].button.caption);
+            btnList_[i]->setChecked(buttons[i].pressed);
+        }
+    }
+    const SortBar::Labels& labels = presenter_.SortLabels();
+    for (int i = 0; i < SortBar::buttonCount; ++i) {
+        lblSort_[size_t(i)]->setText(labels[size_t(i)].caption);
+        lblSort_[size_t(i)]->setVisible(labels[size_t(i)].visible);
+        cmdSort_[size_t(i)]->setVisible(labels[size_t(i)].visible);
+    }
+    chkHideDrafted_->setChecked(presenter_.chkHideDraftedValue());
+    chkMLBRostered_->setVisible(presenter_.chkMLBRosteredVisible());
+    chkMLBRostered_->setChecked(presenter_.mlbRosteredOnly());
+    btnHideTop_->setText(presenter_.DetailsVisible() ? QStringLiteral("Hide Details") : QStringLiteral("Show Details"));
+    for (int16_t t = 0; t < int16_t(playerGrids_.size()); ++t)
+        playerGrids_[size_t(t)]->setVisible(presenter_.GridVisible(t));
+    syncing_ = false;
+    place();
+}
+
+void frmProjections::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    presenter_.Form_Load();
+}
+
+void frmProjections::Show()
+{
+    // The window opens maximised; later it shows as the user left it.
+    const bool first = !shownOnce_;
+    shownOnce_ = true;
+    ensureLoaded();
+    if (first)
+        QtWorkspace::Maximize(this);
+    else
+        QtWorkspace::Show(this);
+}
+
+void frmProjections::Hide()
+{
+    QtWorkspace::Hide(this);
+}
+
+bool frmProjections::IsVisible() const
+{
+    return QtWorkspace::IsVisible(this);
+}
+
+bool frmProjections::IsMaximized() const
+{
+    return QtWorkspace::IsMaximized(this);
+}
+
+void frmProjections::Maximize()
+{
+    ensureLoaded();
+    QtWorkspace::Maximize(this);
+}
+
+void frmProjections::BringToFront()
+{
+    QtWorkspace::BringToFront(this);
+}
+
+void frmProjections::Save()
+{
+    ensureLoaded();
+    try {
+        presenter_.Save();
+    } catch (const rt::Error& e) {
+        // The edits stay marked unsaved, so Save stays offered.
+        Calculations::WriteErrorLog(QStringLiteral("frmProjections.Save"), e);
+        Messages().ShowMessage(QStringLiteral("Your projections could not be saved: ") + e.description(), 0, QString(),
+                               16);
+    }
+}
+
+bool frmProjections::PrintIt(bool showDialog)
+{
+    ensureLoaded();
+    presenter_.PrintIt(showDialog);
+    return true;
+}
+
+void frmProjections::Recalc()
+{
+    ensureLoaded();
+    presenter_.Recalc();
+}
+
+void frmProjections::FormInitialize(bool recalc)
+{
+    ensureLoaded();
+    presenter_.FormInitialize(recalc);
+}
+
+void frmProjections::redraw()
+{
+    ensureLoaded();
+    presenter_.redraw();
+}
+
+void frmProjections::SortAndResizeGrids()
+{
+    ensureLoaded();
+    presenter_.SortAndResizeGrids();
+}
+
+void frmProjections::ResetSortColPositions()
+{
+    ensureLoaded();
+    presenter_.ResetSortColPositions();
+}
+
+void frmProjections::NewCalcType()
+{
+    ensureLoaded();
+    presenter_.NewCalcType();
+}
+
+void frmProjections::CheckSaveChanges(bool& cancel)
+{
+    ensureLoaded();
+    presenter_.CheckSaveChanges(cancel);
+}
+
+void frmProjections::Refresh()
+{
+    ensureLoaded();
+    for (int16_t t = 0; t < int16_t(playerGrids_.size()); ++t)
+        presenter_.PlayerGrid(t).Refresh();
+}
+
+void frmProjections::SetBusyPointer(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+void frmProjections::PumpEvents()
+{
+    if (gDebugWord != QLatin1String("nodoevents"))
+        QApplication::processEvents();
+}
+
+void frmProjections::FocusGrid(int16_t list)
+{
+    if (playerGrids_[size_t(list)]->isVisible())
+        playerGrids_[size_t(list)]->body()->setFocus();
+}
+
+bool frmProjections::IsShown() const
+{
+    return isVisible();
+}
+
+void frmProjections::PrintGrid(grid::GridModel& grid, const QString& documentName)
+{
+    if (printer_)
+        grid::GridPrinter::PrintGrid(grid, *printer_, documentName, false, 0, 100, 360, this);
+    else
+        grid::GridPrinter::PrintGrid(grid, documentName, false, 0, 100, 360, this);
+}
+
+void frmProjections::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void frmProjections::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ensureLoaded();
+    presenter_.Activate();
+    ControlsChanged();
+}
+
+void frmProjections::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    presenter_.QueryUnload(0, cancel);
+    event->ignore();
+    Hide();
+}
+
+bool frmProjections::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isVisible() && (object == this || isAncestorOf(qobject_cast<QWidget*>(object))))
+        GuiUtility::CheckQuickDraftKey();
+    return QWidget::eventFilter(object, event);
+}
+
+void frmProjections::Register()
+{
+    // Created hidden; the shell keeps it in gProjections.
+    QtWindowFactories::SetProjections([] {
+        auto* window = new frmProjections;
+        return CreatedWindow<ProjectionsWindow>{window, window};
+    });
+    // Projections: shown and brought to the front.
+    CommandRegistry::Register(149, [](CommandControl&) {
+        if (!gProjections)
+            return;
+        gProjections->Show();
+        gProjections->BringToFront();
+    });
+    // The main window's revert: the selected player of the list on show.
+    CommandRegistry::Register(5003, [](CommandControl&) {
+        if (auto* window = dynamic_cast<frmProjections*>(gProjections))
+            window->presenter().RevertSelected();
+    });
+    CommandRegistry::Register(187, [](CommandControl&) {
+        if (auto* window = dynamic_cast<frmProjections*>(gProjections))
+            window->presenter().RecalcAll();
+    });
+}

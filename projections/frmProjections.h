@@ -1,0 +1,104 @@
+#pragma once
+
+#include "projections/ProjectionsPresenter.h"
+#include "projections/ProjectionsView.h"
+#include "shell/ProjectionsWindow.h"
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPrinter;
+class QPushButton;
+
+namespace grid {
+class GridView;
+}
+
+// The "Projections" window: the detail area with the sort bar, the position buttons and one player
+// grid per player type, over ProjectionsPresenter. The close box only hides it.
+class frmProjections : public QWidget, public ProjectionsWindow, private ProjectionsView {
+    Q_OBJECT
+public:
+    explicit frmProjections(QWidget* parent = nullptr, const QString& lookupFolder = {});
+    ~frmProjections() override;
+
+    ProjectionsPresenter& presenter() { return presenter_; }
+    // The printer PrintIt prints on (not owned); the default printer while none is set.
+    void SetPrinter(QPrinter* printer) { printer_ = printer; }
+
+    // ShellWindow
+    void Show() override;
+    void Hide() override;
+    bool IsVisible() const override;
+    bool IsMaximized() const override;
+    void Maximize() override;
+    void BringToFront() override;
+    // MdiChild
+    QString Caption() const override { return presenter_.Caption(); }
+    bool SupportsSave() const override { return presenter_.SupportsSave(); }
+    void Save() override;
+    bool PrintIt(bool showDialog) override;
+    // ProcessingProjections
+    void Freeze() override { presenter_.Freeze(); }
+    void UnFreeze() override { presenter_.UnFreeze(); }
+    bool frozen() const override { return presenter_.frozen(); }
+    // ProjectionsWindow
+    void Recalc() override;
+    void FormInitialize(bool recalc) override;
+    void redraw() override;
+    void Refresh() override;
+    void SortAndResizeGrids() override;
+    void ResetSortColPositions() override;
+    void NewCalcType() override;
+    void CheckSaveChanges(bool& cancel) override;
+    void DisplayLastPlayer() override {}
+    void HideChooseColumns() override { presenter_.HideChooseColumns(); }
+
+    // Registers the window's factory with the shell and its commands with the command registry.
+    static void Register();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    // ProjectionsView
+    void SetBusyPointer(bool busy) override;
+    void PumpEvents() override;
+    void ControlsChanged() override;
+    void FocusGrid(int16_t list) override;
+    bool IsShown() const override;
+    void PrintGrid(grid::GridModel& grid, const QString& documentName) override;
+
+    // The window loads on its first use, once the league and its player tables are open.
+    void ensureLoaded();
+    void build();
+    void place();
+    QRect pixels(const ProjectionsLayout::Rect& r) const;
+
+    ProjectionsPresenter presenter_;
+    QFrame* frameTop_ = nullptr;
+    QLabel* lblPlayerName_ = nullptr;
+    QFrame* frameSort_ = nullptr;
+    std::array<QPushButton*, SortBar::buttonCount> cmdSort_{};
+    std::array<QLabel*, SortBar::buttonCount> lblSort_{};
+    QCheckBox* chkHideDrafted_ = nullptr;
+    QCheckBox* chkMLBRostered_ = nullptr;
+    QPushButton* cmdChooseColumns_ = nullptr;
+    QFrame* btnFrame_ = nullptr;
+    std::vector<QPushButton*> btnList_;
+    QPushButton* btnHideTop_ = nullptr;
+    QFrame* frameGrid_ = nullptr;
+    std::array<grid::GridView*, 7> playerGrids_{};
+    QPrinter* printer_ = nullptr;
+    bool loaded_ = false;
+    bool shownOnce_ = false;
+    bool syncing_ = false;
+};

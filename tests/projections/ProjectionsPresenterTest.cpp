@@ -1,0 +1,681 @@
+#include "projections/ProjectionsPresenter.h"
+
+#include "ProjectionsFixture.h"
+#include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
+#include "draft/engine/DraftWindows.h"
+#include "league/Converters.h"
+#include "platform/runtime/Error.h"
+#include "players/ColumnIndexes.h"
+#include "valuation/engine/Calculations.h"
+
+#include <cmath>
+
+namespace {
+
+class ProjectionsPresenterTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsPresenterTest, FootballOpensOnTheQuarterbacksWithEveryPlayerValued)
+{
+    open();
+    QStringList captions;
+    for (const auto& b : window->ListButtonStates())
+        captions << b.button.caption;
+    EXPECT_EQ(captions, (QStringList{"QB", "RB", "WR", "TE", "K", "Team Def", "DB", "DL", "LB"}));
+    EXPECT_FALSE(window->Loading());
+    EXPECT_FALSE(window->frozen());
+    EXPECT_TRUE(window->GridVisible(0));
+    EXPECT_FALSE(window->GridVisible(1));
+    // Loading raised no "RecalcCompleted".
+    EXPECT_FALSE(events.names.contains(QStringLiteral("RecalcCompleted")));
+    window->Activate();
+    EXPECT_TRUE(window->ListButtonStates()[0].pressed);
+    const std::vector<int> rows = visibleRows(0);
+    ASSERT_GT(rows.size(), 10u);
+    for (int r = 1; r < grid(0).Rows(); ++r)
+        for (const char* key : {"FP", "VAM", "$", "EAV$", "RK"})
+            ASSERT_TRUE(rt::ParseNumber(cell(0, r, key))) << key << " row " << r << ": " << cell(0, r, key).toStdString();
+    // The list opens by VAM, best first.
+    InSeasonModule::SetColumnIndexes(table(0), 0);
+    EXPECT_GE(rt::Val(cell(0, rows[0], "VAM")), rt::Val(cell(0, rows[1], "VAM")));
+    EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+}
+
+TEST_F(ProjectionsPresenterTest, BaseballShowsSixteenButtonsAndStartsOnAllBatters)
+{
+    open("BB");
+    ASSERT_EQ(window->ListButtonStates().size(), 16u);
+    EXPECT_TRUE(window->chkMLBRosteredVisible());
+    window->Activate();
+    EXPECT_EQ(window->ListButtonStates()[size_t(window->currentList())].button.caption, QStringLiteral("All Batters"));
+    EXPECT_TRUE(window->GridVisible(0));
+    EXPECT_GT(visibleRows(0).size(), 10u);
+    InSeasonModule::SetColumnIndexes(table(0), 0);
+    EXPECT_GT(rt::Val(cell(0, visibleRows(0).front(), "VAM")), 0);
+    EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+}
+
+TEST_F(ProjectionsPresenterTest, HeadingClicksSortAndShiftThePrimaryKey)
+{
+    open();
+    const int fp = table(0).ColIndex(QStringLiteral("FP"));
+    const int name = table(0).ColIndex(QStringLiteral("PLAYER"));
+    grid(0).UserHeaderClick(fp);  // a first click: order 1, the largest first
+    std::vector<int> rows = visibleRows(0);
+    for (size_t i = 1; i < rows.size(); ++i)
+        ASSERT_GE(rt::Val(cell(0, rows[i - 1], "FP")), rt::Val(cell(0, rows[i], "FP")));
+    grid(0).UserHeaderClick(name);
+    EXPECT_EQ(window->SortState(0).sortCol1, name);
+    EXPECT_EQ(window->SortState(0).sortCol2, fp);
+    EXPECT_FALSE(window->frozen());
+}
+
+TEST_F(ProjectionsPresenterTest, SortBarTeamAndName)
+{
+    open();
+    window->ShowList(2);
+    InSeasonModule::SetColumnIndexes(table(2), 0);
+    window->SortButtonClick(3);  // "Team"
+    auto check = [this] {
+        const std::vector<int> rows = visibleRows(2);
+        for (size_t i = 1; i < rows.size(); ++i) {
+            const QString a = cell(2, rows[i - 1], "TM"), b = cell(2, rows[i], "TM");
+            ASSERT_LE(a, b);
+            if (a == b) {
+                ASSERT_GE(rt::Val(cell(2, rows[i - 1], "VAM")), rt::Val(cell(2, rows[i], "VAM")));
+            }
+        }
+    };
+    check();
+    // A re-sort after a recalculation keeps the list grouped by team.
+    window->Recalc();
+    window->ApplyListSort(2);
+    check();
+
+    window->SortButtonClick(2);  // "Name", by character codes
+    const std::vector<int> rows = visibleRows(2);
+    for (size_t i = 1; i < rows.size(); ++i)
+        ASSERT_LE(QString::compare(cell(2, rows[i - 1], "PLAYER"), cell(2, rows[i], "PLAYER"), Qt::CaseSensitive), 0);
+}
+
+TEST_F(ProjectionsPresenterTest, PositionButtonsOfTheSharedDefenceList)
+{
+    open();
+    window->ListButtonClick(buttonIndex(QStringLiteral("DL")));
+    EXPECT_TRUE(window->GridVisible(6));
+    const std::vector<int> rows = visibleRows(6);
+    ASSERT_FALSE(rows.empty());
+    for (int r : rows)
+        EXPECT_EQ(cell(6, r, "POS"), QStringLiteral("DL"));
+    window->ListButtonClick(buttonIndex(QStringLiteral("Team Def")));
+    for (int r : visibleRows(5))
+        EXPECT_EQ(Converters::PositionLabel(cell(5, r, "POS")), QStringLiteral("Team Def"));
+    EXPECT_FALSE(window->frozen());
+}
+
+TEST_F(ProjectionsPresenterTest, AnEditRecomputesBoldsSavesAndSurvivesReloading)
+{
+    open();
+    const int row = visibleRows(0).front();
+    const int32_t id = int32_t(rt::Val(cell(0, row, "playerId")));
+    const int passTd = table(0).ColIndex(QStringLiteral("Pass TD"));
+    const double fpBefore = rt::Val(cell(0, row, "FP"));
+    const double tdBefore = rt::Val(cell(0, row, "Pass TD"));
+    ASSERT_TRUE(grid(0).EditCell(row, passTd));
+    grid(0).SetEditText(QString::number(tdBefore + 10));
+    ASSERT_TRUE(grid(0).CommitEdit());
+    EXPECT_GT(rt::Val(cell(0, row, "FP")), fpBefore);
+    EXPECT_EQ(cell(0, row, "UserOverrides"), QStringLiteral("1"));
+    const int tm = table(0).ColIndex(QStringLiteral("TM"));
+    EXPECT_TRUE(grid(0).Style(row, tm + 1).bold);
+    EXPECT_FALSE(window->unsavedEdits());
+    EXPECT_EQ(events.names.last(), QStringLiteral("ProjectionsEdited"));
+    EXPECT_EQ(events.records.back().playerId, id);
+    EXPECT_EQ(rt::CStr(GenericDb::QueryValue(gSharedDb,
+                                             QStringLiteral("select overrideValue from UserOverrides where playerId=? "
+                                                            "and overrideName='Pass TD'"),
+                                             {id})),
+              QString::number(tdBefore + 10));
+
+    readTables();
+    window->FormInitialize(false);
+    const int again = window->FindPlayerRow(0, id);
+    EXPECT_EQ(rt::Val(cell(0, again, "Pass TD")), tdBefore + 10);
+}
+
+TEST_F(ProjectionsPresenterTest, ValidationNamesTheColumnAndKeepsTheEditorOpen)
+{
+    open();
+    const int row = visibleRows(0).front();
+    const int passTd = table(0).ColIndex(QStringLiteral("Pass TD"));
+    ASSERT_TRUE(grid(0).EditCell(row, passTd));
+    grid(0).SetEditText(QStringLiteral("ten"));
+    EXPECT_FALSE(grid(0).CommitEdit());
+    EXPECT_TRUE(grid(0).IsEditing());
+    EXPECT_EQ(demo->messages.prompts().last(), QStringLiteral("\"Pass TD\" takes a number."));
+    grid(0).CancelEdit();
+    // A column that is not editable refuses the editor.
+    EXPECT_FALSE(grid(0).EditCell(row, table(0).ColIndex(QStringLiteral("FP"))));
+}
+
+TEST_F(ProjectionsPresenterTest, RevertRestoresTheDeliveredValuesAndKeepsNotesAndFrozen)
+{
+    open();
+    const int row = visibleRows(0).front();
+    const int32_t id = int32_t(rt::Val(cell(0, row, "playerId")));
+    const QString delivered = cell(0, row, "Pass YD");
+    auto edit = [&](const char* key, const QString& text) {
+        ASSERT_TRUE(grid(0).EditCell(row, table(0).ColIndex(QLatin1String(key))));
+        grid(0).SetEditText(text);
+        ASSERT_TRUE(grid(0).CommitEdit());
+    };
+    edit("Pass YD", QStringLiteral("9999"));
+    edit("My Notes", QStringLiteral("sleeper"));
+    ASSERT_TRUE(grid(0).ToggleCheck(row, table(0).ColIndex(QStringLiteral("Frozen"))));
+    EXPECT_EQ(events.names.last(), QStringLiteral("PlayerFrozen"));
+
+    grid(0).SetMouseCell(row, 2);
+    window->MouseDown(0, 2);
+    ASSERT_EQ(window->revertList(), 0);
+    window->Revert();
+    EXPECT_EQ(cell(0, row, "Pass YD"), delivered);
+    EXPECT_EQ(cell(0, row, "UserOverrides"), QStringLiteral("0"));
+    EXPECT_EQ(cell(0, row, "My Notes"), QStringLiteral("sleeper"));
+    EXPECT_TRUE(grid(0).CellChecked(row, table(0).ColIndex(QStringLiteral("Frozen"))));
+    auto stored = [id](const db::DatabaseRef& database, const char* table) {
+        QStringList names;
+        for (const rt::Collection::Entry& v : GenericDb::QueryCollection(
+                 database, QStringLiteral("select overrideName from ") + QLatin1String(table) +
+                               QStringLiteral(" where playerId=? order by overrideName"),
+                 {id}))
+            names << rt::CStr(v.item);
+        return names;
+    };
+    EXPECT_EQ(stored(gSharedDb, "UserOverrides"), QStringList{"My Notes"});
+    EXPECT_EQ(stored(gLeagueDb, "TeamUserOverrides"), QStringList{"Frozen"});
+    EXPECT_EQ(events.names.last(), QStringLiteral("ProjectionsEdited"));
+}
+
+TEST_F(ProjectionsPresenterTest, ADraftedPlayerCannotBeFrozenByKeyboardEither)
+{
+    open();
+    DraftModule::SetHideDrafted(false);
+    const int row = 1;
+    const int drafted = table(0).ColIndex(QStringLiteral("Drafted"));
+    table(0).SetTextMatrixRawRow(table(0).GetRealRow(row - 1), drafted, QStringLiteral("3"));
+    grid(0).SetMouseCell(-1, -1);
+    EXPECT_FALSE(grid(0).ToggleCheck(row, table(0).ColIndex(QStringLiteral("Frozen"))));
+    EXPECT_EQ(demo->messages.prompts().last(), QStringLiteral("You cannot freeze a player who is already drafted"));
+}
+
+TEST_F(ProjectionsPresenterTest, RecalcStampsThePeriodAndRaisesRecalcCompletedOnce)
+{
+    open();
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update UpdateStatus set lastProcessedTime='2000-01-01'"));
+    events.names.clear();
+    window->Recalc();
+    EXPECT_EQ(events.names, QStringList{"RecalcCompleted"});
+    auto untouched = [](const char* period) {
+        return rt::CLng(GenericDb::QueryValue(
+            gLeagueDb, QStringLiteral("select count(*) from UpdateStatus where action=? and lastProcessedTime='2000-01-01'"),
+            {QString::fromLatin1(period)}));
+    };
+    EXPECT_EQ(untouched("Preseason"), 0);
+    EXPECT_EQ(untouched("YTD"), 1);
+    EXPECT_FALSE(window->frozen());
+
+    // A recalculation that fails leaves the window as it found it and raises nothing.
+    events.names.clear();
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("drop table UpdateStatus"));
+    EXPECT_THROW(window->Recalc(), rt::Error);
+    EXPECT_FALSE(window->frozen());
+    EXPECT_TRUE(events.names.isEmpty());
+    window->Freeze();
+    EXPECT_THROW(window->Recalc(), rt::Error);
+    EXPECT_TRUE(window->frozen());
+    window->UnFreeze();
+}
+
+TEST_F(ProjectionsPresenterTest, FreezeHasNoNestingCountAndDoesNothingWhileLoading)
+{
+    open();
+    window->Freeze();
+    window->Freeze();
+    EXPECT_EQ(grid(0).Redraw(), grid::RedrawMode::Off);
+    window->UnFreeze();
+    EXPECT_FALSE(window->frozen());
+    EXPECT_EQ(grid(0).Redraw(), grid::RedrawMode::On);
+    window->SetLoading(true);
+    window->Freeze();
+    EXPECT_FALSE(window->frozen());
+    EXPECT_EQ(grid(0).Redraw(), grid::RedrawMode::On);
+    window->SetLoading(false);
+}
+
+TEST_F(ProjectionsPresenterTest, DraftingOrFreezingAndBackLeavesTheTierCounts)
+{
+    open();
+    const int row = visibleRows(1).front();
+    AppEventClass record;
+    record.playerId = int32_t(rt::Val(cell(1, row, "playerId")));
+    record.position = cell(1, row, "POS");
+    const auto before = Calculations::gTierAvailable;
+    const int16_t tier = Calculations::PercentileTier(rt::Val(cell(1, row, "Percentile")));
+    window->BeforePlayerDraftedEvent(record);
+    EXPECT_EQ(Calculations::gTierAvailable[size_t(tier - 1)][1], before[size_t(tier - 1)][1] - 1);
+    window->PlayerDraftedEvent(record);
+    EXPECT_TRUE(grid(1).RowHidden(row));
+    window->BeforePlayerUnDraftedEvent(record);
+    window->PlayerUnDraftedEvent(record);
+    EXPECT_FALSE(grid(1).RowHidden(row));
+    window->BeforePlayerFrozenEvent(record);
+    window->BeforePlayerUnFrozenEvent(record);
+    EXPECT_EQ(Calculations::gTierAvailable, before);
+
+    DraftModule::SetHideDrafted(false);
+    window->PlayerDraftedEvent(record);
+    EXPECT_FALSE(grid(1).RowHidden(row));
+    EXPECT_TRUE(grid(1).Style(row, 0).strikethru);
+    window->RosterClearedEvent();
+    EXPECT_FALSE(grid(1).Style(row, 0).strikethru);
+    for (int r = 1; r < grid(6).Rows(); ++r)
+        ASSERT_FALSE(grid(6).RowHidden(r));
+}
+
+TEST_F(ProjectionsPresenterTest, LocatingPlayers)
+{
+    open();
+    window->Activate();
+    auto firstOf = [this](int16_t list, const char* position) {
+        for (int r = 1; r < grid(list).Rows(); ++r)
+            if (cell(list, r, "POS") == QLatin1String(position))
+                return cell(list, r, "playerId");
+        return QString();
+    };
+    const QString te = firstOf(3, "TE");
+    window->LocatePlayer(te);
+    EXPECT_EQ(window->ListButtonStates()[size_t(window->currentList())].button.caption, QStringLiteral("TE"));
+    EXPECT_TRUE(window->GridVisible(3));
+    const int row = window->FindPlayerRow(3, int32_t(rt::Val(te)));
+    EXPECT_EQ(grid(3).Row(), row);
+    EXPECT_EQ(grid(3).TopRow(), row);
+
+    window->LocatePlayer(firstOf(6, "DB"));
+    EXPECT_EQ(window->ListButtonStates()[size_t(window->currentList())].button.caption, QStringLiteral("DB"));
+
+    int32_t list = -1, found = -1;
+    QString position = QStringLiteral("unchanged");
+    window->LocatePlayerTypePosAndRowInGrid(-5, list, position, found);
+    EXPECT_EQ(list, 7);
+    EXPECT_EQ(position, QStringLiteral("unchanged"));
+    window->LocatePlayerTypePosAndRowInGrid(int32_t(rt::Val(te)), list, position, found);
+    EXPECT_EQ(list, 3);
+    EXPECT_EQ(position, QStringLiteral("TE"));
+    EXPECT_EQ(found, row);
+}
+
+TEST_F(ProjectionsPresenterTest, BaseballPitcherUnderAllPitchersStaysThere)
+{
+    open("BB");
+    window->ShowList(15);
+    const QString pitcher = cell(1, 1, "playerId");
+    window->LocatePlayer(pitcher);
+    EXPECT_EQ(window->currentList(), 15);
+    window->LocatePlayer(cell(0, 1, "playerId"));
+    EXPECT_EQ(window->currentList(), 14);
+}
+
+TEST_F(ProjectionsPresenterTest, AResizedColumnOpensSoAfterARestart)
+{
+    open();
+    const int player = table(0).ColIndex(QStringLiteral("PLAYER"));
+    grid(0).SetColWidth(player, 1200);
+    window->AfterUserResize(0, player);
+    readTables();
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    EXPECT_EQ(grid(0).ColWidth(player), 1200);
+}
+
+TEST_F(ProjectionsPresenterTest, ReadAAVWritesThePricePaidAsPlainNumbers)
+{
+    open();
+    const int32_t first = int32_t(rt::Val(cell(0, 1, "playerId")));
+    const int32_t second = int32_t(rt::Val(cell(0, 2, "playerId")));
+    const int32_t team = rt::CLng(GenericDb::QueryValue(gLeagueDb, QStringLiteral("select min(teamId) from Teams")));
+    const QString insert = QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, position, cost, "
+                                          "draftRound) values (?, ?, ?, 'QB', ?, 1)");
+    GenericDb::ExecuteSql(gLeagueDb, insert, {first, team, 1, 12.5});
+    GenericDb::ExecuteSql(gLeagueDb, insert, {second, team, 2, 25});
+    GenericDb::ExecuteSql(gLeagueDb, insert, {987654, team, 3, 7});
+    gRosterListCount = -1;
+    window->ReadAAV();
+    EXPECT_EQ(cell(0, window->FindPlayerRow(0, first), "AAV$"), QStringLiteral("12.5"));
+    EXPECT_EQ(cell(0, window->FindPlayerRow(0, second), "AAV$"), QStringLiteral("25"));
+    EXPECT_NE(table(0).TextMatrixRawRow(0, table(0).ColIndex(QStringLiteral("AAV$"))), QStringLiteral("7"));
+}
+
+TEST_F(ProjectionsPresenterTest, ThePrintNameEndsWithTheDatabaseDate)
+{
+    open();
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("delete from DatabaseVersion"));
+    EXPECT_TRUE(window->PrintDocumentName(6).endsWith(QStringLiteral("Individual Defense Projections loaded on Not set")))
+        << window->PrintDocumentName(6).toStdString();
+    EXPECT_TRUE(window->PrintDocumentName(5).contains(QStringLiteral(" Team Def Projections")));
+}
+
+TEST_F(ProjectionsPresenterTest, HideDraftedBoxStoresItsChoiceAndRefilters)
+{
+    open();
+    window->chkHideDraftedClick(false);
+    EXPECT_EQ(settings.GetSetting(QStringLiteral("QuorvantelBB"), QStringLiteral("Setting"), QStringLiteral("hideDrafted")),
+              QStringLiteral("False"));
+    EXPECT_TRUE(window->SortState(0).listSorted);
+    EXPECT_FALSE(window->SortState(1).listSorted);
+    EXPECT_FALSE(window->frozen());
+    window->chkHideDraftedClick(true);
+    EXPECT_EQ(settings.GetSetting(QStringLiteral("QuorvantelBB"), QStringLiteral("Setting"), QStringLiteral("hideDrafted")),
+              QStringLiteral("True"));
+}
+
+}  // namespace
+
+namespace {
+
+class ProjectionsMendsTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsMendsTest, TheMainWindowsRevertActsOnTheSelectedRowWithOverrides)
+{
+    open();
+    const int edited = visibleRows(0)[0], plain = visibleRows(0)[1];
+    const QString delivered = cell(0, edited, "Pass YD");
+    ASSERT_TRUE(grid(0).EditCell(edited, table(0).ColIndex(QStringLiteral("Pass YD"))));
+    grid(0).SetEditText(QStringLiteral("9999"));
+    ASSERT_TRUE(grid(0).CommitEdit());
+    // A right-click on another player afterwards must not redirect the revert.
+    grid(0).SetMouseCell(plain, 2);
+    window->MouseDown(0, 2);
+    EXPECT_EQ(window->revertList(), -1);
+    grid(0).SetIsSelected(-1, false);
+    grid(0).SetIsSelected(edited, true);
+    events.names.clear();
+    window->RevertSelected();
+    EXPECT_EQ(cell(0, edited, "Pass YD"), delivered);
+    EXPECT_EQ(events.names, QStringList{"ProjectionsEdited"});
+    // A selected row without overrides is left alone.
+    grid(0).SetIsSelected(-1, false);
+    grid(0).SetIsSelected(plain, true);
+    events.names.clear();
+    window->RevertSelected();
+    EXPECT_TRUE(events.names.isEmpty());
+}
+
+TEST_F(ProjectionsMendsTest, AFailingSaveKeepsTheEditsUnsavedWithOneMessage)
+{
+    open();
+    GenericDb::ExecuteSql(gSharedDb, QStringLiteral("drop table UserOverrides"));
+    const int row = visibleRows(0).front();
+    ASSERT_TRUE(grid(0).EditCell(row, table(0).ColIndex(QStringLiteral("Pass YD"))));
+    grid(0).SetEditText(QStringLiteral("4000"));
+    ASSERT_TRUE(grid(0).CommitEdit());
+    EXPECT_TRUE(window->SupportsSave());
+    EXPECT_EQ(demo->messages.shown.size(), 1u);
+    EXPECT_THROW(window->Save(), rt::Error);
+    EXPECT_TRUE(window->SupportsSave());
+}
+
+TEST_F(ProjectionsMendsTest, AFailingWidthWriteShowsOneMessageAndKeepsTheWidth)
+{
+    open();
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("drop table FBGridColumns"));
+    const int player = table(0).ColIndex(QStringLiteral("PLAYER"));
+    grid(0).SetColWidth(player, 1500);
+    window->AfterUserResize(0, player);
+    EXPECT_EQ(demo->messages.shown.size(), 1u);
+    EXPECT_EQ(grid(0).ColWidth(player), 1500);
+}
+
+TEST_F(ProjectionsMendsTest, BattersWithoutNumericAtBatsAreHiddenWithOneMessagePerPass)
+{
+    open("BB");
+    InSeasonModule::SetColumnIndexes(table(0), 0);
+    const int32_t ab = gColumnIndexes.AB;
+    ASSERT_GE(ab, 0);
+    for (int r : {1, 2, 3})
+        table(0).SetTextMatrixRawRow(table(0).GetRealRow(r - 1), ab, QStringLiteral("n/a"));
+    window->ShowList(14);
+    demo->messages.shown.clear();
+    window->FilterChangedEvent();
+    for (int r : {1, 2, 3})
+        EXPECT_TRUE(grid(0).RowHidden(r)) << r;
+    EXPECT_EQ(demo->messages.prompts(),
+              QStringList{"There was an error generated by missing players in the BBPlayers table"});
+}
+
+TEST_F(ProjectionsMendsTest, RecalcWhileLoadingRaisesNothingButStamps)
+{
+    open();
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update UpdateStatus set lastProcessedTime='2000-01-01'"));
+    events.names.clear();
+    window->SetLoading(true);
+    window->Recalc();
+    window->SetLoading(false);
+    EXPECT_TRUE(events.names.isEmpty());
+    EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, QStringLiteral("select count(*) from UpdateStatus where "
+                                                                       "lastProcessedTime='2000-01-01'"))),
+              4);
+}
+
+}  // namespace
+
+namespace {
+
+// The engine's calls into the projections window, as the shell routes them.
+class ProjectionsRoute : public DraftWindows {
+public:
+    explicit ProjectionsRoute(ProjectionsPresenter& window) : window_(window) { SetDraftWindows(this); }
+    ~ProjectionsRoute() override { SetDraftWindows(nullptr); }
+    bool ProjectionsFrozen() const override { return window_.frozen(); }
+    void RecalcProjections() override { window_.Recalc(); }
+
+private:
+    ProjectionsPresenter& window_;
+};
+
+class ProjectionsCommandsTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsCommandsTest, RecalcAllRecalculatesOnceUnderOneFreeze)
+{
+    open();
+    ProjectionsRoute route(*window);
+    events.names.clear();
+    window->RecalcAll();
+    EXPECT_EQ(events.names, QStringList{"RecalcCompleted"});
+    EXPECT_FALSE(window->frozen());
+    EXPECT_EQ(grid(0).Redraw(), grid::RedrawMode::On);
+}
+
+}  // namespace
+
+namespace {
+
+// The detail control as the window drives it.
+class RecordedPanes : public DetailPanes {
+public:
+    void Setup(int16_t playerType) override { calls << QStringLiteral("Setup %1").arg(playerType); }
+    void ChangeTab(const QString& name) override { calls << QStringLiteral("ChangeTab ") + name; }
+    void Resize() override { calls << QStringLiteral("Resize"); }
+    void PlayerDraftedEvent(AppEventClass& record) override { calls << QStringLiteral("Drafted %1").arg(record.playerId); }
+    QStringList calls;
+};
+
+class RecordedDetails : public PlayerDetails {
+public:
+    void ShowPlayerDetails(int16_t list, int row, int col) override
+    {
+        shown << QStringLiteral("%1 %2 %3").arg(list).arg(row).arg(col);
+    }
+    QStringList shown;
+};
+
+class ProjectionsListsTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsListsTest, SwitchingListsSortsOnlyWhatIsUnsorted)
+{
+    open();
+    RecordedPanes panes;
+    window->SetDetailPanes(&panes);
+    const int db = buttonIndex(QStringLiteral("DB")), dl = buttonIndex(QStringLiteral("DL"));
+    window->ShowList(db);
+    EXPECT_TRUE(window->SortState(6).listSorted);
+    EXPECT_EQ(panes.calls, QStringList{"Setup 6"});
+    // Another button of the same list filters again without sorting.
+    const int name = table(6).ColIndex(QStringLiteral("PLAYER"));
+    table(6).SortBy(name, true);
+    const QString first = cell(6, 1, "PLAYER");
+    window->ShowList(dl);
+    EXPECT_EQ(cell(6, 1, "PLAYER"), first);
+    for (int r : visibleRows(6))
+        ASSERT_EQ(cell(6, r, "POS"), QStringLiteral("DL"));
+    EXPECT_EQ(grid(6).Row(), 1);
+    EXPECT_EQ(grid(6).TopRow(), 1);
+    // The button on show again: only the pressed states.
+    panes.calls.clear();
+    window->ShowList(dl);
+    EXPECT_TRUE(panes.calls.isEmpty());
+    window->SetDetailPanes(nullptr);
+}
+
+TEST_F(ProjectionsListsTest, SortAndResizeGridsKeepsTheCurrentRowNumber)
+{
+    open();
+    grid(0).SetRow(5);
+    const QString before = cell(0, 5, "playerId");
+    window->PlayerGrid_BeforeSort(0, table(0).ColIndex(QStringLiteral("PLAYER")), 2);
+    window->chkHideDraftedClick(true);
+    EXPECT_EQ(grid(0).Row(), 5);
+    EXPECT_NE(cell(0, 5, "playerId"), before);
+}
+
+TEST_F(ProjectionsListsTest, RightClicksChooseTheRevertListAndDetailsFollowTheRow)
+{
+    open();
+    RecordedDetails details;
+    window->SetPlayerDetails(&details);
+    const int row = visibleRows(0)[2];
+    grid(0).SetTextMatrix(row, table(0).ColIndex(QStringLiteral("UserOverrides")), QStringLiteral("1"));
+    grid(0).SetMouseCell(row, 3);
+    window->MouseDown(0, 2);
+    EXPECT_EQ(window->menuRow(), row);
+    EXPECT_EQ(window->revertList(), 0);
+    grid(0).SetMouseCell(0, 3);  // the heading row keeps the choice
+    window->MouseDown(0, 2);
+    EXPECT_EQ(window->revertList(), 0);
+    grid(0).SetMouseCell(row + 1, 3);
+    window->MouseDown(0, 2);
+    EXPECT_EQ(window->revertList(), -1);
+    EXPECT_TRUE(details.shown.last().startsWith(QStringLiteral("0 %1 ").arg(row + 1)));
+    window->SetPlayerDetails(nullptr);
+}
+
+TEST_F(ProjectionsListsTest, ViewsHideSystemColumnsAndSettingsChangesWaitForTheLoad)
+{
+    open();
+    RecordedPanes panes;
+    window->SetDetailPanes(&panes);
+    const int id = table(0).ColIndex(QStringLiteral("playerId"));
+    table(0).colInfo(id).setVisibleInView(true);
+    window->RedrawViews(0);
+    EXPECT_TRUE(grid(0).ColHidden(id));
+    window->SetLoading(true);
+    window->SettingsChangedEvent();
+    EXPECT_TRUE(panes.calls.isEmpty());
+    window->SetLoading(false);
+    window->SettingsChangedEvent();
+    EXPECT_EQ(panes.calls, QStringList{"Resize"});
+    window->SetDetailPanes(nullptr);
+}
+
+TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
+{
+    open();
+    RecordedPanes panes;
+    window->SetDetailPanes(&panes);
+    const int row = visibleRows(0).front();
+    grid(0).SetIsSelected(row, true);
+    EXPECT_EQ(window->PlayerSelected(), cell(0, row, "PLAYER"));
+    table(0).SetTextMatrixRawRow(table(0).GetRealRow(row - 1), table(0).ColIndex(QStringLiteral("Drafted")),
+                                 QStringLiteral("2"));
+    EXPECT_EQ(window->PlayerSelected(), QString());
+
+    window->ShowDetails(false);
+    window->LocatePlayerSelectImpact(cell(1, 1, "playerId"));
+    EXPECT_TRUE(window->DetailsVisible());
+    EXPECT_EQ(panes.calls.last(), QStringLiteral("ChangeTab Impact"));
+    EXPECT_EQ(settings.GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide")),
+              QStringLiteral("True"));
+    window->SetDetailPanes(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ProjectionsPeriodTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsPeriodTest, AnInSeasonPeriodSortsTheListOnShowByItsVam)
+{
+    open();
+    window->NewCalcType();  // preseason: nothing changes
+    EXPECT_EQ(window->Caption(), QStringLiteral("Projections"));
+
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update InSeason set dayNo = 1"));
+    demo->reload();
+    ASSERT_GT(League().InSeason(), 0);
+    gStatPeriod = 1;
+    readTables();
+    window->FormInitialize(false);
+    EXPECT_EQ(window->Caption(), QStringLiteral("7 Day"));
+    EXPECT_TRUE(window->SortState(0).listSorted);
+    EXPECT_FALSE(window->SortState(1).listSorted);
+    InSeasonModule::SetColumnIndexes(table(0), 1);
+    const int vam7 = gColumnIndexes.VAM;
+    ASSERT_GE(vam7, 0);
+    EXPECT_EQ(table(0).colInfo(vam7).fieldName(), QStringLiteral("VAM 7"));
+    for (int r = 2; r < grid(0).Rows(); ++r)
+        ASSERT_GE(rt::Val(table(0).TextMatrix(r - 1, vam7)), rt::Val(table(0).TextMatrix(r, vam7)));
+    EXPECT_EQ(grid(0).Row(), 1);
+    EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+    gStatPeriod = 0;
+}
+
+}  // namespace
+
+namespace {
+
+class ProjectionsBadInputTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsBadInputTest, StrangeOverridesAndSettingsGiveTheDefaults)
+{
+    openLeague("FB");
+    const QString insert =
+        QStringLiteral("insert into UserOverrides (playerId, overrideName, overrideValue) values (?, ?, '7')");
+    GenericDb::ExecuteSql(gSharedDb, insert, {987654, QStringLiteral("Pass YD")});
+    const int32_t someone = table(0).GetPlayerId(0);
+    GenericDb::ExecuteSql(gSharedDb, insert, {someone, QStringLiteral("No Such Column")});
+    settings.SaveSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide"),
+                         QStringLiteral("perhaps"));
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+    EXPECT_TRUE(window->DetailsVisible());
+    EXPECT_GT(visibleRows(0).size(), 10u);
+
+    settings.SaveSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide"),
+                         QStringLiteral("False"));
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    EXPECT_FALSE(window->DetailsVisible());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "projections/frmProjections.h"
+
+#include "projections/ProjectionsFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+class frmProjectionsTest : public ProjectionsFixture {
+protected:
+    void SetUp() override
+    {
+        ProjectionsFixture::SetUp();
+        static int argc = 1;
+        static char name[] = "frmProjectionsTest";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ProjectionsFixture::TearDown();
+    }
+
+    void openForm(const char* sport)
+    {
+        openLeague(sport);
+        form = std::make_unique<frmProjections>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+        form->resize(1600, 1000);
+        form->Show();
+        QApplication::processEvents();
+    }
+
+    QStringList buttonCaptions() const
+    {
+        QStringList captions;
+        for (QPushButton* button : form->findChildren<QPushButton*>())
+            if (button->isVisible() && button->isCheckable())
+                captions << button->text();
+        return captions;
+    }
+
+    // Saved for a look when SCREENSHOT_DIR names a folder.
+    void keepScreenshot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            form->grab().save(QDir(folder).filePath(name));
+    }
+
+    std::unique_ptr<frmProjections> form;
+};
+
+TEST_F(frmProjectionsTest, FootballShowsTheQuarterbacksAndTheNineButtons)
+{
+    openForm("FB");
+    EXPECT_EQ(buttonCaptions(), (QStringList{"QB", "RB", "WR", "TE", "K", "Team Def", "DB", "DL", "LB"}));
+    EXPECT_TRUE(form->presenter().GridVisible(0));
+    EXPECT_EQ(form->Caption(), QStringLiteral("Projections"));
+    keepScreenshot(QStringLiteral("projections-fb.png"));
+}
+
+TEST_F(frmProjectionsTest, BaseballShowsSixteenButtons)
+{
+    openForm("BB");
+    EXPECT_EQ(buttonCaptions().size(), 16);
+    keepScreenshot(QStringLiteral("projections-bb.png"));
+}
+
+TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    openForm("FB");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    form->SetPrinter(&printer);
+    ASSERT_TRUE(form->PrintIt(true));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
+    int firstRow = 1;
+    while (firstRow < quarterbacks.Rows() - 1 && quarterbacks.RowHidden(firstRow))
+        ++firstRow;
+    EXPECT_TRUE(printed.contains(cell(0, firstRow, "PLAYER"))) << printed.left(400).toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("VAM")));
+}
+
+}  // namespace
