@@ -1,5 +1,6 @@
 #include "summaries/DraftSummaryPresenter.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
 #include "common/ProcessingModule.h"
 #include "common/SettingsStore.h"
@@ -164,9 +165,10 @@ bool DraftSummaryPresenter::Setup()
         unFreezeGrids();
         return false;
     }
+    // The columns show before the first count, so that the opening order follows the shown points.
+    SetMoreCategories(true);
     Update();
     fillPlayerList();
-    SetMoreCategories(true);
     applyLook();
     alignWidths();
     fgGoals_.SetFixedRows(3);

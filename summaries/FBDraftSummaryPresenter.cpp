@@ -6,6 +6,8 @@
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterList.h"
 #include "draft/engine/TeamTotals.h"
 #include "league/Converters.h"
@@ -117,7 +119,7 @@ void FBDraftSummaryPresenter::loadBoardCopy()
     fg_.SetCols(1);
     fg_.SetTextMatrix(0, 0, QString());
     fg_.SetCols(14 * rt::CLng(League().val(QStringLiteral("NumberTeams"))) + 1);
-    const QString file = DraftModule::GetRosterFileName(AppDefaults().leagueName());
+    const QString file = DraftModule::CurrentRosterFileName();
     if (!QFileInfo::exists(file))
         return;
     try {
@@ -132,7 +134,7 @@ void FBDraftSummaryPresenter::loadBoardCopy()
 void FBDraftSummaryPresenter::Setup()
 {
     grid::RedrawScope topRedraw(fgTop_), bottomRedraw(fgBottom_);
-    loadBoardCopy();
+    // The board copy is read by the recomputation below.
     for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
         g->SetRows(2);
         g->SetCols(4);
