@@ -169,6 +169,7 @@ bool DraftSummaryPresenter::Setup()
     SetMoreCategories(true);
     Update();
     fillPlayerList();
+    highlightSelectedTeam();
     applyLook();
     alignWidths();
     fgGoals_.SetFixedRows(3);
@@ -421,10 +422,9 @@ void DraftSummaryPresenter::alignWidths()
             g->AutoSize(0, g->Cols() - 1);
     const int cols = std::min({fgTop_.Cols(), fgBottom_.Cols(), fgGoals_.Cols()});
     for (int c = 0; c < cols; ++c) {
-        int width = int(rt::RoundHalfEven(1.2 * std::max(fgBottom_.ColWidth(c), fgGoals_.ColWidth(c))));
-        const QString name = fgTop_.TextMatrix(0, c);
-        if (name == QLatin1String("AB") || name == QLatin1String("FP"))
-            width = std::max(width, fgTop_.ColWidth(c));
+        // The totals' own width as well, so that no total is cut off under a short title.
+        const int width = std::max(int(rt::RoundHalfEven(1.2 * std::max(fgBottom_.ColWidth(c), fgGoals_.ColWidth(c)))),
+                                   fgTop_.ColWidth(c));
         for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
             g->SetColWidth(c, width);
     }
@@ -504,8 +504,11 @@ void DraftSummaryPresenter::setupPlayerListColumns(int list)
         if (title.isNull() || table.ColIndex(rt::CStr(title)) == -1)
             continue;
         const rt::Variant format = rs["summaryFormat"];
-        const QString text = format.isNull() ? QString() : rt::CStr(format);
-        grid.SetColFormat(AppendColumn(grid, rt::CStr(title)), text.isEmpty() ? QStringLiteral("#") : text);
+        QString text = format.isNull() ? QString() : rt::CStr(format);
+        // "#" would show a rate such as AVG as nothing; a rate without a format shows as it stands.
+        if (text.isEmpty() && !DraftModule::IsRatioCategory(rt::CStr(rs["parameterName"])))
+            text = QStringLiteral("#");
+        grid.SetColFormat(AppendColumn(grid, rt::CStr(title)), text);
     }
     rs.Close();
     grid.SetColFormat(AppendColumn(grid, QStringLiteral("FP")), QStringLiteral("#"));
@@ -515,7 +518,7 @@ void DraftSummaryPresenter::setupPlayerListColumns(int list)
 
 void DraftSummaryPresenter::fillPlayerList()
 {
-    if (selectedTeam_.isEmpty() && fgTop_.Rows() > 1)
+    if (selectedTeam_.isEmpty() && fgTop_.Rows() > 1 && fgTop_.Cols() > 0)
         selectedTeam_ = fgTop_.TextMatrix(1, 0);
     teamLabel_ = (currentList_ == 1 ? QStringLiteral("Pitchers for: ") : QStringLiteral("Hitters for: ")) + selectedTeam_;
     notify();

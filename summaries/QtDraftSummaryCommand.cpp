@@ -9,9 +9,8 @@
 #include "summaries/frmFBDraftSummary.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
 
 namespace QtDraftSummaryCommand {
 
@@ -35,16 +34,25 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-}  // namespace
-
-void Register(QMdiArea* workspace)
+// The tabbed workspace of the main window; null while there is none.
+QMdiArea* mainWorkspace()
 {
-    QtWindowFactories::SetDraftSummary(Edition::IsBaseball() ? &create<frmDraftSummary> : &create<frmFBDraftSummary>);
-    QPointer<QMdiArea> area(workspace);
-    CommandRegistry::Register(kDraftSummaryCommand, [area](CommandControl&) { Run(area); });
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<QMainWindow*>(widget))
+            if (auto* area = qobject_cast<QMdiArea*>(main->centralWidget()))
+                return area;
+    return nullptr;
 }
 
-void Run(QMdiArea* workspace)
+}  // namespace
+
+void Register()
+{
+    QtWindowFactories::SetDraftSummary(Edition::IsBaseball() ? &create<frmDraftSummary> : &create<frmFBDraftSummary>);
+    CommandRegistry::Register(kDraftSummaryCommand, [](CommandControl&) { Run(); });
+}
+
+void Run()
 {
     const WaitCursor wait;
     if (!gDraftSummary) {
@@ -52,7 +60,7 @@ void Run(QMdiArea* workspace)
         if (!factory)
             return;
         const CreatedWindow<DraftSummaryWindow> created = factory();
-        if (workspace)
+        if (QMdiArea* workspace = mainWorkspace())
             workspace->addSubWindow(created.widget);
         gDraftSummary = created.window;
         if (!RosterBoard::Exists()) {

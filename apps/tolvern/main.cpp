@@ -5,6 +5,7 @@
 #include "common/frmProcessing.h"
 #include "league/LeagueInfo.h"
 #include "shell/MainModule.h"
+#include "summaries/QtDraftSummaryCommand.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
 
     QtMessageService messages;
     SetMessageService(&messages);
+    QtDraftSummaryCommand::Register();
 
     MainModule::InitDataArea();
     AppDefaultsClass& defaults = AppDefaults();
