@@ -4,6 +4,7 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DraftSummaryWindow.h"
+#include "shell/HourglassScope.h"
 #include "shell/QtWindowFactories.h"
 #include "summaries/frmDraftSummary.h"
 #include "summaries/frmFBDraftSummary.h"
@@ -25,15 +26,6 @@ CreatedWindow<DraftSummaryWindow> create()
     return {window, window};
 }
 
-// Restores the pointer also when a step fails.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // The tabbed workspace of the main window; null while there is none.
 QMdiArea* mainWorkspace()
 {
@@ -54,7 +46,7 @@ void Register()
 
 void Run()
 {
-    const WaitCursor wait;
+    const HourglassScope hourglass;
     if (!gDraftSummary) {
         const QtWindowFactories::DraftSummaryFactory& factory = QtWindowFactories::DraftSummary();
         if (!factory)
