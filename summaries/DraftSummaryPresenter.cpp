@@ -367,20 +367,9 @@ void DraftSummaryPresenter::Update()
         }
         LeftSubtotals();
         const int orderCol = fantasySystem() == QLatin1String("fantasy") ? kFPTotalCol : kRotoCol;
-        fgTop_.Sort(grid::SortKind::NumericAscending, keyCol);
-        fgTop_.Sort(grid::SortKind::NumericDescending, orderCol);
+        RankPoints::OrderTeams(fgTop_, orderCol, keyCol, kNoCol, fgBottom_);
         fgTop_.SetCols(keyCol);
         keyCol = -1;
-        // The points grid follows the totals grid row for row.
-        for (int row = 1; row <= teams; ++row) {
-            const QString team = fgTop_.TextMatrix(row, kNoCol);
-            for (int from = row; from <= teams; ++from)
-                if (fgBottom_.TextMatrix(from, kNoCol) == team) {
-                    if (from != row)
-                        fgBottom_.MoveRow(from, row);
-                    break;
-                }
-        }
         alignWidths();
         SummaryLook::PaintTeamNames(fgTop_, myTeam);
         SummaryLook::PaintTeamNames(fgBottom_, myTeam);
@@ -404,14 +393,7 @@ void DraftSummaryPresenter::LeftSubtotals()
             if (points && !(col < fgTop_.Cols() && fgTop_.ColHidden(col)))
                 total = rt::RoundHalfEven(total + *points);
         }
-        const QString text = rt::NumberText(total);
-        fgBottom_.SetTextMatrix(row, kRotoCol, text);
-        const QString name = fgBottom_.TextMatrix(row, 0);
-        for (int top = 1; top < fgTop_.Rows(); ++top)
-            if (fgTop_.TextMatrix(top, 0) == name) {
-                fgTop_.SetTextMatrix(top, kRotoCol, text);
-                break;
-            }
+        RankPoints::WriteTotal(fgTop_, fgBottom_, row, kRotoCol, rt::NumberText(total));
     }
 }
 
@@ -606,10 +588,7 @@ void DraftSummaryPresenter::ClickList(int list)
 
 void DraftSummaryPresenter::selectPlayerList(int list)
 {
-    const bool was = updating_;
-    updating_ = true;
     currentList_ = list;
-    updating_ = was;
     notify();
 }
 

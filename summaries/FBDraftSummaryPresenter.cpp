@@ -234,20 +234,9 @@ void FBDraftSummaryPresenter::Update()
             fgBottom_.SetColFormat(c, QStringLiteral("#"));
         }
         LeftSubtotals();
-        // Highest fantasy points first; equal totals in team order, the points grid row for row alike.
-        fgTop_.Sort(grid::SortKind::NumericAscending, keyCol);
-        fgTop_.Sort(grid::SortKind::NumericDescending, kFPCol);
+        RankPoints::OrderTeams(fgTop_, kFPCol, keyCol, kNoCol, fgBottom_);
         fgTop_.SetCols(keyCol);
         keyCol = -1;
-        for (int row = 1; row <= teams; ++row) {
-            const QString team = fgTop_.TextMatrix(row, kNoCol);
-            for (int from = row; from <= teams; ++from)
-                if (fgBottom_.TextMatrix(from, kNoCol) == team) {
-                    if (from != row)
-                        fgBottom_.MoveRow(from, row);
-                    break;
-                }
-        }
         applyLook();
     } catch (const rt::Error& error) {
         if (keyCol >= 0 && keyCol < fgTop_.Cols())
@@ -266,14 +255,7 @@ void FBDraftSummaryPresenter::LeftSubtotals()
         int32_t total = 0;
         for (int col = kFPCol; col <= lastCol; ++col)
             total += int32_t(rt::ParseNumber(fgBottom_.TextMatrix(row, col)).value_or(0));
-        const QString text = QString::number(total);
-        fgBottom_.SetTextMatrix(row, kRotoCol, text);
-        const QString name = fgBottom_.TextMatrix(row, 0);
-        for (int top = 1; top < fgTop_.Rows(); ++top)
-            if (fgTop_.TextMatrix(top, 0) == name) {
-                fgTop_.SetTextMatrix(top, kRotoCol, text);
-                break;
-            }
+        RankPoints::WriteTotal(fgTop_, fgBottom_, row, kRotoCol, QString::number(total));
     }
 }
 

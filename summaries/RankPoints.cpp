@@ -3,6 +3,8 @@
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 
+#include <algorithm>
+
 namespace RankPoints {
 
 namespace {
@@ -30,6 +32,33 @@ void Assign(grid::GridModel& totals, int col, int keyCol, bool lowerIsBetter, do
         else
             points.SetTextMatrix(team, col, QStringLiteral("0"));
     }
+}
+
+void OrderTeams(grid::GridModel& totals, int col, int keyCol, int numberCol, grid::GridModel& points)
+{
+    totals.Sort(grid::SortKind::NumericAscending, keyCol);
+    totals.Sort(grid::SortKind::NumericDescending, col);
+    const int teams = std::min(totals.Rows(), points.Rows()) - 1;
+    for (int row = 1; row <= teams; ++row) {
+        const QString team = totals.TextMatrix(row, numberCol);
+        for (int from = row; from <= teams; ++from)
+            if (points.TextMatrix(from, numberCol) == team) {
+                if (from != row)
+                    points.MoveRow(from, row);
+                break;
+            }
+    }
+}
+
+void WriteTotal(grid::GridModel& totals, grid::GridModel& points, int pointsRow, int totalCol, const QString& total)
+{
+    points.SetTextMatrix(pointsRow, totalCol, total);
+    const QString name = points.TextMatrix(pointsRow, 0);
+    for (int row = 1; row < totals.Rows(); ++row)
+        if (totals.TextMatrix(row, 0) == name) {
+            totals.SetTextMatrix(row, totalCol, total);
+            return;
+        }
 }
 
 double RowSum(const grid::GridModel& grid, int row, int col1, int col2)

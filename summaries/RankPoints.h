@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 namespace grid {
@@ -17,6 +19,13 @@ namespace RankPoints {
 // 0 to every team; the others get 1, 2, 3 ... in that order.
 void Assign(grid::GridModel& totals, int col, int keyCol, bool lowerIsBetter, double columnSum,
             const std::vector<bool>& hasStats, grid::GridModel& points);
+
+// Orders the teams by the column, highest first and equal values in team order, and moves the
+// points grid's rows to the same order by the team numbers both grids hold in numberCol.
+void OrderTeams(grid::GridModel& totals, int col, int keyCol, int numberCol, grid::GridModel& points);
+// Writes a team's total of points into totalCol of its points grid row and of the first totals
+// grid row with the same team name.
+void WriteTotal(grid::GridModel& totals, grid::GridModel& points, int pointsRow, int totalCol, const QString& total);
 
 // The numbers of a row's cells from col1 to col2, added up; text that is no number adds 0.
 double RowSum(const grid::GridModel& grid, int row, int col1, int col2);
