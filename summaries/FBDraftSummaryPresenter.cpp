@@ -120,8 +120,17 @@ void FBDraftSummaryPresenter::loadBoardCopy()
     fg_.SetTextMatrix(0, 0, QString());
     fg_.SetCols(14 * rt::CLng(League().val(QStringLiteral("NumberTeams"))) + 1);
     const QString file = DraftModule::CurrentRosterFileName();
-    if (!QFileInfo::exists(file))
+    if (!QFileInfo::exists(file)) {
+        // A board not saved yet: its team names and picks as the draft room holds them.
+        if (const grid::GridModel* board = DraftModule::GetRosterGrid()) {
+            fg_.SetRows(board->Rows());
+            fg_.SetCols(board->Cols());
+            for (int row = 0; row < board->Rows(); ++row)
+                for (int col = 0; col < board->Cols(); ++col)
+                    fg_.SetTextMatrix(row, col, board->TextMatrix(row, col));
+        }
         return;
+    }
     try {
         fg_.LoadGrid(file);
     } catch (const rt::Error& error) {

@@ -181,6 +181,20 @@ TEST_F(FBDraftSummaryPresenterTest, AnUnreadableBoardFileIsNamedOnceAndCountsAsN
     }
 }
 
+TEST_F(FBDraftSummaryPresenterTest, WithoutABoardFileTheDraftRoomsBoardIsRead)
+{
+    const int32_t qb = league.player("QB");
+    league.setCell(qb, "FP", QStringLiteral("300"));
+    ASSERT_TRUE(league.draft(qb, 3, "QB"));
+    ASSERT_TRUE(QFile::remove(DraftModule::CurrentRosterFileName()));
+    summary.Load();
+    EXPECT_EQ(summary.fgTop().TextMatrix(1, 0), teamName(3));
+    EXPECT_EQ(top(teamName(3), "FP"), QStringLiteral("300"));
+    for (int team = 1; team <= 12; ++team)
+        EXPECT_NE(rowOf(summary.fgTop(), teamName(team)), -1) << team;
+    EXPECT_TRUE(league.messages.shown.empty());
+}
+
 TEST(FBDraftSummaryLowerBetter, SixTitlesRankTheSmallestBest)
 {
     for (const char* title : {"M FG", "D Yrds", "D Pts", "M PAT", "QB Int", "Fumb"})

@@ -23,6 +23,15 @@ namespace {
 // The main window's workspace with the summary command registered, on a demo league.
 class DraftSummaryWindowTest : public ::testing::TestWithParam<const char*> {
 protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "summary";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(league.present());
@@ -54,10 +63,6 @@ protected:
         return false;
     }
 
-    int argc = 1;
-    char name[8] = "summary";
-    char* argv[1] = {name};
-    QApplication app{argc, argv};
     SummaryLeague league{GetParam()};
     QMainWindow main;
     QMdiArea* area = new QMdiArea;
