@@ -1,5 +1,7 @@
 #include "summaries/QtDraftSummaryFrame.h"
 
+#include "gridui/QtWindowGeometry.h"
+#include "gridui/WindowPlacement.h"
 #include "shell/QtWorkspace.h"
 
 #include <QCloseEvent>
@@ -36,9 +38,31 @@ bool QtDraftSummaryFrame::IsMaximized() const
     return QtWorkspace::IsMaximized(this);
 }
 
+QWidget* QtDraftSummaryFrame::frame()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        return sub;
+    return this;
+}
+
+// Opened maximised, or where it was saved in the normal state.
 void QtDraftSummaryFrame::Maximize()
 {
     QtWorkspace::Maximize(this);
+    QtWindowGeometry placement(frame());
+    GuiHelper::RestoreWindowPlacementByCaption(placement);
+}
+
+void QtDraftSummaryFrame::unload()
+{
+    if (gDraftSummary == this)
+        gDraftSummary = nullptr;
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    const QtWindowGeometry placement(frame());
+    GuiHelper::SaveWindowPlacementByCaption(placement);
+    UnloadSettings();
 }
 
 void QtDraftSummaryFrame::BringToFront()
@@ -48,25 +72,12 @@ void QtDraftSummaryFrame::BringToFront()
 
 void QtDraftSummaryFrame::Unload()
 {
-    if (gDraftSummary == this)
-        gDraftSummary = nullptr;
-    if (!unloaded_) {
-        unloaded_ = true;
-        UnloadSettings();
-    }
-    QWidget* outer = this;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        outer = sub;
-    outer->close();
+    unload();
+    frame()->close();
 }
 
 void QtDraftSummaryFrame::closeEvent(QCloseEvent* event)
 {
-    if (gDraftSummary == this)
-        gDraftSummary = nullptr;
-    if (!unloaded_) {
-        unloaded_ = true;
-        UnloadSettings();
-    }
+    unload();
     event->accept();
 }

@@ -28,5 +28,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The workspace's sub-window holding the window, or the window itself.
+    QWidget* frame();
+    // Once: empties gDraftSummary, saves the placement under the caption and the settings.
+    void unload();
+
     bool unloaded_ = false;
 };

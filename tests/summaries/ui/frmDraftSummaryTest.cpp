@@ -126,6 +126,7 @@ TEST_P(DraftSummaryWindowTest, TheCommandOpensOneWindowInTheWorkspaceAndBringsIt
     EXPECT_EQ(gDraftSummary, nullptr);
     EXPECT_TRUE(area->subWindowList().isEmpty());
     EXPECT_FALSE(Settings().GetSetting("Quorvantel", "Draft Summary", "MoreCategories").isEmpty());
+    EXPECT_EQ(Settings().GetSetting("Quorvantel", "Draft Summary", "state"), QStringLiteral("2")) << "the placement by caption";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, DraftSummaryWindowTest, ::testing::Values("FB", "BB"));
