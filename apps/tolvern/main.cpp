@@ -12,6 +12,7 @@
 #include "shell/QtFormBackColor.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
+#include "summaries/QtDraftSummaryCommand.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
 
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
+    QtDraftSummaryCommand::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     std::unique_ptr<frmMain> mainForm;
