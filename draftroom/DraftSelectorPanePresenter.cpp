@@ -85,6 +85,9 @@ void DraftSelectorPanePresenter::ComputeSummary()
 {
     if (!board_)
         return;
+    // A pane not yet built, or built for another number of teams, is laid out first.
+    if (fgSumm_.Cols() != board_->Cols() || fgSumm_.Rows() != rowCount)
+        RebuildSummaryGrid();
     for (int row = rowBudget; row < rowCount; ++row)
         fgSumm_.SetTextMatrix(row, 0, QString::fromLatin1(captions[row - 1]));
     const bool auction = DraftModule::IsAuctionDraft();

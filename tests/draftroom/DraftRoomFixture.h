@@ -1,0 +1,80 @@
+#pragma once
+
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "draftroom/PlayerPopupPresenter.h"
+#include "draftroom/RosterBoardPresenter.h"
+#include "players/PlayerModule.h"
+#include "shell/AppEventListener.h"
+
+#include <memory>
+
+// Delivers the application events to the registered windows by name, as the main window does,
+// and records them.
+class DispatchedAppEvents : public AppEventRaiser {
+public:
+    DispatchedAppEvents() { SetAppEventRaiser(this); }
+    ~DispatchedAppEvents() override { SetAppEventRaiser(nullptr); }
+    void BroadcastAppEvent(const void*, const QString& name, AppEventClass& record) override
+    {
+        names << name;
+        for (AppEventListener* listener : AppEventListener::Registered()) {
+            if (!AppEventListener::IsRegistered(listener))
+                continue;
+            if (name == QLatin1String("PlayerDrafted"))
+                listener->PlayerDraftedEvent(record);
+            else if (name == QLatin1String("PlayerUnDrafted"))
+                listener->PlayerUnDraftedEvent(record);
+            else if (name == QLatin1String("RosterChange"))
+                listener->RosterChangeEvent(record);
+            else if (name == QLatin1String("RosterCleared"))
+                listener->RosterClearedEvent();
+        }
+    }
+    QStringList names;
+};
+
+// The demo league (12 teams, auction) with the draft room's board window installed in the
+// engine, created hidden, and the events delivered.
+class DraftRoomFixture {
+public:
+    explicit DraftRoomFixture(const char* sport = "FB") : league(sport)
+    {
+        RosterBoard::SetFactory([] { return std::make_unique<RosterBoardPresenter>(); });
+    }
+    ~DraftRoomFixture()
+    {
+        RosterBoard::Unload();
+        RosterBoard::SetFactory({});
+        PlayerPopupPresenter::Unload();
+        PlayerPopupPresenter::SetViewFactory({});
+        gPopupCost = false;
+    }
+
+    RosterBoardPresenter& board() { return static_cast<RosterBoardPresenter&>(RosterBoard::CreateHidden()); }
+    grid::GridModel& fg() { return board().fg(); }
+
+    // The first player of the type's table, drafted by the engine into the team's row.
+    int32_t draft(int16_t type, int32_t teamNumber, int32_t row, double cost = 10, int32_t record = 0)
+    {
+        const int32_t id = PlayerModule::PlayerTable(type).GetPlayerId(record);
+        QString slot = fg().TextMatrix(row, 0);
+        DraftModule::DraftPlayer(nullptr, row, teamNumber, slot, id, -1, cost, false, QString());
+        return id;
+    }
+
+    static int col(int team, int field) { return DraftModule::GetRosterCol(team, field); }
+    // The first board row whose label is the text.
+    int row(const QString& label)
+    {
+        for (int r = DraftModule::kFirstSlotRow; r < fg().Rows(); ++r)
+            if (fg().TextMatrix(r, 0) == label)
+                return r;
+        return -1;
+    }
+
+    DemoDraftLeague league;
+    DispatchedAppEvents events;
+};
