@@ -4,10 +4,12 @@
 #include "platform/runtime/DecimalForm.h"
 #include "platform/runtime/Error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace rt {
 
@@ -341,17 +343,37 @@ double Val(QStringView text)
     return std::isfinite(value) ? value : 0;
 }
 
-QString NumberText(double x)
+namespace {
+
+constexpr int kNumberTextSize = 48;
+
+// NumberText into a buffer of 48 characters; returns the end of the text.
+char* writeNumberText(double x, char* buf)
 {
+    // Where the shortest text that reads back as x has at most 15 significant digits it is the
+    // 15-digit form itself (two 15-digit decimals lie further apart than a step of a double), so
+    // the plain range takes it directly; scripts and files of many numbers pass through here.
+    const double magnitude = std::fabs(x);
+    if (magnitude < 1e15 && x == std::trunc(x))
+        return std::to_chars(buf, buf + kNumberTextSize, int64_t(x)).ptr;  // whole: no point, no sign of -0
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        const auto shortest = std::to_chars(buf, buf + kNumberTextSize, x, std::chars_format::fixed);
+        int significant = 0;
+        for (const char* p = buf; p < shortest.ptr; ++p)
+            if (*p >= '0' && *p <= '9' && (significant > 0 || *p != '0'))
+                ++significant;
+        if (significant <= 15)
+            return shortest.ptr;
+    }
+    auto literal = [buf](std::string_view text) { return std::copy(text.begin(), text.end(), buf); };
     if (std::isnan(x))
-        return QStringLiteral("NaN");
+        return literal("NaN");
     if (std::isinf(x))
-        return x < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+        return literal(x < 0 ? "-Infinity" : "Infinity");
     const detail::DecimalForm d = detail::DecimalForm::of(x);
     if (d.count == 0)
-        return QStringLiteral("0");
+        return literal("0");
 
-    char buf[48];
     char* p = buf;
     if (d.negative)
         *p++ = '-';
@@ -369,7 +391,7 @@ QString NumberText(double x)
         const int a = std::abs(e);
         if (a < 10)
             *p++ = '0';
-        p = std::to_chars(p, buf + sizeof buf, a).ptr;
+        p = std::to_chars(p, buf + kNumberTextSize, a).ptr;
     } else if (d.exponent <= 0) {
         *p++ = '0';
         *p++ = '.';
@@ -384,7 +406,21 @@ QString NumberText(double x)
             *p++ = i < d.count ? d.digits[i] : '0';
         }
     }
-    return QString::fromLatin1(buf, p - buf);
+    return p;
+}
+
+}  // namespace
+
+QString NumberText(double x)
+{
+    char buf[kNumberTextSize];
+    return QString::fromLatin1(buf, writeNumberText(x, buf) - buf);
+}
+
+void AppendNumberText(QString& text, double x)
+{
+    char buf[kNumberTextSize];
+    text += QLatin1StringView(buf, writeNumberText(x, buf) - buf);
 }
 
 }  // namespace rt

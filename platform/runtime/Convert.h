@@ -43,5 +43,6 @@ double Val(QStringView text);
 // program meets, "." as decimal point, no grouping (12.5 -> "12.5", 25.0 -> "25"). Below 1e-4 and
 // from 1e15 on it takes the runtime's exponent form ("1E-05", "1.5E+15"), which ParseNumber reads.
 QString NumberText(double x);
+void AppendNumberText(QString& text, double x);  // NumberText, appended
 
 }  // namespace rt

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <charconv>
 #include <cmath>
 
 namespace rt {
@@ -275,20 +276,37 @@ QString ToIso(Date d)
 
 QString GeneralDate(Date d)
 {
+    // Written digit by digit: exports write one of these per date cell.
     const Parts p = split(d);
-    const QDate date = QDate::fromJulianDay(p.days + julianDayOfSerialZero);
-    const QString dateText = QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
-    const int hour = p.seconds / 3600;
-    const QString timeText = QStringLiteral("%1:%2:%3 %4")
-                                 .arg(hour % 12 == 0 ? 12 : hour % 12)
-                                 .arg(p.seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                                 .arg(p.seconds % 60, 2, 10, QLatin1Char('0'))
-                                 .arg(hour < 12 ? u"AM" : u"PM");
-    if (p.days == 0)
-        return timeText;
-    if (p.seconds == 0)
-        return dateText;
-    return dateText + u' ' + timeText;
+    char buf[48];
+    char* out = buf;
+    auto number = [&out, &buf](int value, bool twoDigits) {
+        if (twoDigits && value < 10)
+            *out++ = '0';
+        out = std::to_chars(out, buf + sizeof buf, value).ptr;
+    };
+    if (p.days != 0) {
+        const QDate date = QDate::fromJulianDay(p.days + julianDayOfSerialZero);
+        number(date.month(), false);
+        *out++ = '/';
+        number(date.day(), false);
+        *out++ = '/';
+        number(date.year(), false);
+    }
+    if (p.days == 0 || p.seconds != 0) {
+        if (p.days != 0)
+            *out++ = ' ';
+        const int hour = p.seconds / 3600;
+        number(hour % 12 == 0 ? 12 : hour % 12, false);
+        *out++ = ':';
+        number(p.seconds / 60 % 60, true);
+        *out++ = ':';
+        number(p.seconds % 60, true);
+        *out++ = ' ';
+        *out++ = hour < 12 ? 'A' : 'P';
+        *out++ = 'M';
+    }
+    return QString::fromLatin1(buf, out - buf);
 }
 
 }  // namespace rt

@@ -278,15 +278,28 @@ int CompareNumbersElseText(const QString& a, const QString& b)
 QByteArray ToAnsi(QStringView s)
 {
     QByteArray bytes;
-    bytes.reserve(s.size());
+    AppendAnsi(bytes, s);
+    return bytes;
+}
+
+void AppendAnsi(QByteArray& bytes, QStringView s)
+{
+    // One byte per code unit at most; written in place, as scripts of megabytes pass through here.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + s.size());
+    char* out = bytes.data() + start;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+            continue;
+        }
         const int b = ansiByte(c);
-        bytes += b >= 0 ? char(b) : '?';
+        *out++ = b >= 0 ? char(b) : '?';
         if (QChar::isHighSurrogate(c) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode()))
             ++i;  // one character, one '?'
     }
-    return bytes;
+    bytes.truncate(out - bytes.data());
 }
 
 QString FromAnsi(const QByteArray& bytes)

@@ -34,6 +34,7 @@ int CompareNumbersElseText(const QString& a, const QString& b);
 
 // The "ANSI code page" of the original platform, taken to be Windows-1252; unmappable -> '?'.
 QByteArray ToAnsi(QStringView s);
+void AppendAnsi(QByteArray& bytes, QStringView s);  // ToAnsi, appended
 QString FromAnsi(const QByteArray& bytes);
 int Asc(const QString& s);  // the ANSI code of the first character; "" -> error 5
 QString Chr(int ansiCode);  // 0..255, else error 5
