@@ -48,6 +48,7 @@ public:
     RosterBoardPresenter& operator=(const RosterBoardPresenter&) = delete;
 
     void SetView(RosterBoardView* view) { view_ = view; }
+    RosterBoardView* View() const { return view_; }
 
     // The engine's board window.
     grid::GridModel& fg() override { return fg_; }

@@ -3,6 +3,7 @@
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
 #include "common/frmProcessing.h"
+#include "draftroom/frmDraftSelector.h"
 #include "league/LeagueInfo.h"
 #include "shell/MainModule.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvantel"));
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
+    frmDraftSelector::Register();
 
     QtMessageService messages;
     SetMessageService(&messages);
