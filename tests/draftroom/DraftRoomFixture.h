@@ -7,34 +7,9 @@
 #include "draftroom/PlayerPopupPresenter.h"
 #include "draftroom/RosterBoardPresenter.h"
 #include "players/PlayerModule.h"
-#include "shell/AppEventListener.h"
+#include "support/DispatchedAppEvents.h"
 
 #include <memory>
-
-// Delivers the application events to the registered windows by name, as the main window does,
-// and records them.
-class DispatchedAppEvents : public AppEventRaiser {
-public:
-    DispatchedAppEvents() { SetAppEventRaiser(this); }
-    ~DispatchedAppEvents() override { SetAppEventRaiser(nullptr); }
-    void BroadcastAppEvent(const void*, const QString& name, AppEventClass& record) override
-    {
-        names << name;
-        for (AppEventListener* listener : AppEventListener::Registered()) {
-            if (!AppEventListener::IsRegistered(listener))
-                continue;
-            if (name == QLatin1String("PlayerDrafted"))
-                listener->PlayerDraftedEvent(record);
-            else if (name == QLatin1String("PlayerUnDrafted"))
-                listener->PlayerUnDraftedEvent(record);
-            else if (name == QLatin1String("RosterChange"))
-                listener->RosterChangeEvent(record);
-            else if (name == QLatin1String("RosterCleared"))
-                listener->RosterClearedEvent();
-        }
-    }
-    QStringList names;
-};
 
 // The demo league (12 teams, auction) with the draft room's board window installed in the
 // engine, created hidden, and the events delivered.
