@@ -22,7 +22,6 @@
 #include "platform/runtime/Strings.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "valuation/engine/InflationModule.h"
 
 #include <QStringList>
 
@@ -260,9 +259,12 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
                               {playerId});
         gRosterListCount = -1;
         if (!replacement) {
-            if (lastPick == playerId || current == pick + 1)
-                SetDraftPosition(-1, pick);
-            league.AddDraftedCount(position, atSlot, -1, teamNumber);
+            // A slot the rosters table does not know (a stale board) was never counted.
+            if (hasRow) {
+                if (lastPick == playerId || current == pick + 1)
+                    SetDraftPosition(-1, pick);
+                league.AddDraftedCount(position, atSlot, -1, teamNumber);
+            }
         } else {
             insertPick(replacementId, toTeamId, pick, cost, rosterPosition, round);
             league.ReplacePlayer(position, replacementPosition);
@@ -276,7 +278,7 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     if (!replacementPosition.isEmpty())
         UpdateTeamBudget(toTeamNumber);
     if (!suppress)
-        InflationModule::CalcInflation(RosterBoard::Grid());
+        CalcDraftInflation();
 }
 
 bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& slotLabel, int32_t playerId,

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class DraftStatusBar;
+
 // The windows the draft engine calls beyond the roster board: the projections window, the draft
 // summary, the draft advisor, the mock draft and the main window. The shell installs the
 // implementation as those windows exist; every member does nothing until then, which is also
@@ -31,6 +33,8 @@ public:
     // The main window's event log to the maker's site.
     virtual void EventLog(const QString&) {}
     virtual void PumpEvents() {}
+    // The main window's status bar; nullptr while there is none.
+    virtual DraftStatusBar* StatusBar() { return nullptr; }
     // Asks the window whose player menu was used to recolour the player.
     virtual void UpdatePlayerColor(const void* /*sender*/, int32_t /*playerId*/, int16_t /*playerType*/) {}
 };

@@ -14,6 +14,7 @@
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/SlotFinder.h"
+#include "draft/engine/TeamBudgets.h"
 #include "league/LeagueInfo.h"
 #include "online/link/Comm.h"
 #include "platform/database/Database.h"
@@ -22,7 +23,6 @@
 #include "players/InSeasonCalcs.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "valuation/engine/InflationModule.h"
 
 #include <QSet>
 #include <QStringList>
@@ -141,7 +141,7 @@ void DraftKeepers(const void* owner)
         Calculations::WriteErrorLog(QStringLiteral("Keepers of players or teams that no longer exist were not put on "
                                                    "the roster board: ")
                                     + unplaced.join(QStringLiteral(", ")));
-    InflationModule::CalcInflation(RosterBoard::Grid());
+    CalcDraftInflation();
     if (RosterBoardWindow* window = RosterBoard::Window())
         window->Update();
 }
@@ -243,7 +243,7 @@ void ClearRostersCommand(bool ask)
     RosterBoard::CreateHidden().Update();
     DraftKeepers(nullptr);
     DraftEngineWindows().UpdateAdvisor();
-    InflationModule::CalcInflation(RosterBoard::Grid());
+    CalcDraftInflation();
     DraftEngineWindows().ClearMockDraft();
     RecalcRosters();
     DraftEngineWindows().UnloadDraftSummary();

@@ -35,7 +35,7 @@ void GetRosterList()
         db::Recordset rs = gLeagueDb->OpenRecordset(
             QStringLiteral("select a.playerId, a.teamId, a.draftOrder, a.position, b.name, b.teamNumber, a.cost, "
                            "a.draftRound from ")
-            + sport + QStringLiteral("Rosters a, Teams b where a.teamId=b.teamId order by draftOrder"));
+            + sport + QStringLiteral("Rosters a, Teams b where a.teamId=b.teamId order by draftOrder, a.rowid"));
         for (; !rs.Eof(); rs.MoveNext()) {
             RosterListEntry& entry = gRosterList.back();
             entry.playerId = rt::CLng(rs[0]);

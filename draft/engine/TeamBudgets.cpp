@@ -12,6 +12,7 @@
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <QSet>
 
@@ -38,7 +39,7 @@ void UpdateTeamBudget(int32_t teamNumber)
 {
     const grid::GridModel* board = RosterBoard::Grid();
     const TeamRef team = League().TeamFromTeamNumber(int16_t(teamNumber));
-    if (!board || !team)
+    if (!board || !team || GetRosterCol(teamNumber, kFieldsPerTeam - 1) >= board->Cols())
         return;
     TeamSlotCounts counts;
     CountTeamSlots(*board, teamNumber, counts);
@@ -69,6 +70,14 @@ void UpdateAllTeamBudgets()
     const int32_t teams = League().GetNumberFantasyTeams();
     for (int32_t team = 1; team <= teams; ++team)
         UpdateTeamBudget(team);
+}
+
+void CalcDraftInflation()
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (board && GetRosterCol(League().GetNumberFantasyTeams(), kFieldsPerTeam - 1) >= board->Cols())
+        return;
+    InflationModule::CalcInflation(board);
 }
 
 kv::FastDicPtr GetPositionCounts()

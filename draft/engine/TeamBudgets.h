@@ -11,9 +11,12 @@ namespace DraftModule {
 
 // Spent, remaining, the highest bid that still leaves the minimum bid for every open slot
 // (reserves too with gIncludeReserves), slot counts and EAV$ of the starters, into the team's
-// TeamClass; nothing while there is no board.
+// TeamClass; nothing while there is no board or it has no block for the team.
 void UpdateTeamBudget(int32_t teamNumber);
 void UpdateAllTeamBudgets();
+// The draft inflation from the board's money sums. A board without a block for every team would
+// give failed sums of 0: the inflation then keeps its value.
+void CalcDraftInflation();
 // Counts of the POS fields by "code.team" ("QB.1"); the keys are the edition's counted positions.
 kv::FastDicPtr GetPositionCounts();
 // A key the dictionary lacks is shown, once per key and call of GetPositionCounts, and not stored.

@@ -59,6 +59,18 @@ Database::Database(QString path, std::shared_ptr<sqlite3> handle) : handle_(std:
 {
 }
 
+namespace {
+
+// Write-ahead log without a sync per commit: a commit survives a killed program (not a power
+// loss), and a pick does not wait for the disk.
+void setJournal(Database& database)
+{
+    database.Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    database.Execute(QStringLiteral("PRAGMA synchronous=NORMAL"));
+}
+
+}  // namespace
+
 DatabaseRef Database::Open(const QString& path, bool exclusive, bool readOnly, const QString& connect)
 {
     // The connect string's password has no meaning for SQLite files and is not kept.
@@ -71,7 +83,7 @@ DatabaseRef Database::Open(const QString& path, bool exclusive, bool readOnly, c
     if (exclusive)
         database->Execute(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     else if (!readOnly)
-        database->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+        setJournal(*database);
     return database;
 }
 
@@ -80,7 +92,7 @@ DatabaseRef Database::Create(const QString& path)
     if (QFileInfo::exists(path))
         ThrowDb(3204, QStringLiteral("Database '%1' already exists.").arg(path), path);
     DatabaseRef database(new Database(path, openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)));
-    database->Execute(QStringLiteral("PRAGMA journal_mode=WAL"));
+    setJournal(*database);
     return database;
 }
 

@@ -60,8 +60,10 @@ public:
         gRosterListCount = -1;
         League().reload();
         ScoringList().reload();
-        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-        ScoringWeights().load();
+        if (!baseball) {
+            AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
+            ScoringWeights().load();
+        }
         gPlayerTypeCount = baseball ? 2 : 7;
         gStatPeriod = 0;
         PlayerModule::CreatePlayerTypeMap();

@@ -1,5 +1,6 @@
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterList.h"
+#include "draft/engine/TeamSlots.h"
 #include "draft/league/DraftModule.h"
 
 #include "common/SettingsStore.h"
@@ -200,6 +201,26 @@ TEST(DraftModuleTest, NextOpenPickPassesKeepersAndOnRequestMyPicks)
     fixture.db().Execute(QStringLiteral("delete from DraftOrder"));
     League().reload();
     EXPECT_EQ(DraftModule::GetNextOpenPick(0, false), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DraftModuleTest, SlotCountsOfABlock)
+{
+    RosterBoardFixture fixture(1, {"QB", "RB", "RB", "WR", "WR", "WR", "TE", "K", "Team D", "DB", "DL", "LB", "Flex 1",
+                                   "Reserve", "Reserve"});
+    for (int row = 3; row < 12; ++row)
+        fixture.fill(1, row, "0", "1", "1");
+    fixture.fill(1, 16, "1", "1", "1");
+    fixture.board.SetTextMatrix(17, RosterBoardFixture::col(1, 1), QStringLiteral("  "));
+    DraftModule::TeamSlotCounts counts;
+    EXPECT_EQ(DraftModule::CountTeamSlots(fixture.board, 1, counts), 10);
+    EXPECT_EQ(counts.filledStarters, 9);
+    EXPECT_EQ(counts.filledReserves, 1);
+    EXPECT_EQ(counts.starterSlots, 13);
+    EXPECT_EQ(counts.reserveSlots, 2);
 }
 
 }  // namespace

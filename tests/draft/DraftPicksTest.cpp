@@ -290,3 +290,36 @@ TEST_F(DraftPicksTest, SwapExchangesTheTwoSlotsWholly)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DraftPicksTest, UndraftingASlotTheRostersTableDoesNotKnowCountsNothingDown)
+{
+    const int32_t id = player("TE", 0);
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(id, type, position, record);
+    FillRosterRow(int16_t(type), position, openRow(2, "TE"), 2, record, 0, -1);
+    UndraftPlayer(nullptr, id);
+    EXPECT_EQ(League().DraftedPosCounts("TE"), 0);
+    EXPECT_EQ(league.count("select sum(draftedCount) from FBPositionParameters"), 0);
+    EXPECT_EQ(draftPosition(), 1);
+    expectAgreement("stale slot");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DraftPicksTest, TheLastPickOfTheOrderMovesTheCurrentPickPastTheEnd)
+{
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set draftPosition=192"));
+    League().reload();
+    const int32_t team = League().TeamNumberFromTeamId(int16_t(League().GetDraftOrder().back()->teamId));
+    ASSERT_TRUE(draft(player("QB", 0), team, "QB"));
+    EXPECT_EQ(league.count("select draftOrder from FBRosters"), 192);
+    EXPECT_EQ(draftPosition(), 193);
+    EXPECT_EQ(GetCurrentPickNumber(), 193);
+}
+
+}  // namespace

@@ -2,7 +2,9 @@
 
 #include "common/FileSystemWrapper.h"
 #include "draft/DemoDraftLeague.h"
+#include "draft/engine/DraftPicks.h"
 #include "draft/engine/GuiHelper.h"
+#include "valuation/engine/Calculations.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "platform/grid/GridModel.h"
@@ -81,6 +83,36 @@ TEST(DraftResetTest, LastPickPassesOverKeepers)
     EXPECT_EQ(name, table.TextMatrixRawRow(record, table.ColIndex("PLAYER")));
     EXPECT_EQ(team, table.TextMatrixRawRow(record, table.ColIndex("TM")));
     EXPECT_FALSE(name.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DraftResetTest, ResetDraftZeroesEveryCounterAndFreesEveryPlayer)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    QString slot = QStringLiteral("QB");
+    const int32_t qb = PlayerModule::PlayerTable(0).GetPlayerId(0);
+    ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, 3, 1, slot, qb, -1, -1, false, QString()));
+    ASSERT_EQ(League().MyDraftedAtPosCounts("QB"), 1) << "team 1 is the user's";
+    Calculations::gTierCount[0][0] = 5;
+    Calculations::gTierAvailable[0][0] = 2;
+
+    DraftModule::ResetDraft();
+    EXPECT_FALSE(RosterBoard::Exists());
+    EXPECT_EQ(league.count("select count(*) from FBRosters"), 0);
+    EXPECT_EQ(League().MyDraftedAtPosCounts("QB"), 0);
+    EXPECT_EQ(league.count("select sum(myDraftedAtCount) from FBPositionParameters"), 0);
+    EXPECT_EQ(rt::CLng(League().val("draftPosition")), 1);
+    const PlayerS& table = PlayerModule::PlayerTable(0);
+    EXPECT_EQ(table.TextMatrixRawRow(table.PlayerIdToRow(qb), table.GetDraftedCol()), "");
+    EXPECT_EQ(Calculations::gTierAvailable[0][0], 5);
+    EXPECT_EQ(league.events.names.back(), "RosterCleared");
+    Calculations::gTierCount = {};
+    Calculations::gTierAvailable = {};
 }
 
 }  // namespace

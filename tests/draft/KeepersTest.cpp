@@ -7,6 +7,7 @@
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "platform/grid/GridModel.h"
+#include "online/link/Comm.h"
 #include "players/PlayerRosters.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,83 @@ TEST(KeepersTest, APickSurvivesAKillRightAfterItAndTheReopenedBoardShowsIt)
     EXPECT_EQ(teamOf(QString::number(id)), 1);
     EXPECT_EQ(board.fg().TextMatrix(3, GetRosterCol(1, fieldId)), QString::number(id));
     EXPECT_EQ(GetDraftedTeamNumber(QString::number(id), QString()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeepersTest, AKeeperWithoutAFittingRowTakesTheLastOpenRowUnderItsLabel)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    grid::GridModel& board = RosterBoard::Window()->fg();
+    // Team 2 keeps only its kicker row open.
+    for (int row = kFirstSlotRow; row < board.Rows(); ++row)
+        if (board.TextMatrix(row, 0) != "K")
+            board.SetTextMatrix(row, GetRosterCol(2, fieldPlayer), QStringLiteral("Taken"));
+    const int32_t quarterback = playerAt(0, 0);
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=2"), {quarterback});
+    League().reload();
+    DraftKeepers(nullptr);
+    QString slot;
+    EXPECT_EQ(FindPlayerOnTeam(QString::number(quarterback), slot, 2), 2);
+    EXPECT_EQ(slot, "K");
+    EXPECT_EQ(League().DraftedAtPosCounts("K"), 1);
+    EXPECT_EQ(League().DraftedPosCounts("QB"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeepersTest, ClearIsRefusedWhileTheLinkReceivesALiveDraft)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    QString slot = QStringLiteral("QB");
+    ASSERT_TRUE(DraftPlayer(nullptr, 3, 1, slot, playerAt(0, 0), -1, -1, false, QString()));
+    const QString dataPath = AppDefaults().dataPath();
+    AppDefaults().SetDataPath(league.folder(), league.folder());
+    QFile lock(league.folder() + "/commlock.txt");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    gLinkDraftActive = true;
+    ClearRostersCommand(true);
+    gLinkDraftActive = false;
+    AppDefaults().SetDataPath(dataPath, dataPath);
+    ASSERT_EQ(league.messages.shown.size(), 1u);
+    EXPECT_TRUE(league.messages.shown[0].prompt.startsWith("Your draft is currently in progress.")) << league.messages.shown[0].prompt.toStdString();
+    EXPECT_EQ(GetRosterCount(), 1);
+}
+
+TEST(KeepersTest, RebuildAndKeepersOnACompleteBoardChangeNothing)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    const int32_t keeper = playerAt(0, 0);
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=4 where draftOrder=1"), {keeper});
+    League().reload();
+    RosterBoard::CreateHidden().SaveTeams();
+    QString slot = QStringLiteral("RB");
+    ASSERT_TRUE(DraftPlayer(nullptr, 4, 2, slot, playerAt(1, 0), -1, -1, false, QString()));
+    grid::GridModel& board = RosterBoard::Window()->fg();
+    QStringList before;
+    for (int row = kFirstSlotRow; row < board.Rows(); ++row)
+        for (int col = 1; col < board.Cols(); ++col)
+            before << board.TextMatrix(row, col);
+    league.events.names.clear();
+    DraftKeepers(nullptr);
+    RebuildRosterGrid();
+    QStringList after;
+    for (int row = kFirstSlotRow; row < board.Rows(); ++row)
+        for (int col = 1; col < board.Cols(); ++col)
+            after << board.TextMatrix(row, col);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(GetRosterCount(), 2);
+    EXPECT_EQ(league.events.names, QStringList{"RosterChange"}) << "the rebuild saves the board again";
 }
 
 }  // namespace

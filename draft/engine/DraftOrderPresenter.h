@@ -1,0 +1,107 @@
+#pragma once
+
+#include "league/LeagueInfo.h"
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridModel.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What the draft order control reads of the setup window that hosts it.
+class DraftOrderHost {
+public:
+    virtual ~DraftOrderHost() = default;
+    // The caption of the draft-type button: "Serpentine", "Straight" or "Auction".
+    virtual QString DraftTypeCaption() const = 0;
+    // Baseball: the pro teams the league excludes.
+    virtual QStringList ExcludedTeams() const { return {}; }
+};
+
+// The logic of the draft order control: every pick of the draft in a six-column grid (pick,
+// round, pick in the round, team, keeper, cost), keepers chosen through a filtered list, the whole
+// order written to DraftOrder in one transaction.
+class DraftOrderPresenter : public grid::GridListener {
+public:
+    enum Column { colDraftOrder = 0, colRound, colPick, colTeam, colKeeper, colCost };
+    using TeamList = std::vector<TeamRef>;
+
+    struct FilterEntry {
+        QString text;
+        int32_t kind = 0;  // 0 none, 1 pro team, 2 position
+    };
+
+    explicit DraftOrderPresenter(DraftOrderHost& host);
+    ~DraftOrderPresenter() override;
+    DraftOrderPresenter(const DraftOrderPresenter&) = delete;
+    DraftOrderPresenter& operator=(const DraftOrderPresenter&) = delete;
+
+    grid::GridModel& fgDraftOrder() { return grid_; }
+    // The view moves the focus to the keeper filter when an edit is refused.
+    void SetFocusFilter(std::function<void()> focus) { focusFilter_ = std::move(focus); }
+
+    bool KeepersWillBeLostOnSave() const { return orderPending_ && HasSelectedKeepers(); }
+    bool HasSelectedKeepers() const;
+    void ResetDirty();
+    bool Dirty() const { return changed_ || changedRequiresReset_; }
+    bool DirtyRequiresReset() const { return changedRequiresReset_; }
+    bool OrderPending() const { return orderPending_; }
+    void InitDraftOrderByCount(int32_t count);
+    void InitDraftOrder();
+    void UpdateTeamOrder(const TeamList& teams);
+    void UpdateTeamNames(const TeamList& teams);
+    bool MissingIds() const;
+    void PopulateGrid(const TeamList& teams, int32_t positionCount, const QString& draftType, bool recomputeDraftOrder);
+    void UpdateDraftOrder(const TeamList& teams, const QString& draftType);
+    bool CostColVisible() const { return !grid_.ColHidden(colCost); }
+    void SetCostColVisible(bool visible) { grid_.SetColHidden(colCost, !visible); }
+
+    // The keeper filter.
+    const std::vector<FilterEntry>& KeeperFilterEntries() const { return filterEntries_; }
+    int KeeperFilterIndex() const { return filterIndex_; }
+    void FillKeeperFilter();
+    // Chooses an entry and rebuilds the keeper list.
+    void cmbKeeperFilter_Click(int index);
+    void cmbKeeperFilter_DropDown();
+    void btnClearKeepers_Click();
+    QString KeeperListQuery();
+    const QString& KeeperComboList() const { return keeperComboList_; }
+    const std::vector<int32_t>& KeeperIds() const { return keeperIds_; }
+
+    // The slot (from 1) of the team making pick i of n teams.
+    static int32_t TeamSlot(int32_t pick, int32_t teams, const QString& draftType);
+
+    void BeforeEdit(int row, int col, bool& cancel) override;
+    void ValidateEdit(int row, int col, bool& cancel) override;
+    void AfterEdit(int row, int col) override;
+
+private:
+    void markChanged();
+    void LoadDraftOrder();
+    void LoadKeeperList(const QString& query);
+    void FormatOrderGrid();
+    void clearKeeper(int row);
+    void numberRow(int row, int32_t pick, int32_t teams);
+    QString teamComboList(const TeamList& teams) const;
+    QString excludeTeamsClause() const;
+    void refuse(const QString& message);
+
+    DraftOrderHost& host_;
+    grid::GridModel grid_;
+    std::function<void()> focusFilter_;
+    bool changed_ = false;
+    bool changedRequiresReset_ = false;
+    bool orderPending_ = false;
+    QString keeperComboList_;
+    std::vector<int32_t> keeperIds_;
+    std::vector<FilterEntry> filterEntries_;
+    int filterIndex_ = -1;
+    QString keeperFilterText_ = QStringLiteral("No Filter");
+    QString previousKeeperText_;
+    int32_t previousKeeperId_ = 0;
+    QString previousCostText_;
+    int editComboIndex_ = -1;
+};
