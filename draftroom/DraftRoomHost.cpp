@@ -3,6 +3,7 @@
 #include "common/ProgressService.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "platform/grid/GridModel.h"
+#include "shell/MainFormPresenter.h"
 #include "shell/ProjectionsWindow.h"
 
 namespace {
@@ -13,6 +14,8 @@ DraftRoomHost* installed = nullptr;
 
 grid::GridModel& DraftRoomHost::DragGrid()
 {
+    if (gMainForm)
+        return gMainForm->floatingLbl();
     static grid::GridModel own;
     if (own.Cols() != DraftModule::kFieldsPerTeam) {
         own.SetRows(1);

@@ -13,6 +13,7 @@
 #include "draftroom/RosterBoardPresenter.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
+#include "shell/ShellStatusBar.h"
 #include "valuation/engine/InflationModule.h"
 
 namespace {
@@ -168,7 +169,7 @@ void PlayerPopupPresenter::okCmd_Click()
         RoomHost().ReadAAV();
     }
     InflationModule::CalcInflation(&board.fg());
-    RoomHost().DisplayInflation();
+    InflationModule::DisplayInflation(StatusBar());
 }
 
 void PlayerPopupPresenter::hide()

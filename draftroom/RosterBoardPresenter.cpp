@@ -5,6 +5,7 @@
 #include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
+#include "common/ProgramOptions.h"
 #include "common/ProgramGlobals.h"
 #include "common/Shared.h"
 #include "draft/engine/DraftLookups.h"
@@ -17,6 +18,7 @@
 #include "draft/DraftModule.h"
 #include "draft/league/DraftModule.h"
 #include "draftroom/DraftRoomHost.h"
+#include "gridui/QuickDraft.h"
 #include "draftroom/PlayerPopupPresenter.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/RedrawScope.h"
@@ -25,6 +27,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "shell/ShellStatusBar.h"
 #include "valuation/engine/InflationModule.h"
 
 using namespace DraftModule;
@@ -90,7 +93,7 @@ void RosterBoardPresenter::setupBoardGrid()
     o.AllowUserResizing = 1;
     o.FocusRect = false;
     o.OLEDropMode = 1;
-    o.ToolTipText = Edition::IsBaseball() && RoomHost().ShowTooltips() ? tooltipText : QString();
+    o.ToolTipText = Edition::IsBaseball() && gShowTooltips ? tooltipText : QString();
     fg_.SetFixedCols(1);
     // The engine lays out the slot rows, the team blocks, their names and headings; the row above
     // the slots is the subtotal row, made again by every subtotal computation.
@@ -461,7 +464,7 @@ void RosterBoardPresenter::MouseDown(int button, int, double, double)
         fg_.EditCell(0, fg_.MouseCol());
         return;
     }
-    fg_.Options().ToolTipText = RoomHost().ShowTooltips() ? tooltipText : QString();
+    fg_.Options().ToolTipText = gShowTooltips ? tooltipText : QString();
 }
 
 void RosterBoardPresenter::MouseUp(int button, int, double, double)
@@ -493,7 +496,7 @@ void RosterBoardPresenter::DblClick()
 
 void RosterBoardPresenter::KeyDown()
 {
-    RoomHost().CheckQuickDraftKey();
+    GuiUtility::CheckQuickDraftKey();
 }
 
 void RosterBoardPresenter::AfterScroll(int, int, int, int)
@@ -706,14 +709,14 @@ void RosterBoardPresenter::PlayerDraftedEvent(AppEventClass& record)
         PopupPlayerPopup(record.rosterRow, record.rosterCol);
     ComputeSubTotals();
     InflationModule::CalcInflation(&fg_);
-    RoomHost().DisplayInflation();
+    InflationModule::DisplayInflation(StatusBar());
 }
 
 void RosterBoardPresenter::PlayerUnDraftedEvent(AppEventClass&)
 {
     ComputeSubTotals();
     InflationModule::CalcInflation(&fg_);
-    RoomHost().DisplayInflation();
+    InflationModule::DisplayInflation(StatusBar());
 }
 
 bool RosterBoardPresenter::Visible() const
