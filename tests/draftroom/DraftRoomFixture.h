@@ -9,7 +9,27 @@
 #include "players/PlayerModule.h"
 #include "support/DispatchedAppEvents.h"
 
+#include <functional>
 #include <memory>
+
+// The popup's window in tests: showing it runs the given action (nothing by default).
+class ScriptedPopupView : public PlayerPopupView {
+public:
+    explicit ScriptedPopupView(std::function<void()> onShow = {}) : onShow_(std::move(onShow)) {}
+    void ShowModal() override
+    {
+        if (onShow_)
+            onShow_();
+    }
+    void HidePopup() override {}
+    void ShowFields() override {}
+    void SelectCostText() override {}
+    void FocusCost() override {}
+    void ShowMessage(const QString&) override {}
+
+private:
+    std::function<void()> onShow_;
+};
 
 // The demo league (12 teams, auction) with the draft room's board window installed in the
 // engine, created hidden, and the events delivered.

@@ -12,21 +12,6 @@ namespace {
 
 using namespace DraftModule;
 
-// Applies the popup at once, as a user pressing Enter.
-class EnterPopupView : public PlayerPopupView {
-public:
-    explicit EnterPopupView(PlayerPopupPresenter& popup) : popup_(popup) {}
-    void ShowModal() override { popup_.KeyPress(13); }
-    void HidePopup() override {}
-    void ShowFields() override {}
-    void SelectCostText() override {}
-    void FocusCost() override {}
-    void ShowMessage(const QString&) override {}
-
-private:
-    PlayerPopupPresenter& popup_;
-};
-
 class DropPlayerTest : public ::testing::Test {
 protected:
     int32_t rosteredTeam(int32_t id)
@@ -90,7 +75,7 @@ TEST_F(DropPlayerTest, MoveWithinTheBoardWithThePopupOn)
 {
     ASSERT_TRUE(room.league.present());
     PlayerPopupPresenter::SetViewFactory(
-        [](PlayerPopupPresenter& popup) { return std::make_unique<EnterPopupView>(popup); });
+        [](PlayerPopupPresenter& popup) { return std::make_unique<ScriptedPopupView>([&popup] { popup.KeyPress(13); }); });
     const int qb = room.row("QB");
     const int flex = room.row("Flex 1");
     const int32_t id = room.draft(0, 1, qb, 12);
