@@ -255,7 +255,8 @@ void frmDraftSelector::OpenReport(Report report)
 
 void frmDraftSelector::ExportToExcel()
 {
-    DisplayInExcel();
+    if (!DisplayInExcel())
+        Shared::ShowMessage(QStringLiteral("This screen can't be exported to Excel"));
 }
 
 bool frmDraftSelector::DisplayInExcel()

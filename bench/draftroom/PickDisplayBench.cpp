@@ -177,6 +177,10 @@ int main(int argc, char** argv)
         for (int i = 0; i < runs; ++i)
             recalculation.Recalc(InflationModule::SumDraftedAmounts(&window.fg()));
         const double recalcMs = double(clock.nsecsElapsed()) / 1e6 / runs;
+        clock.restart();
+        for (int i = 0; i < runs; ++i)
+            window.SaveTeams();
+        const double saveMs = double(clock.nsecsElapsed()) / 1e6 / runs;
         const double recordMs = timePicks(runs, Follow::None, recalculation, quiet, pool);
         const double withWindowsMs = timePicks(runs, Follow::Windows, recalculation, dispatched, pool);
         // What the windows add to a pick: subtotals, summary, report refills, the round report
@@ -187,6 +191,7 @@ int main(int argc, char** argv)
         print("pick_record", recordMs, "ms");
         print("pick_with_windows", withWindowsMs, "ms");
         print("pick_display", displayMs, "ms");
+        print("board_save", saveMs, "ms");
         print("full_recalculation", recalcMs, "ms");
         print("pick_with_recalc", withRecalcMs, "ms");
         print("display_to_record_ratio", recordMs > 0 ? displayMs / recordMs : 0, "x");
