@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
   libsqlite3-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth unzip
 )
 
 missing=()

@@ -1,0 +1,5 @@
+#include "gridui/ProgramFlags.h"
+
+bool gColorProjections = true;
+bool gShowTooltips = true;
+bool gShowReserves = false;
