@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class PlayerMenuOwner;
+
 namespace grid {
 class GridModel;
 }
@@ -25,13 +27,18 @@ public:
     virtual void UnFreezeProjections();
     // A long operation's progress window is on show (a mock draft runs).
     virtual bool ProgressVisible() const;
-    // The player menu for a board slot, with the extra entry "&Rename Team" carrying the column.
-    virtual void ShowPlayerMenu(int32_t playerId, const QString& position, const QString& renameColumn)
+    // The player menu for a board slot, with the extra entry "&Rename Team" carrying the column;
+    // nothing without a window to show it in.
+    virtual void ShowPlayerMenu(PlayerMenuOwner& owner, int32_t playerId, const QString& position,
+                                const QString& renameColumn)
     {
+        (void)owner;
         (void)playerId;
         (void)position;
         (void)renameColumn;
     }
+    // Shows the player in the projections window.
+    virtual void LocatePlayer(int32_t playerId) { (void)playerId; }
 };
 
 DraftRoomHost& RoomHost();

@@ -1,20 +1,16 @@
 #include "draftroom/QtDraftRoomHost.h"
 
-#include "draft/engine/RosterBoardWindow.h"
-#include "draftroom/RosterBoardPresenter.h"
+#include "draftroom/DraftRoomExports.h"
+#include "gridui/playermenu/PlayerPopupMenu.h"
+#include "gridui/playermenu/QtPlayerMenuPopup.h"
 
-#include <QCursor>
-#include <QMenu>
+#include <QApplication>
 
-void QtDraftRoomHost::ShowPlayerMenu(int32_t, const QString&, const QString& renameColumn)
+void QtDraftRoomHost::ShowPlayerMenu(PlayerMenuOwner& owner, int32_t playerId, const QString& position,
+                                     const QString& renameColumn)
 {
-    auto* board = dynamic_cast<RosterBoardPresenter*>(RosterBoard::Window());
-    if (!board)
-        return;
-    QMenu menu;
-    QAction* rename = menu.addAction(QStringLiteral("&Rename Team"));
-    if (menu.exec(QCursor::pos()) == rename)
-        board->RenameTeamEntry(renameColumn);
+    QtPlayerMenuPopup popup(QApplication::activeWindow());
+    GuiHelper::ShowPlayerPopupMenu(owner, popup, playerId, position, GuiHelper::extraRenameTeam, renameColumn);
 }
 
 void QtDraftRoomHost::Install()
@@ -25,14 +21,14 @@ void QtDraftRoomHost::Install()
 
 bool QtDraftRoomHost::ExportRosters(const grid::GridModel* board)
 {
-    (void)board;
-    return false;
+    if (!board)
+        return false;
+    DraftRoomExports::ExportRosters(*board);
+    return true;
 }
 
 bool QtDraftRoomHost::ExportReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn)
 {
-    (void)report;
-    (void)sheetName;
-    (void)sortColumn;
-    return false;
+    DraftRoomExports::ExportRosterReport(report, sheetName, sortColumn);
+    return true;
 }

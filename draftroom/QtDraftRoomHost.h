@@ -10,13 +10,13 @@ class ReportModel;
 // export of the board, on top of the defaults.
 class QtDraftRoomHost : public DraftRoomHost {
 public:
-    void ShowPlayerMenu(int32_t playerId, const QString& position, const QString& renameColumn) override;
+    void ShowPlayerMenu(PlayerMenuOwner& owner, int32_t playerId, const QString& position,
+                        const QString& renameColumn) override;
 
     // Installs the one host of the program.
     static void Install();
-    // The board into a new workbook; false (nothing exported) while the program has no exporter.
+    // The board (or a grid laid out like it) into a new workbook; false without a grid.
     static bool ExportRosters(const grid::GridModel* board);
-    // The report into a new workbook's sheet, sorted on the column letter; false while the program
-    // has no exporter.
+    // The report into a new workbook's sheet, sorted on the column letter.
     static bool ExportReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn);
 };

@@ -444,7 +444,7 @@ void RosterBoardPresenter::AfterEdit(int row, int col)
     AppEvents().RaiseEvent(QStringLiteral("RosterChange"));
 }
 
-void RosterBoardPresenter::RenameTeamEntry(const QString& column)
+void RosterBoardPresenter::RenameTeam(const QString& column)
 {
     const int32_t col = wholeNumber(column);
     if (col < 1 || col >= fg_.Cols())
@@ -453,6 +453,11 @@ void RosterBoardPresenter::RenameTeamEntry(const QString& column)
     const int32_t nameCol = fieldCol(col, fieldPlayer);
     fg_.Select(0, nameCol);
     fg_.EditCell(0, nameCol);
+}
+
+void RosterBoardPresenter::LocatePlayer(int32_t playerId)
+{
+    RoomHost().LocatePlayer(playerId);
 }
 
 // ---- mouse and keys
@@ -477,7 +482,7 @@ void RosterBoardPresenter::MouseUp(int button, int, double, double)
     const QString id = fg_.TextMatrix(row, fieldCol(col, fieldId));
     if (id.isEmpty())
         return;
-    RoomHost().ShowPlayerMenu(wholeNumber(id), fg_.TextMatrix(row, fieldCol(col, fieldPos)), QString::number(col));
+    RoomHost().ShowPlayerMenu(*this, wholeNumber(id), fg_.TextMatrix(row, fieldCol(col, fieldPos)), QString::number(col));
 }
 
 void RosterBoardPresenter::Click()

@@ -3,6 +3,7 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "draftroom/BoardDisplayOptions.h"
 #include "draftroom/DraftSelectorPanePresenter.h"
+#include "gridui/playermenu/PlayerMenuOwner.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
@@ -36,7 +37,10 @@ public:
 // draft engine's board window: picks land on it, and it keeps the league's board file. The user
 // drops players into slots, moves them, renames teams, fixes costs in the cost popup and reads
 // each team's money in the summary pane under the board.
-class RosterBoardPresenter : public RosterBoardWindow, public AppEventListener, private grid::GridListener {
+class RosterBoardPresenter : public RosterBoardWindow,
+                             public AppEventListener,
+                             public PlayerMenuOwner,
+                             private grid::GridListener {
 public:
     enum class CloseReason { User, Program, System };
     static constexpr grid::OleColor stripeColor = 0x8000000A;
@@ -86,8 +90,13 @@ public:
     // Whether the cell under the pointer takes the dragged player.
     bool AcceptsDrop() const;
     void DropPlayerOnRoster();
-    // The player menu's "&Rename Team" entry for the column given as text.
-    void RenameTeamEntry(const QString& column);
+    // The player menu's owner: "&Rename Team" for the column given as text, locate through the
+    // projections window; the board has no overrides to revert.
+    QString Caption() const override { return QStringLiteral("Rosters"); }
+    void Revert(int32_t) override {}
+    void LocatePlayer(int32_t playerId) override;
+    void RenameTeam(const QString& column) override;
+    void SetBusyPointer(bool) override {}
     void KeyDown();
 
     // False cancels the closing (the user's close only hides the board).

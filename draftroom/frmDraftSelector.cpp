@@ -10,6 +10,7 @@
 #include "draftroom/frmDraftSelectorPane.h"
 #include "draftroom/frmDraftSelectorReport.h"
 #include "draftroom/frmPlayerPopup.h"
+#include "gridui/QtGridDrag.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/gridview/GridPrinter.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -135,7 +135,17 @@ frmDraftSelector::frmDraftSelector(RosterBoardPresenter& presenter)
     dragLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dragLabel_->hide();
 
-    gridView_->body()->viewport()->installEventFilter(this);
+    // A press on the selected slot that travels past 5 pixels starts the drag; a release first is
+    // the click that the watch kept from the grid.
+    auto* drag = new QtGridDrag(*gridView_, dragThreshold);
+    connect(drag, &QtGridDrag::dragStarted, this, [this] {
+        if (presenter_ && presenter_->fg().MouseRow() > 1 && presenter_->fg().MouseCol() > 0)
+            presenter_->fg().OLEDrag();
+    });
+    connect(drag, &QtGridDrag::released, this, [this] {
+        if (presenter_)
+            presenter_->fg().Raise(&grid::GridListener::Click);
+    });
     presenter.SetView(this);
     presenter.SummaryPane().Update();
     fitSummaryPane();
@@ -315,31 +325,6 @@ void frmDraftSelector::keyPressEvent(QKeyEvent* event)
     if (presenter_)
         presenter_->KeyDown();
     QMainWindow::keyPressEvent(event);
-}
-
-// A press on a slot that travels past the threshold with the button held starts the drag.
-bool frmDraftSelector::eventFilter(QObject* object, QEvent* event)
-{
-    if (object == gridView_->body()->viewport() && presenter_) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            pressed_ = mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;
-            pressAt_ = mouse->position().toPoint();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            pressed_ = false;
-        } else if (event->type() == QEvent::MouseMove && pressed_) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            if ((mouse->position().toPoint() - pressAt_).manhattanLength() > dragThreshold) {
-                pressed_ = false;
-                grid::GridModel& fg = presenter_->fg();
-                if (fg.MouseRow() > 1 && fg.MouseCol() > 0) {
-                    fg.OLEDrag();
-                    return true;
-                }
-            }
-        }
-    }
-    return QMainWindow::eventFilter(object, event);
 }
 
 void frmDraftSelector::Register()

@@ -4,7 +4,6 @@
 #include "shell/MdiChild.h"
 
 #include <QMainWindow>
-#include <QPoint>
 
 class QComboBox;
 class QDockWidget;
@@ -45,7 +44,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
     // RosterBoardView
     void ShowBoard(bool visible) override;
@@ -75,6 +73,4 @@ private:
     frmDraftSelectorPane* summaryPaneForm_;
     QLabel* dragLabel_;
     QPrinter* printer_ = nullptr;
-    QPoint pressAt_;
-    bool pressed_ = false;
 };
