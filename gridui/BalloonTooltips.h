@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gridui/ProgramFlags.h"
+#include "common/ProgramOptions.h"
 #include "gridui/ToolTipStyle.h"
 
 #include <QString>

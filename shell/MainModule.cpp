@@ -17,6 +17,8 @@
 #include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "common/UpdateHandOff.h"
+#include "common/VersionFile.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
@@ -159,19 +161,6 @@ void wordBox(const char* word)
     DataCheck::DebugMessage(QLatin1String(word));
 }
 
-// The updater's file is "fb.exe" as the web update writes it; the test ignores case, as the
-// platform the downloads were named for does.
-bool dataFileExists(const QString& name)
-{
-    const QStringList found = QDir(gDataFolder).entryList({name}, QDir::Files | QDir::CaseSensitive);
-    if (!found.isEmpty())
-        return true;
-    for (const QString& entry : QDir(gDataFolder).entryList(QDir::Files))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 QString settingText(const QString& section, const QString& key, const QString& defaultValue)
 {
     return Settings().GetSetting(Shared::ProgramTitle, section, key, defaultValue);
@@ -193,30 +182,18 @@ bool settingFlag(const QString& section, const QString& key, bool defaultValue)
 // started and this program must end.
 bool handOffToUpdater(const StartupServices& services)
 {
-    const QString sport = Edition::SportCode();
+    const QString build = UpdateHandOff::WaitingBuildName(Edition::SportCode());
+    const bool waiting = gFileSystem.FileExists(gDataFolder + u'/' + build);
     if (gDebugWord == QLatin1String("11"))
-        Messages().SystemMessage(gDataFolder + u'/' + sport + QStringLiteral(".exe ") +
-                                     (dataFileExists(sport + QStringLiteral(".exe")) ? QStringLiteral("True")
-                                                                                      : QStringLiteral("False")),
+        Messages().SystemMessage(gDataFolder + u'/' + build + (waiting ? QStringLiteral(" True") : QStringLiteral(" False")),
                                  Shared::ProgramTitle);
-    if (!dataFileExists(sport + QStringLiteral(".exe")))
-        return false;
-    wordBox("11");
-    const QString version = ReadVersion(gDataFolder + QStringLiteral("/swver.txt"));
-    if (gDebugWord == QLatin1String("11"))
-        Messages().SystemMessage(QStringLiteral("upgrading to ") + version, Shared::ProgramTitle);
-    // The updater refuses a command line without the version: the start goes on instead.
-    if (version.isEmpty()) {
-        Calculations::WriteErrorLog(QStringLiteral("Update hand-off skipped: no version in swver.txt"));
-        return false;
+    if (waiting) {
+        wordBox("11");
+        if (gDebugWord == QLatin1String("11"))
+            Messages().SystemMessage(QStringLiteral("upgrading to ") + ReadVersion(gDataFolder + QStringLiteral("/swver.txt")),
+                                     Shared::ProgramTitle);
     }
-    const QString updater = services.programFolder + QStringLiteral("/QuorvantelUpdater");
-    if (!services.processes ||
-        !services.processes->StartDetached(updater, {sport, Edition::SeasonText(), version}, services.programFolder)) {
-        Calculations::WriteErrorLog(QStringLiteral("Update hand-off failed: cannot start ") + updater);
-        return false;
-    }
-    return true;
+    return services.processes && UpdateHandOff::AtStartup(gDataFolder, services.programFolder, *services.processes);
 }
 
 // Offers the import of last season's leagues once per user and season; true when the program
@@ -382,25 +359,7 @@ void CreateMainForms(ShellWindowFactory* windows)
 
 QString ReadVersion(const QString& path)
 {
-    QFile file(path);
-    QString value;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString line = QString::fromLocal8Bit(file.readLine()).trimmed();
-        // The first field: a quoted text up to its closing quote, else up to the first comma.
-        if (line.startsWith(u'"')) {
-            const qsizetype close = line.indexOf(u'"', 1);
-            value = close < 0 ? line.mid(1) : line.mid(1, close - 1);
-        } else {
-            value = line.section(u',', 0, 0).trimmed();
-        }
-    }
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-        Shared::ShowMessage(QStringLiteral("Missing file: ") + path);
-        Calculations::WriteErrorLog(QStringLiteral("ReadVersion: Missing file: ") + path);
-        return {};
-    }
-    const qsizetype colon = value.indexOf(u':');
-    return colon < 0 ? value : value.mid(colon + 1);
+    return VersionFile::ReadVersion(path);
 }
 
 int32_t CountLeagueFiles()

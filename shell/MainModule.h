@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/AppEventClass.h"
+#include "common/ProcessStarter.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,14 +25,6 @@ extern QString gLeagueName;
 extern QString gBaseDbPath;
 // True while a league switch runs.
 extern bool gSwitchingLeague;
-
-// Starts programs for the shell: the updater at the hand-off, the program itself at a restart.
-class ProcessStarter {
-public:
-    virtual ~ProcessStarter() = default;
-    // False when the program could not be started.
-    virtual bool StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder) = 0;
-};
 
 // What the main window shows of the league switch and the caption; the main window implements it.
 class MainFormCaption {

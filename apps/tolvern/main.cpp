@@ -1,4 +1,5 @@
 #include "common/AppDefaultsClass.h"
+#include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
@@ -9,7 +10,6 @@
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
 #include "shell/QtFormBackColor.h"
-#include "shell/QtProcessStarter.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
 
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     });
 
     QtShellWindowFactory windows;
-    QtProcessStarter processes;
+    DetachedProcessStarter processes;
     std::unique_ptr<frmMain> mainForm;
     std::unique_ptr<frmProcessing> progress;
 

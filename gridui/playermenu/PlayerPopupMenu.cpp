@@ -13,7 +13,7 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/SlotFinder.h"
 #include "draft/league/DraftModule.h"
-#include "gridui/ProgramFlags.h"
+#include "common/ProgramOptions.h"
 #include "gridui/QuickDraft.h"
 #include "gridui/playermenu/PlayerMenuOwner.h"
 #include "gridui/playermenu/PlayerMenuPopup.h"

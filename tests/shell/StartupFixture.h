@@ -10,6 +10,7 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "shell/MainModule.h"
+#include "support/RecordingProcessStarter.h"
 #include "support/ScriptedMessageService.h"
 #include "TemporaryHome.h"
 
@@ -17,23 +18,6 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-// Records the programs start-up starts instead of starting them.
-class RecordingProcessStarter : public ProcessStarter {
-public:
-    struct Started {
-        QString program;
-        QStringList arguments;
-        QString folder;
-    };
-    bool StartDetached(const QString& program, const QStringList& arguments, const QString& folder) override
-    {
-        started.push_back({program, arguments, folder});
-        return starts;
-    }
-    std::vector<Started> started;
-    bool starts = true;
-};
 
 // The football edition of 2016 starting in an empty home folder, its shipped files taken from the
 // build's program folder; settings in memory, messages scripted, the end of the program recorded.

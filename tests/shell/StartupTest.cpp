@@ -36,10 +36,10 @@ TEST_F(StartupTest, AWaitingBuildIsHandedToTheUpdaterBeforeAnyLockOrDatabase)
     writeDataFile("fb.exe", "build");
     writeDataFile("swver.txt", "\"Version:1.8.24\"\r\n");
     EXPECT_FALSE(start());
-    ASSERT_EQ(processes.started.size(), 1u);
-    EXPECT_EQ(processes.started[0].program, services.programFolder + "/QuorvantelUpdater");
-    EXPECT_EQ(processes.started[0].arguments, QStringList({"FB", "2016", "1.8.24"}));
-    EXPECT_EQ(processes.started[0].folder, services.programFolder);
+    ASSERT_EQ(processes.starts.size(), 1u);
+    EXPECT_EQ(processes.starts[0].program, services.programFolder + "/QuorvantelUpdater");
+    EXPECT_EQ(processes.starts[0].arguments, QStringList({"FB", "2016", "1.8.24"}));
+    EXPECT_EQ(processes.starts[0].workingFolder, services.programFolder);
     EXPECT_FALSE(AppDefaults().holdsLock());
     EXPECT_FALSE(gLeagueDb);
     EXPECT_EQ(endCalls, 0);
@@ -59,7 +59,7 @@ TEST_F(StartupTest, WithoutAVersionOrAStartingUpdaterTheStartGoesOn)
     for (const Case& c : cases) {
         writeDataFile("fb.exe", "build");
         writeDataFile("swver.txt", c.version);
-        processes.starts = c.updaterStarts;
+        processes.succeeds = c.updaterStarts;
         EXPECT_TRUE(start()) << c.what;
         EXPECT_TRUE(gLeagueDb) << c.what;
         EXPECT_TRUE(errorLog(dataFile("err.txt")).contains(c.logged)) << c.what;

@@ -4,7 +4,7 @@
 #include "common/FileSystemWrapper.h"
 #include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardGrid.h"
-#include "gridui/ProgramFlags.h"
+#include "common/ProgramOptions.h"
 #include "gridui/QuickDraft.h"
 #include "online/link/Comm.h"
 #include "platform/grid/GridModel.h"

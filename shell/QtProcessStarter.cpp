@@ -1,8 +1,0 @@
-#include "shell/QtProcessStarter.h"
-
-#include <QProcess>
-
-bool QtProcessStarter::StartDetached(const QString& program, const QStringList& arguments, const QString& workingFolder)
-{
-    return QProcess::startDetached(program, arguments, workingFolder);
-}
