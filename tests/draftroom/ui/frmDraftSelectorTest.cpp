@@ -24,13 +24,14 @@ namespace {
 
 using namespace DraftModule;
 
-QApplication& app()
+// One application for the whole run, left to the process's end: Qt's own statics go first.
+void app()
 {
     static int argc = 1;
     static char name[] = "test";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
 }
 
 // The board window on the demo league, as the Rosters command opens it.
