@@ -128,6 +128,8 @@ TEST_F(frmDraftSelectorTest, DropThroughTheModelMovesAPlayer)
 
 TEST_F(frmDraftSelectorTest, ReportCommandsOpenTheirWindows)
 {
+    QString slot = QStringLiteral("QB");
+    ASSERT_TRUE(DraftPlayer(nullptr, 3, 2, slot, PlayerModule::PlayerTable(0).GetPlayerId(0), -1, 21, false, QString()));
     for (int id : {206, 205, 249}) {
         CommandControl command;
         command.id = id;
@@ -140,6 +142,11 @@ TEST_F(frmDraftSelectorTest, ReportCommandsOpenTheirWindows)
     }
     EXPECT_EQ(rosterReports, 2);
     EXPECT_EQ(roundReports, 1);
+    if (const char* folder = std::getenv("DRAFTROOM_SHOTS"))
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<frmDraftSelectorReport*>(widget) || qobject_cast<frmDraftRoundReport*>(widget))
+                widget->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + widget->metaObject()->className()
+                                    + QString::number(quintptr(widget) % 1000) + QStringLiteral(".png"));
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<frmDraftSelectorReport*>(widget) || qobject_cast<frmDraftRoundReport*>(widget))
             widget->close();
