@@ -5,6 +5,7 @@
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "draftroom/frmDraftSelector.h"
 #include "projections/frmProjections.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "shell/HourglassScope.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvantel"));
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
     MainModule::ReadSystemColours();
+    frmDraftSelector::Register();
 
     UserSettingsStore settings;
     SetSettingsStore(&settings);
