@@ -28,7 +28,6 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorvantel"));
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
     MainModule::ReadSystemColours();
-    frmDraftSelector::Register();
 
     UserSettingsStore settings;
     SetSettingsStore(&settings);
@@ -43,6 +42,7 @@ int main(int argc, char* argv[])
 
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
+    frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
