@@ -5,7 +5,7 @@
 #include <vector>
 
 // Where a scoring box stands in the setup window.
-enum class ScoringPage { Passing, Rushing, Receiving, Kicking, TeamDefense, IndividualDefense, SpecialTeams, Auction };
+enum class ScoringPage { Passing, Rushing, Receiving, Kicking, TeamDefense, IndividualDefense, SpecialTeams, Combination, Auction };
 
 // One of the setup window's bound scoring boxes: its place in the box array, the caption shown
 // beside it, the screen field name of the scoring parameter it edits and its design text.
