@@ -259,6 +259,16 @@ bool AppDefaultsClass::OtherInstanceRunning()
     return other;
 }
 
+bool AppDefaultsClass::InstanceLockHeld(const QString& dataFolder)
+{
+    int fd = ::open((dataFolder + u'/' + kLockFile).toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT;
+    bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
 AppDefaultsClass& AppDefaults()
 {
     static AppDefaultsClass instance;

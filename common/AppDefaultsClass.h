@@ -54,6 +54,9 @@ public:
     void lockfile();
     void UnlockFile();
     bool OtherInstanceRunning();
+    // True while a program holds the instance lock of the data folder; a folder without "lic.dat"
+    // has no program running in it. Changes nothing.
+    static bool InstanceLockHeld(const QString& dataFolder);
     bool holdsLock() const { return lockFileNumber_ >= 0; }
 
 private:

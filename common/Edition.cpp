@@ -35,7 +35,12 @@ bool IsBaseball()
 
 QString DataFolderName()
 {
-    return (IsBaseball() ? QStringLiteral("TolvernBaseball ") : QStringLiteral("TolvernFootball ")) + SeasonText();
+    return DataFolderName(sportCode, SeasonText());
+}
+
+QString DataFolderName(const QString& code, const QString& seasonText)
+{
+    return (code == u"BB" ? QStringLiteral("TolvernBaseball ") : QStringLiteral("TolvernFootball ")) + seasonText;
 }
 
 }  // namespace Edition

@@ -15,5 +15,7 @@ QString SeasonText();        // "2016"
 bool IsBaseball();           // the sport code is "BB"; every other code means football
 // The edition's folder inside the product folder of the documents folder: "TolvernFootball 2016".
 QString DataFolderName();
+// The same for any sport code and season text, as the updater gets them on its command line.
+QString DataFolderName(const QString& sportCode, const QString& season);
 
 }  // namespace Edition

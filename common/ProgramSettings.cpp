@@ -1,5 +1,6 @@
 #include "common/ProgramSettings.h"
 
+#include "common/Edition.h"
 #include "common/SettingsStore.h"
 
 namespace ProgramSettings {
@@ -17,6 +18,14 @@ QString DatabasePassword()
 QString SupportEmail()
 {
     return Settings().GetSetting(kApp, kSection, QStringLiteral("SupportEmail"), QStringLiteral("support@quorvantel.com"));
+}
+
+QString DataFileHost()
+{
+    const QString edition = Edition::IsBaseball() ? QStringLiteral("Baseball") : QStringLiteral("Football");
+    const QString fallback = Edition::IsBaseball() ? QStringLiteral("https://data.tolvernbaseball.example")
+                                                   : QStringLiteral("https://data.tolvernfootball.example");
+    return Settings().GetSetting(kApp, kSection, QStringLiteral("DataFileHost") + edition, fallback);
 }
 
 }  // namespace ProgramSettings

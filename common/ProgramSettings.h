@@ -10,5 +10,8 @@ namespace ProgramSettings {
 QString DatabasePassword();
 // The address that error messages ask the user to write to.
 QString SupportEmail();
+// The running edition's data-file host, a base URL with scheme and port (no path), from which the
+// web update downloads its files.
+QString DataFileHost();
 
 }  // namespace ProgramSettings

@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ ccache pkg-config
-  qt6-base-dev qt6-charts-dev libgl-dev
-  libsqlite3-dev libxlsxwriter-dev
+  qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
+  libsqlite3-dev libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth unzip
 )
 
 missing=()

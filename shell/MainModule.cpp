@@ -1,23 +1,60 @@
 #include "shell/MainModule.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/AppEventRaiser.h"
 #include "common/Calculations.h"
+#include "common/DBModule.h"
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/FileSystemWrapper.h"
+#include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/MyDocuments.h"
+#include "common/ProcessingModule.h"
+#include "common/ProcessingScope.h"
 #include "common/ProgramEnd.h"
 #include "common/ProgramGlobals.h"
+#include "common/ProgramOptions.h"
+#include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "common/UpdateHandOff.h"
+#include "common/VersionFile.h"
+#include "draft/DraftModule.h"
+#include "draft/engine/DraftReset.h"
+#include "draft/engine/Keepers.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "league/LeagueInfo.h"
+#include "league/LeagueModule.h"
+#include "online/link/Comm.h"
+#include "platform/database/Transaction.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
+#include "players/AdvScoringWeights.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "players/ScoringParamterList.h"
+#include "players/advScoringParameterList.h"
+#include "shell/DraftSummaryWindow.h"
+#include "shell/ProjectionsWindow.h"
+#include "shell/SetupForm.h"
+#include "shell/ShellRecalculation.h"
+#include "shell/ShellWindowFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
 
 QString gLastYearFolder;
+QString gImportFlagKey;
+int32_t gUserPlayerIdBase = 50000;
+bool gSetupActive = false;
+QString gLeagueName;
+QString gBaseDbPath;
+bool gSwitchingLeague = false;
 
 namespace MainModule {
 
@@ -97,19 +134,377 @@ void setUpDataArea(const QString& programFolder)
 
 }  // namespace
 
-void InitDataArea()
+bool InitDataArea()
 {
-    InitDataArea(QCoreApplication::applicationDirPath());
+    return InitDataArea(QCoreApplication::applicationDirPath());
 }
 
-void InitDataArea(const QString& programFolder)
+bool InitDataArea(const QString& programFolder)
 {
     try {
         setUpDataArea(programFolder);
+        return true;
     } catch (const rt::Error& error) {
         Shared::ShowMessage(QStringLiteral("Error setting up data area: ") + error.description());
         ProgramEnd::EndProgram();
+        return false;
     }
+}
+
+namespace {
+
+MainFormCaption* captionTarget = nullptr;
+
+// A message box with the word itself when the command line is exactly that word.
+void wordBox(const char* word)
+{
+    DataCheck::DebugMessage(QLatin1String(word));
+}
+
+QString settingText(const QString& section, const QString& key, const QString& defaultValue)
+{
+    return Settings().GetSetting(Shared::ProgramTitle, section, key, defaultValue);
+}
+
+// A Boolean setting read as start-up reads it: a value that is not a Boolean gives the default.
+bool settingFlag(const QString& section, const QString& key, bool defaultValue)
+{
+    const QString text = settingText(section, key, defaultValue ? QStringLiteral("True") : QStringLiteral("False"));
+    const rt::Variant value(text);
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    return rt::IsNumeric(value) && !text.isEmpty() ? rt::CDbl(value) != 0 : defaultValue;
+}
+
+// Hands over to a downloaded program build waiting in the data folder: true when the updater
+// started and this program must end.
+bool handOffToUpdater(const StartupServices& services)
+{
+    const QString build = UpdateHandOff::WaitingBuildName(Edition::SportCode());
+    const bool waiting = gFileSystem.FileExists(gDataFolder + u'/' + build);
+    if (gDebugWord == QLatin1String("11"))
+        Messages().SystemMessage(gDataFolder + u'/' + build + (waiting ? QStringLiteral(" True") : QStringLiteral(" False")),
+                                 Shared::ProgramTitle);
+    if (waiting) {
+        wordBox("11");
+        if (gDebugWord == QLatin1String("11"))
+            Messages().SystemMessage(QStringLiteral("upgrading to ") + ReadVersion(gDataFolder + QStringLiteral("/swver.txt")),
+                                     Shared::ProgramTitle);
+    }
+    return services.processes && UpdateHandOff::AtStartup(gDataFolder, services.programFolder, *services.processes);
+}
+
+// Offers the import of last season's leagues once per user and season; true when the program
+// restarted for it.
+bool offerImport(const StartupServices& services, const QString& lastYearLeague)
+{
+    const bool imported = settingFlag(gImportFlagKey, gImportFlagKey, false);
+    const QString askedKey = QStringLiteral("asked") + gImportFlagKey;
+    const bool asked = settingFlag(askedKey, askedKey, false);
+    Settings().SaveSetting(Shared::ProgramTitle, askedKey, askedKey, QStringLiteral("True"));
+    if (!gFileSystem.FileExists(lastYearLeague) || imported || asked)
+        return false;
+    const int16_t answer = Shared::ShowMessage(
+        QStringLiteral("Quorvantel has detected you have last years version installed, would you like to import those "
+                       "settings?  "),
+        4, Shared::ProgramTitle, {}, 0, 32);
+    if (answer != 6 || !LeagueModule::ImportLastYearsLeagues())
+        return false;
+    RestartProgram(services.processes, services.programFile);
+    ProgramEnd::EndProgram();
+    return true;
+}
+
+void resetRosterFormat()
+{
+    const QString key = Edition::SportCode() + QStringLiteral("LeagueVersion");
+    const QString stored = settingText(QStringLiteral("LeagueVersion"), key, QStringLiteral("3"));
+    if (stored == QLatin1String("3"))
+        return;
+    Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("LeagueVersion"), key, QStringLiteral("3"));
+    Shared::ShowMessage(QStringLiteral("The Roster files have been upgraded, resetting all your rosters... "), 0,
+                        Shared::ProgramTitle, {}, 0, 64);
+    gFileSystem.DeleteRosterFiles(gLeaguesFolder);
+}
+
+// A league without its roster board file starts a fresh draft: the stored picks go.
+void clearPicksWithoutBoard()
+{
+    if (gFileSystem.FileExists(DraftModule::GetRosterFileName(AppDefaults().leagueName())))
+        return;
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("delete from ") + Edition::SportCode() + QStringLiteral("Rosters "));
+    gRosterListCount = -1;
+}
+
+void loadLeagueLists()
+{
+    DataCheck::DebugBox(QStringLiteral("m6"));
+    DBModule::UpgradeLeagueTables();
+    DataCheck::DebugBox(QStringLiteral("m6.5"));
+    League().reload();
+    DataCheck::DebugBox(QStringLiteral("m7"));
+    DataCheck::DebugBox(QStringLiteral("m8"));
+    ScoringList().reload();
+    DataCheck::DebugBox(QStringLiteral("m9"));
+    if (!Edition::IsBaseball()) {
+        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
+        ScoringWeights().load();
+    }
+}
+
+// Clears the switching flag however the switch ends.
+class SwitchingScope {
+public:
+    SwitchingScope() { gSwitchingLeague = true; }
+    ~SwitchingScope() { gSwitchingLeague = false; }
+    SwitchingScope(const SwitchingScope&) = delete;
+    SwitchingScope& operator=(const SwitchingScope&) = delete;
+};
+
+}  // namespace
+
+void RestartProgram(ProcessStarter* processes, const QString& programFile)
+{
+    AppDefaultsClass& defaults = AppDefaults();
+    defaults.UnlockFile();
+    defaults.CloseDB();
+    if (!processes || !processes->StartDetached(programFile, {}, QFileInfo(programFile).absolutePath()))
+        Calculations::WriteErrorLog(QStringLiteral("Restart failed: cannot start ") + programFile);
+}
+
+bool Main(const StartupServices& services)
+{
+    gDebugWord = services.commandLine.trimmed();
+    wordBox("1");
+    gDebugBoxes = gDebugWord == QLatin1String("debug");
+    gRecalcMock = ProgramOptions::ReadFlag(ProgramOption::RecalcMock);
+    gImportFlagKey = QStringLiteral("alreadyImported1 ") + Edition::SportCode() + u' ' + Edition::SeasonText();
+    gColorProjections = ProgramOptions::ReadFlag(ProgramOption::ColorProjections);
+    gIncludeReserves = ProgramOptions::ReadFlag(ProgramOption::IncludeReserves);
+
+    if (!InitDataArea(services.programFolder))
+        return false;
+    if (Comm::IsLinkRunning()) {
+        Shared::ShowMessage(QStringLiteral("The YAHOO Link is running. Please exit it through its tray icon before "
+                                           "restarting Quorvantel.\n\nIf no YAHOO Link runs, delete the file ") +
+                                gDataFolder + QStringLiteral("/commlock.txt and start Quorvantel again."),
+                            0, QStringLiteral("YAHOO Link Error"), {}, 0, 16);
+        ProgramEnd::EndProgram();
+        return false;
+    }
+    gUserPlayerIdBase = Edition::IsBaseball() ? 30000 : 50000;
+    const QString lastYearLeague = gLastYearFolder + u'/' + AppDefaults().baseCustomDbName();
+    if (handOffToUpdater(services))
+        return false;
+
+    gMinIPP = ProgramOptions::ReadNumber(ProgramOption::MinIPP);
+    gMinIPRP = ProgramOptions::ReadNumber(ProgramOption::MinIPRP);
+    gMinAB = ProgramOptions::ReadNumber(ProgramOption::MinAB);
+    CreateMainForms(services.windows);
+    wordBox("3");
+    AppDefaults().lockfile();
+    wordBox("4");
+    if (CountLeagueFiles() > 0) {
+        DataCheck::DebugBox(QStringLiteral("m3.10"));
+        if (services.chooseLeague && !services.chooseLeague()) {
+            ProgramEnd::EndProgram();
+            return false;
+        }
+    }
+    if (!OpenLeagueDatabase())
+        return false;
+    if (offerImport(services, lastYearLeague))
+        return false;
+    resetRosterFormat();
+    clearPicksWithoutBoard();
+    gStatPeriod = StoredStatPeriod();
+    wordBox("5");
+    LoadPlayers();
+    wordBox("30");
+
+    if (services.createMainForm)
+        services.createMainForm();
+    if (gSetupForm && settingFlag(QStringLiteral("Setup"), QStringLiteral("ActivateSetup"), true)) {
+        gSetupForm->Show();
+        gSetupActive = true;
+        if (!gSetupForm->IsMaximized())
+            gSetupForm->Maximize();
+    }
+    if (services.showMainForm)
+        services.showMainForm();
+    Calculations::WriteErrorLog(QStringLiteral("Main completed"));
+    return true;
+}
+
+void CreateMainForms(ShellWindowFactory* windows)
+{
+    wordBox("2");
+    gPlayerTypeCount = Edition::IsBaseball() ? 2 : 7;
+    gSetupActive = false;
+    if (gProjections || !windows)
+        return;
+    DataCheck::DebugBox(QStringLiteral("m1"));
+    const bool baseball = Edition::IsBaseball();
+    DataCheck::DebugBox(baseball ? QStringLiteral("m2.11") : QStringLiteral("m2.10"));
+    gSetupForm = windows->CreateSetupForm();
+    DataCheck::DebugBox(baseball ? QStringLiteral("m2.12") : QStringLiteral("m2.20"));
+    DataCheck::DebugBox(QStringLiteral("m3"));
+    gProjections = windows->CreateProjections();
+    ProcessingModule::SetProjections(gProjections);
+    DataCheck::DebugBox(QStringLiteral("m4"));
+    DataCheck::DebugBox(QStringLiteral("m5"));
+}
+
+QString ReadVersion(const QString& path)
+{
+    return VersionFile::ReadVersion(path);
+}
+
+int32_t CountLeagueFiles()
+{
+    return int32_t(QDir(gLeaguesFolder).entryList({QStringLiteral("*-f.mdb")}, QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+bool OpenLeagueDatabase()
+{
+    AppDefaults().OpenDB();
+    if (!gLeagueDb || !gSharedDb)
+        return false;
+    loadLeagueLists();
+    gBaseDbPath = AppDefaults().dbname();
+    return true;
+}
+
+void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool force)
+{
+    if (gProjections) {
+        bool cancel = false;
+        gProjections->CheckSaveChanges(cancel);
+        if (cancel)
+            return;
+    }
+    AppDefaultsClass& defaults = AppDefaults();
+    if (databaseFile == defaults.CustomDbName() && !force) {
+        Shared::ShowMessage(QStringLiteral("Already logged into ") + leagueName, 0, Shared::ProgramTitle, {}, 0, 64);
+        return;
+    }
+    SwitchingScope switching;
+    DraftModule::gKeepersRepaired = false;
+    if (RosterBoard::Exists()) {
+        RosterBoard::Unload();
+        if (gProjections)
+            gProjections->redraw();
+        PumpEvents();
+    }
+    if (gDraftSummary) {
+        gDraftSummary->Unload();
+        gDraftSummary = nullptr;
+        if (gProjections)
+            gProjections->redraw();
+        PumpEvents();
+    }
+    defaults.CloseDB();
+    defaults.setCustomDbName(databaseFile);
+    defaults.setLeagueName(leagueName);
+    defaults.OpenDB();
+    if (!gLeagueDb || !gSharedDb)
+        return;
+    if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(leagueName)))
+        DraftModule::ClearRosters();
+    loadLeagueLists();
+    gBaseDbPath = defaults.dbname();
+    SetMainCaption(leagueName);
+    PumpEvents();
+    ProcessingScope busy;
+    if (gSetupActive && gSetupForm)
+        gSetupForm->ReloadFromObjects();
+    LoadPlayers();
+    if (gProjections) {
+        gProjections->ResetSortColPositions();
+        gProjections->FormInitialize(true);
+    } else {
+        ShellRecalculation::FullRecalc();
+    }
+    RosterBoardWindow& board = RosterBoard::CreateHidden();
+    if (gProjections && !gProjections->IsMaximized())
+        gProjections->Maximize();
+    board.SetVisible(false);
+    board.Update();
+    if (gProjections)
+        gProjections->DisplayLastPlayer();
+    AppEventClass record;
+    BroadcastAppEvent(nullptr, QStringLiteral("LeagueChanged"), record);
+}
+
+QString MainCaption(const QString& leagueName)
+{
+    return (Edition::IsBaseball() ? QStringLiteral("Tolvernbaseball: ") : QStringLiteral("Tolvernfootball: ")) + leagueName;
+}
+
+void SetMainCaption(const QString& leagueName)
+{
+    gLeagueName = leagueName;
+    if (captionTarget)
+        captionTarget->SetCaption(MainCaption(leagueName));
+}
+
+void SetCaptionTarget(MainFormCaption* target)
+{
+    captionTarget = target;
+}
+
+void LoadPlayers()
+{
+    {
+        db::Database& league = GenericDb::Opened(gLeagueDb);
+        db::Transaction transaction(league);
+        league.Execute(QStringLiteral("insert into InSeasonCalcs (playerId) select playerId from ") + Edition::SportCode() +
+                       QStringLiteral("players where playerId not in (select playerId from InSeasonCalcs)"));
+        transaction.Commit();
+    }
+    PlayerModule::CreatePlayerTypeMap();
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+        auto table = std::make_unique<PlayerS>();
+        table->ReadData(QString::number(type), gStatPeriod);
+        gPlayerTables[size_t(type)] = std::move(table);
+    }
+}
+
+QString StoredStatPeriodName()
+{
+    if (League().InSeason() < 1)
+        return QStringLiteral("Preseason");
+    try {
+        return rt::CStr(GenericDb::QueryValueOrEmpty(gLeagueDb, QStringLiteral("select lastAccessed from LastAccessed")));
+    } catch (const rt::Error& error) {
+        // A league without the table is in no period; its tables still load.
+        Calculations::WriteErrorLog(QStringLiteral("No stored stat period"), error);
+        return {};
+    }
+}
+
+int32_t StoredStatPeriod()
+{
+    return InSeasonModule::GetPeriodCode(StoredStatPeriodName());
+}
+
+void BroadcastAppEvent(const void* sender, const QString& eventName, AppEventClass& record)
+{
+    AppEvents().BroadcastAppEvent(sender, eventName, record);
+}
+
+void PumpEvents()
+{
+    if (gDebugWord != QLatin1String("nodoevents"))
+        QCoreApplication::processEvents();
+}
+
+void PumpEvents2()
+{
+    if (gDebugWord != QLatin1String("nodoevents2"))
+        QCoreApplication::processEvents();
 }
 
 }  // namespace MainModule

@@ -1,61 +1,79 @@
 #include "common/AppDefaultsClass.h"
+#include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
+#include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
-#include "league/LeagueInfo.h"
+#include "setup/frmStartupChooseLeague.h"
+#include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
+#include "shell/QtFormBackColor.h"
+#include "shell/QtShellWindowFactory.h"
+#include "shell/frmMain.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QStringList>
 
-// The start-up steps that exist so far: the edition, the message box, the data area, the instance
-// lock, the databases and the league; the main window shows what was loaded and owns the
-// message box and the progress window.
+#include <memory>
+
+// The program: the edition, the Qt services, then the start-up sequence up to the shown main
+// window and the event loop for as long as the main window lives.
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvantel"));
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
+    MainModule::ReadSystemColours();
 
+    UserSettingsStore settings;
+    SetSettingsStore(&settings);
     QtMessageService messages;
     SetMessageService(&messages);
+    HourglassScope::SetPointerSwitch([](bool busy) {
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 
-    MainModule::InitDataArea();
-    AppDefaultsClass& defaults = AppDefaults();
-    defaults.lockfile();
-    defaults.OpenDB();
+    QtShellWindowFactory windows;
+    DetachedProcessStarter processes;
+    std::unique_ptr<frmMain> mainForm;
+    std::unique_ptr<frmProcessing> progress;
 
-    QStringList status;
-    status << QStringLiteral("League: %1").arg(defaults.leagueName());
-    if (gLeagueDb) {
-        League().reload();
-        QStringList teams;
-        for (const TeamRef& team : League().GetFantasyTeams())
-            if (team)
-                teams << team->name();
-        status << QStringLiteral("Teams: %1").arg(teams.join(QStringLiteral(", ")));
-    }
-    status << QStringLiteral("Data folder: %1").arg(defaults.dataPath());
+    StartupServices services;
+    services.commandLine = QApplication::arguments().mid(1).join(u' ');
+    services.programFolder = QApplication::applicationDirPath();
+    services.programFile = QApplication::applicationFilePath();
+    services.processes = &processes;
+    services.windows = &windows;
+    services.chooseLeague = [] {
+        frmStartupChooseLeague chooser;
+        chooser.LoadDir();
+        return chooser.Choose();
+    };
+    services.createMainForm = [&] {
+        mainForm = std::make_unique<frmMain>(&windows, services.programFolder);
+        messages.SetOwner(mainForm.get());
+        progress = std::make_unique<frmProcessing>(mainForm.get());
+        SetProgressService(&progress->presenter());
+    };
+    services.showMainForm = [&] {
+        mainForm->presenter().Load();
+        mainForm->show();
+    };
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quorvantel"));
-    auto* summary = new QLabel(status.join(u'\n'));
-    summary->setMargin(24);
-    summary->setWordWrap(true);
-    window.setCentralWidget(summary);
-    window.resize(1024, 700);
-    messages.SetOwner(&window);
-    frmProcessing progress(&window);
-    SetProgressService(&progress.presenter());
-    window.show();
-
-    const int result = QApplication::exec();
+    int result = 0;
+    if (MainModule::Main(services))
+        result = QApplication::exec();
     SetProgressService(nullptr);
+    progress.reset();
+    mainForm.reset();
     SetMessageService(nullptr);
+    AppDefaultsClass& defaults = AppDefaults();
     defaults.CloseDB();
     defaults.UnlockFile();
+    SetSettingsStore(nullptr);
     return result;
 }

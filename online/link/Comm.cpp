@@ -1,6 +1,7 @@
 #include "online/link/Comm.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
 #include "common/FileSystemWrapper.h"
 
 #include <QDateTime>
@@ -24,6 +25,12 @@ bool IsDraftInProgress()
 int16_t GetLastSyncedPick(int32_t)
 {
     return gLastSyncedPick;
+}
+
+QString FantasySiteAddress()
+{
+    return Edition::IsBaseball() ? QStringLiteral("https://baseball.fantasysports.yahoo.com")
+                                 : QStringLiteral("https://football.fantasysports.yahoo.com");
 }
 
 QString GetNowText()

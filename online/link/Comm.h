@@ -22,6 +22,8 @@ bool IsLinkRunning();
 bool IsDraftInProgress();
 // The argument is not used; callers pass whatever they hold.
 int16_t GetLastSyncedPick(int32_t unused = 0);
+// The address of the Yahoo fantasy site of the edition's sport, where a live linked draft is made.
+QString FantasySiteAddress();
 // The current local date and time, "yyyy-MM-dd hh:mm:ss", the form the databases store dates in.
 QString GetNowText();
 

@@ -5,6 +5,7 @@
 #include "common/ProgramEnd.h"
 #include "common/ProgramGlobals.h"
 #include "support/ScriptedMessageService.h"
+#include "TemporaryHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        savedHome = qgetenv("HOME");
-        savedConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", home.filePath(".config").toLocal8Bit());
         ProgramEnd::SetHandler([this] { ++endCalls; });
         gDebugWord.clear();
         gDebugBoxes = false;
@@ -39,17 +36,13 @@ protected:
     void TearDown() override
     {
         ProgramEnd::SetHandler({});
-        qputenv("HOME", savedHome);
-        qputenv("XDG_CONFIG_HOME", savedConfig);
         gDataFolder.clear();
     }
 
     void init() { MainModule::InitDataArea(QStringLiteral(TOLVERN_BIN_DIR)); }
     QString shipped(const QString& name) const { return QDir(QStringLiteral(TOLVERN_BIN_DIR)).filePath(name); }
 
-    QTemporaryDir home;
-    QByteArray savedHome;
-    QByteArray savedConfig;
+    TemporaryHome home;
     ScriptedMessageService messages;
     int endCalls = 0;
 };

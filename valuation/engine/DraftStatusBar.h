@@ -11,4 +11,6 @@ public:
     virtual ~DraftStatusBar() = default;
     virtual InflationModule::Rgb ForeColor(Label label) const = 0;
     virtual void SetLabel(Label label, const InflationModule::LabelText& text) = 0;
+    // The inflation pane shows in auction drafts only; a bar without the pane ignores it.
+    virtual void SetInflationPaneVisible(bool visible) { (void)visible; }
 };

@@ -1,6 +1,7 @@
 #include "valuation/engine/InflationModule.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/Calculations.h"
 #include "common/GenericDb.h"
 #include "common/Edition.h"
 #include "league/InflationClass.h"
@@ -8,6 +9,7 @@
 #include "league/LeagueInfo.h"
 #include "valuation/engine/DraftStatusBar.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 
 #include <algorithm>
@@ -70,6 +72,20 @@ DraftedAmounts SumDraftedAmounts(const grid::GridModel* board)
 void CalcInflation(const grid::GridModel* board)
 {
     CalcInflation(SumDraftedAmounts(board));
+}
+
+void ShowInflation(DraftStatusBar& bar)
+{
+    try {
+        bar.SetInflationPaneVisible(DraftModule::IsAuctionDraft());
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("ShowInflation"), error);
+    }
+    try {
+        DisplayInflation(bar);
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("ShowInflation"), error);
+    }
 }
 
 void DisplayInflation(DraftStatusBar& bar)

@@ -49,6 +49,9 @@ DraftedAmounts SumDraftedAmounts(const grid::GridModel* board);
 void CalcInflation(const DraftedAmounts& drafted);
 void CalcInflation(const grid::GridModel* board);
 
+// The inflation pane shown in an auction draft, hidden otherwise, then DisplayInflation; a failing
+// step is logged and the next one runs.
+void ShowInflation(DraftStatusBar& bar);
 // The three inflation labels from the inflation object, then the draft status line.
 void DisplayInflation(DraftStatusBar& bar);
 // Round and pick on the clock, who is up and who is on deck, from the league's draft order and

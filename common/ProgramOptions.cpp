@@ -1,0 +1,106 @@
+#include "common/ProgramOptions.h"
+
+#include "common/SettingsStore.h"
+#include "common/Shared.h"
+#include "platform/runtime/Convert.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+
+bool gRecalcMock = true;
+bool gColorProjections = true;
+int32_t gMinIPP = 0;
+int32_t gMinIPRP = 0;
+int32_t gMinAB = 0;
+bool gShowTooltips = true;
+bool gShowReserves = false;
+bool gColorCheatSheets = true;
+
+namespace ProgramOptions {
+
+namespace {
+
+const std::map<ProgramOption, ProgramOptionKey>& table()
+{
+    static const std::map<ProgramOption, ProgramOptionKey> keys = {
+        {ProgramOption::RecalcMock, {QStringLiteral("RecalcMock"), QStringLiteral("RecalcMock"), QStringLiteral("1")}},
+        {ProgramOption::ColorProjections,
+         {QStringLiteral("Settings"), QStringLiteral("ColorProjections"), QStringLiteral("1")}},
+        {ProgramOption::IncludeReserves, {QStringLiteral("Settings"), QStringLiteral("IncludeReserves"), QStringLiteral("1")}},
+        {ProgramOption::MinIPP, {QStringLiteral("filter"), QStringLiteral("minIPP"), QStringLiteral("0")}},
+        {ProgramOption::MinIPRP, {QStringLiteral("filter"), QStringLiteral("minIPRP"), QStringLiteral("0")}},
+        {ProgramOption::MinAB, {QStringLiteral("filter"), QStringLiteral("minAB"), QStringLiteral("0")}},
+        {ProgramOption::PopupCost, {QStringLiteral("Settings"), QStringLiteral("PopupCost"), QStringLiteral("1")}},
+        {ProgramOption::Tooltips, {QStringLiteral("Settings"), QStringLiteral("Tooltips"), QStringLiteral("1")}},
+        // The setup pages show a missing value unticked, so every reader takes 0.
+        {ProgramOption::Reserves, {QStringLiteral("Settings"), QStringLiteral("Reserves"), QStringLiteral("0")}},
+        {ProgramOption::QuickDraft, {QStringLiteral("Settings"), QStringLiteral("QuickDraft"), QStringLiteral("0")}},
+        {ProgramOption::ColorCheatSheets,
+         {QStringLiteral("Settings"), QStringLiteral("ColorCheatSheets1"), QStringLiteral("1")}},
+    };
+    return keys;
+}
+
+bool isBooleanWord(const QString& text)
+{
+    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+           text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+}
+
+bool isNumber(const QString& text)
+{
+    return !text.isEmpty() && rt::IsNumeric(rt::Variant(text));
+}
+
+}  // namespace
+
+const ProgramOptionKey& Key(ProgramOption option)
+{
+    return table().at(option);
+}
+
+QString ReadText(ProgramOption option)
+{
+    const ProgramOptionKey& key = Key(option);
+    return Settings().GetSetting(Shared::ProgramTitle, key.section, key.key, key.defaultValue);
+}
+
+bool ReadFlag(ProgramOption option)
+{
+    QString text = ReadText(option).trimmed();
+    if (!isNumber(text) && !isBooleanWord(text))
+        text = Key(option).defaultValue;
+    if (isBooleanWord(text))
+        return rt::CBool(rt::Variant(text));
+    const double value = rt::CDbl(rt::Variant(text));
+    return option == ProgramOption::ColorProjections ? value != 0 : value == 1;
+}
+
+int32_t ReadNumber(ProgramOption option)
+{
+    QString text = ReadText(option).trimmed();
+    if (!isNumber(text) || std::abs(rt::CDbl(rt::Variant(text))) > std::numeric_limits<int32_t>::max())
+        text = Key(option).defaultValue;
+    return rt::CLng(rt::Variant(text));
+}
+
+void Write(ProgramOption option, const QString& value)
+{
+    const ProgramOptionKey& key = Key(option);
+    Settings().SaveSetting(Shared::ProgramTitle, key.section, key.key, value);
+}
+
+void WriteFlag(ProgramOption option, bool on)
+{
+    Write(option, on ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ReadWindowOptions()
+{
+    gShowTooltips = ReadFlag(ProgramOption::Tooltips);
+    gShowReserves = ReadFlag(ProgramOption::Reserves);
+    gColorCheatSheets = ReadFlag(ProgramOption::ColorCheatSheets);
+}
+
+}  // namespace ProgramOptions

@@ -1,0 +1,46 @@
+#include "common/UpdateHandOff.h"
+
+#include "common/Calculations.h"
+#include "common/Edition.h"
+#include "common/FileSystemWrapper.h"
+#include "common/ProcessStarter.h"
+#include "common/VersionFile.h"
+
+namespace UpdateHandOff {
+
+QString WaitingBuildName(const QString& sportCode)
+{
+    return sportCode.toLower() + QStringLiteral(".exe");
+}
+
+QString WaitingJarName(const QString& sportCode)
+{
+    return sportCode.toLower() + QStringLiteral(".jar");
+}
+
+QString UpdaterPath(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("/QuorvantelUpdater");
+}
+
+bool AtStartup(const QString& dataFolder, const QString& programFolder, ProcessStarter& processes)
+{
+    const QString versionFile = dataFolder + QStringLiteral("/swver.txt");
+    if (gFileSystem.FileExists(dataFolder + u'/' + WaitingBuildName(Edition::SportCode()))) {
+        const QString version = VersionFile::ReadVersion(versionFile);
+        if (version.isEmpty()) {
+            Calculations::WriteErrorLog(QStringLiteral("Update hand-off skipped: no version in ") + versionFile);
+            return false;
+        }
+        if (processes.StartDetached(UpdaterPath(programFolder), {Edition::SportCode(), Edition::SeasonText(), version}, programFolder))
+            return true;
+        Calculations::WriteErrorLog(QStringLiteral("Update hand-off failed: cannot start ") + UpdaterPath(programFolder));
+        return false;
+    }
+    if (gFileSystem.FileExists(versionFile) && VersionFile::ReadVersion(versionFile) != Calculations::VersionText() &&
+        !VersionFile::Write(versionFile, Calculations::VersionText()))
+        Calculations::WriteErrorLog(QStringLiteral("Cannot write ") + versionFile);
+    return false;
+}
+
+}  // namespace UpdateHandOff

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace grid {
+class GridModel;
+class ReportModel;
+}  // namespace grid
+
+namespace xlsx {
+class Workbook;
+}
+
+namespace GuiUtility {
+
+// A new workbook laid out like the roster board: team names merged over their blocks, each block
+// boxed, equal slot labels merged down column A, column A and rows 1 and 2 frozen; its sheet is
+// named "Rosters for " and the league's name. Shown with ShowWorkbook.
+void ExportRostersToExcel(const grid::GridModel& board, const QString& leagueName);
+// The sheet the rosters export shows, for callers and tests that keep the workbook.
+void FillRosterSheet(const grid::GridModel& board, xlsx::Workbook& book, const QString& leagueName);
+// Adds a last sheet named sheetName holding the report's columns whose captions do not occur in
+// skipList, sorted below the header by the column letter when one is given. An error is shown
+// ("Error creating report, ...") and what was done stays; the answer is false then.
+bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book, const QString& sheetName,
+                          const QString& skipList, const QString& sortColumn, bool ascending);
+// Saves the workbook as a new temporary file and opens it; a file that cannot be written or a
+// desktop without a program for it is reported. True when a program opened it.
+bool ShowWorkbook(const xlsx::Workbook& book, const QString& fileName = {});
+
+}  // namespace GuiUtility

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class FileTransfer;
+class ProcessStarter;
+class HttpFileWindow;
+
+// The logic of the web update window: the boxes it keeps as settings, the proxy it gives the
+// transfer, the status text and progress, and Cancel, which cancels a running download after
+// asking. The check button runs the program update.
+class HttpFilePresenter {
+public:
+    struct Boxes {
+        QString userName;
+        QString password;
+        bool useProxy = false;
+        QString proxyServer;
+        QString proxyPort;
+        QString proxyUserName;
+        QString proxyPassword;
+    };
+
+    // Heights of the window in twips with and without the proxy frame.
+    static constexpr int ProxyFrameTop = 3120;
+    static constexpr int ProxyFrameHeight = 1815;
+    static constexpr int CheckButtonTop = 2475;
+    static constexpr int CheckButtonHeight = 615;
+
+    HttpFilePresenter(FileTransfer& transfer, ProcessStarter& processes, HttpFileWindow& window, QString dataFolder,
+                      QString programFolder);
+
+    void Form_Load();
+    // The check: force (Ctrl or Alt held) downloads the program even when it is up to date,
+    // alternative (Alt) takes it from the alternative folder.
+    void cmdReadURL_Click(bool force, bool alternative);
+    void cmdCancel_Click();
+    void chkUseProxy_Click(bool checked);
+    void OnProgress(int64_t fileSize, int64_t bytesCopied, int percent);
+    // The title bar's close: during a download it asks first; true when the window may close.
+    bool CloseRequested();
+
+    // Gives the transfer the proxy of the boxes when Use Proxy is checked and both server and port
+    // are filled in; false after a message when the port is not a number from 1 to 65535.
+    bool ApplyProxy();
+    // The report of a failure that the check could not deal with itself.
+    void ConnectionFailureReport(const QString& cause);
+
+    void setStatus(const QString& text);
+    void setCheckEnabled(bool enabled);
+    void setCancelEnabled(bool enabled);
+    void setProgress(double value, bool visible);
+    void Close();
+
+    Boxes& boxes() { return boxes_; }
+    const QString& status() const { return status_; }
+    bool checkEnabled() const { return checkEnabled_; }
+    bool cancelEnabled() const { return cancelEnabled_; }
+    double progressValue() const { return progressValue_; }
+    bool progressVisible() const { return progressVisible_; }
+    bool proxyFrameVisible() const { return proxyFrameVisible_; }
+    bool downloading() const { return downloading_; }
+    int windowHeight() const { return windowHeight_; }
+    bool Success() const { return success_; }
+
+    FileTransfer& transfer() { return transfer_; }
+    ProcessStarter& processes() { return processes_; }
+    const QString& dataFolder() const { return dataFolder_; }
+    const QString& programFolder() const { return programFolder_; }
+
+    // The main window's delayed end, run when the updater takes over.
+    std::function<void()> InvokeDelayedEnd;
+
+private:
+    bool confirmCancel();
+
+    FileTransfer& transfer_;
+    ProcessStarter& processes_;
+    HttpFileWindow& window_;
+    QString dataFolder_;
+    QString programFolder_;
+    Boxes boxes_;
+    QString status_;
+    bool checkEnabled_ = true;
+    bool cancelEnabled_ = true;
+    double progressValue_ = 0;
+    bool progressVisible_ = true;
+    bool proxyFrameVisible_ = false;
+    bool downloading_ = false;
+    bool success_ = false;
+    bool closePending_ = false;
+    int windowHeight_ = CheckButtonHeight + CheckButtonTop + 450;
+};

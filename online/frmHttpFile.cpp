@@ -1,0 +1,157 @@
+#include "online/frmHttpFile.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int twipsPerPixel = 15;
+// The caption and borders, in twips, that the window's outer height includes.
+constexpr int frameTwips = 435;
+
+QRect pixels(const QRect& twips)
+{
+    return {twips.x() / twipsPerPixel, twips.y() / twipsPerPixel, twips.width() / twipsPerPixel, twips.height() / twipsPerPixel};
+}
+
+QFont verdana(double points)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+}  // namespace
+
+frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      presenter_(transfer_, processes_, *this, std::move(dataFolder), std::move(programFolder))
+{
+    setObjectName(QStringLiteral("frmHttpFile"));
+    setWindowTitle(QStringLiteral("Web Update"));
+    setFont(verdana(8.25));
+
+    auto* account = new QGroupBox(this);
+    account->setGeometry(pixels({60, 60, 3375, 1215}));
+    label(QStringLiteral("Label5"), QStringLiteral("User &name:"), account, {240, 360, 1005, 195})
+        ->setBuddy(box(QStringLiteral("txtUserName"), account, {1200, 360, 1455, 285}, &HttpFilePresenter::Boxes::userName));
+    auto* password = box(QStringLiteral("txtPassword"), account, {1200, 720, 1455, 285}, &HttpFilePresenter::Boxes::password);
+    password->setEchoMode(QLineEdit::Password);
+    label(QStringLiteral("Label4"), QStringLiteral("Pass&word:"), account, {360, 720, 885, 195})->setBuddy(password);
+
+    ProgressBar1_ = new QProgressBar(this);
+    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1_->setGeometry(pixels({60, 1800, 3375, 375}));
+    ProgressBar1_->setRange(0, 100);
+    ProgressBar1_->setTextVisible(false);
+    lblProgress_ = label(QStringLiteral("lblProgress"), QString(), this, {60, 1275, 3315, 495});
+    lblProgress_->setFont(verdana(9.75));
+    lblProgress_->setWordWrap(true);
+
+    chkUseProxy_ = new QCheckBox(QStringLiteral("U&se Proxy"), this);
+    chkUseProxy_->setObjectName(QStringLiteral("chkUseProxy"));
+    chkUseProxy_->setGeometry(pixels({180, 2180, 3015, 255}));
+    connect(chkUseProxy_, &QCheckBox::clicked, this, [this](bool checked) { presenter_.chkUseProxy_Click(checked); });
+
+    cmdReadURL_ = new QPushButton(QStringLiteral("Check for update"), this);
+    cmdReadURL_->setObjectName(QStringLiteral("cmdReadURL"));
+    cmdReadURL_->setGeometry(pixels({45, 2475, 1635, 615}));
+    connect(cmdReadURL_, &QPushButton::clicked, this, [this] {
+        const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
+        presenter_.cmdReadURL_Click(keys & (Qt::ControlModifier | Qt::AltModifier), keys & Qt::AltModifier);
+    });
+    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel_->setGeometry(pixels({1800, 2475, 1635, 615}));
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { presenter_.cmdCancel_Click(); });
+
+    frameProxy_ = new QGroupBox(this);
+    frameProxy_->setObjectName(QStringLiteral("frameProxy"));
+    frameProxy_->setGeometry(pixels({60, 3120, 3375, 1815}));
+    proxyControls_ = {
+        label(QStringLiteral("Label2"), QStringLiteral("Proxy Server: "), frameProxy_, {300, 360, 990, 195}, true),
+        box(QStringLiteral("txtProxyServer"), frameProxy_, {1260, 300, 1995, 285}, &HttpFilePresenter::Boxes::proxyServer),
+        label(QStringLiteral("Label3"), QStringLiteral("Port:"), frameProxy_, {900, 660, 330, 195}, true),
+        box(QStringLiteral("txtProxyPort"), frameProxy_, {1260, 660, 495, 285}, &HttpFilePresenter::Boxes::proxyPort),
+        label(QStringLiteral("Label6"), QStringLiteral("Proxy Userid:"), frameProxy_, {300, 1020, 930, 195}, true),
+        box(QStringLiteral("txtProxyUserName"), frameProxy_, {1260, 1020, 1995, 285}, &HttpFilePresenter::Boxes::proxyUserName),
+        label(QStringLiteral("Label7"), QStringLiteral("Proxy Password:"), frameProxy_, {60, 1380, 1170, 195}, true),
+        box(QStringLiteral("txtProxyPassword"), frameProxy_, {1260, 1380, 1995, 285}, &HttpFilePresenter::Boxes::proxyPassword),
+    };
+    static_cast<QLineEdit*>(proxyControls_.back())->setEchoMode(QLineEdit::Password);
+
+    presenter_.Form_Load();
+}
+
+QLabel* frmHttpFile::label(const QString& name, const QString& text, QWidget* parent, const QRect& twips, bool right)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(pixels(twips));
+    if (right)
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* frmHttpFile::box(const QString& name, QWidget* parent, const QRect& twips, QString HttpFilePresenter::Boxes::*field)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(pixels(twips));
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) { presenter_.boxes().*field = text; });
+    return edit;
+}
+
+void frmHttpFile::start()
+{
+    if (QWidget* owner = parentWidget()) {
+        const QRect main = owner->frameGeometry();
+        move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 3);
+    }
+    exec();
+}
+
+void frmHttpFile::ShowState()
+{
+    const HttpFilePresenter::Boxes& boxes = presenter_.boxes();
+    const std::pair<const char*, const QString*> texts[] = {
+        {"txtUserName", &boxes.userName},           {"txtPassword", &boxes.password},
+        {"txtProxyServer", &boxes.proxyServer},     {"txtProxyPort", &boxes.proxyPort},
+        {"txtProxyUserName", &boxes.proxyUserName}, {"txtProxyPassword", &boxes.proxyPassword},
+    };
+    for (const auto& [name, text] : texts)
+        if (auto* edit = findChild<QLineEdit*>(QLatin1String(name)); edit && edit->text() != *text)
+            edit->setText(*text);
+    chkUseProxy_->setChecked(boxes.useProxy);
+    for (QWidget* control : proxyControls_)
+        control->setEnabled(boxes.useProxy);
+    frameProxy_->setVisible(presenter_.proxyFrameVisible());
+    lblProgress_->setText(presenter_.status());
+    ProgressBar1_->setValue(int(presenter_.progressValue()));
+    ProgressBar1_->setVisible(presenter_.progressVisible());
+    cmdReadURL_->setEnabled(presenter_.checkEnabled());
+    cmdCancel_->setEnabled(presenter_.cancelEnabled());
+    setFixedSize(3465 / twipsPerPixel, (presenter_.windowHeight() - frameTwips) / twipsPerPixel);
+    QCoreApplication::processEvents();
+}
+
+void frmHttpFile::CloseWindow()
+{
+    hide();
+    done(QDialog::Rejected);
+}
+
+void frmHttpFile::closeEvent(QCloseEvent* event)
+{
+    if (presenter_.CloseRequested())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Opens a document with the desktop's program for its type. The application installs the Qt
+// form; until then, and in tests, nothing opens.
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+
+    // False when no program took the document.
+    virtual bool OpenDocument(const QString& path) = 0;
+};
+
+DocumentOpener& Documents();
+// Installs an opener (not owned); nullptr restores the default.
+void SetDocumentOpener(DocumentOpener* opener);

@@ -1,0 +1,224 @@
+#include "platform/xlsx/Workbook.h"
+
+#include "platform/xlsx/DocumentOpener.h"
+#include "platform/runtime/Error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <xlsxwriter.h>
+
+#include <map>
+
+namespace xlsx {
+
+namespace {
+
+constexpr int32_t errApplication = 1004;
+constexpr int maxSheetName = 31;
+
+[[noreturn]] void refuse(const QString& what)
+{
+    rt::Raise(errApplication, what, QStringLiteral("Workbook"));
+}
+
+// The libxlsxwriter formats of one file, one per distinct cell format.
+class Formats {
+public:
+    explicit Formats(lxw_workbook* book) : book_(book) {}
+
+    lxw_format* of(const CellFormat& format)
+    {
+        if (format == CellFormat())
+            return nullptr;
+        lxw_format*& made = made_[format];
+        if (!made) {
+            made = workbook_add_format(book_);
+            if (format.bold)
+                format_set_bold(made);
+            if (format.underline)
+                format_set_underline(made, LXW_UNDERLINE_SINGLE);
+            if (format.centreAcross)
+                format_set_align(made, LXW_ALIGN_CENTER);
+            if (format.centreDown)
+                format_set_align(made, LXW_ALIGN_VERTICAL_CENTER);
+            if (format.borderLeft)
+                format_set_left(made, LXW_BORDER_THIN);
+            if (format.borderTop)
+                format_set_top(made, LXW_BORDER_THIN);
+            if (format.borderBottom)
+                format_set_bottom(made, LXW_BORDER_THIN);
+            if (format.borderRight)
+                format_set_right(made, LXW_BORDER_THIN);
+        }
+        return made;
+    }
+
+private:
+    lxw_workbook* book_;
+    std::map<CellFormat, lxw_format*> made_;
+};
+
+void writeCell(lxw_worksheet* sheet, int row, int col, const Worksheet::Cell& cell, Formats& formats)
+{
+    lxw_format* format = formats.of(cell.format);
+    bool isNumber = false;
+    const double number = cell.text.toDouble(&isNumber);
+    if (cell.text.isEmpty())
+        worksheet_write_blank(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), format);
+    else if (isNumber)
+        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), number, format);
+    else
+        worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), cell.text.toUtf8().constData(), format);
+}
+
+void writeSheet(lxw_worksheet* out, const Worksheet& sheet, Formats& formats)
+{
+    // A merge writes its first cell and blanks the rest; the cells are written again afterwards,
+    // so each keeps its own borders.
+    for (const Range& m : sheet.Merges())
+        worksheet_merge_range(out, lxw_row_t(m.firstRow - 1), lxw_col_t(m.firstCol - 1), lxw_row_t(m.lastRow - 1),
+                              lxw_col_t(m.lastCol - 1), "", formats.of(sheet.Format(m.firstRow, m.firstCol)));
+    for (const auto& [row, cells] : sheet.Rows())
+        for (const auto& [col, cell] : cells)
+            writeCell(out, row, col, cell, formats);
+    for (const auto& [col, width] : sheet.ColumnWidths())
+        worksheet_set_column(out, lxw_col_t(col - 1), lxw_col_t(col - 1), width, nullptr);
+    if (sheet.FrozenRow() > 0 || sheet.FrozenCol() > 0)
+        worksheet_freeze_panes(out, lxw_row_t(sheet.FrozenRow()), lxw_col_t(sheet.FrozenCol()));
+}
+
+QString uniquePath(const QString& folder, const QString& baseName)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    QString name = QString(baseName).replace(unsafe, QStringLiteral("_")).trimmed();
+    if (name.isEmpty() || name.startsWith('.'))
+        name.prepend(QStringLiteral("Workbook"));
+    if (name.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        name.chop(5);
+    QDir dir(folder);
+    QString path = dir.filePath(name + QStringLiteral(".xlsx"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2).xlsx").arg(name).arg(n));
+    return path;
+}
+
+}  // namespace
+
+Workbook::Workbook()
+{
+    sheets_.push_back(std::make_unique<Worksheet>(QStringLiteral("Sheet1")));
+}
+
+Worksheet& Workbook::Item(int position)
+{
+    if (position < 1 || position > Count())
+        rt::Raise(rt::errSubscript);
+    return *sheets_[size_t(position - 1)];
+}
+
+Worksheet& Workbook::Item(const QString& name)
+{
+    const int index = indexOf(name);
+    if (index < 0)
+        rt::Raise(rt::errSubscript);
+    return *sheets_[size_t(index)];
+}
+
+bool Workbook::Exists(const QString& name) const
+{
+    return indexOf(name) >= 0;
+}
+
+Worksheet& Workbook::Add()
+{
+    int n = Count() + 1;
+    while (Exists(QStringLiteral("Sheet%1").arg(n)))
+        ++n;
+    sheets_.push_back(std::make_unique<Worksheet>(QStringLiteral("Sheet%1").arg(n)));
+    return *sheets_.back();
+}
+
+void Workbook::Rename(Worksheet& sheet, const QString& name)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\[\\]:*?/\\\\]"));
+    if (name.isEmpty() || name.length() > maxSheetName || name.contains(forbidden) || name.startsWith('\'') ||
+        name.endsWith('\''))
+        refuse(QStringLiteral("The sheet name \"%1\" is not valid").arg(name));
+    const int other = indexOf(name);
+    if (other >= 0 && sheets_[size_t(other)].get() != &sheet)
+        refuse(QStringLiteral("The sheet name \"%1\" is already taken").arg(name));
+    sheet.name_ = name;
+}
+
+void Workbook::Delete(Worksheet& sheet)
+{
+    if (Count() == 1)
+        refuse(QStringLiteral("A workbook must contain at least one visible worksheet"));
+    const int index = indexOf(sheet);
+    if (index < 0)
+        rt::Raise(rt::errSubscript);
+    const Worksheet* active = sheets_[size_t(active_)].get();
+    sheets_.erase(sheets_.begin() + index);
+    const int stillActive = indexOf(*active);
+    active_ = stillActive >= 0 ? stillActive : std::min(index, Count() - 1);
+}
+
+Worksheet& Workbook::ActiveSheet()
+{
+    return *sheets_[size_t(active_)];
+}
+
+void Workbook::Activate(Worksheet& sheet)
+{
+    const int index = indexOf(sheet);
+    if (index < 0)
+        rt::Raise(rt::errSubscript);
+    active_ = index;
+}
+
+void Workbook::SaveAs(const QString& path) const
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* book = workbook_new(file.constData());
+    if (!book)
+        refuse(QStringLiteral("The workbook could not be created"));
+    Formats formats(book);
+    for (size_t i = 0; i < sheets_.size(); ++i) {
+        lxw_worksheet* sheet = workbook_add_worksheet(book, sheets_[i]->Name().toUtf8().constData());
+        writeSheet(sheet, *sheets_[i], formats);
+        if (int(i) == active_)
+            worksheet_activate(sheet);
+    }
+    const lxw_error result = workbook_close(book);
+    if (result != LXW_NO_ERROR)
+        refuse(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(lxw_strerror(result)), path));
+}
+
+QString Workbook::Show(bool& opened, const QString& fileName) const
+{
+    const QString path = uniquePath(QDir::tempPath(), fileName.isEmpty() ? sheets_[size_t(active_)]->Name() : fileName);
+    SaveAs(path);
+    opened = Documents().OpenDocument(path);
+    return path;
+}
+
+int Workbook::indexOf(const QString& name) const
+{
+    for (size_t i = 0; i < sheets_.size(); ++i)
+        if (sheets_[i]->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
+}
+
+int Workbook::indexOf(const Worksheet& sheet) const
+{
+    for (size_t i = 0; i < sheets_.size(); ++i)
+        if (sheets_[i].get() == &sheet)
+            return int(i);
+    return -1;
+}
+
+}  // namespace xlsx

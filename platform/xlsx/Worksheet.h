@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace xlsx {
+
+// A block of cells, rows and columns from 1 as in a sheet's A1 references, corners included.
+struct Range {
+    int firstRow = 1, firstCol = 1, lastRow = 1, lastCol = 1;
+};
+
+struct CellFormat {
+    bool bold = false;
+    bool underline = false;
+    bool centreAcross = false;
+    bool centreDown = false;
+    bool borderLeft = false, borderTop = false, borderBottom = false, borderRight = false;
+    friend bool operator<(const CellFormat& a, const CellFormat& b);
+    friend bool operator==(const CellFormat&, const CellFormat&) = default;
+};
+
+// One sheet of a workbook: cell texts (a text that reads as a number is written as a number, as
+// a paste would), formats, merges, column widths and frozen panes.
+class Worksheet {
+public:
+    struct Cell {
+        QString text;
+        CellFormat format;
+    };
+    using Row = std::map<int, Cell>;
+
+    explicit Worksheet(QString name) : name_(std::move(name)) {}
+
+    const QString& Name() const { return name_; }
+
+    QString Text(int row, int col) const;
+    void SetText(int row, int col, const QString& text);
+    // Writes tab-separated lines (CR LF or LF between them) from the cell given, one cell per
+    // field; the field after a line's last tab is not a cell.
+    void PasteTabText(const QString& text, int row = 1, int col = 1);
+    const CellFormat& Format(int row, int col) const;
+    void SetBold(const Range& range);
+    void SetUnderline(const Range& range);
+    void CentreAcross(const Range& range);
+    void CentreDown(const Range& range);
+    // A thin line around the outside of the range.
+    void Box(const Range& range);
+    // Merged ranges do not overlap: a range over an earlier one replaces it.
+    void Merge(const Range& range);
+    const std::vector<Range>& Merges() const { return merges_; }
+    // Width in characters; a column without one keeps the default.
+    double ColumnWidth(int col) const;
+    void SetColumnWidth(int col, double width);
+    const std::map<int, double>& ColumnWidths() const { return widths_; }
+    // Fits the columns to their longest text (bold text counts wider).
+    void AutoFitColumns(int firstCol, int lastCol);
+    void AutoFitAllColumns();
+    // Rows above and columns left of the cell stay in view.
+    void FreezePanes(int row, int col);
+    int FrozenRow() const { return frozenRow_; }
+    int FrozenCol() const { return frozenCol_; }
+    // Sorts the rows below the header by the column (numbers before texts, empty cells last),
+    // equal rows keeping their order. Formats move with the texts.
+    void SortRows(int col, bool ascending, int headerRows = 1);
+
+    // The last row and column holding text; 0 on an empty sheet.
+    int LastRow() const;
+    int LastCol() const;
+    const std::map<int, Row>& Rows() const { return rows_; }
+
+    // "A" for 1, "AC" for 29.
+    static QString ColumnLetters(int col);
+    // The column of letters such as "U"; 0 when they are not letters.
+    static int ColumnNumber(const QString& letters);
+
+private:
+    friend class Workbook;
+    template <class Change>
+    void formatRange(const Range& range, Change change);
+
+    QString name_;
+    std::map<int, Row> rows_;
+    std::vector<Range> merges_;
+    std::map<int, double> widths_;
+    int frozenRow_ = 0, frozenCol_ = 0;
+};
+
+}  // namespace xlsx

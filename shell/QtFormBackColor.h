@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+
+// The program's dialog background, the palette's window colour, and the colour of the alternate
+// rows of the player grids, the palette's alternate base; read from the platform's palette.
+extern QColor gFormBackColor;
+extern QColor gStripeColor;
+
+namespace MainModule {
+
+void ReadSystemColours();
+// The window and every control of it still on a default colour take the program's background;
+// controls given a colour of their own keep it.
+void ApplyFormBackColor(QWidget* window);
+
+}  // namespace MainModule

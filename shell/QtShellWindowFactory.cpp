@@ -1,0 +1,46 @@
+#include "shell/QtShellWindowFactory.h"
+
+#include "shell/QtWindowFactories.h"
+
+#include <QObject>
+#include <QWidget>
+
+template <class Window, class Factory>
+Window* QtShellWindowFactory::create(const Factory& factory)
+{
+    if (!factory)
+        return nullptr;
+    const CreatedWindow<Window> created = factory();
+    if (!created.window || !created.widget)
+        return nullptr;
+    const void* key = created.window;
+    widgets_[key] = created.widget;
+    QObject::connect(created.widget, &QObject::destroyed, [this, key] { widgets_.erase(key); });
+    return created.window;
+}
+
+ProjectionsWindow* QtShellWindowFactory::CreateProjections()
+{
+    return create<ProjectionsWindow>(QtWindowFactories::Projections());
+}
+
+SetupForm* QtShellWindowFactory::CreateSetupForm()
+{
+    return create<SetupForm>(QtWindowFactories::Setup());
+}
+
+DraftSummaryWindow* QtShellWindowFactory::CreateDraftSummary()
+{
+    return create<DraftSummaryWindow>(QtWindowFactories::DraftSummary());
+}
+
+WebUpdateWindow* QtShellWindowFactory::CreateWebUpdate()
+{
+    return create<WebUpdateWindow>(QtWindowFactories::WebUpdate());
+}
+
+QWidget* QtShellWindowFactory::WidgetOf(const void* window) const
+{
+    const auto found = widgets_.find(window);
+    return found == widgets_.end() ? nullptr : found->second;
+}

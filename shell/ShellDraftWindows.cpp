@@ -1,0 +1,55 @@
+#include "shell/ShellDraftWindows.h"
+
+#include "shell/DraftSummaryWindow.h"
+#include "shell/MainModule.h"
+#include "shell/ProjectionsWindow.h"
+#include "shell/ShellRecalculation.h"
+
+bool ShellDraftWindows::ProjectionsFrozen() const
+{
+    return gProjections && gProjections->frozen();
+}
+
+void ShellDraftWindows::FreezeProjections()
+{
+    if (gProjections)
+        gProjections->Freeze();
+}
+
+void ShellDraftWindows::UnFreezeProjections()
+{
+    if (gProjections)
+        gProjections->UnFreeze();
+}
+
+void ShellDraftWindows::SaveProjections()
+{
+    if (!gProjections)
+        return;
+    bool cancel = false;
+    gProjections->CheckSaveChanges(cancel);
+}
+
+void ShellDraftWindows::RecalcProjections()
+{
+    ShellRecalculation::FullRecalc();
+}
+
+void ShellDraftWindows::RedrawProjections()
+{
+    if (gProjections)
+        gProjections->redraw();
+}
+
+void ShellDraftWindows::UnloadDraftSummary()
+{
+    if (!gDraftSummary)
+        return;
+    gDraftSummary->Unload();
+    gDraftSummary = nullptr;
+}
+
+void ShellDraftWindows::PumpEvents()
+{
+    MainModule::PumpEvents();
+}

@@ -1,0 +1,41 @@
+#include "shell/ShellRecalculation.h"
+
+#include "common/AppEventRaiser.h"
+#include "common/ProgramOptions.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "shell/ProjectionsWindow.h"
+#include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
+
+namespace ShellRecalculation {
+
+namespace {
+
+// One for the run: the baseball edition loads its roto lookup tables once.
+FullRecalculation& recalculation()
+{
+    static FullRecalculation headless(AppEvents());
+    return headless;
+}
+
+InflationModule::DraftedAmounts draftedAmounts()
+{
+    return InflationModule::SumDraftedAmounts(RosterBoard::Grid());
+}
+
+}  // namespace
+
+void FullRecalc()
+{
+    if (gProjections)
+        gProjections->Recalc();
+    else
+        recalculation().Recalc(draftedAmounts());
+}
+
+void RefreshAfterPick(int16_t playerType)
+{
+    recalculation().CalcVamRoster(playerType, gRecalcMock, draftedAmounts());
+}
+
+}  // namespace ShellRecalculation

@@ -1,0 +1,531 @@
+#include "shell/frmMain.h"
+
+#include "common/Edition.h"
+#include "common/Shared.h"
+#include "shell/CommandTable.h"
+#include "shell/MdiChild.h"
+#include "shell/PaneKind.h"
+#include "shell/ProjectionsWindow.h"
+#include "shell/QtCommandIcons.h"
+#include "shell/QtShellWindowFactory.h"
+#include "shell/QtWindowFactories.h"
+#include "shell/frmPane.h"
+#include "shell/frmPaneDetail.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* menuItemProperty = "menuItem";
+constexpr const char* ownVisibleProperty = "ownVisible";
+
+bool isToggle(int id)
+{
+    return id == CommandTable::ProjectionsId || id == 172 || id == 173 ||
+           (id >= CommandTable::FirstStatPeriodId && id < CommandTable::FirstStatPeriodId + 4);
+}
+
+QWidget* hostBox(QWidget* parent, std::initializer_list<QWidget*> children)
+{
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(6);
+    for (QWidget* child : children)
+        layout->addWidget(child);
+    return box;
+}
+
+}  // namespace
+
+frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
+    : countdownTimer_(std::make_unique<QtCountdownTimer>([this] { presenter_->countdown().Tick(); })),
+      sounds_(std::make_unique<QtSoundSink>(programFolder)),
+      windows_(windows)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(Shared::ProgramTitle);
+    workspace_ = new QMdiArea(this);
+    workspace_->setViewMode(QMdiArea::TabbedView);
+    workspace_->setTabsClosable(true);
+    workspace_->setTabsMovable(true);
+    workspace_->setDocumentMode(true);
+    setCentralWidget(workspace_);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+
+    presenter_ = std::make_unique<MainFormPresenter>(*this, *countdownTimer_, *sounds_, windows);
+    presenter_->countdown().changed = [this] { showCountdown(); };
+
+    delayedEndTimer_.setInterval(1);
+    connect(&delayedEndTimer_, &QTimer::timeout, this, [this] { presenter_->DelayedEndTick(); });
+    // The toolbar follows the command states while the program is idle.
+    idleRefresh_.setInterval(400);
+    connect(&idleRefresh_, &QTimer::timeout, this, [this] {
+        if (presenter_->loaded())
+            presenter_->RefreshCommandStates();
+    });
+    idleRefresh_.start();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { systemClosing_ = true; });
+}
+
+frmMain::~frmMain()
+{
+    idleRefresh_.stop();
+    delayedEndTimer_.stop();
+    presenter_.reset();
+}
+
+QDockWidget* frmMain::pane(int paneId) const
+{
+    const auto found = panes_.find(paneId);
+    return found == panes_.end() ? nullptr : found->second;
+}
+
+QLabel* frmMain::label(Label which) const
+{
+    const auto found = labels_.find(which);
+    return found == labels_.end() ? nullptr : found->second;
+}
+
+QAction* frmMain::addCommand(QWidget* owner, const CommandEntry& entry)
+{
+    auto* action = new QAction(entry.caption, owner);
+    action->setCheckable(isToggle(entry.id));
+    action->setVisible(!entry.hidden);
+    if (!entry.tooltip.isEmpty())
+        action->setToolTip(entry.tooltip);
+    const int id = entry.id;
+    connect(action, &QAction::triggered, this, [this, id] { presenter_->OnCommandExecute(id); });
+    actions_.emplace(id, action);
+    return action;
+}
+
+void frmMain::BuildCommandBars(const QString& statPeriodName, const QString& top100Title, bool pointsLeague)
+{
+    buildMenus();
+    buildToolBar(statPeriodName);
+    buildDockPanes(top100Title, pointsLeague);
+}
+
+void frmMain::buildMenus()
+{
+    for (const MenuEntry& entry : CommandTable::Menus(Edition::IsBaseball(), Edition::Season())) {
+        QMenu* menu = menuBar()->addMenu(entry.caption);
+        for (const CommandEntry& item : entry.items) {
+            if (item.groupStart)
+                menu->addSeparator();
+            QAction* action = addCommand(menu, item);
+            action->setProperty(menuItemProperty, true);
+            menu->addAction(action);
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this] { presenter_->RefreshCommandStates(); });
+    }
+}
+
+void frmMain::buildToolBar(const QString& statPeriodName)
+{
+    toolBar_ = new QToolBar(QStringLiteral("Standard"), this);
+    toolBar_->setObjectName(QStringLiteral("Standard"));
+    toolBar_->setIconSize(QSize(48, 48));
+    toolBar_->setMovable(true);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    bool splitDone = false;
+    for (const CommandEntry& entry : CommandTable::Toolbar(Edition::IsBaseball())) {
+        const QIcon icon = QtCommandIcons::Icon(CommandTable::IconKey(entry.id));
+        if (entry.id == CommandTable::ProjectionsId && !splitDone) {
+            splitDone = true;
+            CommandEntry split = entry;
+            split.caption = statPeriodName;
+            split.tooltip = statPeriodName;
+            QAction* main = addCommand(toolBar_, split);
+            main->setIcon(icon);
+            auto* periods = new QMenu(this);
+            for (const CommandEntry& item : CommandTable::StatPeriodItems())
+                periods->addAction(addCommand(periods, item));
+            statPeriodButton_ = new QToolButton(toolBar_);
+            statPeriodButton_->setDefaultAction(main);
+            statPeriodButton_->setMenu(periods);
+            statPeriodButton_->setPopupMode(QToolButton::MenuButtonPopup);
+            statPeriodButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            statPeriodButtonAction_ = toolBar_->addWidget(statPeriodButton_);
+            continue;
+        }
+        QAction* action = addCommand(toolBar_, entry);
+        action->setIcon(icon);
+        toolBar_->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action)))
+            button->setToolButtonStyle(entry.iconAndCaption || icon.isNull() ? Qt::ToolButtonTextUnderIcon
+                                                                              : Qt::ToolButtonIconOnly);
+        if (entry.id == CommandTable::ProjectionsId)
+            projectionsButtonAction_ = action;
+    }
+}
+
+void frmMain::buildDockPanes(const QString& top100Title, bool pointsLeague)
+{
+    QDockWidget* first = nullptr;
+    for (const DockPaneEntry& entry : CommandTable::DockPanes(top100Title, pointsLeague)) {
+        auto* dock = new QDockWidget(entry.title, this);
+        dock->setObjectName(QStringLiteral("pane%1").arg(entry.id));
+        dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                          QDockWidget::DockWidgetFloatable);
+        addDockWidget(entry.left ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea, dock);
+        if (entry.left && first)
+            tabifyDockWidget(first, dock);
+        if (entry.left && !first)
+            first = dock;
+        resizeDocks({dock}, {entry.width}, Qt::Horizontal);
+        panes_[entry.id] = dock;
+        const int id = entry.id;
+        // A pane gets its window when it is first shown.
+        connect(dock, &QDockWidget::visibilityChanged, this, [this, dock, id](bool visible) {
+            if (visible && !dock->widget())
+                attachPane(dock, id);
+        });
+    }
+    for (int id : {1, 3, 2})
+        panes_[id]->close();
+}
+
+void frmMain::attachPane(QDockWidget* dock, int paneId)
+{
+    const PaneKind kind = PaneKindFromTitle(dock->windowTitle());
+    QWidget* widget = nullptr;
+    PaneWindow* window = nullptr;
+    if (const QtWindowFactories::PaneFactory& factory = QtWindowFactories::Pane(kind)) {
+        const CreatedWindow<PaneWindow> created = factory();
+        widget = created.widget;
+        window = created.window;
+    }
+    if (!widget) {
+        if (kind == PaneKind::Detail) {
+            auto* detail = new frmPaneDetail;
+            widget = detail;
+            window = detail;
+        } else {
+            auto* generic = new frmPane;
+            widget = generic;
+            window = generic;
+        }
+    }
+    dock->setWidget(widget);
+    presenter_->PaneAttached(paneId, window);
+}
+
+void frmMain::BuildStatusBar(const QString& databaseDateText)
+{
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(true);
+    const auto makeLabel = [this](Label which, const QString& name) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        labels_[which] = label;
+        return label;
+    };
+    lblDbDate_ = new QLabel(databaseDateText, this);
+    lblDbDate_->setObjectName(QStringLiteral("lblDbDate"));
+    QFont dateFont = lblDbDate_->font();
+    dateFont.setPointSizeF(7);
+    dateFont.setBold(true);
+    lblDbDate_->setFont(dateFont);
+    QLabel* lblRound = makeLabel(Label::lblRound, QStringLiteral("lblRound"));
+    QLabel* lblPick = makeLabel(Label::lblPick, QStringLiteral("lblPick"));
+    QLabel* lblPicking = makeLabel(Label::lblPicking, QStringLiteral("lblPicking"));
+    QLabel* lblAllInf = makeLabel(Label::lblAllInf, QStringLiteral("lblAllInf"));
+    QLabel* lblHittingInf = makeLabel(Label::lblHittingInf, QStringLiteral("lblHittingInf"));
+    QLabel* lblPitchingInf = makeLabel(Label::lblPitchingInf, QStringLiteral("lblPitchingInf"));
+    // Football shows one inflation figure where baseball shows hitting and pitching.
+    lblHittingInf->setVisible(Edition::IsBaseball());
+    lblPitchingInf->setVisible(Edition::IsBaseball());
+    lblAllInf->setVisible(!Edition::IsBaseball());
+
+    chkTimer_ = new QCheckBox(QStringLiteral("Timer"), this);
+    chkTimer_->setObjectName(QStringLiteral("chkTimer"));
+    QFont timerFont(QStringLiteral("Verdana"));
+    timerFont.setPointSizeF(6.75);
+    timerFont.setBold(true);
+    chkTimer_->setFont(timerFont);
+    chkTimer_->setStyleSheet(QStringLiteral("QCheckBox { color: rgb(192, 0, 0); }"));
+    txtTimer_ = new QLineEdit(presenter_->countdown().secondsText(), this);
+    txtTimer_->setObjectName(QStringLiteral("txtTimer"));
+    txtTimer_->setAlignment(Qt::AlignRight);
+    txtTimer_->setFrame(false);
+    QFont secondsFont(QStringLiteral("Verdana"));
+    secondsFont.setPointSizeF(8.25);
+    txtTimer_->setFont(secondsFont);
+    txtTimer_->setFixedWidth(QFontMetrics(secondsFont).horizontalAdvance(QStringLiteral("0000")) + 6);
+    connect(chkTimer_, &QCheckBox::clicked, this, [this](bool ticked) { presenter_->countdown().SetTicked(ticked); });
+    connect(txtTimer_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        presenter_->countdown().SetSecondsText(text);
+    });
+    connect(txtTimer_, &QLineEdit::editingFinished, this, [this] {
+        if (!presenter_->countdown().Validate())
+            txtTimer_->setFocus();
+    });
+
+    statusPanes_[223] = hostBox(this, {lblDbDate_});
+    statusPanes_[246] = hostBox(this, {lblRound, lblPick});
+    statusPanes_[247] = hostBox(this, {lblPicking});
+    statusPanes_[239] = hostBox(this, {lblAllInf, lblHittingInf, lblPitchingInf});
+    statusPanes_[224] = hostBox(this, {chkTimer_});
+    statusPanes_[225] = hostBox(this, {txtTimer_});
+    for (const StatusPaneEntry& entry : CommandTable::StatusPanes()) {
+        QWidget* pane = statusPanes_.at(entry.id);
+        pane->setObjectName(QStringLiteral("statusPane%1").arg(entry.id));
+        // The design width, or more where this platform's fonts need it.
+        pane->setMinimumWidth(std::max(entry.width, pane->sizeHint().width()));
+        if (!entry.stretch)
+            pane->setMaximumWidth(pane->minimumWidth());
+        bar->addWidget(pane, entry.stretch ? 1 : 0);
+    }
+    bar->show();
+}
+
+void frmMain::ShowStatPeriodButton(bool inSeason)
+{
+    if (statPeriodButtonAction_)
+        statPeriodButtonAction_->setProperty(ownVisibleProperty, inSeason);
+    if (projectionsButtonAction_)
+        projectionsButtonAction_->setProperty(ownVisibleProperty, !inSeason);
+    ShowCommandStates();
+}
+
+void frmMain::ShowStatPeriod(const QString& periodName)
+{
+    const auto [first, last] = actions_.equal_range(CommandTable::ProjectionsId);
+    for (auto it = first; it != last; ++it)
+        if (statPeriodButton_ && it->second == statPeriodButton_->defaultAction()) {
+            it->second->setText(periodName);
+            it->second->setToolTip(periodName);
+        }
+    for (const CommandEntry& item : CommandTable::StatPeriodItems()) {
+        presenter_->Control(item.id).checked = item.caption == periodName;
+        const auto [begin, end] = actions_.equal_range(item.id);
+        for (auto it = begin; it != end; ++it)
+            it->second->setChecked(item.caption == periodName);
+    }
+}
+
+void frmMain::ShowCommandStates()
+{
+    for (const auto& [id, action] : actions_) {
+        const CommandControl& control = presenter_->Control(id);
+        action->setEnabled(control.enabled);
+        if (action->isCheckable())
+            action->setChecked(control.checked);
+        if (action->property(menuItemProperty).toBool()) {
+            action->setVisible(control.visible);
+            action->setText(control.caption);
+            action->setData(control.parameter);
+        }
+    }
+    if (statPeriodButtonAction_)
+        statPeriodButtonAction_->setVisible(statPeriodButtonAction_->property(ownVisibleProperty).toBool());
+    if (projectionsButtonAction_)
+        projectionsButtonAction_->setVisible(projectionsButtonAction_->property(ownVisibleProperty).toBool());
+}
+
+bool frmMain::IsPaneShown(int paneId) const
+{
+    // Closed means hidden on purpose; a pane behind another tab of its group is still open.
+    const QDockWidget* dock = pane(paneId);
+    return dock && !dock->isHidden();
+}
+
+void frmMain::OpenPane(int paneId)
+{
+    if (QDockWidget* dock = pane(paneId))
+        dock->show();
+}
+
+void frmMain::ClosePane(int paneId)
+{
+    if (QDockWidget* dock = pane(paneId))
+        dock->close();
+}
+
+void frmMain::SelectPane(int paneId)
+{
+    if (QDockWidget* dock = pane(paneId)) {
+        dock->show();
+        dock->raise();
+    }
+}
+
+bool frmMain::HasActiveChild() const
+{
+    return workspace_->activeSubWindow() != nullptr;
+}
+
+MdiChild* frmMain::ActiveChild() const
+{
+    QMdiSubWindow* active = workspace_->activeSubWindow();
+    return active ? dynamic_cast<MdiChild*>(active->widget()) : nullptr;
+}
+
+void frmMain::PlaceProjections()
+{
+    QWidget* widget = windows_ && gProjections ? windows_->WidgetOf(gProjections) : nullptr;
+    if (!widget || qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+        return;
+    workspace_->addSubWindow(widget);
+}
+
+void frmMain::RequestClose()
+{
+    programClosing_ = true;
+    close();
+    programClosing_ = false;
+}
+
+void frmMain::StartDelayedEndTimer()
+{
+    delayedEndTimer_.start();
+}
+
+void frmMain::StopDelayedEndTimer()
+{
+    delayedEndTimer_.stop();
+}
+
+InflationModule::Rgb frmMain::ForeColor(Label which) const
+{
+    const QLabel* shown = label(which);
+    if (!shown)
+        return {};
+    const QColor colour = shown->palette().color(QPalette::WindowText);
+    return {colour.red(), colour.green(), colour.blue()};
+}
+
+void frmMain::SetLabel(Label which, const InflationModule::LabelText& text)
+{
+    QLabel* shown = label(which);
+    if (!shown)
+        return;
+    shown->setText(text.text);
+    if (text.colour) {
+        QPalette palette = shown->palette();
+        palette.setColor(QPalette::WindowText, QColor(text.colour->red, text.colour->green, text.colour->blue));
+        shown->setPalette(palette);
+    }
+    if (text.fontSize > 0) {
+        QFont font = shown->font();
+        font.setPointSize(text.fontSize);
+        shown->setFont(font);
+    }
+}
+
+void frmMain::SetInflationPaneVisible(bool visible)
+{
+    const auto found = statusPanes_.find(239);
+    if (found != statusPanes_.end())
+        found->second->setVisible(visible);
+}
+
+void frmMain::SetStatusText(const QString& text)
+{
+    statusBar()->setToolTip(text);
+}
+
+void frmMain::SetPaneText(int paneId, const QString& text)
+{
+    if (paneId == 223 && lblDbDate_)
+        lblDbDate_->setText(text);
+    else if (QLabel* picking = label(Label::lblPicking); paneId == 247 && picking)
+        picking->setText(text);
+}
+
+void frmMain::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+QString frmMain::PlacementName() const
+{
+    return QStringLiteral("frmMain");
+}
+
+QRect frmMain::NormalGeometry() const
+{
+    return isMaximized() || isMinimized() ? normalGeometry() : geometry();
+}
+
+int frmMain::WindowState() const
+{
+    if (isMinimized())
+        return 1;
+    return isMaximized() ? 2 : 0;
+}
+
+void frmMain::SetNormalGeometry(const QRect& geometry)
+{
+    setGeometry(geometry);
+}
+
+void frmMain::ShowMaximized()
+{
+    showMaximized();
+}
+
+double frmMain::LogicalDpi() const
+{
+    return logicalDpiX() > 0 ? logicalDpiX() : 96;
+}
+
+bool frmMain::IsOnScreen(const QRect& geometry) const
+{
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(geometry))
+            return true;
+    return false;
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        presenter_->Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    const MainFormPresenter::CloseReason reason = systemClosing_    ? MainFormPresenter::CloseReason::System
+                                                  : programClosing_ ? MainFormPresenter::CloseReason::Program
+                                                                    : MainFormPresenter::CloseReason::User;
+    if (!presenter_->QueryClose(reason)) {
+        event->ignore();
+        return;
+    }
+    presenter_->Unload();
+    event->accept();
+    // Every other window goes with the main window.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void frmMain::showCountdown()
+{
+    if (!chkTimer_)
+        return;
+    const DraftCountdown& countdown = presenter_->countdown();
+    const QSignalBlocker blockBox(chkTimer_);
+    chkTimer_->setChecked(countdown.ticked());
+    if (txtTimer_->text() != countdown.secondsText())
+        txtTimer_->setText(countdown.secondsText());
+}

@@ -1,0 +1,113 @@
+#include "platform/xlsx/Workbook.h"
+
+#include "platform/runtime/Error.h"
+#include "support/ErrorNumber.h"
+#include "support/XlsxParts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using xlsx::Range;
+using xlsx::Workbook;
+using xlsx::Worksheet;
+
+TEST(WorkbookTest, SheetsByPositionAndNameWithoutCase)
+{
+    Workbook book;
+    ASSERT_EQ(book.Count(), 1);
+    EXPECT_EQ(book.Item(1).Name(), "Sheet1");
+    Worksheet& second = book.Add();
+    EXPECT_EQ(second.Name(), "Sheet2");
+    EXPECT_EQ(&book.Item("SHEET2"), &second);
+    EXPECT_EQ(ErrorNumberOf([&] { book.Item(3); }), 9);
+    EXPECT_EQ(ErrorNumberOf([&] { book.Item("Sheet9"); }), 9);
+
+    const char* refused[] = {"", "a/b", "[x]", "'quoted'", "0123456789012345678901234567890123", "sheet2"};
+    for (const char* name : refused) {
+        EXPECT_EQ(ErrorNumberOf([&] { book.Rename(book.Item(1), name); }), 1004) << name;
+        EXPECT_EQ(book.Item(1).Name(), "Sheet1") << name;
+    }
+    book.Rename(book.Item(1), "Rosters for Demo");
+    EXPECT_TRUE(book.Exists("rosters for demo"));
+
+    book.Activate(second);
+    book.Delete(book.Item(1));
+    EXPECT_EQ(&book.ActiveSheet(), &second);
+    EXPECT_EQ(ErrorNumberOf([&] { book.Delete(second); }), 1004);
+}
+
+TEST(WorksheetTest, PasteSortAndFit)
+{
+    Worksheet sheet("Report");
+    sheet.PasteTabText("Name\tFP\t\r\nBob\t12.5\t\r\nAl\t\t\r\nCy\t30\t\r\nDee\tn/a\t\r\n");
+    EXPECT_EQ(sheet.LastRow(), 5);
+    EXPECT_EQ(sheet.LastCol(), 2);
+    sheet.SortRows(2, false);
+    QStringList order;
+    for (int row = 1; row <= 5; ++row)
+        order << sheet.Text(row, 1);
+    EXPECT_EQ(order, QStringList({"Name", "Dee", "Cy", "Bob", "Al"}));
+    sheet.SortRows(1, true);
+    EXPECT_EQ(sheet.Text(2, 1), "Al");
+    EXPECT_EQ(sheet.Text(1, 1), "Name");
+
+    sheet.SetBold(Range{1, 1, 1, 2});
+    sheet.AutoFitAllColumns();
+    EXPECT_DOUBLE_EQ(sheet.ColumnWidth(1), 5.4);  // "Name" in bold
+    EXPECT_DOUBLE_EQ(sheet.ColumnWidth(2), 5.0);  // "12.5"
+    EXPECT_EQ(Worksheet::ColumnLetters(29), "AC");
+    EXPECT_EQ(Worksheet::ColumnNumber("u"), 21);
+    EXPECT_EQ(Worksheet::ColumnNumber("A2"), 0);
+}
+
+TEST(WorkbookTest, WrittenFileHoldsMergesBordersPaneAndNumbers)
+{
+    QTemporaryDir dir;
+    Workbook book;
+    Worksheet& sheet = book.Item(1);
+    book.Rename(sheet, "Board");
+    sheet.PasteTabText("\tTeam A\tTeam A\t\r\nQB\tSmith\t12.35\t\r\n");
+    sheet.Merge(Range{1, 2, 1, 3});
+    sheet.CentreAcross(Range{1, 2, 1, 3});
+    sheet.Box(Range{2, 2, 2, 3});
+    sheet.FreezePanes(3, 2);
+    const QString path = dir.filePath("board.xlsx");
+    book.SaveAs(path);
+
+    const QString xml = XlsxPart(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(xml.contains("<mergeCell ref=\"B1:C1\"/>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("topLeftCell=\"B3\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<v>12.35</v>")) << xml.toStdString();
+    EXPECT_TRUE(XlsxPart(path, "xl/workbook.xml").contains("name=\"Board\""));
+    const QString styles = XlsxPart(path, "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("<left style=\"thin\">")) << styles.toStdString();
+    EXPECT_TRUE(styles.contains("horizontal=\"center\"")) << styles.toStdString();
+}
+
+TEST(WorkbookTest, ShowWritesANewFileAndOpensIt)
+{
+    RecordingDocumentOpener opener;
+    Workbook book;
+    book.Rename(book.Item(1), "Rosters for Demo");
+    bool opened = false;
+    const QString first = book.Show(opened, "Week 1/2: <A>");
+    const QString second = book.Show(opened, "Week 1/2: <A>");
+    const QString third = book.Show(opened);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(QFileInfo(first).fileName(), "Week 1_2_ _A_.xlsx");
+    EXPECT_EQ(QFileInfo(second).fileName(), "Week 1_2_ _A_ (2).xlsx");
+    EXPECT_TRUE(QFileInfo(third).fileName().startsWith("Rosters for Demo"));
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    EXPECT_EQ(opener.opened, QStringList({first, second, third}));
+    for (const QString& path : {first, second, third})
+        QFile::remove(path);
+
+    EXPECT_EQ(ErrorNumberOf([&] { book.SaveAs("/nonexistent-folder/x.xlsx"); }), 1004);
+}
+
+}  // namespace

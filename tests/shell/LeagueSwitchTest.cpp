@@ -1,0 +1,114 @@
+#include "FakeProjectionsWindow.h"
+#include "StartupFixture.h"
+
+#include "common/ProcessingModule.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "platform/runtime/Error.h"
+#include "shell/AppEventBroadcast.h"
+#include "shell/AppEventListener.h"
+
+namespace {
+
+class LeagueChangedCounter : public AppEventListener {
+public:
+    void LeagueChangedEvent(AppEventClass&) override { ++calls; }
+    int calls = 0;
+};
+
+class CaptionRecorder : public MainFormCaption {
+public:
+    void SetCaption(const QString& text) override { caption = text; }
+    QString caption;
+};
+
+// A started demo league with a second league "Other" beside it and a projections window.
+class LeagueSwitchTest : public StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        prepareDataFolder();
+        ASSERT_TRUE(QFile::copy(dataFile("customfdb.mdb"), dataFile("Other-f.mdb")));
+        ASSERT_TRUE(start());
+        gProjections = &projections;
+        ProcessingModule::SetProjections(&projections);
+        SetAppEventRaiser(&broadcast);
+        MainModule::SetCaptionTarget(&caption);
+        messages.shown.clear();
+    }
+    void TearDown() override
+    {
+        MainModule::SetCaptionTarget(nullptr);
+        SetAppEventRaiser(nullptr);
+        ProcessingModule::SetProjections(nullptr);
+        gProjections = nullptr;
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+
+    FakeProjectionsWindow projections;
+    AppEventBroadcast broadcast;
+    CaptionRecorder caption;
+    LeagueChangedCounter first, second;
+};
+
+TEST_F(LeagueSwitchTest, ACancelledSaveOfTheProjectionsChangesNothing)
+{
+    projections.cancelSave = true;
+    const db::DatabaseRef before = gLeagueDb;
+    MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false);
+    EXPECT_EQ(gLeagueDb, before);
+    EXPECT_EQ(AppDefaults().leagueName(), "Quorvantel");
+    EXPECT_EQ(projections.calls, QStringList({"CheckSaveChanges"}));
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(LeagueSwitchTest, TheOpenLeagueIsRefusedUnlessForced)
+{
+    const db::DatabaseRef before = gLeagueDb;
+    MainModule::SwitchLeague(dataFile("customfdb.mdb"), "Quorvantel", false);
+    EXPECT_EQ(messages.prompts(), QStringList({"Already logged into Quorvantel"}));
+    EXPECT_EQ(messages.shown[0].icon, 64);
+    EXPECT_EQ(gLeagueDb, before);
+    EXPECT_EQ(first.calls, 0);
+
+    MainModule::SwitchLeague(dataFile("customfdb.mdb"), "Quorvantel", true);
+    EXPECT_NE(gLeagueDb, before);
+    EXPECT_EQ(first.calls, 1);
+}
+
+TEST_F(LeagueSwitchTest, AnotherLeagueOpensWithItsCaptionAHiddenBoardAndOneLeagueChangedForEachWindow)
+{
+    MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false);
+    EXPECT_EQ(AppDefaults().CustomDbName(), dataFile("Other-f.mdb"));
+    EXPECT_EQ(gLeagueName, "Other");
+    EXPECT_EQ(caption.caption, "Tolvernfootball: Other");
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_EQ(second.calls, 1);
+    ASSERT_TRUE(RosterBoard::Exists());
+    EXPECT_FALSE(RosterBoard::Window()->Visible());
+    EXPECT_EQ(projections.calls, QStringList({"CheckSaveChanges", "Freeze", "ResetSortColPositions", "FormInitialize(true)",
+                                              "Maximize", "DisplayLastPlayer", "UnFreeze"}));
+    EXPECT_FALSE(gSwitchingLeague);
+    EXPECT_FALSE(ProcessingModule::IsProcessing());
+}
+
+TEST_F(LeagueSwitchTest, AFailingStepLeavesTheProgramNeitherBusyNorSwitching)
+{
+    bool busyDuringStep = false;
+    bool switchingDuringStep = false;
+    projections.onFormInitialize = [&] {
+        busyDuringStep = ProcessingModule::IsProcessing();
+        switchingDuringStep = gSwitchingLeague;
+        rt::Raise(rt::errInvalidCall, "recalculation failed", "test");
+    };
+    EXPECT_THROW(MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false), rt::Error);
+    EXPECT_TRUE(busyDuringStep);
+    EXPECT_TRUE(switchingDuringStep);
+    EXPECT_FALSE(ProcessingModule::IsProcessing());
+    EXPECT_FALSE(gSwitchingLeague);
+    EXPECT_FALSE(projections.frozen());
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#include "FakeProjectionsWindow.h"
+#include "StartupFixture.h"
+
+#include "common/GenericDb.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "league/LeagueInfo.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+#include "players/InSeasonModule.h"
+#include "shell/AppEventListener.h"
+#include "shell/CommandRegistry.h"
+#include "shell/MainFormPresenter.h"
+#include "shell/MainFormView.h"
+#include "shell/MdiChild.h"
+#include "shell/SetupForm.h"
+#include "SilentCountdown.h"
+
+#include <set>
+
+namespace {
+
+class FakeView : public MainFormView {
+public:
+    void BuildCommandBars(const QString& period, const QString& title, bool points) override
+    {
+        periodName = period;
+        top100Title = title;
+        pointsLeague = points;
+    }
+    void BuildStatusBar(const QString& text) override { databaseDate = text; }
+    void ShowStatPeriodButton(bool inSeason) override { splitButtonShown = inSeason; }
+    void ShowStatPeriod(const QString& name) override { shownPeriod = name; }
+    void ShowCommandStates() override {}
+    bool IsPaneShown(int id) const override { return openPanes.contains(id); }
+    void OpenPane(int id) override { openPanes.insert(id); }
+    void ClosePane(int id) override { openPanes.erase(id); }
+    void SelectPane(int id) override
+    {
+        openPanes.insert(id);
+        selectedPane = id;
+    }
+    bool HasActiveChild() const override { return child != nullptr; }
+    MdiChild* ActiveChild() const override { return child; }
+    void PlaceProjections() override {}
+    void RequestClose() override
+    {
+        ++closeRequests;
+        if (presenter && presenter->QueryClose(MainFormPresenter::CloseReason::Program))
+            presenter->Unload();
+    }
+    void StartDelayedEndTimer() override { timerRunning = true; }
+    void StopDelayedEndTimer() override { timerRunning = false; }
+    InflationModule::Rgb ForeColor(Label) const override { return {}; }
+    void SetLabel(Label label, const InflationModule::LabelText& text) override { labels[label] = text.text; }
+    void SetStatusText(const QString&) override {}
+    void SetPaneText(int, const QString&) override {}
+    void SetCaption(const QString& text) override { caption = text; }
+    QString PlacementName() const override { return "frmMain"; }
+    QRect NormalGeometry() const override { return geometry; }
+    int WindowState() const override { return 0; }
+    void SetNormalGeometry(const QRect& place) override { geometry = place; }
+    void ShowMaximized() override {}
+    double LogicalDpi() const override { return 96; }
+    bool IsOnScreen(const QRect&) const override { return true; }
+
+    MainFormPresenter* presenter = nullptr;
+    QString periodName, top100Title, databaseDate, shownPeriod, caption;
+    bool pointsLeague = false;
+    bool splitButtonShown = false;
+    std::set<int> openPanes;
+    int selectedPane = 0;
+    MdiChild* child = nullptr;
+    int closeRequests = 0;
+    bool timerRunning = false;
+    std::map<Label, QString> labels;
+    QRect geometry{0, 0, 800, 600};
+};
+
+class DirtySetup : public SetupForm {
+public:
+    void Show() override {}
+    void Hide() override {}
+    bool IsVisible() const override { return false; }
+    bool IsMaximized() const override { return false; }
+    void Maximize() override {}
+    void BringToFront() override {}
+    void EnableSave(bool) override {}
+    void Activate() override {}
+    void JumpTabMain() override {}
+    bool Dirty() const override { return true; }
+    void Save() override { ++saves; }
+    void ReloadFromObjects() override {}
+    int saves = 0;
+};
+
+class PlainChild : public MdiChild {
+public:
+    QString Caption() const override { return "Rosters"; }
+};
+
+class InSeasonCounter : public AppEventListener {
+public:
+    void InSeasonChangedEvent(AppEventClass&) override { ++calls; }
+    int calls = 0;
+};
+
+// The main window's logic over a fake view, on the started demo league.
+class MainFormPresenterTest : public StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        ASSERT_TRUE(start());
+        presenter = std::make_unique<MainFormPresenter>(view, timer, sounds);
+        view.presenter = presenter.get();
+        presenter->Load();
+        messages.shown.clear();
+    }
+    void TearDown() override
+    {
+        presenter.reset();
+        gSetupForm = nullptr;
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+
+    QString storedPeriod()
+    {
+        return rt::CStr(GenericDb::QueryValueOrEmpty(gLeagueDb, "select lastAccessed from LastAccessed"));
+    }
+
+    FakeView view;
+    NoTimer timer;
+    NoSounds sounds;
+    std::unique_ptr<MainFormPresenter> presenter;
+};
+
+TEST_F(MainFormPresenterTest, TheLoadBuildsThePreseasonBarsWithTheTop100PaneInFront)
+{
+    EXPECT_EQ(view.periodName, "Preseason");
+    EXPECT_EQ(view.top100Title, "Top 100 VAM (Vam is Recommended Sort)");
+    EXPECT_FALSE(view.splitButtonShown);
+    EXPECT_EQ(view.selectedPane, 4);
+    EXPECT_EQ(view.openPanes, std::set<int>({4}));
+    EXPECT_TRUE(view.databaseDate.startsWith("Database Date: "));
+    EXPECT_EQ(view.caption, "Tolvernfootball: Quorvantel");
+    EXPECT_EQ(presenter->floatingLbl().Cols(), 14);
+    EXPECT_TRUE(RosterBoard::Exists());
+    EXPECT_TRUE(view.labels.contains(DraftStatusBar::Label::lblPicking));
+}
+
+TEST_F(MainFormPresenterTest, TheSearchToggleOpensAndClosesItsThreePanesTogether)
+{
+    presenter->OnCommandExecute(172);
+    EXPECT_EQ(view.openPanes, std::set<int>({1, 2, 3, 4}));
+    EXPECT_EQ(view.selectedPane, 1);
+    EXPECT_TRUE(presenter->Control(172).checked);
+    presenter->OnCommandExecute(172);
+    EXPECT_EQ(view.openPanes, std::set<int>({4}));
+    presenter->OnCommandExecute(173);
+    EXPECT_EQ(view.openPanes, std::set<int>());
+}
+
+TEST_F(MainFormPresenterTest, CommandsWithoutAnActionStayDisabledAndDoNothing)
+{
+    presenter->RefreshCommandStates();
+    for (int id : {148, 150, 163, 186, 187, 235, 301})
+        EXPECT_FALSE(presenter->Control(id).enabled) << id;
+    for (int id : {104, 172, 173})
+        EXPECT_TRUE(presenter->Control(id).enabled) << id;
+    EXPECT_FALSE(presenter->Control(5011).visible);
+    EXPECT_EQ(presenter->Control(5004).caption, "Draft Player (Right Click Player)");
+    presenter->OnCommandExecute(163);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(MainFormPresenterTest, PrintAsksTheActiveWindowAndSaysWhenItCannot)
+{
+    presenter->OnCommandExecute(113);
+    EXPECT_TRUE(messages.shown.empty());
+    PlainChild child;
+    view.child = &child;
+    presenter->OnCommandExecute(113);
+    EXPECT_EQ(messages.prompts(), QStringList({"This window can't be printed"}));
+    view.child = nullptr;
+}
+
+TEST_F(MainFormPresenterTest, TheStatPeriodIsShownStoredAndAnnounced)
+{
+    InSeasonCounter listener;
+    struct Case {
+        int32_t code;
+        const char* name;
+    } cases[] = {{2, "30 Day"}, {0, "Preseason"}, {7, ""}};
+    for (const Case& c : cases) {
+        presenter->SetStatPeriod(c.code);
+        EXPECT_EQ(gStatPeriod, c.code);
+        EXPECT_EQ(view.shownPeriod, c.name);
+        EXPECT_EQ(storedPeriod(), c.name);
+    }
+    EXPECT_EQ(listener.calls, 3);
+}
+
+TEST_F(MainFormPresenterTest, ChoosingTheCurrentPeriodChangesNothing)
+{
+    InSeasonCounter listener;
+    FakeProjectionsWindow projections;
+    gProjections = &projections;
+    presenter->SetStatPeriod(1);
+    listener.calls = 0;
+    presenter->ChangeStatPeriod(1);
+    EXPECT_EQ(listener.calls, 0);
+    EXPECT_TRUE(projections.calls.isEmpty());
+    presenter->ChangeStatPeriod(3);
+    EXPECT_EQ(listener.calls, 1);
+    EXPECT_EQ(storedPeriod(), "YTD");
+    EXPECT_TRUE(projections.calls.contains("NewCalcType"));
+    gProjections = nullptr;
+}
+
+TEST_F(MainFormPresenterTest, TheClosingAsksAboutUnsavedSetupUnlessTheSystemCloses)
+{
+    DirtySetup setup;
+    gSetupForm = &setup;
+    messages.answer(2);
+    EXPECT_FALSE(presenter->QueryClose(MainFormPresenter::CloseReason::User));
+    messages.answer(6);
+    EXPECT_TRUE(presenter->QueryClose(MainFormPresenter::CloseReason::User));
+    EXPECT_EQ(setup.saves, 1);
+    EXPECT_TRUE(presenter->QueryClose(MainFormPresenter::CloseReason::System));
+    EXPECT_EQ(messages.prompts().count("Would you like to save changes to Setup?"), 2);
+}
+
+TEST_F(MainFormPresenterTest, TheDelayedEndRetriesARefusedCloseOnALaterTick)
+{
+    DirtySetup setup;
+    gSetupForm = &setup;
+    presenter->InvokeDelayedEnd();
+    EXPECT_TRUE(view.timerRunning);
+    EXPECT_EQ(view.closeRequests, 0);
+    messages.answer(2);
+    presenter->DelayedEndTick();
+    EXPECT_EQ(view.closeRequests, 1);
+    EXPECT_TRUE(view.timerRunning);
+    messages.answer(7);
+    presenter->DelayedEndTick();
+    EXPECT_EQ(view.closeRequests, 2);
+    EXPECT_FALSE(view.timerRunning);
+    presenter->DelayedEndTick();
+    EXPECT_EQ(view.closeRequests, 2);
+}
+
+TEST_F(MainFormPresenterTest, TeamNamesComeFromTheFirstFieldOfEachTeamsBlock)
+{
+    grid::GridModel* board = RosterBoard::Grid();
+    ASSERT_TRUE(board);
+    const int32_t teams = League().GetNumberFantasyTeams();
+    ASSERT_EQ(teams, 12);
+    QStringList expected;
+    for (int32_t team = 0; team < teams; ++team) {
+        board->SetTextMatrix(0, 14 * team + 1, QString("Team at %1").arg(14 * team + 1));
+        expected << QString("Team at %1").arg(14 * team + 1);
+    }
+    EXPECT_EQ(presenter->GetRosterTeamNames(), expected);
+    EXPECT_EQ(expected.last(), "Team at 155");
+}
+
+TEST_F(MainFormPresenterTest, ExecuteMenuItemWithTheCheckClearedAlwaysShowsTheProjections)
+{
+    FakeProjectionsWindow projections;
+    gProjections = &projections;
+    MainFormPresenter withProjections(view, timer, sounds);
+    projections.visible = true;
+    withProjections.Control(149).checked = true;
+    withProjections.ExecuteMenuItem(149, true);
+    EXPECT_TRUE(projections.visible);
+    EXPECT_TRUE(projections.calls.contains("BringToFront"));
+    withProjections.ExecuteMenuItem(149, false);
+    EXPECT_FALSE(projections.visible);
+    gProjections = nullptr;
+}
+
+// An in-season league whose stored period is "30 Day".
+class InSeasonMainFormTest : public StartupFixture {
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        prepareDataFolder();
+        for (const char* file : {"fdb.mdb", "customfdb.mdb"})
+            db::Database::Open(dataFile(file))->Execute("update InSeason set dayNo = 20");
+        db::DatabaseRef league = db::Database::Open(dataFile("customfdb.mdb"));
+        league->Execute("delete from LastAccessed");
+        league->Execute("insert into LastAccessed (lastAccessed) values ('30 Day')");
+        league.reset();
+        ASSERT_TRUE(start());
+    }
+    void TearDown() override
+    {
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+    FakeView view;
+    NoTimer timer;
+    NoSounds sounds;
+};
+
+TEST_F(InSeasonMainFormTest, TheSplitButtonShowsTheStoredPeriodAndTheTop100TitleNamesIt)
+{
+    MainFormPresenter presenter(view, timer, sounds);
+    presenter.Load();
+    EXPECT_EQ(gStatPeriod, 2);
+    EXPECT_EQ(view.periodName, "30 Day");
+    EXPECT_EQ(view.shownPeriod, "30 Day");
+    EXPECT_TRUE(view.splitButtonShown);
+    EXPECT_EQ(view.top100Title, "Top 100 VAM (30 Day)");
+    presenter.CheckInSeasonStatus();
+    EXPECT_EQ(gStatPeriod, 2);
+    EXPECT_TRUE(view.splitButtonShown);
+}
+
+}  // namespace

@@ -1,0 +1,260 @@
+#include "StartupFixture.h"
+
+#include "common/GenericDb.h"
+#include "common/ProgramOptions.h"
+#include "draft/DraftModule.h"
+#include "players/InSeasonModule.h"
+#include "platform/runtime/Convert.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using StartupTest = StartupFixture;
+
+QByteArray errorLog(const QString& path)
+{
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+TEST_F(StartupTest, OnlyTheExactWordDebugTurnsOnTheTraceBoxes)
+{
+    // A waiting build stops the start right after the word is read.
+    writeDataFile("fb.exe", "build");
+    writeDataFile("swver.txt", "\"Version:1.8.24\"\r\n");
+    EXPECT_FALSE(start("  debug "));
+    EXPECT_TRUE(gDebugBoxes);
+    EXPECT_EQ(gDebugWord, "debug");
+    EXPECT_TRUE(messages.prompts().contains("Datapath is: " + dataFolder()));
+    EXPECT_FALSE(start("Debug"));
+    EXPECT_FALSE(gDebugBoxes);
+}
+
+TEST_F(StartupTest, AWaitingBuildIsHandedToTheUpdaterBeforeAnyLockOrDatabase)
+{
+    writeDataFile("fb.exe", "build");
+    writeDataFile("swver.txt", "\"Version:1.8.24\"\r\n");
+    EXPECT_FALSE(start());
+    ASSERT_EQ(processes.starts.size(), 1u);
+    EXPECT_EQ(processes.starts[0].program, services.programFolder + "/QuorvantelUpdater");
+    EXPECT_EQ(processes.starts[0].arguments, QStringList({"FB", "2016", "1.8.24"}));
+    EXPECT_EQ(processes.starts[0].workingFolder, services.programFolder);
+    EXPECT_FALSE(AppDefaults().holdsLock());
+    EXPECT_FALSE(gLeagueDb);
+    EXPECT_EQ(endCalls, 0);
+}
+
+TEST_F(StartupTest, WithoutAVersionOrAStartingUpdaterTheStartGoesOn)
+{
+    struct Case {
+        const char* what;
+        QByteArray version;
+        bool updaterStarts;
+        const char* logged;
+    } cases[] = {
+        {"no version", "\"\"\r\n", true, "Update hand-off skipped"},
+        {"updater fails", "\"Version:1.8.24\"\r\n", false, "Update hand-off failed"},
+    };
+    for (const Case& c : cases) {
+        writeDataFile("fb.exe", "build");
+        writeDataFile("swver.txt", c.version);
+        processes.succeeds = c.updaterStarts;
+        EXPECT_TRUE(start()) << c.what;
+        EXPECT_TRUE(gLeagueDb) << c.what;
+        EXPECT_TRUE(errorLog(dataFile("err.txt")).contains(c.logged)) << c.what;
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StartupTest, ARunningYahooLinkEndsTheStartNamingItsMarkerFile)
+{
+    writeDataFile("commlock.txt", "");
+    EXPECT_FALSE(start());
+    EXPECT_EQ(endCalls, 1);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_EQ(messages.shown.back().title, "YAHOO Link Error");
+    EXPECT_EQ(messages.shown.back().icon, 16);
+    EXPECT_TRUE(messages.shown.back().prompt.contains(dataFile("commlock.txt")));
+    EXPECT_FALSE(gLeagueDb);
+}
+
+TEST_F(StartupTest, AFullStartLoadsTheLeagueAndItsPlayerTables)
+{
+    int created = 0;
+    int shown = 0;
+    services.createMainForm = [&] { ++created; };
+    services.showMainForm = [&] { ++shown; };
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(AppDefaults().holdsLock());
+    EXPECT_EQ(gPlayerTypeCount, 7);
+    EXPECT_EQ(gUserPlayerIdBase, 50000);
+    EXPECT_EQ(gImportFlagKey, "alreadyImported1 FB 2016");
+    EXPECT_EQ(gStatPeriod, 0);
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type)
+        ASSERT_TRUE(gPlayerTables[size_t(type)]) << type;
+    EXPECT_GT(gPlayerTables[0]->rows(), 0);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(chooserShown, 0);
+    EXPECT_EQ(gBaseDbPath, dataFile("fdb.mdb"));
+    // Every player has his row of computed values.
+    EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBPlayers where playerId not in "
+                                                        "(select playerId from InSeasonCalcs)")),
+              0);
+    EXPECT_TRUE(errorLog(dataFile("err.txt")).contains("Main completed"));
+}
+
+TEST_F(StartupTest, TheBaseballEditionStartsOnItsDemoLeague)
+{
+    Edition::Set("BB", 2016);
+    services.programFile = QStringLiteral(TOLVERN_BIN_DIR "/TolvernBaseball");
+    EXPECT_TRUE(start());
+    EXPECT_EQ(gPlayerTypeCount, 2);
+    EXPECT_EQ(gUserPlayerIdBase, 30000);
+    EXPECT_EQ(gImportFlagKey, "alreadyImported1 BB 2016");
+    EXPECT_GT(gPlayerTables[1]->rows(), 0);
+    EXPECT_TRUE(errorLog(home.filePath("Quorvantel/TolvernBaseball 2016/err.txt")).contains("Main completed"));
+}
+
+TEST_F(StartupTest, ALeagueDatabaseThatCannotOpenEndsTheStart)
+{
+    prepareDataFolder();
+    writeDataFile("customfdb.mdb", QByteArray(4096, 'x'));
+    EXPECT_FALSE(start());
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(gPlayerTables[0] == nullptr);
+}
+
+TEST_F(StartupTest, AnOldRosterFormatClearsEveryBoardFileOnce)
+{
+    settings.SaveSetting("Quorvantel", "LeagueVersion", "FBLeagueVersion", "2");
+    writeDataFile("Quorvantel-FBdr.fg", "board");
+    writeDataFile("Other-FBdr.fg", "board");
+    const QString notice = "The Roster files have been upgraded, resetting all your rosters... ";
+    EXPECT_TRUE(start());
+    EXPECT_EQ(countPrompts(notice), 1);
+    EXPECT_FALSE(QFile::exists(dataFile("Other-FBdr.fg")));
+    EXPECT_EQ(setting("LeagueVersion", "FBLeagueVersion"), "3");
+    TearDown();
+    SetUp();
+    EXPECT_TRUE(start());
+    EXPECT_EQ(countPrompts(notice), 1);
+}
+
+TEST_F(StartupTest, ALeagueWithoutItsBoardFileStartsAFreshDraft)
+{
+    prepareDataFolder();
+    {
+        db::DatabaseRef league = db::Database::Open(dataFile("customfdb.mdb"));
+        league->Execute("insert into FBRosters (playerId, teamId, draftOrder) values (1, 1, 1)");
+    }
+    ASSERT_FALSE(QFile::exists(DraftModule::GetRosterFileName("Quorvantel")));
+    EXPECT_TRUE(start());
+    EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBRosters")), 0);
+}
+
+TEST_F(StartupTest, LastSeasonsImportIsOfferedOncePerUserAndSeason)
+{
+    QDir().mkpath(home.filePath("Quorvantel/TolvernFootball 2015"));
+    QFile::copy(services.programFolder + "/customfdb.mdb", home.filePath("Quorvantel/TolvernFootball 2015/customfdb.mdb"));
+    const QString question =
+        "Quorvantel has detected you have last years version installed, would you like to import those settings?  ";
+    messages.answer(7);
+    EXPECT_TRUE(start());
+    EXPECT_EQ(countPrompts(question), 1);
+    EXPECT_EQ(setting("askedalreadyImported1 FB 2016", "askedalreadyImported1 FB 2016"), "True");
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    EXPECT_TRUE(start());
+    EXPECT_EQ(countPrompts(question), 0);
+}
+
+TEST_F(StartupTest, InSeasonTheStoredPeriodIsTheStatPeriod)
+{
+    struct Case {
+        const char* stored;  // nullptr: no row
+        int32_t period;
+    } cases[] = {{"30 Day", 2}, {"YTD", 3}, {nullptr, -1}};
+    for (const Case& c : cases) {
+        prepareDataFolder();
+        for (const char* file : {"fdb.mdb", "customfdb.mdb"}) {
+            db::DatabaseRef database = db::Database::Open(dataFile(file));
+            database->Execute("update InSeason set dayNo = 20");
+        }
+        {
+            db::DatabaseRef league = db::Database::Open(dataFile("customfdb.mdb"));
+            league->Execute("delete from LastAccessed");
+            if (c.stored)
+                league->Execute("insert into LastAccessed (lastAccessed) values (?)", {QString(c.stored)});
+        }
+        EXPECT_TRUE(start()) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(gStatPeriod, c.period);
+        EXPECT_EQ(MainModule::StoredStatPeriod(), c.period);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(StartupTest, FurtherLeaguesBringUpTheChooserWhoseCloseBoxEndsTheProgram)
+{
+    prepareDataFolder();
+    QFile::copy(dataFile("customfdb.mdb"), dataFile("Other-f.mdb"));
+    EXPECT_EQ(MainModule::CountLeagueFiles(), 1);
+    EXPECT_TRUE(start());
+    EXPECT_EQ(chooserShown, 1);
+    TearDown();
+    SetUp();
+    chooserAnswer = false;
+    EXPECT_FALSE(start());
+    EXPECT_EQ(chooserShown, 2);
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_FALSE(gLeagueDb);
+}
+
+TEST_F(StartupTest, StartOptionsThatAreNotNumbersReadAsTheirDefaults)
+{
+    settings.SaveSetting("Quorvantel", "RecalcMock", "RecalcMock", "often");
+    settings.SaveSetting("Quorvantel", "Settings", "ColorProjections", "False");
+    settings.SaveSetting("Quorvantel", "filter", "minAB", "lots");
+    settings.SaveSetting("Quorvantel", "filter", "minIPP", "40");
+    writeDataFile("fb.exe", "build");
+    writeDataFile("swver.txt", "\"\"\r\n");
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(gRecalcMock);
+    EXPECT_FALSE(gColorProjections);
+    EXPECT_EQ(gMinAB, 0);
+    EXPECT_EQ(gMinIPP, 40);
+}
+
+TEST(ReadVersionTest, TheTextAfterTheColonOfTheFirstValue)
+{
+    QTemporaryDir dir;
+    ScriptedMessageService messages;
+    gDataFolder = dir.path();
+    struct Case {
+        QByteArray contents;
+        const char* version;
+    } cases[] = {
+        {"\"Version:1.8.24\"\r\n", "1.8.24"},
+        {"\"20160815\"\r\n", "20160815"},
+        {"1.9.0,rest\r\n", "1.9.0"},
+        {"\"a:b:c\"\r\n", "b:c"},
+    };
+    for (const Case& c : cases) {
+        QFile file(dir.filePath("swver.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.contents);
+        file.close();
+        EXPECT_EQ(MainModule::ReadVersion(dir.filePath("swver.txt")), c.version);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(MainModule::ReadVersion(dir.filePath("missing.txt")), "");
+    EXPECT_EQ(messages.prompts(), QStringList({"Missing file: " + dir.filePath("missing.txt")}));
+    gDataFolder.clear();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "../StartupFixture.h"
+
+#include "draft/engine/RosterBoardWindow.h"
+#include "shell/CommandRegistry.h"
+#include "shell/QtFormBackColor.h"
+#include "shell/QtShellWindowFactory.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace {
+
+QAction* menuAction(QMenuBar* bar, const QString& menuCaption, const QString& itemCaption)
+{
+    for (QAction* menu : bar->actions())
+        if (menu->text() == menuCaption)
+            for (QAction* item : menu->menu()->actions())
+                if (item->text() == itemCaption)
+                    return item;
+    return nullptr;
+}
+
+// The main window shown offscreen on the started demo league.
+class frmMainTest : public StartupFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "frmMainTest";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        services.windows = &windows;
+        services.createMainForm = [this] { window = std::make_unique<frmMain>(&windows, services.programFolder); };
+        services.showMainForm = [this] {
+            window->presenter().Load();
+            window->show();
+        };
+        ASSERT_TRUE(start());
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+
+    QtShellWindowFactory windows;
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(frmMainTest, TheDemoLeagueOpensWithItsBarsStatusTextsAndPanes)
+{
+    EXPECT_EQ(window->windowTitle(), "Tolvernfootball: Quorvantel");
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&League", "&Player", "&Draft", "&Schedule", "&Reporting", "&Online", "&Help"}));
+    EXPECT_EQ(window->standardToolBar()->windowTitle(), "Standard");
+    EXPECT_EQ(window->standardToolBar()->iconSize(), QSize(48, 48));
+
+    EXPECT_TRUE(window->databaseDateLabel()->text().startsWith("Database Date: "));
+    EXPECT_EQ(window->label(DraftStatusBar::Label::lblPicking)->text(),
+              "Ready to Draft?   Right Mouse click on player name for options");
+    EXPECT_EQ(window->timerBox()->text(), "Timer");
+    EXPECT_EQ(window->timerSeconds()->text(), "120");
+    EXPECT_FALSE(window->label(DraftStatusBar::Label::lblAllInf)->text().isEmpty());
+
+    EXPECT_TRUE(window->pane(4)->isVisible());
+    EXPECT_EQ(window->pane(4)->windowTitle(), "Top 100 VAM (Vam is Recommended Sort)");
+    for (int id : {1, 2, 3})
+        EXPECT_FALSE(window->pane(id)->isVisible()) << id;
+}
+
+TEST_F(frmMainTest, CommandsAreReachedFromTheMenusAndUnregisteredOnesAreDisabled)
+{
+    QAction* search = menuAction(window->menuBar(), "&Player", "&Player Search");
+    ASSERT_TRUE(search);
+    search->trigger();
+    QApplication::processEvents();
+    for (int id : {1, 2, 3})
+        EXPECT_FALSE(window->pane(id)->isHidden()) << id;
+    EXPECT_TRUE(window->pane(1)->widget());
+    EXPECT_TRUE(window->presenter().Control(172).checked);
+    EXPECT_TRUE(window->presenter().Control(173).checked);
+
+    window->presenter().RefreshCommandStates();
+    QAction* setup = menuAction(window->menuBar(), "&League", "&League Setup");
+    ASSERT_TRUE(setup);
+    EXPECT_FALSE(setup->isEnabled());
+    EXPECT_TRUE(menuAction(window->menuBar(), "&File", "&Exit")->isEnabled());
+    EXPECT_FALSE(menuAction(window->menuBar(), "&Help", "&Repair Rosters")->isVisible());
+    EXPECT_FALSE(menuAction(window->menuBar(), "&File", "Export &Cheatsheet to Excel")->isVisible());
+}
+
+TEST_F(frmMainTest, ExitStoresThePlaceThatTheNextStartRestores)
+{
+    window->setGeometry(120, 80, 900, 640);
+    QApplication::processEvents();
+    menuAction(window->menuBar(), "&File", "&Exit")->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    const double dpi = window->LogicalDpi();
+    EXPECT_EQ(setting("Settings", "MainWidth"), FormPlacement::TwipsText(FormPlacement::TwipsFromPixels(900, dpi)));
+
+    auto next = std::make_unique<frmMain>(&windows, services.programFolder);
+    FormPlacement::RestoreMainPlacement(*next);
+    EXPECT_EQ(next->geometry().size(), QSize(900, 640));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ApplyFormBackColorTest, DefaultColouredControlsTakeTheProgramsBackgroundOthersKeepTheirs)
+{
+    static int argc = 1;
+    static char name[] = "ApplyFormBackColorTest";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+    gFormBackColor = QColor(10, 20, 30);
+    QWidget dialog;
+    auto* frame = new QWidget(&dialog);
+    auto* inner = new QLabel("inner", frame);
+    auto* own = new QLabel("own", &dialog);
+    QPalette ownPalette = own->palette();
+    ownPalette.setColor(own->backgroundRole(), QColor(200, 0, 0));
+    own->setPalette(ownPalette);
+    MainModule::ApplyFormBackColor(&dialog);
+    EXPECT_EQ(dialog.palette().color(dialog.backgroundRole()), QColor(10, 20, 30));
+    EXPECT_EQ(inner->palette().color(inner->backgroundRole()), QColor(10, 20, 30));
+    EXPECT_EQ(own->palette().color(own->backgroundRole()), QColor(200, 0, 0));
+}
+
+}  // namespace

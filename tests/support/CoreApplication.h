@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QCoreApplication>
+
+// Event loops, sockets and timers need an application object; tests without windows share one.
+inline void EnsureCoreApplication()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
+}

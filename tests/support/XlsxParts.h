@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include "platform/xlsx/DocumentOpener.h"
+
+// One part of a written .xlsx file as text, read back with unzip; empty when it is missing.
+inline QString XlsxPart(const QString& path, const QString& part)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, part});
+    unzip.waitForFinished(30000);
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// Records the documents the program asks to open, answering as told; installed for its lifetime.
+class RecordingDocumentOpener : public DocumentOpener {
+public:
+    explicit RecordingDocumentOpener(bool answer = true) : answer_(answer) { SetDocumentOpener(this); }
+    ~RecordingDocumentOpener() override { SetDocumentOpener(nullptr); }
+
+    bool OpenDocument(const QString& path) override
+    {
+        opened << path;
+        return answer_;
+    }
+
+    QStringList opened;
+
+private:
+    bool answer_;
+};
