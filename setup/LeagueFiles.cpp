@@ -1,5 +1,7 @@
 #include "setup/LeagueFiles.h"
 
+#include "setup/LeagueList.h"
+
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/FileSystemWrapper.h"
@@ -37,30 +39,13 @@ bool sameFile(const QString& a, const QString& b)
 
 }  // namespace
 
-QStringList LoadDir()
-{
-    QStringList names{DefaultLeague};
-    const QFileInfoList entries =
-        QDir(leaguesFolder()).entryInfoList({QStringLiteral("*") + leagueSuffix}, QDir::Files, QDir::NoSort);
-    for (const QFileInfo& entry : entries)
-        names << entry.fileName().chopped(leagueSuffix.size());
-    return names;
-}
-
-QString DatabasePath(const QString& leagueName)
-{
-    if (leagueName == DefaultLeague)
-        return QDir(leaguesFolder()).filePath(AppDefaults().baseCustomDbName());
-    return QDir(leaguesFolder()).filePath(leagueName + leagueSuffix);
-}
-
 QString NameProblem(const QString& name)
 {
     static const QString forbidden = QStringLiteral("\\/?*|:<>'\"[].");
     for (QChar c : name)
         if (forbidden.contains(c))
             return QStringLiteral("Invalid character in league name, only letters and numbers allowed");
-    if (name.trimmed().isEmpty() || name.toLower() == DefaultLeague.toLower())
+    if (name.trimmed().isEmpty() || name.toLower() == LeagueList::DefaultLeague.toLower())
         return QStringLiteral("Invalid League Name");
     if (gFileSystem.FileExists(QDir(leaguesFolder()).filePath(name + leagueSuffix)))
         return QStringLiteral("There is already a league called '") + name + QStringLiteral("', please choose another name");
@@ -84,7 +69,7 @@ bool CopyDatabaseFile(const QString& source, const QString& target)
 
 bool CopyLeague(const QString& modelName, const QString& newName, QString& error)
 {
-    const QString source = DatabasePath(modelName);
+    const QString source = LeagueList::DatabasePath(modelName);
     const QString target = QDir(leaguesFolder()).filePath(newName + leagueSuffix);
     const QString sourceBoard = DraftModule::GetRosterFileName(modelName);
     const QString targetBoard = DraftModule::GetRosterFileName(newName);

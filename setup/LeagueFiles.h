@@ -18,14 +18,9 @@ struct LeagueFileServices {
     std::function<void()> pumpEvents;
 };
 
-// The league files of the leagues folder: the default league's database and board file and, for
-// every other league, "<name>-f.mdb" and "<name>-<sport>dr.fg".
+// Copies and checks of the league files of the leagues folder (listed by LeagueList).
 namespace LeagueFiles {
 
-inline const QString DefaultLeague = QStringLiteral("Quorvantel");
-
-QStringList LoadDir();
-QString DatabasePath(const QString& leagueName);
 // The refusal of a new league's name, or empty when the name can be used.
 QString NameProblem(const QString& name);
 // Copies a league under a new name, its link to an outside league reset. On failure the partial

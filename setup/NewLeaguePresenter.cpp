@@ -1,11 +1,12 @@
 #include "setup/NewLeaguePresenter.h"
 
 #include "setup/LeagueFiles.h"
+#include "setup/LeagueList.h"
 #include "setup/SetupMessage.h"
 
 void NewLeaguePresenter::LoadDir()
 {
-    leagues_ = LeagueFiles::LoadDir();
+    leagues_ = LeagueList::LoadDir();
     selected = 0;
 }
 
@@ -17,7 +18,7 @@ bool NewLeaguePresenter::cmdOk_Click()
         SetupMessage::Show(problem, SetupMessage::OkOnly, SetupMessage::Information);
         return false;
     }
-    const QString model = selected > 0 && selected < leagues_.size() ? leagues_.at(selected) : LeagueFiles::DefaultLeague;
+    const QString model = selected > 0 && selected < leagues_.size() ? leagues_.at(selected) : LeagueList::DefaultLeague;
     QString error;
     if (!LeagueFiles::CopyLeague(model, name, error)) {
         SetupMessage::Show(QStringLiteral("The league '") + name + QStringLiteral("' could not be created: ") + error,

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "common/ProgramOptions.h"
+
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
 // The per-user program options both settings screens edit, each a check box value (1 ticked,
-// 0 clear) stored as text under "Quorvantel".
+// 0 clear) stored as text under the program options' keys.
 class ProgramSettingsPage {
 public:
     enum Option { PopupCost, Tooltips, Reserves, QuickDraft, ColorCheatSheets, ColorProjections, RecalcMock, IncludeReserves };
@@ -15,9 +17,7 @@ public:
     struct Entry {
         const char* box;
         const char* caption;
-        const char* section;
-        const char* key;
-        const char* defaultValue;
+        ProgramOption option;
         const char* toolTip;
     };
     static const Entry& Describe(Option option);

@@ -8,6 +8,7 @@
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
+#include "setup/LeagueList.h"
 #include "setup/SetupMessage.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ void RestoreLeaguePresenter::setFolder(const QString& folder)
     const QString baseDb = AppDefaults().baseCustomDbName();
     if (QFileInfo::exists(backup.filePath(baseDb))) {
         const QString board = AppDefaults().BaseCustomFGFileName();
-        rows_.push_back({true, LeagueFiles::DefaultLeague, backup.filePath(baseDb), leagues.filePath(baseDb),
+        rows_.push_back({true, LeagueList::DefaultLeague, backup.filePath(baseDb), leagues.filePath(baseDb),
                          backup.filePath(board), leagues.filePath(board)});
     }
     for (const QFileInfo& entry : backup.entryInfoList({QStringLiteral("*-f.mdb")}, QDir::Files, QDir::NoSort)) {

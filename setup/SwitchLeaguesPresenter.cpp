@@ -5,11 +5,12 @@
 #include "common/MessageService.h"
 #include "common/Shared.h"
 #include "league/LeagueModule.h"
+#include "setup/LeagueList.h"
 #include "setup/SetupMessage.h"
 
 void SwitchLeaguesPresenter::LoadDir()
 {
-    leagues_ = LeagueFiles::LoadDir();
+    leagues_ = LeagueList::LoadDir();
     selected_ = -1;
     deleteEnabled_ = false;
 }
@@ -18,7 +19,7 @@ void SwitchLeaguesPresenter::lstChooseLeague_Click(int index)
 {
     selected_ = index;
     const QString name = index >= 0 && index < leagues_.size() ? leagues_.at(index) : QString();
-    deleteEnabled_ = !name.isEmpty() && name != AppDefaults().leagueName() && name != LeagueFiles::DefaultLeague;
+    deleteEnabled_ = !name.isEmpty() && name != AppDefaults().leagueName() && name != LeagueList::DefaultLeague;
 }
 
 void SwitchLeaguesPresenter::cmdDelete_Click()
@@ -38,7 +39,7 @@ bool SwitchLeaguesPresenter::cmdOk_Click()
     if (selected_ < 0 || selected_ >= leagues_.size())
         return false;
     const QString name = leagues_.at(selected_);
-    const QString path = LeagueFiles::DatabasePath(name);
+    const QString path = LeagueList::DatabasePath(name);
     if (!gFileSystem.FileExists(path)) {
         // The open league stays open.
         Messages().SystemMessage(QStringLiteral("There is no league called ") + path + QStringLiteral(", sorry"),

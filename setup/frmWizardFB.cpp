@@ -254,6 +254,8 @@ QWidget* frmWizardFB::buildMenuPage()
     layout->addWidget(linkFrame(QStringLiteral("Draft Day Preparation"), preparationLinks, presenter_, this), 2, 0);
     layout->addWidget(linkFrame(QStringLiteral("Fantasy Schedules"), scheduleLinks, presenter_, this), 2, 1);
     layout->setRowStretch(3, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
     return page;
 }
 
@@ -365,6 +367,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
     tip->setWordWrap(true);
     grid->addWidget(tip, 7, 0, 1, 9);
     grid->addWidget(moreHelp(), 8, 0);
+    grid->setRowStretch(9, 1);
     layout->addWidget(frame, 2);
 
     auto* options = new QGroupBox(QStringLiteral("Options"), tab);
@@ -534,6 +537,7 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
         syncers_.push_back([this, check] { check->setChecked(presenter_.chkCombination == 1); });
         left->addWidget(check);
     }
+    boxes->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     left->addStretch();
     layout->addLayout(left, 1);
     if (rangeGrid >= 0)
@@ -587,6 +591,7 @@ QWidget* frmWizardFB::buildAuctionPage()
                                   dollars);
     dollarNote->setWordWrap(true);
     dollarGrid->addWidget(dollarNote, SetupPresenter::GroupCount, 0, 1, 2);
+    dollarGrid->setRowStretch(SetupPresenter::GroupCount + 1, 1);
     connect(dollars, &QGroupBox::clicked, this, [this](bool manual) {
         if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
             presenter_.frameDollarAllocation_AltClick();
@@ -698,6 +703,7 @@ QWidget* frmWizardFB::buildAuctionPage()
                                  split);
     splitNote->setWordWrap(true);
     splitGrid->addWidget(splitNote, SetupPresenter::GroupCount + 1, 0, 1, 4);
+    splitGrid->setRowStretch(SetupPresenter::GroupCount + 2, 1);
     connect(split, &QGroupBox::clicked, this, [this](bool manual) { presenter_.frameBudgetAllocation_Check(manual); });
     syncers_.push_back([this, split, total] {
         split->setTitle(presenter_.BudgetFrameCaption());

@@ -1,4 +1,5 @@
 #include "setup/LeagueFiles.h"
+#include "setup/LeagueList.h"
 #include "setup/NewLeaguePresenter.h"
 #include "setup/RestoreLeaguePresenter.h"
 #include "setup/SetupMessage.h"
@@ -74,7 +75,7 @@ TEST_F(LeagueFilesTest, CreateCopiesTheDefaultLeagueAndResetsItsLink)
     EXPECT_EQ(rt::CStr(copy->OpenRecordset(QStringLiteral("select name from Teams where teamNumber=1"))[0]),
               QStringLiteral("Fresh"));
     EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("A new league named 'A-B' was created.")));
-    EXPECT_EQ(LeagueFiles::LoadDir(), (QStringList{QStringLiteral("Quorvantel"), QStringLiteral("A-B")}));
+    EXPECT_EQ(LeagueList::LoadDir(), (QStringList{QStringLiteral("Quorvantel"), QStringLiteral("A-B")}));
 }
 
 TEST_F(LeagueFilesTest, ARefusedNameChangesNoFile)
