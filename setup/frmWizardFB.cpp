@@ -5,8 +5,16 @@
 #include "platform/gridview/GridView.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/TeamSelectorCtlView.h"
+#include "common/AppDefaultsClass.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "setup/frmLeagueDialogs.h"
+#include "shell/CommandRegistry.h"
+#include "shell/MainFormPresenter.h"
+#include "shell/MainModule.h"
 #include "shell/QtWindowFactories.h"
+#include "shell/ShellRecalculation.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -788,11 +796,61 @@ void frmWizardFB::sync()
     syncing_ = false;
 }
 
-void frmWizardFB::Register()
+namespace {
+
+// The main-window members the menu page's links run, by their command ids.
+void runMainWindowMember(const QString& member)
+{
+    static const QHash<QString, int16_t> ids = {
+        {QStringLiteral("mnuPlayerWeekly_Click"), 233},       {QStringLiteral("mnuWeeklyFantasyTeams_Click"), 234},
+        {QStringLiteral("ShowNewLeague"), 235},               {QStringLiteral("SwitchLeaguesMenu"), 148},
+        {QStringLiteral("ImportLastYearsLeagues"), 236},      {QStringLiteral("mnuProjections_Click"), 149},
+        {QStringLiteral("mnuMockDraft"), 218},                {QStringLiteral("mnuWebUpdate_Click"), 163},
+        {QStringLiteral("mnuExpandedCheatsheet_Click"), 150}, {QStringLiteral("mnuCondensedCheatsheet_Click"), 241},
+        {QStringLiteral("mnuRosters_Click"), 160},            {QStringLiteral("mnuDraftAdvisor_click"), 203},
+        {QStringLiteral("mnuDraftSummary_Click"), 161}};
+    if (gMainForm && ids.contains(member))
+        gMainForm->ExecuteMenuItem(ids.value(member), false);
+}
+
+}  // namespace
+
+void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile)
 {
     QtWindowFactories::SetSetupForm([] {
-        auto* window = new frmWizardFB;
+        SetupServices services;
+        services.mainWindowMember = runMainWindowMember;
+        services.loadPlayers = [] { MainModule::LoadPlayers(); };
+        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
+        services.pumpEvents = [] { MainModule::PumpEvents(); };
+        auto* window = new frmWizardFB(services);
         GuiUtility::SetQuickDraftSetup(window);
         return CreatedWindow<SetupForm>{window, window};
+    });
+    LeagueFileServices files;
+    files.switchLeague = [](const QString& path, const QString& name) { MainModule::SwitchLeague(path, name, false); };
+    files.closeDatabases = [] {
+        RosterBoard::Unload();
+        AppDefaults().CloseDB();
+    };
+    files.restart = [processes, programFile] {
+        MainModule::RestartProgram(processes, programFile);
+        QCoreApplication::exit(0);
+    };
+    files.pumpEvents = [] { MainModule::PumpEvents(); };
+    CommandRegistry::Register(186, [](CommandControl&) {
+        if (!gSetupForm)
+            return;
+        gSetupForm->Show();
+        gSetupForm->Activate();
+        gSetupForm->JumpTabMain();
+        gSetupForm->Maximize();
+    });
+    CommandRegistry::Register(235, [](CommandControl&) { LeagueDialogs::ShowNewLeague(QApplication::activeWindow()); });
+    CommandRegistry::Register(148, [files](CommandControl&) {
+        LeagueDialogs::ShowSwitchLeagues(QApplication::activeWindow(), files);
+    });
+    CommandRegistry::Register(244, [files](CommandControl&) {
+        LeagueDialogs::ShowRestoreLeague(QApplication::activeWindow(), files);
     });
 }

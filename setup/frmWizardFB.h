@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class ProcessStarter;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -34,8 +35,9 @@ public:
 
     SetupPresenter& presenter() { return presenter_; }
 
-    // Registers the window's factory and the setup commands with the shell.
-    static void Register();
+    // Registers the window's factory and the setup and league-file commands with the shell; the
+    // restore restarts the program through the given starter.
+    static void Register(ProcessStarter* processes, const QString& programFile);
 
     // SetupForm
     void Show() override;

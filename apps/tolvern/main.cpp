@@ -6,6 +6,7 @@
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
 #include "setup/frmStartupChooseLeague.h"
+#include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
 #include "shell/QtFormBackColor.h"
@@ -39,6 +40,8 @@ int main(int argc, char* argv[])
 
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
+    // The windows the start-up creates and their commands, registered before it runs.
+    frmWizardFB::Register(&processes, QApplication::applicationFilePath());
     std::unique_ptr<frmMain> mainForm;
     std::unique_ptr<frmProcessing> progress;
 
