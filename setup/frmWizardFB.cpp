@@ -127,7 +127,6 @@ frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : QWidget(pare
     setWindowTitle(QStringLiteral("Setup"));
     setObjectName(QStringLiteral("frmWizardFB"));
     setMinimumSize(733, 467);  // 11000 by 7000 twips
-    presenter_.Load();
 
     auto* layout = new QVBoxLayout(this);
     pages_ = new QStackedWidget(this);
@@ -160,8 +159,32 @@ frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : QWidget(pare
     });
 
     presenter_.SetChangedCallback([this] { sync(); });
+}
+
+void frmWizardFB::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    presenter_.Load();
     draftOrder_->InitDraftOrder();
     sync();
+}
+
+void frmWizardFB::Save()
+{
+    if (loaded_)
+        presenter_.Save();
+}
+
+void frmWizardFB::ReloadFromObjects()
+{
+    if (!loaded_) {
+        ensureLoaded();
+        return;
+    }
+    presenter_.ReloadFromObjects();
+    draftOrder_->InitDraftOrder();
 }
 
 frmWizardFB::~frmWizardFB()
@@ -171,6 +194,7 @@ frmWizardFB::~frmWizardFB()
 
 void frmWizardFB::Show()
 {
+    ensureLoaded();
     show();
     presenter_.Activate();
 }
@@ -241,8 +265,7 @@ QWidget* frmWizardFB::buildMenuPage()
 
     QGroupBox* league = linkFrame(QStringLiteral("League Setup"), leagueLinks, presenter_, this);
     auto* top = new QHBoxLayout;
-    auto* btnLeagueTemplate = optionButton(presenter_.TemplateNames(),
-                                           [this](const QString& name) { presenter_.ApplyLeagueTemplate(name); });
+    auto* btnLeagueTemplate = optionButton({}, {});
     auto* lblCurrent = new QLabel(QStringLiteral("Current League:"), league);
     auto* lblLeague = new QLabel(league);
     lblLeague->setStyleSheet(QStringLiteral("font-weight: bold"));
@@ -252,6 +275,11 @@ QWidget* frmWizardFB::buildMenuPage()
     top->addStretch();
     static_cast<QVBoxLayout*>(league->layout())->insertLayout(0, top);
     syncers_.push_back([this, btnLeagueTemplate, lblLeague] {
+        QMenu* menu = btnLeagueTemplate->menu();
+        if (menu->actions().isEmpty())
+            for (const QString& name : presenter_.TemplateNames())
+                connect(menu->addAction(name), &QAction::triggered, this,
+                        [this, name] { presenter_.ApplyLeagueTemplate(name); });
         btnLeagueTemplate->setText(presenter_.btnLeagueTemplate);
         for (QAction* action : btnLeagueTemplate->menu()->actions())
             action->setChecked(false);

@@ -49,9 +49,9 @@ public:
     void EnableSave(bool enabled) override;
     void Activate() override { presenter_.Activate(); }
     void JumpTabMain() override { presenter_.JumpTabMain(); }
-    bool Dirty() const override { return presenter_.Dirty(); }
-    void Save() override { presenter_.Save(); }
-    void ReloadFromObjects() override { presenter_.ReloadFromObjects(); }
+    bool Dirty() const override { return loaded_ && presenter_.Dirty(); }
+    void Save() override;
+    void ReloadFromObjects() override;
 
     // QuickDraftSetup
     void SetDirty(bool dirty) override { presenter_.SetDirty(dirty); }
@@ -76,9 +76,12 @@ private:
     QLabel* moreHelp();
     QToolButton* optionButton(const QStringList& choices, const std::function<void(const QString&)>& choose);
     void sync();
+    // The window is made before a league is open; it fills itself when first used.
+    void ensureLoaded();
 
     SetupPresenter presenter_;
     bool syncing_ = false;
+    bool loaded_ = false;
     std::vector<std::function<void()>> syncers_;
     QStackedWidget* pages_ = nullptr;
     QPushButton* cmdTop_ = nullptr;
