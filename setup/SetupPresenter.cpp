@@ -811,16 +811,19 @@ void SetupPresenter::UpdateAllocationTotal()
     lblAllocTotal = text + QLatin1Char('%');
 }
 
+QString SetupPresenter::DefaultAutoFillColumn() const
+{
+    for (int i = 0; i < positionCount_; ++i)
+        for (const char* t : idpRows)
+            if (positions[size_t(i)].start.tag == QLatin1String(t) && numberOr0(positions[size_t(i)].start.text) > 0)
+                return QStringLiteral("idpLeagueAutoFill");
+    return QStringLiteral("nonIdpLeagueAutoFill");
+}
+
 void SetupPresenter::AutoFillBudgetAllocation(QString& column)
 {
-    if (column.isEmpty()) {
-        bool idp = false;
-        for (int i = 0; i < positionCount_; ++i)
-            for (const char* t : idpRows)
-                idp = idp || (positions[size_t(i)].start.tag == QLatin1String(t) &&
-                              numberOr0(positions[size_t(i)].start.text) > 0);
-        column = idp ? QStringLiteral("idpLeagueAutoFill") : QStringLiteral("nonIdpLeagueAutoFill");
-    }
+    if (column.isEmpty())
+        column = DefaultAutoFillColumn();
     const QHash<QString, QString> values = LeagueTemplates::Read(gLeagueDb, column);
     for (int g = 0; g < GroupCount; ++g)
         writeBox(allocBox_[size_t(g)], values.value(QLatin1String(groupTags[g]) + QStringLiteral("alloc")));
@@ -829,14 +832,8 @@ void SetupPresenter::AutoFillBudgetAllocation(QString& column)
 
 void SetupPresenter::AutoFillMaxPlayerDollars(QString& column)
 {
-    if (column.isEmpty()) {
-        bool idp = false;
-        for (int i = 0; i < positionCount_; ++i)
-            for (const char* t : idpRows)
-                idp = idp || (positions[size_t(i)].start.tag == QLatin1String(t) &&
-                              numberOr0(positions[size_t(i)].start.text) > 0);
-        column = idp ? QStringLiteral("idpLeagueAutoFill") : QStringLiteral("nonIdpLeagueAutoFill");
-    }
+    if (column.isEmpty())
+        column = DefaultAutoFillColumn();
     const QHash<QString, QString> values = LeagueTemplates::Read(gLeagueDb, column);
     for (int g = 0; g < GroupCount; ++g)
         writeBox(ratioBox_[size_t(g)], values.value(QLatin1String(groupTags[g]) + QStringLiteral("ratio")));

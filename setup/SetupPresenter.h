@@ -177,6 +177,8 @@ public:
     void UpdateAllocationTotal();
     void AutoFillBudgetAllocation(QString& column);
     void AutoFillMaxPlayerDollars(QString& column);
+    // "idpLeagueAutoFill" when a DL, LB or DB row has starters, else "nonIdpLeagueAutoFill".
+    QString DefaultAutoFillColumn() const;
 
     // Options.
     QString btnDraftType;
