@@ -8,6 +8,7 @@
 #include "draftroom/frmDraftSelector.h"
 #include "projections/frmProjections.h"
 #include "setup/frmStartupChooseLeague.h"
+#include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
 #include "shell/QtFormBackColor.h"
@@ -46,6 +47,8 @@ int main(int argc, char* argv[])
     QtDraftSummaryCommand::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
+    // The windows the start-up creates and their commands, registered before it runs.
+    frmWizardFB::Register(&processes, QApplication::applicationFilePath());
     std::unique_ptr<frmMain> mainForm;
     std::unique_ptr<frmProcessing> progress;
 

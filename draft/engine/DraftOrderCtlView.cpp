@@ -40,7 +40,13 @@ QLabel* helpLabel(QWidget* parent, const QString& text, const QRect& place)
 
 }  // namespace
 
-draftOrderCtl::draftOrderCtl(DraftOrderHost& host, QWidget* parent) : QWidget(parent), presenter_(host)
+draftOrderCtl::draftOrderCtl(DraftOrderHost& host, QWidget* parent)
+    : draftOrderCtl(*new DraftOrderPresenter(host), parent)
+{
+    ownPresenter_.reset(&presenter_);
+}
+
+draftOrderCtl::draftOrderCtl(DraftOrderPresenter& presenter, QWidget* parent) : QWidget(parent), presenter_(presenter)
 {
     setFont(QFont(QStringLiteral("Verdana"), 8));
     resize(TwipsRect(0, 0, 10140, 5685).size());

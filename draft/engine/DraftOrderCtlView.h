@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -18,6 +20,8 @@ class draftOrderCtl : public QWidget {
     Q_OBJECT
 public:
     explicit draftOrderCtl(DraftOrderHost& host, QWidget* parent = nullptr);
+    // A view over a presenter its host keeps (not owned).
+    explicit draftOrderCtl(DraftOrderPresenter& presenter, QWidget* parent = nullptr);
     ~draftOrderCtl() override;
 
     DraftOrderPresenter& presenter() { return presenter_; }
@@ -32,7 +36,8 @@ private:
     void showFilterEntries();
     void placeFilter();
 
-    DraftOrderPresenter presenter_;
+    std::unique_ptr<DraftOrderPresenter> ownPresenter_;
+    DraftOrderPresenter& presenter_;
     QPushButton* btnClearKeepers_;
     QLabel* lblFilter_;
     QComboBox* cmbKeeperFilter_;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The logic of "Create/Copy League": a new league as a copy of a listed one under a new name.
+class NewLeaguePresenter {
+public:
+    void LoadDir();
+    const QStringList& Leagues() const { return leagues_; }
+    int selected = 0;
+    QString txtNewLeague;
+    bool saveAs = false;
+    QString Caption() const { return saveAs ? QStringLiteral("Save Copy of Current League") : QStringLiteral("Create a New League"); }
+
+    // Save: true when the dialog is done (the league was made, or its copy failed and said so);
+    // false when the name was refused and the dialog stays open.
+    bool cmdOk_Click();
+
+private:
+    QStringList leagues_;
+};

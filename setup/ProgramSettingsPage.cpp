@@ -1,0 +1,64 @@
+#include "setup/ProgramSettingsPage.h"
+
+#include "draft/DraftModule.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "gridui/QuickDraft.h"
+#include "platform/runtime/Convert.h"
+
+namespace {
+
+// clang-format off
+const ProgramSettingsPage::Entry entries[ProgramSettingsPage::OptionCount] = {
+    {"chkPopupMenu", "After drafting a player view popup to specify cost", ProgramOption::PopupCost,
+     "Check this option if you want to specify amount paid (and other options) while drafting"},
+    {"chkToolTips", "Verbose tooltips", ProgramOption::Tooltips,
+     "This option turns off some of the yellow tooltips throughout the program.  For advanced users."},
+    {"chkReservePositions", "Specify Position when drafting reserves", ProgramOption::Reserves,
+     "Check here if you wish to specify positions for reserves when right click/drafting"},
+    {"chkQuickDraft", "Quick Draft Mode", ProgramOption::QuickDraft,
+     "Quick Draft Mode allows you to remove all teams from the right click menu except your team and one other team"},
+    {"chkColorCheatsheets", "Color cheatsheets", ProgramOption::ColorCheatSheets,
+     "Use this option if you want to see the tier coloring on cheatsheets"},
+    {"chkColorProjections", "Colorize Player Projections and other windows (restart app required)", ProgramOption::ColorProjections, "Unchecking this option removes all the colorizing for tiers"},
+    {"chkRecalc", "During Mock or Live Draft recalculate to capture position scaricity", ProgramOption::RecalcMock,
+     "This option specifies wether or not to periodically recalc during drafting to better capture position scarcity"},
+    {"chkIncludeReserves", "Include Reserve Players in Budget", ProgramOption::IncludeReserves,
+     "This option specifies wether or not to include reserve players in budget calculations "},
+};
+// clang-format on
+
+}  // namespace
+
+const ProgramSettingsPage::Entry& ProgramSettingsPage::Describe(Option option)
+{
+    return entries[option];
+}
+
+void ProgramSettingsPage::Load()
+{
+    for (int i = 0; i < OptionCount; ++i) {
+        if (!Has(Option(i)))
+            continue;
+        const ProgramOption option = entries[i].option;
+        // A stored text that is not a number shows as the default.
+        const auto number = rt::ParseNumber(ProgramOptions::ReadText(option));
+        values_[size_t(i)] = int16_t(number ? *number : ProgramOptions::Key(option).defaultValue.toInt());
+    }
+}
+
+void ProgramSettingsPage::Save() const
+{
+    for (int i = 0; i < OptionCount; ++i) {
+        if (!Has(Option(i)))
+            continue;
+        ProgramOptions::Write(entries[i].option, QString::number(values_[size_t(i)]));
+    }
+    gPopupCost = values_[PopupCost] == 1;
+    gShowTooltips = values_[Tooltips] == 1;
+    gShowReserves = values_[Reserves] == 1;
+    gQuickDraft = values_[QuickDraft] == 1;
+    gColorCheatSheets = values_[ColorCheatSheets] == 1;
+    gRecalcMock = values_[RecalcMock] == 1;
+    if (Has(IncludeReserves))
+        gIncludeReserves = values_[IncludeReserves] == 1;
+}

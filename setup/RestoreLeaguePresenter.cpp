@@ -1,0 +1,126 @@
+#include "setup/RestoreLeaguePresenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/ProgramGlobals.h"
+#include "draft/DraftModule.h"
+#include "platform/database/Database.h"
+#include "platform/database/Recordset.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "setup/LeagueList.h"
+#include "setup/SetupMessage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+
+QString boardName(const QString& league)
+{
+    return QFileInfo(DraftModule::GetRosterFileName(league)).fileName();
+}
+
+}  // namespace
+
+void RestoreLeaguePresenter::setFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    folder_ = folder;
+    rows_.clear();
+    const QDir backup(folder);
+    const QDir leagues(gLeaguesFolder);
+    const QString baseDb = AppDefaults().baseCustomDbName();
+    if (QFileInfo::exists(backup.filePath(baseDb))) {
+        const QString board = AppDefaults().BaseCustomFGFileName();
+        rows_.push_back({true, LeagueList::DefaultLeague, backup.filePath(baseDb), leagues.filePath(baseDb),
+                         backup.filePath(board), leagues.filePath(board)});
+    }
+    for (const QFileInfo& entry : backup.entryInfoList({QStringLiteral("*-f.mdb")}, QDir::Files, QDir::NoSort)) {
+        const QString name = entry.fileName().chopped(6);
+        rows_.push_back({true, name, entry.filePath(), leagues.filePath(entry.fileName()),
+                         backup.filePath(boardName(name)), leagues.filePath(boardName(name))});
+    }
+}
+
+bool RestoreLeaguePresenter::SeasonCheck(const std::vector<const Row*>& ticked)
+{
+    const QDate seasonStart(Edition::Season(), 1, 1);
+    for (const Row* row : ticked) {
+        QDate asOf;
+        try {
+            const db::DatabaseRef backup = db::Database::Open(row->backupDatabase, false, true);
+            db::Recordset rs = backup->OpenRecordset(QStringLiteral("select asOfDate from DatabaseVersion"));
+            if (!rs.Eof() && !rs[0].isNull())
+                asOf = rt::ToQDateTime(rt::CDate(rs[0])).date();
+            rs.Close();
+            backup->Close();
+        } catch (const std::exception&) {
+            asOf = QDate();
+        }
+        if (!asOf.isValid()) {
+            SetupMessage::Show(QStringLiteral("The backup ") + row->backupDatabase +
+                                   QStringLiteral(" has no readable date; nothing was restored."),
+                               SetupMessage::OkOnly, SetupMessage::Exclamation, QStringLiteral("Error"));
+            return false;
+        }
+        if (seasonStart > asOf) {
+            SetupMessage::Show(QStringLiteral("Backup/Restore works only in the current season.  These files are from an "
+                                              "earlier season.  ") +
+                                   crLf + crLf + QStringLiteral("Please use 'League->Import ") +
+                                   QString::number(Edition::Season() - 1) +
+                                   QStringLiteral(" Leagues' to import from last year"),
+                               SetupMessage::OkOnly, SetupMessage::Exclamation, QStringLiteral("Error"));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RestoreLeaguePresenter::cmdRestore_Click()
+{
+    std::vector<const Row*> ticked;
+    for (const Row& row : rows_)
+        if (row.import)
+            ticked.push_back(&row);
+    if (ticked.empty()) {
+        SetupMessage::Show(QStringLiteral("You did not select any leagues to restore"), SetupMessage::OkOnly,
+                           SetupMessage::Question);
+        return false;
+    }
+    if (SetupMessage::Show(QStringLiteral("Restoring these databases will overwrite existing leagues with the same "
+                                          "names,  Are you sure?"),
+                           SetupMessage::YesNo, SetupMessage::Question) != SetupMessage::Yes)
+        return false;
+    if (!SeasonCheck(ticked))
+        return true;
+    if (services_.closeDatabases)
+        services_.closeDatabases();
+    QStringList failed;
+    for (const Row* row : ticked) {
+        if (!LeagueFiles::CopyDatabaseFile(row->backupDatabase, row->database)) {
+            failed << row->league;
+            continue;
+        }
+        QFile::remove(row->board);
+        if (QFileInfo::exists(row->backupBoard) && !QFile::copy(row->backupBoard, row->board))
+            failed << row->league + QStringLiteral(" (roster board)");
+    }
+    const QString sharedBackup = QDir(folder_).filePath(AppDefaults().BaseSharedDBFileName());
+    if (QFileInfo::exists(sharedBackup) && !LeagueFiles::CopyDatabaseFile(sharedBackup, AppDefaults().SharedDBFileName()))
+        failed << AppDefaults().BaseSharedDBFileName();
+    QString message = QStringLiteral("The program will now restart");
+    if (!failed.isEmpty())
+        message = QStringLiteral("These files could not be restored: ") + failed.join(QStringLiteral(", ")) + crLf +
+                  message;
+    SetupMessage::Show(message, SetupMessage::OkOnly, SetupMessage::Question);
+    if (services_.pumpEvents)
+        services_.pumpEvents();
+    if (services_.restart)
+        services_.restart();
+    return true;
+}

@@ -1,0 +1,268 @@
+#include "setup/TeamSelectorPresenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
+#include "setup/SetupMessage.h"
+#include "platform/grid/GridTypes.h"
+#include "platform/runtime/Convert.h"
+
+namespace {
+
+constexpr grid::OleColor orange = 0x0099FF;      // RGB 255, 153, 0
+constexpr grid::OleColor teal = 0x808000;        // RGB 0, 128, 128
+constexpr grid::OleColor lightYellow = 0x99FFFF;  // RGB 255, 255, 153
+
+std::optional<double> numberOf(const QString& text)
+{
+    if (text.contains(u'$'))
+        return std::nullopt;
+    return rt::ParseNumber(text);
+}
+
+}  // namespace
+
+TeamSelectorPresenter::TeamSelectorPresenter()
+{
+    grid_.SetCols(5);
+    grid_.SetRows(1);
+    grid_.SetFixedRows(1);
+    grid_.SetFixedCols(0);
+    grid_.Options().Editable = 2;
+    grid_.AddListener(this);
+}
+
+TeamSelectorPresenter::~TeamSelectorPresenter()
+{
+    grid_.RemoveListener(this);
+}
+
+void TeamSelectorPresenter::fillRow(int row, const TeamClass& team)
+{
+    grid_.SetTextMatrix(row, colId, QString::number(team.id()));
+    grid_.SetTextMatrix(row, colTeam, QString::number(team.Number()));
+    grid_.SetTextMatrix(row, colName, team.name());
+    grid_.SetTextMatrix(row, colMyTeam, team.myTeam() ? QStringLiteral("-1") : QStringLiteral("0"));
+    grid_.SetTextMatrix(row, colBudget, rt::NumberText(team.budget()));
+}
+
+void TeamSelectorPresenter::InitFantasyTeams(TeamSelectorHost* host)
+{
+    host_ = host;
+    const std::vector<TeamRef> teams = League().GetFantasyTeams();
+    grid_.SetRows(int(teams.size()) + 1);
+    const char* const headings[] = {"Team", "Name", "My Team", "Budget", "Id"};
+    for (int col = 0; col < 5; ++col)
+        grid_.SetTextMatrix(0, col, QString::fromLatin1(headings[col]));
+    grid_.SetColWidth(colName, 2500);
+    grid_.SetColDataType(colMyTeam, grid::DataType::Boolean);
+    for (int row = 1; row <= int(teams.size()); ++row)
+        if (teams[size_t(row - 1)])
+            fillRow(row, *teams[size_t(row - 1)]);
+    grid_.SetColHidden(colId, true);
+    addEnabled_ = NumberTeams() < MaxTeams;
+    removeEnabled_ = NumberTeams() > 1;
+    newIdRows_.clear();
+    ResetDirty();
+    FormatGrid();
+}
+
+void TeamSelectorPresenter::FormatGrid()
+{
+    const int last = grid_.Rows() - 1;
+    for (int col = colTeam; col <= colMyTeam; ++col)
+        grid_.SetColAlignment(col, grid::alignCenterCenter);
+    grid_.SetCell(grid::CellSetting::Alignment, 0, 0, 0, 4, rt::Variant(int32_t(grid::alignCenterCenter)));
+    grid_.SetCell(grid::CellSetting::FontBold, 0, 0, 0, 4, rt::Variant(true));
+    if (last >= 1) {
+        grid_.SetCell(grid::CellSetting::FontBold, 1, colTeam, last, colTeam, rt::Variant(true));
+        grid_.SetCell(grid::CellSetting::BackColor, 1, colTeam, last, colTeam, rt::Variant(int32_t(orange)));
+    }
+    grid_.SetCell(grid::CellSetting::BackColor, 0, 0, 0, 4, rt::Variant(int32_t(teal)));
+    grid_.SetCell(grid::CellSetting::ForeColor, 0, 0, 0, 4, rt::Variant(int32_t(lightYellow)));
+}
+
+void TeamSelectorPresenter::AddTeamRow(double budget)
+{
+    if (NumberTeams() >= MaxTeams) {
+        addEnabled_ = false;
+        return;
+    }
+    const int row = grid_.Rows();
+    grid_.SetRows(row + 1);
+    removeEnabled_ = true;
+    grid_.SetTextMatrix(row, colMyTeam, QStringLiteral("0"));
+    if (row == 1) {
+        grid_.SetTextMatrix(row, colTeam, QStringLiteral("1"));
+        grid_.SetTextMatrix(row, colMyTeam, QStringLiteral("-1"));
+    } else {
+        grid_.SetTextMatrix(row, colTeam, QString::number(NumberTeams()));
+    }
+    grid_.SetTextMatrix(row, colName, QStringLiteral("Team ") + QString::number(NumberTeams()));
+    grid_.SetTextMatrix(row, colBudget, rt::NumberText(budget));
+    grid_.SetTextMatrix(row, colId, QString());
+    FormatGrid();
+    addEnabled_ = NumberTeams() < MaxTeams;
+    markChanged();
+}
+
+void TeamSelectorPresenter::InitFantasyTeamsByCount(int32_t count, double defaultBudget)
+{
+    if (count > NumberTeams()) {
+        while (NumberTeams() < count && NumberTeams() < MaxTeams)
+            AddTeamRow(defaultBudget);
+        markChanged();
+    } else if (count < NumberTeams()) {
+        grid_.SetRows(std::max(count, 0) + 1);
+        markChanged();
+        addEnabled_ = NumberTeams() < MaxTeams;
+        removeEnabled_ = NumberTeams() > 1;
+        if (host_)
+            host_->TeamCountChanged(int16_t(count));
+    }
+}
+
+std::vector<TeamRef> TeamSelectorPresenter::GetFantasyTeams() const
+{
+    std::vector<TeamRef> teams;
+    for (int row = 1; row < grid_.Rows(); ++row) {
+        auto team = std::make_shared<TeamClass>();
+        const QString id = grid_.TextMatrix(row, colId);
+        team->setId(id.isEmpty() ? 0 : int16_t(rt::CLng(rt::Variant(id))));
+        team->setNumber(int16_t(rt::Val(grid_.TextMatrix(row, colTeam))));
+        team->setName(grid_.TextMatrix(row, colName));
+        team->setMyTeam(grid_.CellChecked(row, colMyTeam));
+        team->setBudget(numberOf(grid_.TextMatrix(row, colBudget)).value_or(0));
+        teams.push_back(std::move(team));
+    }
+    return teams;
+}
+
+void TeamSelectorPresenter::UpdateFantasyTeams()
+{
+    db::Database& db = GenericDb::Opened(gLeagueDb);
+    db.Execute(QStringLiteral("delete from Teams"));
+    newIdRows_.clear();
+    for (int row = 1; row < grid_.Rows(); ++row) {
+        const QString idText = grid_.TextMatrix(row, colId);
+        const auto id = numberOf(idText);
+        const double number = rt::Val(grid_.TextMatrix(row, colTeam));
+        const bool mine = grid_.CellChecked(row, colMyTeam);
+        const double budget = numberOf(grid_.TextMatrix(row, colBudget)).value_or(0);
+        if (id) {
+            db.Execute(QStringLiteral("insert into Teams (teamId, teamNumber, name, myTeam, budget) values (?, ?, ?, ?, ?)"),
+                       {int32_t(*id), number, grid_.TextMatrix(row, colName), mine, budget});
+        } else {
+            db.Execute(QStringLiteral("insert into Teams (teamNumber, name, myTeam, budget) values (?, ?, ?, ?)"),
+                       {number, grid_.TextMatrix(row, colName), mine, budget});
+            grid_.SetTextMatrix(row, colId, QString::number(db.LastInsertId()));
+            newIdRows_.push_back(row);
+        }
+    }
+    ResetDirty();
+}
+
+void TeamSelectorPresenter::ForgetNewIds(const std::vector<int>& rows)
+{
+    for (int row : rows)
+        if (row < grid_.Rows())
+            grid_.SetTextMatrix(row, colId, QString());
+}
+
+void TeamSelectorPresenter::SetTeamBudget(double budget)
+{
+    for (int row = 1; row < grid_.Rows(); ++row)
+        grid_.SetTextMatrix(row, colBudget, rt::NumberText(budget));
+}
+
+double TeamSelectorPresenter::GetLeagueBudget() const
+{
+    double sum = 0;
+    for (int row = 1; row < grid_.Rows(); ++row)
+        sum += numberOf(grid_.TextMatrix(row, colBudget)).value_or(0);
+    return sum;
+}
+
+void TeamSelectorPresenter::cmdAddTeam_Click()
+{
+    if (NumberTeams() >= MaxTeams) {
+        addEnabled_ = false;
+        return;
+    }
+    removeEnabled_ = true;
+    if (host_)
+        host_->TeamCountChanged(int16_t(NumberTeams() + 1));
+}
+
+void TeamSelectorPresenter::cmdRemoveTeam_Click()
+{
+    if (NumberTeams() > 1) {
+        grid_.SetRows(grid_.Rows() - 1);
+        markChanged();
+    }
+    removeEnabled_ = NumberTeams() > 1;
+    if (NumberTeams() < MaxTeams)
+        addEnabled_ = true;
+    if (host_)
+        host_->TeamCountChanged(int16_t(NumberTeams()));
+}
+
+QString TeamSelectorPresenter::ToolTipAt(int row, int col) const
+{
+    if (row == 0 || col == colTeam)
+        return QStringLiteral("Move rows in the TEAM column to set the draft/serpentine order");
+    if (col == colName)
+        return QStringLiteral("Double click team name to rename or Go To Rosters to rename your teams");
+    if (col == colMyTeam)
+        return QStringLiteral("Select your team and review progress in Draft Summary");
+    return {};
+}
+
+void TeamSelectorPresenter::BeforeEdit(int row, int col, bool& cancel)
+{
+    if (row < 1 || col == colTeam || col == colId) {
+        cancel = true;
+        return;
+    }
+    textBeforeEdit_ = grid_.TextMatrix(row, col);
+    if (col == colName && !renameNoticeShown_) {
+        SetupMessage::Show(QStringLiteral("You can also rename teams from the rosters screen.  This will prevent "
+                                           "resetting the rosters"),
+                            SetupMessage::OkOnly, SetupMessage::Question);
+        renameNoticeShown_ = true;
+    }
+}
+
+void TeamSelectorPresenter::AfterEdit(int row, int col)
+{
+    if (col == colMyTeam) {
+        for (int r = 1; r < grid_.Rows(); ++r)
+            grid_.SetTextMatrix(r, colMyTeam, r == row ? QStringLiteral("-1") : QStringLiteral("0"));
+    } else if (col == colBudget) {
+        if (!numberOf(grid_.TextMatrix(row, colBudget)))
+            grid_.SetTextMatrix(row, colBudget, textBeforeEdit_);
+    } else if (col == colName) {
+        const QString name = grid_.TextMatrix(row, colName);
+        for (int r = 1; r < grid_.Rows(); ++r) {
+            if (r != row && grid_.TextMatrix(r, colName).compare(name, Qt::CaseInsensitive) == 0) {
+                SetupMessage::Show(QStringLiteral("There is already a team named '") + name + QLatin1Char('\''),
+                                    SetupMessage::OkOnly, SetupMessage::Exclamation);
+                // Only the refused name goes back; the other edits of the grid stay.
+                grid_.SetTextMatrix(row, colName, textBeforeEdit_);
+                return;
+            }
+        }
+        if (host_)
+            host_->UpdateTeamNames();
+    }
+    markChanged();
+}
+
+void TeamSelectorPresenter::AfterMoveRow(int, int)
+{
+    for (int row = 1; row < grid_.Rows(); ++row)
+        grid_.SetTextMatrix(row, colTeam, QString::number(row));
+    FormatGrid();
+    if (host_)
+        host_->UpdateTeamOrder();
+    markChanged();
+}

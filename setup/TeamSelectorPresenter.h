@@ -1,0 +1,86 @@
+#pragma once
+
+#include "league/LeagueInfo.h"
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridModel.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+// What the team selector calls back on the setup window that hosts it.
+class TeamSelectorHost {
+public:
+    virtual ~TeamSelectorHost() = default;
+    virtual void TeamCountChanged(int16_t count) = 0;
+    virtual void UpdateTeamNames() = 0;
+    virtual void UpdateTeamOrder() = 0;
+};
+
+// The logic of the fantasy team selector: the league's teams in a five-column grid (draft place,
+// name, the user's team, budget, hidden id), 1 to 50 of them, renamed, reordered by dragging
+// their place cell, and written back to the Teams table.
+class TeamSelectorPresenter : public grid::GridListener {
+public:
+    enum Column { colTeam = 0, colName, colMyTeam, colBudget, colId };
+    static constexpr int MaxTeams = 50;
+
+    TeamSelectorPresenter();
+    ~TeamSelectorPresenter() override;
+    TeamSelectorPresenter(const TeamSelectorPresenter&) = delete;
+    TeamSelectorPresenter& operator=(const TeamSelectorPresenter&) = delete;
+
+    grid::GridModel& fgFantasyTeams() { return grid_; }
+    const grid::GridModel& fgFantasyTeams() const { return grid_; }
+
+    int32_t NumberTeams() const { return grid_.Rows() - 1; }
+    int16_t GetCurrentCount() const { return int16_t(NumberTeams()); }
+    void ResetDirty() { gridDirty_ = gridDirtyRequiresReset_ = false; }
+    void MarkChanged() { markChanged(); }
+    bool Dirty() const { return gridDirty_ || gridDirtyRequiresReset_; }
+    bool DirtyRequiresReset() const { return gridDirtyRequiresReset_; }
+
+    void InitFantasyTeams(TeamSelectorHost* host);
+    void InitFantasyTeamsByCount(int32_t count, double defaultBudget);
+    // The teams of the grid in grid order.
+    std::vector<TeamRef> GetFantasyTeams() const;
+    // Rewrites the Teams table; new teams' ids are written back into the grid. The caller owns
+    // the transaction.
+    void UpdateFantasyTeams();
+    bool BudgetColVisible() const { return !grid_.ColHidden(colBudget); }
+    void SetBudgetColVisible(bool visible) { grid_.SetColHidden(colBudget, !visible); }
+    void SetTeamBudget(double budget);
+    double GetLeagueBudget() const;
+    // Empties the Id cells of the teams a failed save had written back.
+    void ForgetNewIds(const std::vector<int>& rows);
+    const std::vector<int>& RowsGivenNewIds() const { return newIdRows_; }
+
+    QString TeamCountCaption() const { return QString::number(NumberTeams()) + QStringLiteral(" Teams"); }
+    bool AddEnabled() const { return addEnabled_; }
+    bool RemoveEnabled() const { return removeEnabled_; }
+    void cmdAddTeam_Click();
+    void cmdRemoveTeam_Click();
+    // The grid's tool tip for the cell under the mouse.
+    QString ToolTipAt(int row, int col) const;
+
+    void BeforeEdit(int row, int col, bool& cancel) override;
+    void AfterEdit(int row, int col) override;
+    void AfterMoveRow(int row, int position) override;
+
+private:
+    void markChanged() { gridDirty_ = gridDirtyRequiresReset_ = true; }
+    void AddTeamRow(double budget);
+    void FormatGrid();
+    void fillRow(int row, const TeamClass& team);
+
+    grid::GridModel grid_;
+    TeamSelectorHost* host_ = nullptr;
+    bool gridDirty_ = false;
+    bool gridDirtyRequiresReset_ = false;
+    bool renameNoticeShown_ = false;
+    bool addEnabled_ = true;
+    bool removeEnabled_ = true;
+    QString textBeforeEdit_;
+    std::vector<int> newIdRows_;
+};

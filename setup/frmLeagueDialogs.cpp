@@ -1,0 +1,148 @@
+#include "setup/frmLeagueDialogs.h"
+
+#include "common/Calculations.h"
+#include "setup/LeagueList.h"
+#include "setup/NewLeaguePresenter.h"
+#include "setup/RestoreLeaguePresenter.h"
+#include "setup/SetupMessage.h"
+#include "setup/SwitchLeaguesPresenter.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace LeagueDialogs {
+
+namespace {
+
+QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
+}
+
+}  // namespace
+
+void ShowNewLeague(QWidget* owner)
+{
+    NewLeaguePresenter logic;
+    logic.LoadDir();
+    QDialog dialog(owner);
+    dialog.setWindowTitle(logic.Caption());
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* frame = new QGroupBox(QStringLiteral("Create/Copy League"), &dialog);
+    auto* inner = new QVBoxLayout(frame);
+    auto* leagueCmb = new QComboBox(frame);
+    leagueCmb->addItems(logic.Leagues());
+    auto* txtNewLeague = new QLineEdit(frame);
+    txtNewLeague->setMaxLength(40);
+    inner->addWidget(new QLabel(QStringLiteral("Choose an existing league to model the new league from:"), frame));
+    inner->addWidget(leagueCmb);
+    inner->addWidget(new QLabel(QStringLiteral("Choose a name for the new league:"), frame));
+    inner->addWidget(txtNewLeague);
+    inner->addWidget(new QLabel(QStringLiteral("After creation you will be logged into the new league"), frame));
+    layout->addWidget(frame);
+    auto* cmdOk = new QPushButton(QStringLiteral("Save"), &dialog);
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    layout->addLayout(buttonRow({cmdOk, cmdCancel}));
+    QObject::connect(cmdOk, &QPushButton::clicked, &dialog, [&] {
+        logic.selected = leagueCmb->currentIndex();
+        logic.txtNewLeague = txtNewLeague->text();
+        if (logic.cmdOk_Click())
+            dialog.accept();
+    });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.exec();
+}
+
+void ShowSwitchLeagues(QWidget* owner, const LeagueFileServices& services)
+{
+    SwitchLeaguesPresenter logic(services);
+    logic.LoadDir();
+    QDialog dialog(owner);
+    dialog.setWindowTitle(gEditionCaption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* frame = new QGroupBox(QStringLiteral("Choose A League"), &dialog);
+    auto* inner = new QVBoxLayout(frame);
+    auto* list = new QListWidget(frame);
+    inner->addWidget(list);
+    layout->addWidget(frame);
+    auto* cmdOk = new QPushButton(QStringLiteral("Select"), &dialog);
+    auto* cmdDelete = new QPushButton(QStringLiteral("Delete"), &dialog);
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    layout->addLayout(buttonRow({cmdOk, cmdDelete, cmdCancel}));
+    auto refresh = [&] {
+        list->clear();
+        list->addItems(logic.Leagues());
+        cmdDelete->setEnabled(logic.DeleteEnabled());
+    };
+    refresh();
+    QObject::connect(list, &QListWidget::currentRowChanged, &dialog, [&](int row) {
+        logic.lstChooseLeague_Click(row);
+        cmdDelete->setEnabled(logic.DeleteEnabled());
+    });
+    QObject::connect(cmdDelete, &QPushButton::clicked, &dialog, [&] {
+        logic.cmdDelete_Click();
+        refresh();
+    });
+    QObject::connect(cmdOk, &QPushButton::clicked, &dialog, [&] {
+        dialog.hide();
+        if (!logic.cmdOk_Click())
+            dialog.show();
+        else
+            dialog.accept();
+    });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.exec();
+}
+
+void ShowRestoreLeague(QWidget* owner, const LeagueFileServices& services)
+{
+    const QString folder = QFileDialog::getExistingDirectory(owner, QStringLiteral("Select a folder to restore from "));
+    if (folder.isEmpty()) {
+        SetupMessage::Show(QStringLiteral("You did not select a valid folder"), SetupMessage::OkOnly,
+                           SetupMessage::Information);
+        return;
+    }
+    RestoreLeaguePresenter logic(services);
+    logic.setFolder(folder);
+    QDialog dialog(owner);
+    dialog.setWindowTitle(gEditionCaption);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Select the checkbox for the teams you wish to restore.  The system will "
+                                                "be restarted after restoring."),
+                                 &dialog));
+    auto* frame = new QGroupBox(QStringLiteral("Backed up Leagues"), &dialog);
+    auto* inner = new QVBoxLayout(frame);
+    auto* list = new QListWidget(frame);
+    for (const RestoreLeaguePresenter::Row& row : logic.Rows()) {
+        auto* item = new QListWidgetItem(row.league, list);
+        item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+        item->setCheckState(row.import ? Qt::Checked : Qt::Unchecked);
+    }
+    inner->addWidget(list);
+    layout->addWidget(frame);
+    auto* cmdRestore = new QPushButton(QStringLiteral("Restore"), &dialog);
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+    layout->addLayout(buttonRow({cmdRestore, cmdCancel}));
+    QObject::connect(cmdRestore, &QPushButton::clicked, &dialog, [&] {
+        for (int i = 0; i < list->count(); ++i)
+            logic.Rows()[size_t(i)].import = list->item(i)->checkState() == Qt::Checked;
+        if (logic.cmdRestore_Click())
+            dialog.accept();
+    });
+    QObject::connect(cmdCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    dialog.exec();
+}
+
+}  // namespace LeagueDialogs

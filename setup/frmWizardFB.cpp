@@ -1,0 +1,884 @@
+#include "setup/frmWizardFB.h"
+
+#include "draft/engine/DraftOrderCtlView.h"
+#include "gridui/QuickDraft.h"
+#include "platform/gridview/GridView.h"
+#include "setup/ScoringBoxes.h"
+#include "setup/TeamSelectorCtlView.h"
+#include "common/AppDefaultsClass.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "setup/frmLeagueDialogs.h"
+#include "shell/CommandRegistry.h"
+#include "shell/MainFormPresenter.h"
+#include "shell/MainModule.h"
+#include "shell/QtWindowFactories.h"
+#include "shell/ShellRecalculation.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Alt+double-click on a range grid writes it to a file.
+class RangeGridSaver : public grid::GridListener {
+public:
+    RangeGridSaver(SetupPresenter& setup, int n, QWidget* owner) : setup_(setup), n_(n), owner_(owner) {}
+    void DblClick() override
+    {
+        if (!(QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier))
+            return;
+        const QString path = QFileDialog::getSaveFileName(owner_, QString(), QStringLiteral("league.fg"),
+                                                          QStringLiteral("*.fg"));
+        setup_.SaveRangeGridToFile(n_, path);
+    }
+
+private:
+    SetupPresenter& setup_;
+    int n_;
+    QWidget* owner_;
+};
+
+struct MenuLink {
+    const char* label;
+    const char* html;
+};
+
+// The menu page's texts; a link's target names the member it runs.
+const MenuLink leagueLinks[] = {
+    {"mlLeagueSetup", "Select Fantasy Scoring System from a template or <a href=\"mnuLeagueSetup\">Edit League Settings</a>"},
+    {"mlFantasyTeams", "<a href=\"mnuFantasyTeams\">Fantasy Teams and Budget</a> for the number of fantasy teams, number "
+                       "of players at each position and your leagues scoring system"},
+    {"mlDraftingOrder", "<a href=\"mnuDraftingOrder\">Drafting Order and Keepers</a> allows you to customize your draft "
+                        "order and specify keepers"},
+    {"mlAuctionSettings", "<a href=\"mnuAuctionSettings\">Auction Settings</a> such as minimum bid value, EAV, budget "
+                          "allocation splits, inflation, and max player values"},
+    {"mlMiscSettings", "<a href=\"mnuProgramSettings\">Program Settings</a> allows you to turn on quick draft mode and "
+                       "other options"},
+    {"mlLeague", "<a href=\"mnuCreateNew\">Create New</a> - <a href=\"mnuSwitch\">Switch</a> - <a "
+                 "href=\"mnuImport\">Import</a> - <a href=\"mnuUpload\">View Online in Brindlemere</a>"},
+};
+const MenuLink assistanceLinks[] = {
+    {"mlRosters", "<a href=\"mnuRosters\">Fantasy Team Roster</a> select players to your team and keep an accounting of "
+                  "your draft as it takes place"},
+    {"mlDraftAdvisor", "<a href=\"mnuDraftAdvisor\">Draft Advisor</a> quantifies the difference among the best remaining "
+                       "players at each position"},
+    {"mlDraftSummary", "<a href=\"mnuDraftSummary\">Draft Summary</a> displays detailed draft totals including the "
+                       "ranking of each league team according to your league's scoring setup"},
+};
+const MenuLink preparationLinks[] = {
+    {"mlCheatSheets", "View custom Cheatsheet (<a href=\"mnuExpandedCheatsheets\">Full</a> / <a "
+                      "href=\"mnuCondensedCheatsheets\">Condensed</a>) based on your league settings"},
+    {"mlProjections", "<a href=\"mnuProjections\">Quorvantel Player Projections</a> view, edit, calculate custom fantasy "
+                      "values and rankings on over 800 NFL players"},
+    {"mlMockDraft", "<a href=\"mnuMockDraft\">Mock Draft Automation</a> practice your drafting skills using our VAM draft "
+                    "strategy against a ADP computer model"},
+    {"mlWebUpdate", "<a href=\"mnuWebUpdate\">Web Update</a> download the latest player projections and news"},
+};
+const MenuLink scheduleLinks[] = {
+    {"mlSos", "<a href=\"mnuSos\">Strength of Schedule</a> for every team and position"},
+    {"mlIndividualPoints", "<a href=\"mnuIndividualPoints\">Individual Weekly Points</a> of every player"},
+    {"mlFantasyPoints", "<a href=\"mnuScheduleFantasyTeams\">Fantasy Team Weekly Points</a> of every fantasy team"},
+};
+
+template <size_t N>
+QGroupBox* linkFrame(const QString& caption, const MenuLink (&links)[N], SetupPresenter& setup, QWidget* parent)
+{
+    auto* frame = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(frame);
+    for (const MenuLink& link : links) {
+        auto* label = new QLabel(QString::fromUtf8(link.html), frame);
+        label->setObjectName(QLatin1String(link.label));
+        label->setWordWrap(true);
+        label->setFont(QFont(QStringLiteral("Verdana"), 11));
+        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+        QObject::connect(label, &QLabel::linkActivated, parent, [&setup](const QString& member) { setup.RunLink(member); });
+        layout->addWidget(label);
+    }
+    return frame;
+}
+
+}  // namespace
+
+frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : QWidget(parent), presenter_(std::move(services))
+{
+    setWindowTitle(QStringLiteral("Setup"));
+    setObjectName(QStringLiteral("frmWizardFB"));
+    setMinimumSize(733, 467);  // 11000 by 7000 twips
+
+    auto* layout = new QVBoxLayout(this);
+    pages_ = new QStackedWidget(this);
+    pages_->addWidget(buildMenuPage());
+    pages_->addWidget(buildLeaguePage());
+    teams_ = new teamSelectorCtl(presenter_.teamSelector(), this);
+    pages_->addWidget(teams_);
+    draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
+    pages_->addWidget(draftOrder_);
+    pages_->addWidget(buildAuctionPage());
+    pages_->addWidget(buildSettingsPage());
+    layout->addWidget(pages_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    cmdTop_ = new QPushButton(QStringLiteral("Setup Menu"), this);
+    cmdPrev_ = new QPushButton(QStringLiteral("<< Back"), this);
+    cmdNext_ = new QPushButton(QStringLiteral("Next >>"), this);
+    cmdOk_ = new QPushButton(QStringLiteral("Finish"), this);
+    buttons->addStretch();
+    for (QPushButton* button : {cmdTop_, cmdPrev_, cmdNext_, cmdOk_})
+        buttons->addWidget(button);
+    layout->addLayout(buttons);
+    connect(cmdTop_, &QPushButton::clicked, this, [this] { presenter_.cmdTop_Click(); });
+    connect(cmdPrev_, &QPushButton::clicked, this, [this] { presenter_.cmdPrev_Click(); });
+    connect(cmdNext_, &QPushButton::clicked, this, [this] { presenter_.cmdNext_Click(); });
+    connect(cmdOk_, &QPushButton::clicked, this, [this] {
+        hide();
+        if (!presenter_.cmdOk_Click())
+            show();
+    });
+
+    presenter_.SetChangedCallback([this] { sync(); });
+}
+
+void frmWizardFB::ensureLoaded()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    presenter_.Load();
+    draftOrder_->InitDraftOrder();
+    sync();
+}
+
+void frmWizardFB::Save()
+{
+    if (loaded_)
+        presenter_.Save();
+}
+
+void frmWizardFB::ReloadFromObjects()
+{
+    if (!loaded_) {
+        ensureLoaded();
+        return;
+    }
+    presenter_.ReloadFromObjects();
+    draftOrder_->InitDraftOrder();
+}
+
+frmWizardFB::~frmWizardFB()
+{
+    presenter_.SetChangedCallback({});
+}
+
+void frmWizardFB::Show()
+{
+    ensureLoaded();
+    show();
+    presenter_.Activate();
+}
+
+void frmWizardFB::EnableSave(bool enabled)
+{
+    presenter_.SetEnableSave(enabled);
+    if (cmdOk_)
+        cmdOk_->setEnabled(enabled);
+}
+
+void frmWizardFB::SetChkQuickDraft(int16_t value)
+{
+    presenter_.settings.setValue(ProgramSettingsPage::QuickDraft, value);
+    sync();
+}
+
+void frmWizardFB::closeEvent(QCloseEvent* event)
+{
+    // Closing hides the window; it lives as long as the program.
+    event->ignore();
+    if (presenter_.QueryUnload())
+        hide();
+}
+
+void frmWizardFB::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2)
+        GuiUtility::ToggleQuickDraft();
+    QWidget::keyPressEvent(event);
+}
+
+QLabel* frmWizardFB::moreHelp()
+{
+    auto* label = new QLabel(QStringLiteral("<a href=\"help\">More Help</a>"), this);
+    connect(label, &QLabel::linkActivated, this, [] {
+        const QString folder = QCoreApplication::applicationDirPath();
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("scoring.htm"))));
+    });
+    return label;
+}
+
+QToolButton* frmWizardFB::optionButton(const QStringList& choices, const std::function<void(const QString&)>& choose)
+{
+    auto* button = new QToolButton(this);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setMinimumWidth(200);
+    auto* menu = new QMenu(button);
+    for (const QString& choice : choices) {
+        QAction* action = menu->addAction(choice);
+        action->setCheckable(true);
+        // "Adjusted Inflation Value" stays on the list but cannot be chosen.
+        action->setEnabled(choice != QLatin1String("Adjusted Inflation Value"));
+        connect(action, &QAction::triggered, this, [choose, choice] { choose(choice); });
+    }
+    button->setMenu(menu);
+    return button;
+}
+
+QWidget* frmWizardFB::buildMenuPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QGridLayout(page);
+    auto* chkHide = new QCheckBox(QStringLiteral("Show this window on startup"), page);
+    chkHide->setChecked(presenter_.ShowAtStartup());
+    connect(chkHide, &QCheckBox::clicked, this, [this](bool ticked) { presenter_.chkHide_Click(ticked); });
+    layout->addWidget(chkHide, 0, 0, 1, 2);
+
+    QGroupBox* league = linkFrame(QStringLiteral("League Setup"), leagueLinks, presenter_, this);
+    auto* top = new QHBoxLayout;
+    auto* btnLeagueTemplate = optionButton({}, {});
+    auto* lblCurrent = new QLabel(QStringLiteral("Current League:"), league);
+    auto* lblLeague = new QLabel(league);
+    lblLeague->setStyleSheet(QStringLiteral("font-weight: bold"));
+    top->addWidget(btnLeagueTemplate);
+    top->addWidget(lblCurrent);
+    top->addWidget(lblLeague);
+    top->addStretch();
+    static_cast<QVBoxLayout*>(league->layout())->insertLayout(0, top);
+    syncers_.push_back([this, btnLeagueTemplate, lblLeague] {
+        QMenu* menu = btnLeagueTemplate->menu();
+        if (menu->actions().isEmpty())
+            for (const QString& name : presenter_.TemplateNames())
+                connect(menu->addAction(name), &QAction::triggered, this,
+                        [this, name] { presenter_.ApplyLeagueTemplate(name); });
+        btnLeagueTemplate->setText(presenter_.btnLeagueTemplate);
+        for (QAction* action : btnLeagueTemplate->menu()->actions())
+            action->setChecked(false);
+        lblLeague->setText(presenter_.lblLeague);
+    });
+    layout->addWidget(league, 1, 0);
+    layout->addWidget(linkFrame(QStringLiteral("Draft Day Assistance"), assistanceLinks, presenter_, this), 1, 1);
+    layout->addWidget(linkFrame(QStringLiteral("Draft Day Preparation"), preparationLinks, presenter_, this), 2, 0);
+    layout->addWidget(linkFrame(QStringLiteral("Fantasy Schedules"), scheduleLinks, presenter_, this), 2, 1);
+    layout->setRowStretch(3, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+    return page;
+}
+
+QWidget* frmWizardFB::buildLeaguePage()
+{
+    tabOne1_ = new QTabWidget(this);
+    tabOne1_->addTab(buildLeagueInfoTab(), QStringLiteral("&League Info"));
+    tabOne1_->addTab(buildScoringTab(ScoringPage::Passing, 0, 0), QStringLiteral("&Passing"));
+    tabOne1_->addTab(buildSubTabs(ScoringPage::Rushing, {QStringLiteral("&QB"), QStringLiteral("&RB"), QStringLiteral("&WR"),
+                                                         QStringLiteral("&TE")},
+                                  1, tabOneRushing_),
+                     QStringLiteral("R&ushing"));
+    tabOne1_->addTab(buildSubTabs(ScoringPage::Receiving, {QStringLiteral("&RB"), QStringLiteral("&WR"), QStringLiteral("&TE")},
+                                  5, tabOneReceiving_),
+                     QStringLiteral("&Receiving"));
+    tabOne1_->addTab(buildScoringTab(ScoringPage::Kicking, 0, -1), QStringLiteral("&Kicking"));
+    tabOne1_->addTab(buildScoringTab(ScoringPage::TeamDefense, 0, 8), QStringLiteral("&Team Defense"));
+    tabOne1_->addTab(buildScoringTab(ScoringPage::IndividualDefense, -1, -1), QStringLiteral("&Individual Defense"));
+    tabOne1_->addTab(buildScoringTab(ScoringPage::SpecialTeams, 0, 9), QStringLiteral("&Special Teams"));
+    tabOne1_->addTab(buildScoringTab(ScoringPage::Combination, 0, 10), QStringLiteral("&Combination"));
+    connect(tabOne1_, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (!syncing_)
+            presenter_.SelectLeagueTab(tab);
+    });
+    syncers_.push_back([this] { tabOne1_->setCurrentIndex(presenter_.LeagueTab()); });
+    return tabOne1_;
+}
+
+QWidget* frmWizardFB::buildLeagueInfoTab()
+{
+    auto* tab = new QWidget(this);
+    auto* layout = new QHBoxLayout(tab);
+    auto* frame = new QGroupBox(QStringLiteral("League Settings"), tab);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(new QLabel(QStringLiteral("Start"), frame), 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Max"), frame), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Start"), frame), 0, 4);
+    grid->addWidget(new QLabel(QStringLiteral("Max"), frame), 0, 5);
+    // Slot k's place: column group and row.
+    const std::array<std::pair<int, int>, SetupPresenter::PositionSlots> places = {
+        {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {1, 1}, {1, 5}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3}}};
+    for (int k = 0; k < SetupPresenter::PositionSlots; ++k) {
+        const int column = places[size_t(k)].first * 3;
+        const int row = places[size_t(k)].second;
+        auto* label = new QLabel(frame);
+        auto* start = new QLineEdit(frame);
+        start->setMaximumWidth(50);
+        grid->addWidget(label, row, column);
+        grid->addWidget(start, row, column + 1);
+        QWidget* beside = nullptr;
+        if (k >= 10) {
+            auto* flex = new QComboBox(frame);
+            flex->addItems(SetupPresenter::FlexChoices());
+            const int which = k - 10;
+            connect(flex, &QComboBox::activated, this, [this, flex, which] {
+                presenter_.comboFlexDefinition_Click(which, flex->currentText());
+            });
+            beside = flex;
+            syncers_.push_back([this, flex, which] {
+                flex->setCurrentText(presenter_.flexDefinition[size_t(which)]);
+                flex->setVisible(presenter_.positions[size_t(which + 10)].start.visible);
+            });
+        } else {
+            auto* max = new QLineEdit(frame);
+            max->setMaximumWidth(50);
+            connect(max, &QLineEdit::textEdited, this, [this, k](const QString& text) { presenter_.txtPositionCap_Change(k, text); });
+            connect(max, &QLineEdit::editingFinished, this, [this, k, max] {
+                if (presenter_.txtPositionCap_Validate(k))
+                    max->setFocus();
+            });
+            beside = max;
+            syncers_.push_back([this, max, k] {
+                const SetupBox& box = presenter_.positions[size_t(k)].max;
+                max->setText(box.text);
+                max->setVisible(box.visible);
+                max->setEnabled(box.enabled);
+                max->setToolTip(presenter_.MaxToolTip(k));
+            });
+        }
+        grid->addWidget(beside, row, column + 2);
+        connect(start, &QLineEdit::textEdited, this, [this, k](const QString& text) { presenter_.txtPosition_Change(k, text); });
+        connect(start, &QLineEdit::editingFinished, this, [this, k, start] {
+            if (presenter_.txtPosition_Validate(k))
+                start->setFocus();
+        });
+        syncers_.push_back([this, label, start, k] {
+            const PositionRow& row = presenter_.positions[size_t(k)];
+            label->setText(row.label);
+            label->setVisible(row.start.visible || !row.label.isEmpty());
+            start->setText(row.start.text);
+            start->setVisible(row.start.visible);
+        });
+    }
+    auto* teamCount = new QLineEdit(frame);
+    teamCount->setMaximumWidth(50);
+    grid->addWidget(new QLabel(QStringLiteral("# Teams"), frame), 6, 0);
+    grid->addWidget(teamCount, 6, 1);
+    connect(teamCount, &QLineEdit::textEdited, this, [this](const QString& text) { presenter_.txtTeamCount_Change(text); });
+    connect(teamCount, &QLineEdit::editingFinished, this, [this] { presenter_.txtTeamCount_LostFocus(); });
+    syncers_.push_back([this, teamCount] { teamCount->setText(presenter_.txtTeamCount.text); });
+    auto* tip = new QLabel(QString::fromUtf8(
+                               "Max represents how many of any particular position you would like on your roster. If you "
+                               "set Runningbacks \u201cStart\u201d to 2 and \u201cMax\u201d to 3, then you will only have "
+                               "3 Runningbacks on your roster when you conduct a Mock Draft, and also the Draft Intel "
+                               "section of the software will stop listing Runningbacks after you have drafted the 3rd "
+                               "Runningback to your team. If you have no interest in limiting the number of any specific "
+                               "position on your roster then you can keep the default number as 12."),
+                           frame);
+    tip->setWordWrap(true);
+    grid->addWidget(tip, 7, 0, 1, 9);
+    grid->addWidget(moreHelp(), 8, 0);
+    grid->setRowStretch(9, 1);
+    layout->addWidget(frame, 2);
+
+    auto* options = new QGroupBox(QStringLiteral("Options"), tab);
+    auto* form = new QGridLayout(options);
+    struct Option {
+        const char* caption;
+        const QStringList* choices;
+        QString SetupPresenter::*value;
+        void (SetupPresenter::*choose)(const QString&);
+    };
+    const Option list[] = {
+        {"Draft Style", &SetupPresenter::DraftTypes(), &SetupPresenter::btnDraftType, &SetupPresenter::ChooseDraftType},
+        {"ADP Vendor", &SetupPresenter::AdpVendors(), &SetupPresenter::btnAdpType, &SetupPresenter::ChooseAdpType},
+        {"Rank Based On", &SetupPresenter::DisplayOptions(), &SetupPresenter::rankDisplayOption,
+         &SetupPresenter::ChooseRankDisplay},
+        {"Cheatsheet Display Option", &SetupPresenter::DisplayOptions(), &SetupPresenter::cheatsheetDisplayOption,
+         &SetupPresenter::ChooseCheatsheetDisplay}};
+    int row = 0;
+    for (const Option& option : list) {
+        auto choose = option.choose;
+        QToolButton* button = optionButton(*option.choices, [this, choose](const QString& t) { (presenter_.*choose)(t); });
+        form->addWidget(new QLabel(QLatin1String(option.caption), options), row, 0);
+        form->addWidget(button, row++, 1);
+        auto value = option.value;
+        syncers_.push_back([this, button, value] {
+            const QString& current = presenter_.*value;
+            button->setText(current);
+            for (QAction* action : button->menu()->actions())
+                action->setChecked(action->text() == current);
+        });
+    }
+    form->setRowStretch(row, 1);
+    layout->addWidget(options, 1);
+    return tab;
+}
+
+QWidget* frmWizardFB::rangeGridBlock(int n)
+{
+    auto* block = new QWidget(this);
+    auto* layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    auto* cmdAdvanced = new QPushButton(block);
+    auto* cmdAdd = new QPushButton(QStringLiteral("Add"), block);
+    auto* cmdRemove = new QPushButton(QStringLiteral("Remove"), block);
+    buttons->addWidget(cmdAdd);
+    buttons->addWidget(cmdRemove);
+    buttons->addWidget(cmdAdvanced);
+    buttons->addStretch();
+    RangeGrid& grid = presenter_.rangeGrid(n);
+    auto* view = new grid::GridView(grid.fg(), block);
+    view->setMinimumHeight(160);
+    auto* saver = new RangeGridSaver(presenter_, n, this);
+    grid.fg().AddListener(saver);
+    connect(block, &QObject::destroyed, [saver, &grid] {
+        grid.fg().RemoveListener(saver);
+        delete saver;
+    });
+    layout->addLayout(buttons);
+    layout->addWidget(view, 1);
+    if (n != 9) {
+        auto* tip = new QLabel(QStringLiteral("To set the ranges below, click on the grid where you want to add or remove "
+                                              "a range then click on the Add/Remove buttons to create new ranges"),
+                               block);
+        tip->setWordWrap(true);
+        layout->insertWidget(0, tip);
+        layout->insertWidget(1, moreHelp());
+    }
+    connect(cmdAdvanced, &QPushButton::clicked, this, [this, &grid] {
+        grid.cmdAdvanced_Click();
+        sync();
+    });
+    connect(cmdAdd, &QPushButton::clicked, this, [this, &grid] {
+        grid.cmdAdd_Click();
+        sync();
+    });
+    connect(cmdRemove, &QPushButton::clicked, this, [this, &grid] {
+        grid.cmdRemove_Click();
+        sync();
+    });
+    syncers_.push_back([this, cmdAdvanced, block, n, &grid] {
+        cmdAdvanced->setText(grid.AdvancedCaption());
+        if (n == 9)
+            block->setVisible(presenter_.SpecialTeamsShown());
+        if (n == 10)
+            block->setVisible(presenter_.CombinationShown());
+    });
+    return block;
+}
+
+QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGrid)
+{
+    auto* tab = new QWidget(this);
+    auto* layout = new QHBoxLayout(tab);
+    auto* boxes = new QGridLayout;
+    int row = 0;
+    if (page == ScoringPage::IndividualDefense) {
+        boxes->addWidget(new QLabel(QStringLiteral("DL"), tab), 0, 1);
+        boxes->addWidget(new QLabel(QStringLiteral("DB"), tab), 0, 2);
+        boxes->addWidget(new QLabel(QStringLiteral("LB"), tab), 0, 3);
+    }
+    std::array<int, 3> rows{1, 1, 1};
+    for (const ScoringBox& box : ScoringBoxes()) {
+        if (box.page != page || (subTab >= 0 && box.subTab != subTab))
+            continue;
+        auto* edit = new QLineEdit(tab);
+        edit->setMaximumWidth(70);
+        const int index = box.index;
+        int r = row;
+        int c = 1;
+        if (page == ScoringPage::IndividualDefense) {
+            r = rows[size_t(box.subTab)]++;
+            c = 1 + box.subTab;
+        } else {
+            ++row;
+        }
+        if (!box.caption.isEmpty())
+            boxes->addWidget(new QLabel(box.caption, tab), r, 0);
+        boxes->addWidget(edit, r, c);
+        connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) { presenter_.txtParameter_Change(index, text); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, index, edit] {
+            if (presenter_.txtParameter_Validate(index))
+                edit->setFocus();
+        });
+        syncers_.push_back([this, edit, index, page] {
+            edit->setText(presenter_.txtParameter[size_t(index)].text);
+            if (page == ScoringPage::SpecialTeams)
+                edit->setVisible(presenter_.SpecialTeamsShown());
+        });
+    }
+    auto* left = new QVBoxLayout;
+    left->addLayout(boxes);
+    if (page == ScoringPage::Rushing && subTab == 1) {
+        auto* copy = new QCheckBox(QStringLiteral("Also use these settings for QB, WR and TE (Rushing)"), tab);
+        connect(copy, &QCheckBox::clicked, this, [this](bool on) { presenter_.chkUseRushingRB_Click(on ? 1 : 0); });
+        syncers_.push_back([this, copy] { copy->setChecked(presenter_.chkUseRushingRB == 1); });
+        left->addWidget(copy);
+    }
+    if (page == ScoringPage::Receiving && subTab == 1) {
+        auto* copy = new QCheckBox(QStringLiteral("Also use these settings for RB and TE (Receiving)"), tab);
+        connect(copy, &QCheckBox::clicked, this, [this](bool on) { presenter_.chkUseReceivingWR_Click(on ? 1 : 0); });
+        syncers_.push_back([this, copy] { copy->setChecked(presenter_.chkUseReceivingWR == 1); });
+        left->addWidget(copy);
+    }
+    if (page == ScoringPage::SpecialTeams) {
+        auto* check = new QCheckBox(
+            QStringLiteral("Select if your league considers Special Teams as part of Individual Player Scoring"), tab);
+        connect(check, &QCheckBox::clicked, this, [this](bool on) { presenter_.chkSpecialTeams_Click(on ? 1 : 0); });
+        auto* tip = new QLabel(QStringLiteral("Kick return and punt return statistics are historically very "
+                                              "unpredictable, injury and rotating personnel make this a very difficult "
+                                              "category to project. We suggest halving your league's special teams "
+                                              "scoring: enter 40 yards per point where your league scores 20."),
+                               tab);
+        tip->setWordWrap(true);
+        syncers_.push_back([this, check, tip] {
+            check->setChecked(presenter_.chkSpecialTeams == 1);
+            tip->setVisible(presenter_.SpecialTeamsShown());
+        });
+        left->insertWidget(0, check);
+        left->addWidget(tip);
+    }
+    if (page == ScoringPage::Combination) {
+        auto* check = new QCheckBox(QStringLiteral("Select and Populate if your league combines Passing && Rushing or "
+                                                   "Rushing && Receivng Yardage"),
+                                    tab);
+        connect(check, &QCheckBox::clicked, this, [this](bool on) { presenter_.chkCombination_Click(on ? 1 : 0); });
+        syncers_.push_back([this, check] { check->setChecked(presenter_.chkCombination == 1); });
+        left->addWidget(check);
+    }
+    boxes->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    left->addStretch();
+    layout->addLayout(left, 1);
+    if (rangeGrid >= 0)
+        layout->addWidget(rangeGridBlock(rangeGrid), 2);
+    return tab;
+}
+
+QWidget* frmWizardFB::buildSubTabs(ScoringPage page, const QStringList& captions, int firstGrid, QTabWidget*& tabs)
+{
+    tabs = new QTabWidget(this);
+    for (int k = 0; k < captions.size(); ++k)
+        tabs->addTab(buildScoringTab(page, k, firstGrid + k), captions.at(k));
+    const bool rushing = page == ScoringPage::Rushing;
+    QTabWidget* strip = tabs;
+    connect(strip, &QTabWidget::currentChanged, this, [this, rushing](int k) {
+        if (syncing_)
+            return;
+        (rushing ? presenter_.rushingSubTab : presenter_.receivingSubTab) = k;
+    });
+    syncers_.push_back([this, strip, rushing] {
+        for (int k = 0; k < strip->count(); ++k)
+            strip->setTabEnabled(k, rushing ? presenter_.rushingSubTabEnabled[size_t(k)]
+                                            : presenter_.receivingSubTabEnabled[size_t(k)]);
+        strip->setCurrentIndex(rushing ? presenter_.rushingSubTab : presenter_.receivingSubTab);
+    });
+    return tabs;
+}
+
+QWidget* frmWizardFB::buildAuctionPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    const char* const groups[] = {"QB:", "RB:", "WR:", "TE:", "K:", "D:", "IDP:"};
+    const char* const tags[] = {"qb", "rb", "wr", "te", "k", "d", "idp"};
+    const char* const allocFields[] = {"qbAlloc", "rbAlloc", "wrAlloc", "teAlloc", "kAlloc", "dAlloc", "idpAlloc"};
+
+    auto* dollars = new QGroupBox(page);
+    dollars->setCheckable(true);
+    auto* dollarGrid = new QGridLayout(dollars);
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        auto* edit = new QLineEdit(dollars);
+        edit->setMaximumWidth(80);
+        dollarGrid->addWidget(new QLabel(QLatin1String(groups[g]), dollars), g, 0);
+        dollarGrid->addWidget(edit, g, 1);
+        connect(edit, &QLineEdit::textEdited, this, [this, g](const QString& text) { presenter_.dollarField_Change(g, text); });
+        syncers_.push_back([this, edit, g] { edit->setText(presenter_.dollarFields[size_t(g)].text); });
+    }
+    auto* dollarNote = new QLabel(QStringLiteral("When used in autocalc mode Dollars allocated to each position will be "
+                                                 "automatically calculated based on your league settings and choice of "
+                                                 "template.  In manual mode you can set the Max Dollars yourself. "),
+                                  dollars);
+    dollarNote->setWordWrap(true);
+    dollarGrid->addWidget(dollarNote, SetupPresenter::GroupCount, 0, 1, 2);
+    dollarGrid->setRowStretch(SetupPresenter::GroupCount + 1, 1);
+    connect(dollars, &QGroupBox::clicked, this, [this](bool manual) {
+        if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
+            presenter_.frameDollarAllocation_AltClick();
+        else
+            presenter_.frameDollarAllocation_Check(manual);
+    });
+    syncers_.push_back([this, dollars] {
+        dollars->setTitle(presenter_.DollarFrameCaption());
+        dollars->setChecked(presenter_.manualDollarAllocation);
+        // A caption check box never disables the frame's contents.
+        for (QWidget* child : dollars->findChildren<QWidget*>())
+            child->setEnabled(true);
+    });
+    layout->addWidget(dollars);
+
+    auto* parameters = new QGroupBox(QStringLiteral("Auction Parameters"), page);
+    auto* form = new QGridLayout(parameters);
+    auto* txtDollarsAllowed = new QLineEdit(parameters);
+    auto* txtMinBidValue = new QLineEdit(parameters);
+    form->addWidget(new QLabel(QStringLiteral("Dollars Allowed:"), parameters), 0, 0);
+    form->addWidget(txtDollarsAllowed, 0, 1);
+    form->addWidget(new QLabel(QStringLiteral("Min Bid Value:"), parameters), 1, 0);
+    form->addWidget(txtMinBidValue, 1, 1);
+    connect(txtDollarsAllowed, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtDollarsAllowed_Change(t); });
+    connect(txtDollarsAllowed, &QLineEdit::editingFinished, this, [this, txtDollarsAllowed] {
+        if (presenter_.txtDollarsAllowed_Validate())
+            txtDollarsAllowed->setFocus();
+    });
+    connect(txtMinBidValue, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtMinBidValue_Change(t); });
+    connect(txtMinBidValue, &QLineEdit::editingFinished, this, [this, txtMinBidValue] {
+        if (presenter_.txtMinBidValue_Validate())
+            txtMinBidValue->setFocus();
+    });
+    auto* frameInflation = new QGroupBox(parameters);
+    auto* inflationLayout = new QHBoxLayout(frameInflation);
+    auto* sliderInflation = new QSlider(Qt::Horizontal, frameInflation);
+    sliderInflation->setRange(-50, 50);
+    sliderInflation->setTickInterval(10);
+    sliderInflation->setTickPosition(QSlider::TicksBelow);
+    auto* chkAutoInflation = new QCheckBox(QStringLiteral("Auto Calc"), frameInflation);
+    inflationLayout->addWidget(sliderInflation, 1);
+    inflationLayout->addWidget(chkAutoInflation);
+    connect(sliderInflation, &QSlider::valueChanged, this, [this](int v) {
+        if (!syncing_)
+            presenter_.sliderInflation_Change(v);
+    });
+    connect(chkAutoInflation, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_.chkAutoInflation = on ? 1 : 0;
+        presenter_.SetDirty(true);
+    });
+    auto* frameEav = new QGroupBox(QStringLiteral("EAV Expected Bidding Among Owners"), parameters);
+    auto* eavLayout = new QVBoxLayout(frameEav);
+    auto* sliderEAV = new QSlider(Qt::Horizontal, frameEav);
+    sliderEAV->setRange(1, 3);
+    sliderEAV->setPageStep(1);
+    auto* lblEAV = new QLabel(frameEav);
+    eavLayout->addWidget(sliderEAV);
+    eavLayout->addWidget(lblEAV);
+    connect(sliderEAV, &QSlider::valueChanged, this, [this](int v) {
+        if (!syncing_)
+            presenter_.sliderEAV_Click(v);
+    });
+    form->addWidget(frameInflation, 2, 0, 1, 2);
+    form->addWidget(frameEav, 3, 0, 1, 2);
+    form->setRowStretch(4, 1);
+    syncers_.push_back([=, this] {
+        txtDollarsAllowed->setText(presenter_.txtDollarsAllowed.text);
+        txtMinBidValue->setText(presenter_.txtMinBidValue.text);
+        sliderInflation->setValue(presenter_.sliderInflation);
+        frameInflation->setTitle(presenter_.InflationCaption());
+        chkAutoInflation->setChecked(presenter_.chkAutoInflation != 0);
+        sliderEAV->setValue(presenter_.sliderEAV);
+        lblEAV->setText(presenter_.EavLabel());
+        sliderEAV->setToolTip(presenter_.EavLabel());
+    });
+    layout->addWidget(parameters);
+
+    auto* split = new QGroupBox(page);
+    split->setCheckable(true);
+    auto* splitGrid = new QGridLayout(split);
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        auto* down = new QToolButton(split);
+        down->setArrowType(Qt::DownArrow);
+        auto* up = new QToolButton(split);
+        up->setArrowType(Qt::UpArrow);
+        auto* value = new QLineEdit(split);
+        value->setEnabled(false);
+        value->setMaximumWidth(60);
+        splitGrid->addWidget(new QLabel(QLatin1String(groups[g]), split), g, 0);
+        splitGrid->addWidget(down, g, 1);
+        splitGrid->addWidget(value, g, 2);
+        splitGrid->addWidget(up, g, 3);
+        const QString tag = QLatin1String(tags[g]);
+        connect(down, &QToolButton::clicked, this, [this, tag] { presenter_.btnAlloc_Click(tag, false); });
+        connect(up, &QToolButton::clicked, this, [this, tag] { presenter_.btnAlloc_Click(tag, true); });
+        int index = -1;
+        for (const ScoringBox& box : ScoringBoxes())
+            if (box.field == QLatin1String(allocFields[g]))
+                index = box.index;
+        syncers_.push_back([this, value, index] { value->setText(presenter_.txtParameter[size_t(index)].text); });
+    }
+    auto* total = new QLabel(split);
+    splitGrid->addWidget(new QLabel(QStringLiteral("Total:"), split), SetupPresenter::GroupCount, 0);
+    splitGrid->addWidget(total, SetupPresenter::GroupCount, 2);
+    auto* splitNote = new QLabel(QStringLiteral("When used in autocalc mode budget allocation splits will be automatically "
+                                                "calculated based on your league settings and choice of template.  In "
+                                                "manual mode you may adjust the percent of your budget allocated to each "
+                                                "position by using the arrow buttons.  All percentages must total 100%."),
+                                 split);
+    splitNote->setWordWrap(true);
+    splitGrid->addWidget(splitNote, SetupPresenter::GroupCount + 1, 0, 1, 4);
+    splitGrid->setRowStretch(SetupPresenter::GroupCount + 2, 1);
+    connect(split, &QGroupBox::clicked, this, [this](bool manual) { presenter_.frameBudgetAllocation_Check(manual); });
+    syncers_.push_back([this, split, total] {
+        split->setTitle(presenter_.BudgetFrameCaption());
+        split->setChecked(presenter_.manualBudgetAllocation);
+        for (QWidget* child : split->findChildren<QWidget*>())
+            child->setEnabled(!qobject_cast<QLineEdit*>(child));
+        total->setText(presenter_.lblAllocTotal);
+        total->setStyleSheet(presenter_.allocTotalRed ? QStringLiteral("color: rgb(255,0,0)") : QStringLiteral("color: black"));
+    });
+    layout->addWidget(split);
+    return page;
+}
+
+QWidget* frmWizardFB::buildSettingsPage()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QHBoxLayout(page);
+    auto* frame = new QGroupBox(QStringLiteral("Settings"), page);
+    auto* list = new QVBoxLayout(frame);
+    for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i) {
+        const auto option = ProgramSettingsPage::Option(i);
+        const ProgramSettingsPage::Entry& entry = ProgramSettingsPage::Describe(option);
+        auto* check = new QCheckBox(QString::fromUtf8(entry.caption), frame);
+        check->setObjectName(QLatin1String(entry.box));
+        check->setToolTip(QString::fromUtf8(entry.toolTip));
+        // The recalculation box is kept and saved but not shown here.
+        check->setVisible(option != ProgramSettingsPage::RecalcMock);
+        connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
+            presenter_.settings.setValue(option, on ? 1 : 0);
+            presenter_.SetDirty(true);
+        });
+        syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
+        list->addWidget(check);
+    }
+    auto* week17 = new QCheckBox(QStringLiteral("Exclude Week 17 in Calculations"), frame);
+    connect(week17, &QCheckBox::clicked, this, [this](bool on) {
+        presenter_.chkExcludeWeek17 = on ? 1 : 0;
+        presenter_.SetDirty(true);
+    });
+    syncers_.push_back([this, week17] { week17->setChecked(presenter_.chkExcludeWeek17 == 1); });
+    list->addWidget(week17);
+    list->addStretch();
+    layout->addWidget(frame);
+
+    auto* formatting = new QGroupBox(QStringLiteral("Formatting"), page);
+    auto* form = new QGridLayout(formatting);
+    const char* const captions[] = {"Cheatsheet decimal places", "Projections decimal places", "Reports decimal places"};
+    for (int k = 0; k < 3; ++k) {
+        auto* combo = new QComboBox(formatting);
+        combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+        form->addWidget(new QLabel(QLatin1String(captions[k]), formatting), k, 0);
+        form->addWidget(combo, k, 1);
+        connect(combo, &QComboBox::activated, this, [this, combo, k] {
+            presenter_.places[size_t(k)] = combo->currentText();
+            presenter_.SetDirty(true);
+        });
+        syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
+    }
+    form->setRowStretch(3, 1);
+    layout->addWidget(formatting);
+    return page;
+}
+
+void frmWizardFB::sync()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    const QList<QWidget*> children = findChildren<QWidget*>();
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
+    for (QWidget* child : children)
+        if (qobject_cast<QSlider*>(child) || qobject_cast<QTabWidget*>(child) || qobject_cast<QComboBox*>(child))
+            blockers.push_back(std::make_unique<QSignalBlocker>(child));
+    for (const auto& syncer : syncers_)
+        syncer();
+    pages_->setCurrentIndex(presenter_.CurrentPage());
+    cmdTop_->setVisible(presenter_.TopVisible());
+    cmdPrev_->setEnabled(presenter_.PrevEnabled());
+    cmdNext_->setEnabled(presenter_.NextEnabled());
+    cmdOk_->setEnabled(presenter_.EnableSave());
+    teams_->Refresh();
+    syncing_ = false;
+}
+
+namespace {
+
+// The main-window members the menu page's links run, by their command ids.
+void runMainWindowMember(const QString& member)
+{
+    static const QHash<QString, int16_t> ids = {
+        {QStringLiteral("mnuPlayerWeekly_Click"), 233},       {QStringLiteral("mnuWeeklyFantasyTeams_Click"), 234},
+        {QStringLiteral("ShowNewLeague"), 235},               {QStringLiteral("SwitchLeaguesMenu"), 148},
+        {QStringLiteral("ImportLastYearsLeagues"), 236},      {QStringLiteral("mnuProjections_Click"), 149},
+        {QStringLiteral("mnuMockDraft"), 218},                {QStringLiteral("mnuWebUpdate_Click"), 163},
+        {QStringLiteral("mnuExpandedCheatsheet_Click"), 150}, {QStringLiteral("mnuCondensedCheatsheet_Click"), 241},
+        {QStringLiteral("mnuRosters_Click"), 160},            {QStringLiteral("mnuDraftAdvisor_click"), 203},
+        {QStringLiteral("mnuDraftSummary_Click"), 161}};
+    if (gMainForm && ids.contains(member))
+        gMainForm->ExecuteMenuItem(ids.value(member), false);
+}
+
+}  // namespace
+
+void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile)
+{
+    QtWindowFactories::SetSetupForm([] {
+        SetupServices services;
+        services.mainWindowMember = runMainWindowMember;
+        services.loadPlayers = [] { MainModule::LoadPlayers(); };
+        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
+        services.pumpEvents = [] { MainModule::PumpEvents(); };
+        auto* window = new frmWizardFB(services);
+        GuiUtility::SetQuickDraftSetup(window);
+        return CreatedWindow<SetupForm>{window, window};
+    });
+    LeagueFileServices files;
+    files.switchLeague = [](const QString& path, const QString& name) { MainModule::SwitchLeague(path, name, false); };
+    files.closeDatabases = [] {
+        RosterBoard::Unload();
+        AppDefaults().CloseDB();
+    };
+    files.restart = [processes, programFile] {
+        MainModule::RestartProgram(processes, programFile);
+        QCoreApplication::exit(0);
+    };
+    files.pumpEvents = [] { MainModule::PumpEvents(); };
+    CommandRegistry::Register(186, [](CommandControl&) {
+        if (!gSetupForm)
+            return;
+        gSetupForm->Show();
+        gSetupForm->Activate();
+        gSetupForm->JumpTabMain();
+        gSetupForm->Maximize();
+    });
+    CommandRegistry::Register(235, [](CommandControl&) { LeagueDialogs::ShowNewLeague(QApplication::activeWindow()); });
+    CommandRegistry::Register(148, [files](CommandControl&) {
+        LeagueDialogs::ShowSwitchLeagues(QApplication::activeWindow(), files);
+    });
+    CommandRegistry::Register(244, [files](CommandControl&) {
+        LeagueDialogs::ShowRestoreLeague(QApplication::activeWindow(), files);
+    });
+}

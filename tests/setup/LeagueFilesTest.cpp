@@ -1,0 +1,200 @@
+#include "setup/LeagueFiles.h"
+#include "setup/LeagueList.h"
+#include "setup/NewLeaguePresenter.h"
+#include "setup/RestoreLeaguePresenter.h"
+#include "setup/SetupMessage.h"
+#include "setup/SwitchLeaguesPresenter.h"
+
+#include "draft/DemoDraftLeague.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LeagueFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!league.present())
+            GTEST_SKIP();
+    }
+    QString path(const QString& file) const { return QDir(league.folder()).filePath(file); }
+    QString vendor(const QString& file, const char* column)
+    {
+        const db::DatabaseRef db = db::Database::Open(path(file));
+        db::Recordset rs = db->OpenRecordset(QStringLiteral("select ") + QLatin1String(column) +
+                                             QStringLiteral(" from VendorConfig"));
+        return rs.Eof() ? QString() : rt::CStr(rs[0]);
+    }
+
+    DemoDraftLeague league;
+};
+
+TEST_F(LeagueFilesTest, NamesAreCheckedInOrder)
+{
+    QFile(path(QStringLiteral("Taken-f.mdb"))).open(QIODevice::WriteOnly);
+    struct Case {
+        const char* name;
+        const char* message;
+    };
+    const Case cases[] = {{"My.League", "Invalid character in league name, only letters and numbers allowed"},
+                          {"a'b", "Invalid character in league name, only letters and numbers allowed"},
+                          {"x[1]", "Invalid character in league name, only letters and numbers allowed"},
+                          {"   ", "Invalid League Name"},
+                          {"QUORVANTEL", "Invalid League Name"},
+                          {"Taken", "There is already a league called 'Taken', please choose another name"},
+                          {"A-B", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LeagueFiles::NameProblem(QString::fromUtf8(c.name)), QString::fromUtf8(c.message)) << c.name;
+}
+
+TEST_F(LeagueFilesTest, CreateCopiesTheDefaultLeagueAndResetsItsLink)
+{
+    league.db().Execute(QStringLiteral("update VendorConfig set leagueId='77', leagueName='Online', commLinked=1"));
+    league.db().Execute(QStringLiteral("update Teams set name='Fresh' where teamNumber=1"));
+    QFile board(path(QStringLiteral("Quorvantel-FBdr.fg")));
+    ASSERT_TRUE(board.open(QIODevice::WriteOnly));
+    board.write("board");
+    board.close();
+
+    NewLeaguePresenter dialog;
+    dialog.LoadDir();
+    dialog.txtNewLeague = QStringLiteral("A-B");
+    EXPECT_TRUE(dialog.cmdOk_Click());
+
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("A-B-f.mdb"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("A-B-FBdr.fg"))));
+    EXPECT_EQ(vendor(QStringLiteral("A-B-f.mdb"), "leagueId"), QString());
+    EXPECT_EQ(vendor(QStringLiteral("A-B-f.mdb"), "commLinked"), QStringLiteral("0"));
+    // A commit still in the open league's log reaches the copy.
+    const db::DatabaseRef copy = db::Database::Open(path(QStringLiteral("A-B-f.mdb")));
+    EXPECT_EQ(rt::CStr(copy->OpenRecordset(QStringLiteral("select name from Teams where teamNumber=1"))[0]),
+              QStringLiteral("Fresh"));
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("A new league named 'A-B' was created.")));
+    EXPECT_EQ(LeagueList::LoadDir(), (QStringList{QStringLiteral("Quorvantel"), QStringLiteral("A-B")}));
+}
+
+TEST_F(LeagueFilesTest, ARefusedNameChangesNoFile)
+{
+    const QStringList before = QDir(league.folder()).entryList(QDir::Files);
+    NewLeaguePresenter dialog;
+    dialog.LoadDir();
+    dialog.txtNewLeague = QStringLiteral("bad/name");
+    EXPECT_FALSE(dialog.cmdOk_Click());
+    EXPECT_EQ(QDir(league.folder()).entryList(QDir::Files), before);
+}
+
+TEST_F(LeagueFilesTest, AFailedCopyRemovesItsPartialFilesAndSaysSo)
+{
+    NewLeaguePresenter dialog;
+    dialog.LoadDir();
+    QFile(path(QStringLiteral("Missing-f.mdb"))).open(QIODevice::WriteOnly);
+    dialog.LoadDir();
+    QFile::remove(path(QStringLiteral("Missing-f.mdb")));
+    dialog.selected = 1;  // "Missing", gone since the list was read
+    dialog.txtNewLeague = QStringLiteral("Copy");
+    EXPECT_TRUE(dialog.cmdOk_Click());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Copy-f.mdb"))));
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("The league 'Copy' could not be created")));
+}
+
+TEST_F(LeagueFilesTest, SwitchDeletesOnlyOtherLeaguesAndKeepsTheOpenOneWhenTheFileIsGone)
+{
+    QString error;
+    ASSERT_TRUE(LeagueFiles::CopyLeague(QStringLiteral("Quorvantel"), QStringLiteral("Other"), error));
+    QString switchedTo;
+    LeagueFileServices services;
+    services.switchLeague = [&](const QString&, const QString& name) { switchedTo = name; };
+    SwitchLeaguesPresenter dialog(services);
+    dialog.LoadDir();
+    dialog.lstChooseLeague_Click(0);
+    EXPECT_FALSE(dialog.DeleteEnabled());
+    dialog.lstChooseLeague_Click(1);
+    EXPECT_TRUE(dialog.DeleteEnabled());
+    EXPECT_TRUE(dialog.cmdOk_Click());
+    EXPECT_EQ(switchedTo, QStringLiteral("Other"));
+
+    QFile::remove(path(QStringLiteral("Other-f.mdb")));
+    switchedTo.clear();
+    EXPECT_FALSE(dialog.cmdOk_Click());
+    EXPECT_TRUE(switchedTo.isEmpty());
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("There is no league called ")));
+
+    ASSERT_TRUE(LeagueFiles::CopyLeague(QStringLiteral("Quorvantel"), QStringLiteral("Gone"), error));
+    dialog.LoadDir();
+    dialog.lstChooseLeague_Click(1);
+    league.messages.answer(SetupMessage::Yes);
+    dialog.cmdDelete_Click();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("Gone-f.mdb"))));
+    EXPECT_FALSE(dialog.DeleteEnabled());
+    EXPECT_EQ(dialog.Leagues(), QStringList{QStringLiteral("Quorvantel")});
+}
+
+class RestoreTest : public LeagueFilesTest {
+protected:
+    void backup(const QString& name, const QString& asOf)
+    {
+        QString error;
+        ASSERT_TRUE(LeagueFiles::CopyDatabaseFile(path(QStringLiteral("customfdb.mdb")),
+                                                  QDir(backupDir.path()).filePath(name + QStringLiteral("-f.mdb"))));
+        const db::DatabaseRef db = db::Database::Open(QDir(backupDir.path()).filePath(name + QStringLiteral("-f.mdb")));
+        if (asOf.isNull())
+            db->Execute(QStringLiteral("delete from DatabaseVersion"));
+        else
+            db->Execute(QStringLiteral("update DatabaseVersion set asOfDate=?"), {asOf});
+        db->Execute(QStringLiteral("update Teams set name='Restored' where teamNumber=1"));
+        db->Close();
+    }
+    QTemporaryDir backupDir;
+    int restarts = 0;
+    RestoreLeaguePresenter dialog{LeagueFileServices{{}, {}, [this] { ++restarts; }, {}}};
+};
+
+TEST_F(RestoreTest, ASeasonCheckFailureCopiesNothingAndDoesNotRestart)
+{
+    backup(QStringLiteral("Old"), QStringLiteral("2015-12-31"));
+    backup(QStringLiteral("New"), QStringLiteral("2016-01-01"));
+    backup(QStringLiteral("Empty"), QString());
+    for (const char* only : {"Old", "Empty"}) {
+        dialog.setFolder(backupDir.path());
+        for (auto& row : dialog.Rows())
+            row.import = row.league == QLatin1String(only) || row.league == QLatin1String("New");
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(dialog.cmdRestore_Click());
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("New-f.mdb")))) << only;
+        EXPECT_EQ(restarts, 0);
+    }
+    EXPECT_TRUE(league.messages.prompts().contains(QStringLiteral(
+        "Backup/Restore works only in the current season.  These files are from an earlier season.  \r\n\r\nPlease "
+        "use 'League->Import 2015 Leagues' to import from last year")));
+}
+
+TEST_F(RestoreTest, RestoreCopiesTheTickedLeaguesAndRestarts)
+{
+    backup(QStringLiteral("New"), QStringLiteral("2016-01-01"));
+    QFile stale(path(QStringLiteral("New-FBdr.fg")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    dialog.setFolder(backupDir.path());
+    ASSERT_EQ(dialog.Rows().size(), 1u);
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(dialog.cmdRestore_Click());
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("New-FBdr.fg"))));
+    const db::DatabaseRef db = db::Database::Open(path(QStringLiteral("New-f.mdb")));
+    EXPECT_EQ(rt::CStr(db->OpenRecordset(QStringLiteral("select name from Teams where teamNumber=1"))[0]),
+              QStringLiteral("Restored"));
+}
+
+TEST_F(RestoreTest, NothingTickedIsReported)
+{
+    dialog.setFolder(backupDir.path());
+    EXPECT_FALSE(dialog.cmdRestore_Click());
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("You did not select any leagues to restore"));
+}
+
+}  // namespace

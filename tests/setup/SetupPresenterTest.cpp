@@ -1,0 +1,368 @@
+#include "setup/SetupPresenter.h"
+
+#include "SetupFixture.h"
+#include "common/SettingsStore.h"
+#include "mockdraft/MockDraftSettings.h"
+#include "setup/ScoringBoxes.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using SetupTest = SetupFixture;
+
+TEST(ScoringBoxesTable, CoversEveryBoxOnceAndEveryFieldOfTheShippedLeague)
+{
+    DemoDraftLeague league;
+    if (!league.present())
+        GTEST_SKIP();
+    std::set<int> indices;
+    std::set<QString> fields;
+    for (const ScoringBox& box : ScoringBoxes()) {
+        indices.insert(box.index);
+        fields.insert(box.field);
+    }
+    EXPECT_EQ(indices.size(), 132u);
+    EXPECT_EQ(*indices.begin(), 0);
+    EXPECT_EQ(*indices.rbegin(), 131);
+    std::set<QString> shipped;
+    db::Recordset rs = gLeagueDb->OpenRecordset(
+        QStringLiteral("select screenFieldName from FBScoringParameters where screenFieldName is not null and "
+                       "screenFieldName <> ''"));
+    for (; !rs.Eof(); rs.MoveNext())
+        shipped.insert(rt::CStr(rs[0]));
+    EXPECT_EQ(fields, shipped);
+    EXPECT_EQ(ScoringBoxes()[65].Tag(), QStringLiteral("\\7Points per Rushing TD:|pointsPerRushingTDforRB"));
+    EXPECT_EQ(ScoringBoxes()[0].Tag(), QStringLiteral("|interceptionsLB"));
+}
+
+TEST_F(SetupTest, LoadFillsThePagesFromTheLeagueAndLeavesNothingToSave)
+{
+    EXPECT_FALSE(setup->Dirty());
+    EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("12"));
+    EXPECT_EQ(setup->positions[0].label, QStringLiteral("QB"));
+    EXPECT_EQ(setup->positions[0].start.text, QStringLiteral("1"));
+    EXPECT_EQ(setup->positions[0].max.text, QStringLiteral("12"));
+    EXPECT_FALSE(setup->positions[6].max.visible);  // reserves
+    EXPECT_FALSE(setup->positions[10].max.enabled);  // flex
+    EXPECT_EQ(setup->txtParameter[size_t(box("pointsPerRushingTDforRB"))].text, QStringLiteral("6"));
+    EXPECT_EQ(setup->btnDraftType, QStringLiteral("Auction"));
+    EXPECT_EQ(setup->teamSelector().NumberTeams(), 12);
+    EXPECT_EQ(setup->lblAllocTotal, QStringLiteral("100%"));
+    EXPECT_FALSE(setup->TemplateNames().contains(QStringLiteral("idpLeagueAutoFill")));
+    EXPECT_TRUE(setup->TemplateNames().contains(QStringLiteral("PPR Standard")));
+    EXPECT_EQ(setup->places[1], QStringLiteral("1"));
+}
+
+TEST_F(SetupTest, NavigationKeepsThePageInRange)
+{
+    EXPECT_EQ(setup->CurrentPage(), 0);
+    EXPECT_FALSE(setup->PrevEnabled());
+    EXPECT_FALSE(setup->TopVisible());
+    setup->RunLink(QStringLiteral("mnuAuctionSettings"));
+    EXPECT_EQ(setup->CurrentPage(), 4);
+    setup->cmdNext_Click();
+    EXPECT_EQ(setup->CurrentPage(), 5);
+    EXPECT_FALSE(setup->NextEnabled());
+    setup->cmdTop_Click();
+    setup->RunLink(QStringLiteral("mnuLeagueSetup"));
+    setup->cmdPrev_Click();
+    EXPECT_EQ(setup->CurrentPage(), 0);
+}
+
+TEST_F(SetupTest, FinishWithoutChangesSavesNothing)
+{
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_TRUE(league.events.names.isEmpty());
+    EXPECT_EQ(recalcs, 0);
+}
+
+TEST_F(SetupTest, FinishWritesEveryPageRecalculatesAndAnnounces)
+{
+    setup->txtParameter_Change(box("pointsPerPassingTD"), QStringLiteral("5.5"));
+    setup->txtPosition_Change(slot("WR"), QStringLiteral("2"));
+    setup->txtPositionCap_Change(slot("WR"), QStringLiteral("5"));
+    setup->sliderInflation_Change(35);
+    setup->ChooseAdpType(QStringLiteral("ESPN"));
+    setup->places[0] = QStringLiteral("2");
+    setup->TeamCountChanged(10);
+    EXPECT_TRUE(setup->Dirty());
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+
+    EXPECT_TRUE(setup->cmdOk_Click());
+
+    EXPECT_EQ(text(QStringLiteral("select score from FBScoringParameters where screenFieldName='pointsPerPassingTD'")),
+              QStringLiteral("5.5"));
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed from FBPositionParameters where positionName='WR'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(text(QStringLiteral("select maxAllowedCap from FBPositionParameters where positionName='WR'")),
+              QStringLiteral("5"));
+    EXPECT_EQ(text(QStringLiteral("select inflation from FBLeagueParameters")), QStringLiteral("0.35"));
+    EXPECT_EQ(text(QStringLiteral("select adpType from FBLeagueParameters")), QStringLiteral("ESPN"));
+    EXPECT_EQ(text(QStringLiteral("select teamCount from FBLeagueParameters")), QStringLiteral("10"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 10);
+    EXPECT_EQ(text(QStringLiteral("select formatDigits from Formatting where fieldName='cheatsheetDollarPlaces'")),
+              QStringLiteral("2"));
+    // Reserves and flex keep the cap they had.
+    EXPECT_EQ(text(QStringLiteral("select maxAllowedCap from FBPositionParameters where positionName='UF'")),
+              QStringLiteral("12"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from DraftOrder")), 10 * setup->GetTotalPositionCount());
+    EXPECT_EQ(league.events.names.filter(QStringLiteral("SettingsChanged")).size(), 1);
+    EXPECT_EQ(recalcs, 1);
+    EXPECT_FALSE(setup->Dirty());
+    EXPECT_EQ(setup->sliderInflation, 35);  // loaded back from the league
+    EXPECT_EQ(Settings().GetSetting(QStringLiteral("Quorvantel"), MockDraftSettings::LeagueSection(QStringLiteral("Quorvantel")),
+                                    QStringLiteral("PickMock")),
+              QString::number(MockDraftSettings::DefaultPickCount(League().TotalStartersCount(), 10)));
+}
+
+TEST(MockPickCount, RoundsNineTenthsHalfToEven)
+{
+    struct Case {
+        int starters, teams, picks;
+    };
+    for (const Case& c : {Case{9, 12, 97}, Case{3, 5, 14}, Case{5, 1, 4}})
+        EXPECT_EQ(MockDraftSettings::DefaultPickCount(c.starters, c.teams), c.picks) << c.starters << "x" << c.teams;
+}
+
+TEST_F(SetupTest, AFailingStatementLeavesEveryTableAsBeforeAndTheEditsOnScreen)
+{
+    const QString before = text(QStringLiteral("select group_concat(score) from FBScoringParameters"));
+    const QString teamsBefore = text(QStringLiteral("select group_concat(name) from Teams"));
+    league.db().Execute(QStringLiteral("create trigger refuse before insert on DraftOrder begin select "
+                                       "raise(abort, 'injected'); end"));
+    setup->txtParameter_Change(box("pointsPerPassingTD"), QStringLiteral("7"));
+    setup->sliderInflation_Change(20);
+    setup->TeamCountChanged(14);
+
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(text(QStringLiteral("select group_concat(score) from FBScoringParameters")), before);
+    EXPECT_EQ(text(QStringLiteral("select group_concat(name) from Teams")), teamsBefore);
+    EXPECT_EQ(text(QStringLiteral("select inflation from FBLeagueParameters")), QStringLiteral("0"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBAdvScoringParameters")) > 0, true);
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("The league settings could not be saved: ")));
+    EXPECT_EQ(setup->txtParameter[size_t(box("pointsPerPassingTD"))].text, QStringLiteral("7"));
+    EXPECT_EQ(setup->teamSelector().NumberTeams(), 14);
+    EXPECT_TRUE(setup->Dirty());
+    EXPECT_EQ(League().GetNumberFantasyTeams(), 12);
+    for (const TeamRef& team : setup->teamSelector().GetFantasyTeams())
+        if (team->Number() > 12) {
+            EXPECT_EQ(team->id(), 0);
+        }
+    EXPECT_TRUE(league.events.names.filter(QStringLiteral("SettingsChanged")).isEmpty());
+}
+
+TEST_F(SetupTest, AResettingChangeAsksWhenAPlayerIsRosteredThatIsNoKeeper)
+{
+    league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position) values "
+                                       "(1, 1, 1, 5, 'QB')"));
+    setup->TeamCountChanged(11);
+    league.messages.answer(SetupMessage::No);
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(league.messages.prompts().last(),
+              QStringLiteral("Applying these changes will cause your roster to be reset\r\nAre you sure?"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 12);
+
+    league.messages.answer(SetupMessage::Yes);
+    cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 11);
+}
+
+TEST_F(SetupTest, RefusalsOfTheSaveWriteNothing)
+{
+    setup->txtParameter_Change(box("qbAlloc"), QStringLiteral("0"));
+    setup->UpdateAllocationTotal();
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(league.messages.prompts().last(),
+              QStringLiteral("Cant save because Budget Allocation Splits don't add up to 100% in Advanced tab"));
+    EXPECT_TRUE(setup->Dirty());
+}
+
+TEST_F(SetupTest, CoverageOfTheMaximums)
+{
+    // QB 1, RB 2, WR 2, TE 1, K 1, D 1, one flex and six reserves (15) against maxima summing to 14.
+    const std::pair<const char*, const char*> rows[] = {{"QB", "2"}, {"RB", "4"}, {"WR", "4"}, {"TE", "2"},
+                                                        {"K", "1"},  {"D", "1"},  {"DL", "0"}, {"LB", "0"},
+                                                        {"DB", "0"}};
+    for (const auto& [pos, max] : rows)
+        setup->positions[size_t(slot(pos))].max.text = QLatin1String(max);
+    setup->positions[size_t(slot("WR"))].start.text = QStringLiteral("2");
+    int16_t cancel = 0;
+    setup->CheckMaxCoverage(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(setup->CurrentPage(), 1);
+    EXPECT_TRUE(league.messages.prompts().last().endsWith(QStringLiteral("\r\n\r\nAdd 1 to MAX")));
+
+    setup->positions[size_t(slot("QB"))].start.text = QStringLiteral("1.5");
+    setup->positions[size_t(slot("RB"))].start.text = QStringLiteral("2.5");
+    setup->positions[size_t(slot("RF"))].start.text = QStringLiteral("0");
+    setup->positions[size_t(slot("WR"))].start.text = QStringLiteral("0");
+    // Starters 4 (1.5 rounds to 2, 2 + 2.5 to 4) + TE, K, D, UF: 8 against 14.
+    cancel = 0;
+    setup->CheckMaxCoverage(cancel);
+    EXPECT_EQ(cancel, 0);
+}
+
+TEST_F(SetupTest, CopyingTheRushingSettingsReachesOnlyTheRushingBoxes)
+{
+    setup->txtParameter_Change(box("pointsPerRushingTDforRB"), QStringLiteral("6.0"));
+    setup->txtParameter_Change(box("2PointConversionsRushing"), QStringLiteral("2"));
+    setup->txtParameter_Change(box("pointsPerRushingTDforQB"), QStringLiteral("1"));
+    const QString passing = setup->txtParameter[size_t(box("bonus1to9"))].text;
+    const QString receiving = setup->txtParameter[size_t(box("bonus1to9ReceivingforRB"))].text;
+    setup->rangeGrid(2).fg().SetTextMatrix(1, RangeGrid::colPoints, QStringLiteral("42"));
+    setup->chkUseRushingRB_Click(1);
+    for (const char* field : {"pointsPerRushingTDforQB", "pointsPerRushingTDforWR", "pointsPerRushingTDforTE"})
+        EXPECT_EQ(setup->txtParameter[size_t(box(field))].text, QStringLiteral("6")) << field;
+    for (const char* field : {"2PointConversionsRushingQB", "2PointConversionsRushingWR", "2PointConversionsRushingTE"})
+        EXPECT_EQ(setup->txtParameter[size_t(box(field))].text, QStringLiteral("2")) << field;
+    EXPECT_EQ(setup->txtParameter[size_t(box("bonus1to9"))].text, passing);
+    EXPECT_EQ(setup->txtParameter[size_t(box("bonus1to9ReceivingforRB"))].text, receiving);
+    EXPECT_EQ(setup->rangeGrid(1).fg().TextMatrix(1, RangeGrid::colPoints), QStringLiteral("42"));
+    EXPECT_FALSE(setup->rushingSubTabEnabled[0]);
+    EXPECT_TRUE(setup->rushingSubTabEnabled[1]);
+    EXPECT_TRUE(setup->Dirty());
+    setup->chkUseRushingRB_Click(0);
+    EXPECT_TRUE(setup->rushingSubTabEnabled[0]);
+}
+
+TEST_F(SetupTest, ScoringBoxValidationKeepsTheStoredScore)
+{
+    struct Case {
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {{"1000", false}, {"-1000", false}, {"1000.5", true}, {"", true},   {"abc", true},
+                          {"$5", true},    {"-", true},      {"'", true},       {"ünï", true}, {"1e400", true}};
+    const int i = box("pointsPerPassingTD");
+    for (const Case& c : cases) {
+        setup->txtParameter_Change(i, QString::fromUtf8(c.text));
+        EXPECT_EQ(setup->txtParameter_Validate(i), c.refused) << c.text;
+        if (c.refused) {
+            EXPECT_EQ(setup->txtParameter[size_t(i)].text, QStringLiteral("4")) << c.text;
+        }
+    }
+}
+
+TEST_F(SetupTest, BadNumbersNeverReachTheTables)
+{
+    const char* const bad[] = {"", "abc", "$5", "-", "1,5", "1e400", "'", "ünï"};
+    const QString before = text(QStringLiteral("select group_concat(score) from FBScoringParameters"));
+    for (const char* entry : bad) {
+        for (SetupBox* target : {&setup->txtTeamCount, &setup->txtDollarsAllowed, &setup->txtMinBidValue,
+                                 &setup->positions[1].start, &setup->txtParameter[size_t(box("xpMade"))]}) {
+            const QString kept = target->text;
+            target->text = QString::fromUtf8(entry);
+            setup->SetDirty(true);
+            int16_t cancel = 0;
+            setup->SaveWithChecks(cancel);
+            EXPECT_EQ(cancel, 1) << entry;
+            target->text = kept;
+        }
+    }
+    EXPECT_EQ(text(QStringLiteral("select group_concat(score) from FBScoringParameters")), before);
+    EXPECT_TRUE(league.messages.prompts().filter(QStringLiteral(": This value must be a number")).size() > 0);
+}
+
+TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
+{
+    for (const char* entry : {"0", "101", "abc", "$5", ""}) {
+        setup->txtTeamCount_Change(QString::fromUtf8(entry));
+        setup->txtTeamCount_LostFocus();
+        EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("12")) << entry;
+        EXPECT_EQ(setup->teamSelector().NumberTeams(), 12) << entry;
+    }
+    setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+    setup->txtDollarsAllowed_Change(QStringLiteral("$300"));
+    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("300"));
+    EXPECT_EQ(setup->teamSelector().GetLeagueBudget(), 12 * 300);
+}
+
+TEST_F(SetupTest, MoneyConversions)
+{
+    League().SetValue(QStringLiteral("DollarsAllowed"), rt::Variant(260.0));
+    const int qbRatio = box("qbRatio");
+    setup->txtParameter[size_t(qbRatio)].text = QStringLiteral("0.25");
+    // 9 starter slots: the demo league's 10 less a WR.
+    League().SetValue(QStringLiteral("WR"), rt::Variant(2.0));
+    ASSERT_EQ(League().TotalFBStartersCount(), 9);
+    setup->RefreshMaxPlayerDollars(true);
+    EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("65.00"));
+    EXPECT_EQ(setup->txtParameter[size_t(qbRatio)].text, QStringLiteral("0.25"));
+    setup->dollarField_Change(0, QStringLiteral("65"));
+    EXPECT_EQ(setup->txtParameter[size_t(qbRatio)].text, QStringLiteral("0.25"));
+    setup->dollarField_Change(0, QStringLiteral("abc"));
+    EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("65"));
+
+    const char* const split[] = {"12.5", "30", "30", "12.5", "5", "5", "5"};
+    const char* const fields[] = {"qbAlloc", "rbAlloc", "wrAlloc", "teAlloc", "kAlloc", "dAlloc", "idpAlloc"};
+    for (int g = 0; g < 7; ++g)
+        setup->txtParameter[size_t(box(fields[g]))].text = QLatin1String(split[g]);
+    setup->UpdateAllocationTotal();
+    EXPECT_EQ(setup->lblAllocTotal, QStringLiteral("100%"));
+    EXPECT_FALSE(setup->allocTotalRed);
+    League().SetValue(QStringLiteral("WR"), rt::Variant(5.0));
+    setup->RefreshMaxPlayerDollars(true);
+    EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("48.75"));  // 12 starter slots
+
+    setup->btnAlloc_Click(QStringLiteral("idp"), false);
+    EXPECT_EQ(setup->lblAllocTotal, QStringLiteral("99%"));
+    EXPECT_TRUE(setup->allocTotalRed);
+}
+
+TEST_F(SetupTest, DraftTypeRebuildsTheOrderOnlyWhenTheSerpentineStateChanges)
+{
+    setup->ChooseDraftType(QStringLiteral("Straight"));
+    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("260"));
+    EXPECT_FALSE(setup->teamSelector().BudgetColVisible());
+    EXPECT_EQ(Settings().GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("PopupCost")),
+              QStringLiteral("0"));
+    setup->ChooseDraftType(QStringLiteral("Auction"));
+    EXPECT_TRUE(setup->teamSelector().BudgetColVisible());
+    EXPECT_EQ(Settings().GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("PopupCost")),
+              QStringLiteral("1"));
+    EXPECT_FALSE(setup->RecomputeDraftOrder());
+}
+
+TEST_F(SetupTest, TemplateFillsTheFieldsAndTheSaveStoresThem)
+{
+    setup->ApplyLeagueTemplate(QStringLiteral("PPR Standard"));
+    EXPECT_EQ(setup->btnLeagueTemplate, QStringLiteral("PPR Standard"));
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+    EXPECT_EQ(setup->txtParameter[size_t(box("pointsPerKickoffReturnTD"))].text, QStringLiteral("0"));
+    EXPECT_EQ(setup->chkSpecialTeams, 0);
+    EXPECT_EQ(setup->positions[size_t(slot("QB"))].max.text, QStringLiteral("12"));
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(text(QStringLiteral("select flexDefinition from FBLeagueParameters")), QStringLiteral("RB / WR / TE"));
+    EXPECT_GT(count(QStringLiteral("select count(*) from FBAdvScoringParameters")), 0);
+    EXPECT_EQ(setup->btnLeagueTemplate, QStringLiteral("Select League Template"));
+}
+
+TEST_F(SetupTest, AnUnknownTemplateNameReachesNoStatement)
+{
+    setup->ApplyLeagueTemplate(QStringLiteral("x] from LeagueTemplates; drop table Teams; --"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 12);
+}
+
+TEST_F(SetupTest, CloseQuestionNoDiscardsTheEdits)
+{
+    setup->txtParameter_Change(box("xpMade"), QStringLiteral("3"));
+    league.messages.answer(SetupMessage::No);
+    EXPECT_TRUE(setup->QueryUnload());
+    EXPECT_FALSE(setup->Dirty());
+    EXPECT_NE(setup->txtParameter[size_t(box("xpMade"))].text, QStringLiteral("3"));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "setup/frmWizardFB.h"
+
+#include "draft/DemoDraftLeague.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SetupWindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "SetupWindowsTest";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    // Grabs the window into the build's test folder when SETUP_SHOTS names a folder.
+    static void shot(QWidget& window, const char* name)
+    {
+        const QByteArray folder = qgetenv("SETUP_SHOTS");
+        if (!folder.isEmpty())
+            window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + ".png");
+    }
+};
+
+TEST_F(SetupWindowsTest, SetupWindowBuildsOnTheDemoLeagueLinksSwitchPagesAndFinishSaves)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    SetupServices services;
+    services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+    frmWizardFB window(services);
+    window.resize(1400, 900);
+    window.Show();
+    QApplication::processEvents();
+    shot(window, "setup-menu");
+
+    auto* link = window.findChild<QLabel*>(QStringLiteral("mlAuctionSettings"));
+    ASSERT_NE(link, nullptr);
+    emit link->linkActivated(QStringLiteral("mnuAuctionSettings"));
+    EXPECT_EQ(window.pages()->currentIndex(), 4);
+    QApplication::processEvents();
+    shot(window, "setup-auction");
+
+    window.presenter().ShowPage(1);
+    QApplication::processEvents();
+    shot(window, "setup-league");
+    window.presenter().ShowPage(2);
+    QApplication::processEvents();
+    shot(window, "setup-teams");
+
+    window.presenter().txtParameter_Change(73, QStringLiteral("5"));
+    QPushButton* finish = nullptr;
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Finish"))
+            finish = button;
+    ASSERT_NE(finish, nullptr);
+    finish->click();
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from FBScoringParameters where "
+                                          "screenFieldName='pointsPerPassingTD' and score=5")),
+              1);
+    EXPECT_EQ(window.pages()->currentIndex(), 0);
+    EXPECT_FALSE(window.Dirty());
+}
+
+}  // namespace
