@@ -17,6 +17,7 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/RosterList.h"
 #include "gridui/KeyState.h"
+#include "gridui/PercentileColors.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Recordset.h"
@@ -647,6 +648,7 @@ void ProjectionsPresenter::ApplyRowFilter(int16_t list, const QString& caption, 
     options.minIPP = gMinIPP;
     options.minIPRP = gMinIPRP;
     options.colorProjections = gColorProjections;
+    options.percentileColor = [](double percentile) { return GuiUtility::PercentileColor(rt::Variant(percentile)); };
     options.hideDrafted = hideDrafted();
     options.mlbRosteredOnly = mlbRosteredOnly_;
     if (Edition::IsBaseball())
