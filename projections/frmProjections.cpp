@@ -5,6 +5,7 @@
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
 #include "gridui/QuickDraft.h"
+#include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "platform/gridview/GridPictures.h"
 #include "platform/gridview/GridPrinter.h"
 #include "platform/gridview/GridView.h"
@@ -372,6 +373,13 @@ void frmProjections::FocusGrid(int16_t list)
 {
     if (playerGrids_[size_t(list)]->isVisible())
         playerGrids_[size_t(list)]->body()->setFocus();
+}
+
+PlayerMenuPopup* frmProjections::MenuPopup()
+{
+    if (!menuPopup_)
+        menuPopup_ = std::make_unique<QtPlayerMenuPopup>(this);
+    return menuPopup_.get();
 }
 
 bool frmProjections::IsShown() const

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -76,6 +77,7 @@ private:
     void FocusGrid(int16_t list) override;
     bool IsShown() const override;
     void PrintGrid(grid::GridModel& grid, const QString& documentName) override;
+    PlayerMenuPopup* MenuPopup() override;
 
     // The window loads on its first use, once the league and its player tables are open.
     void ensureLoaded();
@@ -98,6 +100,7 @@ private:
     QFrame* frameGrid_ = nullptr;
     std::array<grid::GridView*, 7> playerGrids_{};
     QPrinter* printer_ = nullptr;
+    std::unique_ptr<PlayerMenuPopup> menuPopup_;
     bool loaded_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;
