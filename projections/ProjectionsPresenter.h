@@ -9,6 +9,7 @@
 #include "projections/ProjectionsLayout.h"
 #include "projections/RowFilter.h"
 #include "projections/SortBar.h"
+#include "gridui/ChooserProjections.h"
 #include "gridui/playermenu/PlayerMenuOwner.h"
 #include "shell/AppEventListener.h"
 #include "valuation/engine/FullRecalculation.h"
@@ -28,7 +29,7 @@ class ProjectionsView;
 // tables, the position buttons, the sort bar, the check boxes, edits and reverts, the row filter
 // and colours, the full recalculation, the application-event handlers, locating and printing.
 // Members keep the names other windows call them by.
-class ProjectionsPresenter : public AppEventListener, public PlayerMenuOwner {
+class ProjectionsPresenter : public AppEventListener, public PlayerMenuOwner, public ChooserProjections {
 public:
     static constexpr int listSlots = 10;
 
@@ -71,7 +72,7 @@ public:
     int16_t ListOnShow() const;
     const std::vector<ButtonState>& ListButtonStates() const { return buttons_; }
     void redraw(int16_t index = -1);
-    void RedrawViews(int16_t list);
+    void RedrawViews(int16_t list) override;
     void NewCalcType();
     void Activate();
     // The row-change handler of a list grid.

@@ -5,6 +5,7 @@
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
 #include "gridui/QuickDraft.h"
+#include "gridui/frmChooseColumns.h"
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "platform/gridview/GridPictures.h"
 #include "platform/gridview/GridPrinter.h"
@@ -380,6 +381,20 @@ PlayerMenuPopup* frmProjections::MenuPopup()
     if (!menuPopup_)
         menuPopup_ = std::make_unique<QtPlayerMenuPopup>(this);
     return menuPopup_.get();
+}
+
+void frmProjections::ShowColumnChooser(int16_t playerType, grid::GridModel& grid)
+{
+    if (!chooser_)
+        chooser_ = std::make_unique<frmChooseColumns>(presenter_, window());
+    chooser_->show();
+    chooser_->Init(playerType, grid);
+}
+
+void frmProjections::HideColumnChooser()
+{
+    if (chooser_)
+        chooser_->hide();
 }
 
 bool frmProjections::IsShown() const

@@ -14,6 +14,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPrinter;
+class frmChooseColumns;
 class QPushButton;
 
 namespace grid {
@@ -78,6 +79,8 @@ private:
     bool IsShown() const override;
     void PrintGrid(grid::GridModel& grid, const QString& documentName) override;
     PlayerMenuPopup* MenuPopup() override;
+    void ShowColumnChooser(int16_t playerType, grid::GridModel& grid) override;
+    void HideColumnChooser() override;
 
     // The window loads on its first use, once the league and its player tables are open.
     void ensureLoaded();
@@ -101,6 +104,8 @@ private:
     std::array<grid::GridView*, 7> playerGrids_{};
     QPrinter* printer_ = nullptr;
     std::unique_ptr<PlayerMenuPopup> menuPopup_;
+    // The one column chooser, made on first use.
+    std::unique_ptr<frmChooseColumns> chooser_;
     bool loaded_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;
