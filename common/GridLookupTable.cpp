@@ -23,7 +23,10 @@ QString programFolder()
 // column repeats a value, the probe that meets it picks the row of the run.
 int middle(int top, int bottom)
 {
-    return int(rt::RoundHalfEven(top + (bottom - top) / 2.0));
+    // top + (bottom - top) / 2 is (top + bottom) / 2: a half only when the sum is odd.
+    const int sum = top + bottom;
+    const int below = sum >> 1;
+    return sum % 2 == 0 || below % 2 == 0 ? below : below + 1;
 }
 
 }  // namespace
@@ -36,6 +39,8 @@ void GridLookupTable::load(grid::GridModel& grid, const QString& gridfile)
 void GridLookupTable::load(grid::GridModel& grid, const QString& gridfile, const QString& folder)
 {
     grid_ = &grid;
+    literalColumns_.clear();
+    numbers_.clear();
     grid.LoadGrid(QDir(folder).filePath(gridfile + QStringLiteral(".fg")));
     keyList_.clear();
     for (int c = 0; c < grid.Cols(); ++c) {
@@ -61,8 +66,37 @@ int GridLookupTable::columnOf(const QString& key, bool logged) const
     return col;
 }
 
+void GridLookupTable::ResetReported()
+{
+    reported_.clear();
+    literalColumns_.clear();
+    numbers_.clear();
+}
+
+int GridLookupTable::columnOf(const char* key, bool logged) const
+{
+    auto found = literalColumns_.constFind(key);
+    if (found == literalColumns_.constEnd())
+        found = literalColumns_.insert(key, grid_ ? grid_->ColIndex(QString::fromUtf8(key)) : -1);
+    // A missing key goes the reporting way.
+    return *found >= 0 ? *found : columnOf(QString::fromUtf8(key), logged);
+}
+
 double GridLookupTable::cell(int row, int col) const
 {
+    if (numbers_.empty())
+        numbers_.resize(size_t(grid_->Cols()));
+    if (size_t(col) < numbers_.size()) {
+        std::vector<std::optional<double>>& column = numbers_[size_t(col)];
+        if (column.empty()) {
+            column.resize(size_t(grid_->Rows()));
+            for (int r = 0; r < grid_->Rows(); ++r)
+                column[size_t(r)] = rt::TextNumber(grid_->TextMatrix(r, col));
+        }
+        if (size_t(row) < column.size() && column[size_t(row)])
+            return *column[size_t(row)];
+    }
+    // A cell that is no number fails as it reads.
     return rt::CDbl(rt::Variant(grid_->TextMatrix(row, col)));
 }
 
@@ -112,27 +146,39 @@ int GridLookupTable::FindRowAscending(int c, double value) const
     }
 }
 
-double GridLookupTable::GetValue(const QString& lookupColName, const QString& outputColName, double lookupVal) const
+// The output key of an ascending search is logged as well as shown.
+template <class Key>
+double GridLookupTable::value(const Key& lookupColName, const Key& outputColName, double lookupVal, bool ascending) const
 {
     const int lookupColumn = columnOf(lookupColName, true);
     if (lookupColumn < 0)
         return 0;
-    const int outputColumn = columnOf(outputColName, false);
+    const int outputColumn = columnOf(outputColName, ascending);
     if (outputColumn < 0)
         return 0;
-    return cell(FindRowDescending(lookupColumn, lookupVal), outputColumn);
+    const int row = ascending ? FindRowAscending(lookupColumn, lookupVal) : FindRowDescending(lookupColumn, lookupVal);
+    return cell(row, outputColumn);
+}
+
+double GridLookupTable::GetValue(const QString& lookupColName, const QString& outputColName, double lookupVal) const
+{
+    return value(lookupColName, outputColName, lookupVal, false);
 }
 
 double GridLookupTable::GetReverseValue(const QString& lookupColName, const QString& outputColName,
                                         double lookupVal) const
 {
-    const int lookupColumn = columnOf(lookupColName, true);
-    if (lookupColumn < 0)
-        return 0;
-    const int outputColumn = columnOf(outputColName, true);
-    if (outputColumn < 0)
-        return 0;
-    return cell(FindRowAscending(lookupColumn, lookupVal), outputColumn);
+    return value(lookupColName, outputColName, lookupVal, true);
+}
+
+double GridLookupTable::GetValue(const char* lookupColName, const char* outputColName, double lookupVal) const
+{
+    return value(lookupColName, outputColName, lookupVal, false);
+}
+
+double GridLookupTable::GetReverseValue(const char* lookupColName, const char* outputColName, double lookupVal) const
+{
+    return value(lookupColName, outputColName, lookupVal, true);
 }
 
 GridLookupTable& BatterRotoLookup()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace grid {
 class GridModel;
@@ -22,22 +26,32 @@ public:
     // until ResetReported) and answers 0; an unloaded table has no columns.
     double GetValue(const QString& lookupColName, const QString& outputColName, double lookupVal) const;
     double GetReverseValue(const QString& lookupColName, const QString& outputColName, double lookupVal) const;
+    // The same for keys named by literals, whose columns are cached by their addresses.
+    double GetValue(const char* lookupColName, const char* outputColName, double lookupVal) const;
+    double GetReverseValue(const char* lookupColName, const char* outputColName, double lookupVal) const;
 
     // The column keys, each after two blanks, as the messages list them.
     const QString& keyList() const { return keyList_; }
     // Every recalculation asks the same keys for each row: a missing key is reported again only
-    // after this.
-    void ResetReported() { reported_.clear(); }
+    // after this. The table reads the grid's keys and cells once after each load and after
+    // this call, so a change of the grid shows from the next of them on.
+    void ResetReported();
 
 private:
     int columnOf(const QString& key, bool logged) const;
+    int columnOf(const char* key, bool logged) const;
     double cell(int row, int col) const;
     int FindRowDescending(int lookupColumn, double value) const;
     int FindRowAscending(int lookupColumn, double value) const;
+    template <class Key>
+    double value(const Key& lookupColName, const Key& outputColName, double lookupVal, bool ascending) const;
 
     grid::GridModel* grid_ = nullptr;
     QString keyList_;
     mutable QSet<QString> reported_;
+    mutable QHash<const char*, int> literalColumns_;
+    // Per column the cells' numbers, none for a cell that is no number; filled on first use.
+    mutable std::vector<std::vector<std::optional<double>>> numbers_;
 };
 
 // The baseball edition's roto lookup tables, "batters" and "pitchers", created on first use.

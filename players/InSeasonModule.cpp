@@ -11,6 +11,8 @@
 
 #include <iterator>
 #include <optional>
+#include <span>
+#include <vector>
 
 int32_t gStatPeriod = 0;
 
@@ -65,14 +67,69 @@ std::optional<rt::Date> stamp(const QString& action)
 
 }  // namespace
 
+namespace {
+
+// The entries SetColumnIndexes gave one table for one period and season state, in entry order;
+// an entry it leaves as it was holds notSet.
+struct CachedIndexes {
+    uint64_t layoutVersion;
+    int32_t period;
+    bool inSeason;
+    std::vector<int32_t> indexes;
+};
+constexpr int32_t notSet = -2;
+
+std::vector<CachedIndexes>& indexCache()
+{
+    static std::vector<CachedIndexes> cache;
+    return cache;
+}
+
+void computeColumnIndexes(const PlayerS& table, int32_t period, bool inSeason);
+
+}  // namespace
+
 void SetColumnIndexes(const PlayerS& table, int32_t period)
+{
+    const bool inSeason = League().InSeason() != 0;
+    const std::span<const ColumnIndexes::Entry> entries = ColumnIndexes::Entries();
+    std::vector<CachedIndexes>& cache = indexCache();
+    for (const CachedIndexes& cached : cache) {
+        if (cached.layoutVersion != table.layoutVersion() || cached.period != period || cached.inSeason != inSeason)
+            continue;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (cached.indexes[i] != notSet)
+                gColumnIndexes.*entries[i].index = cached.indexes[i];
+        }
+        return;
+    }
+    // Record which entries the lookup sets by marking them all first.
+    const ColumnIndexes before = gColumnIndexes;
+    for (const ColumnIndexes::Entry& entry : entries)
+        gColumnIndexes.*entry.index = notSet;
+    computeColumnIndexes(table, period, inSeason);
+    CachedIndexes computed{table.layoutVersion(), period, inSeason, {}};
+    for (const ColumnIndexes::Entry& entry : entries) {
+        int32_t& index = gColumnIndexes.*entry.index;
+        computed.indexes.push_back(index);
+        if (index == notSet)
+            index = before.*entry.index;
+    }
+    // The tables of a league and their periods; older layouts are dropped.
+    if (cache.size() >= 64)
+        cache.clear();
+    cache.push_back(std::move(computed));
+}
+
+namespace {
+
+void computeColumnIndexes(const PlayerS& table, int32_t period, bool inSeason)
 {
     using Group = ColumnIndexes::Group;
     const Period* p = periodOf(period);
     const QString dollar = suffixOf(p, &Period::dollarSuffix);
     const QString periodSuffix = suffixOf(p, &Period::periodSuffix);
     const QString counting = suffixOf(p, &Period::countingSuffix);
-    const bool inSeason = League().InSeason() != 0;
 
     for (const ColumnIndexes::Entry& entry : ColumnIndexes::Entries()) {
         const QString name = QString::fromLatin1(entry.name);
@@ -91,6 +148,8 @@ void SetColumnIndexes(const PlayerS& table, int32_t period)
         }
     }
 }
+
+}  // namespace
 
 int32_t GetColumnIndex(const PlayerS& table, const QString& name, int32_t period)
 {

@@ -5,12 +5,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The cells of one player table: record slots 0 to 2500 by column slots 0 to 500. Only the cells
 // written take memory; every other slot in range reads as Empty. Each cell keeps its reading as a
 // number beside it, worked out on the first numeric read after a write, so that the valuation's
-// loops and the numeric sorts do not parse the same text again and again.
+// loops and the numeric sorts do not parse the same text again and again. A number written with
+// SetNumber is the text NumberText makes of it, but the text is made only when it is read.
 //
 // An index outside the slots raises rt::Error 9.
 class PlayerArray {
@@ -27,18 +29,39 @@ public:
     // Whether the cell reads as a number by the runtime's rules (an empty cell does, as 0).
     bool IsNumber(int32_t record, int32_t column) const;
 
+    // The cell's text as rt::CDbl reads it, where that is known without the text; none where
+    // the text must decide (an empty or non-numeric text, a date, a double of more than 15
+    // digits), so that the caller reads the text and meets its rules and errors.
+    std::optional<double> TextNumber(int32_t record, int32_t column) const;
+
+    // The cell's text as rt::ParseDate reads it, where that is known without the text: a date
+    // without a time from 1899 on; none where the text must decide.
+    std::optional<rt::Date> TextDate(int32_t record, int32_t column) const;
+
     void Set(int32_t record, int32_t column, rt::Variant value);
+    // The same as Set with rt::NumberText(value).
+    void SetNumber(int32_t record, int32_t column, double value);
+    // The same as Set with the other column's text.
+    void Copy(int32_t record, int32_t fromColumn, int32_t toColumn);
 
 private:
-    enum class Reading : uint8_t { Unknown, Number, NotNumber };
+    // Number: the number is what the text reads as; TextDiffers: a number whose text reads
+    // otherwise or not at all (Empty, dates, doubles of more than 15 digits).
+    enum class Reading : uint8_t { Unknown, Number, TextDiffers, NotNumber };
     struct Cell {
-        rt::Variant value;
+        // Empty while textPending: the text is made from the number on first read, and the
+        // number, as written, is rounded to its text's reading on first read.
+        mutable rt::Variant value;
         mutable double number = 0;
         mutable Reading reading = Reading::Unknown;
+        mutable bool textPending = false;
     };
     const Cell* find(int32_t record, int32_t column) const;
+    Cell& slot(int32_t record, int32_t column);
     static void check(int32_t record, int32_t column);
     static void read(const Cell& cell);
+    static void makeText(const Cell& cell);
 
     std::vector<std::vector<Cell>> records_;
+    size_t widest_ = 0;
 };

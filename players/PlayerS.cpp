@@ -70,6 +70,16 @@ public:
     QString GetFieldName(int field) const override { return table_.colInfo(field).fieldName(); }
     QString GetData(int field, int record) const override { return table_.GetData(record, field); }
     void SetData(int field, int record, const QString& text) override { table_.storeEdit(field, record, text); }
+    std::optional<double> GetNumber(int field, int record) const override
+    {
+        return table_.players_.TextNumber(table_.recordAt(record), field);
+    }
+    void SetNumber(int field, int record, double value) override { table_.storeNumber(field, record, value); }
+    std::optional<rt::Date> GetDate(int field, int record) const override
+    {
+        return table_.players_.TextDate(table_.recordAt(record), field);
+    }
+    void CopyData(int fromField, int toField, int record) override { table_.storeCopy(fromField, toField, record); }
 
 private:
     PlayerS& table_;
@@ -87,8 +97,15 @@ grid::DataSource& PlayerS::FlexDataSource()
     return *flexDataSource_;
 }
 
+void PlayerS::columnsChanged()
+{
+    static uint64_t lastVersion = 0;
+    layoutVersion_ = ++lastVersion;
+}
+
 void PlayerS::ClearTable()
 {
+    columnsChanged();
     rows_ = 0;
     cols_ = 5;
     frozenCol_ = -1;
@@ -265,10 +282,40 @@ void PlayerS::storeEdit(int32_t column, int32_t position, const QString& text)
     players_.Set(record, column, text);
 }
 
+void PlayerS::storeNumber(int32_t column, int32_t position, double value)
+{
+    // The name columns mirror each other's text.
+    if (column == playerCol_ || column == playerNameCol_) {
+        storeEdit(column, position, rt::NumberText(value));
+        return;
+    }
+    players_.SetNumber(editedRecord(column, position), column, value);
+}
+
+void PlayerS::storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position)
+{
+    if (toColumn == playerCol_ || toColumn == playerNameCol_) {
+        storeEdit(toColumn, position, GetData(position, fromColumn));
+        return;
+    }
+    players_.Copy(editedRecord(toColumn, position), fromColumn, toColumn);
+}
+
+int32_t PlayerS::editedRecord(int32_t column, int32_t position)
+{
+    const int32_t record = recordAt(position);
+    if (colInfo(column).Editable()) {
+        tableDirty_ = true;
+        rowDirty_[record] = true;
+    }
+    return record;
+}
+
 void PlayerS::BeginLoad(const QString& playerType)
 {
     ClearTable();
     playerType_ = playerType;
+    columnsChanged();
     cols_ = 0;
     rowOrder_.clear();
 }
@@ -287,6 +334,7 @@ int32_t PlayerS::AddColumn(const ColumnInfo& info)
         {"POS", &PlayerS::posCol_},         {"EAV$", &PlayerS::eavCol_},
         {"FP", &PlayerS::fpCol_},           {"ADP", &PlayerS::adpCol_},
     };
+    columnsChanged();
     const int32_t c = cols_;
     colInfo(c) = info;
     colKeyIndex_.SetItem(info.colKey(), c);
@@ -314,9 +362,9 @@ int32_t PlayerS::AddRecord(int32_t playerId)
 
 void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& value)
 {
-    const rt::Variant cell = value.isNull() ? rt::Variant(QString()) : value;
-    players_.Set(record, column, cell);
+    rt::Variant cell = value.isNull() ? rt::Variant(QString()) : value;
     origPlayers_.Set(record, column, cell);
+    players_.Set(record, column, std::move(cell));
 }
 
 bool PlayerS::EndLoad()
@@ -386,6 +434,7 @@ void PlayerS::DumpToFile(const QString& path) const
 
 void PlayerS::SetupDummyArray()
 {
+    columnsChanged();
     cols_ = 11;
     rows_ = 0;
     playerIdCol_ = 0;

@@ -105,6 +105,10 @@ public:
     QString TextMatrixRawRow(int32_t record, int32_t column) const;
     // Stores the text; marks nothing, mirrors nothing.
     void SetTextMatrixRawRow(int32_t record, int32_t column, const QString& text);
+    // The same with rt::NumberText(value), the text made when it is read.
+    void SetNumberRawRow(int32_t record, int32_t column, double value) { players_.SetNumber(record, column, value); }
+    // The same as SetTextMatrixRawRow with the other column's text.
+    void CopyRawRow(int32_t record, int32_t fromColumn, int32_t toColumn) { players_.Copy(record, fromColumn, toColumn); }
     // The cell as a number, from the cell's cached reading (PlayerArray::Number).
     double NumberRawRow(int32_t record, int32_t column) const { return players_.Number(record, column); }
     QString GetData(int32_t position, int32_t column) const;
@@ -120,6 +124,9 @@ public:
     void ApplyFormatting(grid::GridModel& grid) const;
     // Which columns show in the current stat period (gStatPeriod).
     void RecomputeColumns();
+    // Changes whenever the columns change (and differs between tables), so that a lookup of
+    // columns by name can be kept while it stays.
+    uint64_t layoutVersion() const { return layoutVersion_; }
     // The interface the bound grid reads and edits the table through.
     grid::DataSource& FlexDataSource();
 
@@ -165,8 +172,14 @@ private:
     friend class FlexSource;
 
     void ClearTable();
+    void columnsChanged();
     void SetAllDirty(bool dirty);
     void storeEdit(int32_t column, int32_t position, const QString& text);
+    void storeNumber(int32_t column, int32_t position, double value);
+    void storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position);
+    // The record at the position, marked edited when the column is editable (a column other than
+    // the name columns).
+    int32_t editedRecord(int32_t column, int32_t position);
     int32_t recordAt(int32_t position) const;
     QString sortKey(int32_t column, bool ascending) const;
     void checkRecord(int32_t record) const;
@@ -176,6 +189,7 @@ private:
     std::array<std::unique_ptr<ColumnInfo>, columnSlots> colInfos_;
     int32_t rows_ = 0;
     int32_t cols_ = 0;
+    uint64_t layoutVersion_ = 0;
     IndexVector rowOrder_;
     std::vector<bool> rowDirty_;
     bool tableDirty_ = false;

@@ -90,17 +90,16 @@ QString PlayerTableLoader::ReadColumns(const QString& viewList)
             QStringLiteral("  order by sortOrder"),
         {rt::Variant(playerType_), rt::Variant(rt::CStr(League().val(QStringLiteral("fantasySystem"))))});
     traceWord("5");
-    skip_ = kv::FastDicPtr::Create();
+    skip_.clear();
     QString selectList = QStringLiteral("SELECT ");
     for (int32_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
         trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
         if (selectList != QLatin1String("SELECT "))
             selectList += QStringLiteral(", ");
         selectList += rt::CStr(rs[QStringLiteral("databaseName")]);
-        if (rt::CStr(rs[QStringLiteral("viewName")]) == QLatin1String("Ids") && columnStart_ != 0) {
-            skip_.Add(rt::Variant(k), rt::Variant(k));
+        skip_.push_back(rt::CStr(rs[QStringLiteral("viewName")]) == QLatin1String("Ids") && columnStart_ != 0);
+        if (skip_.back())
             continue;
-        }
         ColumnInfo info;
         GridColumnRow::Fill(info, rs);
         table_.AddColumn(info);
@@ -153,10 +152,20 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         {rt::Variant(playerType_)});
     const int32_t frozenField = RecordsetFieldIndex(rs, QStringLiteral("Frozen"));
     const int32_t frozenCol = table_.GetFrozenCol();
+    // The fields by name, found once; a missing one fails on the first row as the lookup does.
+    const auto field = [&rs](const QString& name) {
+        const int32_t k = rs.FieldIndex(name);
+        if (k < 0 && !rs.Eof())
+            rs.Fields(name);
+        return k;
+    };
+    const int32_t playerIdField = field(QStringLiteral("playerId"));
+    const int32_t leagueField = field(QStringLiteral("league"));
+    const int32_t teamNameField = field(QStringLiteral("teamName"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t playerId = rt::CLng(rs[QStringLiteral("playerId")]);
-        const QString league = rt::CStr(rs[QStringLiteral("league")]);
-        const QString teamName = rt::CStr(rs[QStringLiteral("teamName")]);
+        const int32_t playerId = rt::CLng(rs[playerIdField]);
+        const QString league = rt::CStr(rs[leagueField]);
+        const QString teamName = rt::CStr(rs[teamNameField]);
         if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() >= maxPlayers) {
             const QString message = QStringLiteral("Error in array, too many players: ") + QString::number(maxPlayers) +
                                     QStringLiteral(" contact customer support");
@@ -171,7 +180,7 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         }
         if (table_.rows() % 100 == 0)
             trace(QStringLiteral("reading players"));
-        const int32_t record = ReadPlayerRow(rs, columnStart_);
+        const int32_t record = ReadPlayerRow(rs, columnStart_, playerIdField);
         // Without a "Frozen" column there is nowhere to put the field.
         if (frozenField >= 0 && frozenCol > 0) {
             table_.colInfo(frozenCol).setEditable(true);
@@ -182,15 +191,15 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     rs.Close();
 }
 
-int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t column)
+int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t column, int32_t playerIdField)
 {
-    const int32_t playerId = rt::CLng(row[QStringLiteral("playerId")]);
+    const int32_t playerId = rt::CLng(row[playerIdField]);
     const int32_t before = table_.rows();
     const int32_t record = table_.AddRecord(playerId);
     if (table_.rows() != before)
         PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
     for (int32_t k = 0; k < row.FieldCount(); ++k) {
-        if (skip_.Exists(rt::Variant(k)))
+        if (size_t(k) < skip_.size() && skip_[size_t(k)])
             continue;
         rt::Variant value = row[k];
         if (table_.colInfo(column).ColType() == QLatin1String("byeweek"))

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "collections/FastDicPtr.h"
-
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class PlayerS;
 
@@ -31,10 +30,11 @@ private:
     QString ReadColumns(const QString& viewList);
     void ReadPlayers(const QString& selectList);
     QString JoinText() const;
-    int32_t ReadPlayerRow(const db::Recordset& row, int32_t column);
+    int32_t ReadPlayerRow(const db::Recordset& row, int32_t column, int32_t playerIdField);
 
     PlayerS& table_;
     int32_t playerType_ = 0;
     int32_t columnStart_ = 0;
-    kv::FastDicPtr skip_;
+    // Per field of the pass's query: the Ids fields a later pass reads again and does not copy.
+    std::vector<bool> skip_;
 };

@@ -83,10 +83,14 @@ advScoringParameter* advScoringParameterList::nextInList()
 double advScoringParameterList::calculateWeightedPoints(const QString& position, const QString& parameter,
                                                         int32_t playerId, double annualValue)
 {
-    const advScoringParameter& rule = lookup(position, parameter);
-    if (parameter == QLatin1String("Fumbles"))
+    return calculateWeightedPoints(lookup(position, parameter), weights_.lookup(playerId), annualValue);
+}
+
+double advScoringParameterList::calculateWeightedPoints(const advScoringParameter& rule, const AdvScoringWeight& weights,
+                                                        double annualValue)
+{
+    if (rule.parameter() == QLatin1String("Fumbles"))
         return rule.calculatePoints(annualValue);
-    const AdvScoringWeight& weights = weights_.lookup(playerId);
     double total = 0;
     for (int16_t week = 0; week < AdvScoringWeight::numberWeeks(); ++week) {
         const double w = weights.getWeight(week);

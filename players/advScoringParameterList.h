@@ -29,6 +29,9 @@ public:
     // empty rule behind, as lookup does).
     double calculateWeightedPoints(const QString& position, const QString& parameter, int32_t playerId,
                                    double annualValue);
+    // The same for a rule already looked up and the player's weights.
+    static double calculateWeightedPoints(const advScoringParameter& rule, const AdvScoringWeight& weights,
+                                          double annualValue);
     // Iterates the rules of the first row of a position; nullptr ends it. A sixth rule of a group
     // sits in a second row, which lookup finds and the iteration does not.
     void resetList(const QString& position);

@@ -5,6 +5,7 @@
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "draftroom/frmDraftSelector.h"
 #include "projections/frmProjections.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "shell/HourglassScope.h"
@@ -12,6 +13,7 @@
 #include "shell/QtFormBackColor.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
+#include "summaries/QtDraftSummaryCommand.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -40,6 +42,8 @@ int main(int argc, char* argv[])
 
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
+    frmDraftSelector::Register();
+    QtDraftSummaryCommand::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     std::unique_ptr<frmMain> mainForm;

@@ -4,6 +4,7 @@
 #include "common/ProgramGlobals.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
+#include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "players/AdvScoringWeights.h"
@@ -23,8 +24,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,35 @@ void readTables()
     PlayerModule::CreatePlayerTypeMap();
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+}
+
+// The players with their projections as the database layer hands them out, every value in its
+// stored type: the floor under any load of the player tables.
+void bareRead()
+{
+    const QString& s = Edition::SportCode();
+    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select * from %1Players p left join %1Projections j "
+                                                               "on j.playerId = p.playerId")
+                                                    .arg(s));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        for (int k = 0; k < rs.FieldCount(); ++k)
+            rs[k];
+    }
+}
+
+// The median time of the runs, in milliseconds: other work on the machine lengthens single runs.
+template <class Work>
+double medianMs(int runs, Work work)
+{
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < runs; ++i) {
+        clock.restart();
+        work();
+        times.push_back(double(clock.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 void print(const char* name, double value, const char* unit)
@@ -128,27 +160,31 @@ int main(int argc, char** argv)
         gPlayerTypeCount = baseball ? 2 : 7;
         gStatPeriod = 0;
 
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < runs; ++i)
-            readTables();
-        const double readMs = double(clock.nsecsElapsed()) / 1e6 / runs;
+        bareRead();
+        const double bareMs = medianMs(runs, bareRead);
+        readTables();
+        const double loadMs = medianMs(runs, readTables);
 
         NoEvents events;
         FullRecalculation recalculation(events, QStringLiteral(TOLVERN_BIN_DIR));
         recalculation.Recalc({});
-        clock.restart();
-        for (int i = 0; i < runs; ++i)
-            recalculation.Recalc({});
-        const double recalcMs = double(clock.nsecsElapsed()) / 1e6 / runs;
+        const double recalcMs = medianMs(runs, [&] { recalculation.Recalc({}); });
+        // The refresh after a pick while the recalculate-during-draft setting is off.
+        const double pickMs = medianMs(runs, [&] { recalculation.CalcVamRoster(0, false, {}); });
+        // The refresh leaves the values of the last allocation: one more recalculation stores them.
+        recalculation.Recalc({});
 
         int32_t players = 0;
         for (int16_t t = 0; t < gPlayerTypeCount; ++t)
             players += PlayerModule::PlayerTable(t).rows();
         print("players", players, "rows");
-        print("read_tables", readMs, "ms");
+        print("bare_read", bareMs, "ms");
+        print("load", loadMs, "ms");
         print("full_recalculation", recalcMs, "ms");
-        print("recalculation_to_read_ratio", recalcMs / readMs, "x");
+        print("per_pick_refresh", pickMs, "ms");
+        print("load_to_bare_read", loadMs / bareMs, "x");
+        print("recalculation_to_bare_read", recalcMs / bareMs, "x");
+        print("per_pick_refresh_to_recalculation", pickMs / recalcMs, "x");
         std::fflush(stdout);
         for (int16_t t = 0; t < gPlayerTypeCount; ++t)
             InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(t));

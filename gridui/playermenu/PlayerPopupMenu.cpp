@@ -2,6 +2,7 @@
 
 #include "common/Edition.h"
 #include "common/ProcessingModule.h"
+#include "common/ProgramOptions.h"
 #include "common/Shared.h"
 #include "draft/engine/DraftChoices.h"
 #include "draft/engine/DraftLookups.h"
@@ -13,7 +14,6 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/SlotFinder.h"
 #include "draft/league/DraftModule.h"
-#include "common/ProgramOptions.h"
 #include "gridui/QuickDraft.h"
 #include "gridui/playermenu/PlayerMenuOwner.h"
 #include "gridui/playermenu/PlayerMenuPopup.h"

@@ -20,7 +20,10 @@ constexpr int kBusyTimeoutMs = 5000;
 std::shared_ptr<sqlite3> openHandle(const QString& path, int flags)
 {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &raw, flags, nullptr);
+    // A connection serves one thread at a time, so SQLite need not lock it on every call (each
+    // value read from a row took the lock twice).
+    int rc = sqlite3_open_v2(QFileInfo(path).absoluteFilePath().toUtf8().constData(), &raw,
+                             flags | SQLITE_OPEN_NOMUTEX, nullptr);
     std::shared_ptr<sqlite3> handle(raw, sqlite3_close_v2);
     if (rc != SQLITE_OK)
         ThrowSqlite(raw, rc, path);

@@ -36,6 +36,7 @@ Recordset::Recordset(Recordset&& other) noexcept
       sql_(std::move(other.sql_)),
       names_(std::move(other.names_)),
       byName_(std::move(other.byName_)),
+      byAskedName_(std::move(other.byAskedName_)),
       kinds_(std::move(other.kinds_)),
       eof_(std::exchange(other.eof_, true))
 {
@@ -50,6 +51,7 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
         sql_ = std::move(other.sql_);
         names_ = std::move(other.names_);
         byName_ = std::move(other.byName_);
+        byAskedName_ = std::move(other.byAskedName_);
         kinds_ = std::move(other.kinds_);
         eof_ = std::exchange(other.eof_, true);
     }
@@ -127,7 +129,11 @@ void Recordset::Close()
 
 int Recordset::FieldIndex(const QString& name) const
 {
-    return byName_.value(name.toLower(), -1);
+    // Callers ask the same names row after row: each spelling is lowered once.
+    auto asked = byAskedName_.constFind(name);
+    if (asked == byAskedName_.constEnd())
+        asked = byAskedName_.insert(name, byName_.value(name.toLower(), -1));
+    return *asked;
 }
 
 Field Recordset::Fields(int index) const

@@ -64,6 +64,7 @@ private:
     QString sql_;
     QStringList names_;
     QHash<QString, int> byName_;
+    mutable QHash<QString, int> byAskedName_;
     std::vector<char> kinds_;  // per column: declared Boolean, date or plain
     bool eof_ = true;
 };

@@ -5,6 +5,7 @@
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridObserver.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
@@ -156,6 +157,51 @@ void GridModel::SetTextMatrix(int row, int col, const QString& text)
         r.texts[col] = text;
     }
     changed({row, col, row, col});
+}
+
+std::optional<double> GridModel::Number(int row, int col) const
+{
+    checkCell(row, col);
+    if (isDataCell(row) && col < source_->GetFieldCount()) {
+        if (std::optional<double> n = source_->GetNumber(col, row - 1))
+            return n;
+    }
+    return rt::TextNumber(TextMatrix(row, col));
+}
+
+void GridModel::SetNumber(int row, int col, double value)
+{
+    checkCell(row, col);
+    if (!isDataCell(row)) {
+        SetTextMatrix(row, col, rt::NumberText(value));
+        return;
+    }
+    if (col < source_->GetFieldCount())
+        source_->SetNumber(col, row - 1, value);
+    changed({row, col, row, col});
+}
+
+std::optional<rt::Date> GridModel::CellDate(int row, int col) const
+{
+    checkCell(row, col);
+    if (isDataCell(row) && col < source_->GetFieldCount()) {
+        if (std::optional<rt::Date> date = source_->GetDate(col, row - 1))
+            return date;
+    }
+    return rt::ParseDate(TextMatrix(row, col));
+}
+
+void GridModel::CopyCell(int row, int fromCol, int toCol)
+{
+    checkCell(row, fromCol);
+    checkCell(row, toCol);
+    const int fields = isDataCell(row) ? source_->GetFieldCount() : 0;
+    if (fromCol >= fields || toCol >= fields) {
+        SetTextMatrix(row, toCol, TextMatrix(row, fromCol));
+        return;
+    }
+    source_->CopyData(fromCol, toCol, row - 1);
+    changed({row, toCol, row, toCol});
 }
 
 QString GridModel::DisplayText(int row, int col) const

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace grid {
@@ -40,6 +41,16 @@ public:
     void SetFixedCols(int cols);
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // The cell's text as rt::CDbl reads it, none where CDbl raises; a bound data cell answers
+    // from its source's number when the source keeps one, without making the text.
+    std::optional<double> Number(int row, int col) const;
+    // The same as SetTextMatrix with rt::NumberText(value); a bound source may keep the number.
+    void SetNumber(int row, int col, double value);
+    // The cell's text as rt::ParseDate reads it (none for a text that is no date), from the
+    // source's value where it knows it.
+    std::optional<rt::Date> CellDate(int row, int col) const;
+    // The same as SetTextMatrix(row, toCol, TextMatrix(row, fromCol)).
+    void CopyCell(int row, int fromCol, int toCol);
     // What the cell shows: a combo id as its entry's text, a number through the column's format
     // (data rows only). The stored text never changes by display.
     QString DisplayText(int row, int col) const;

@@ -38,10 +38,8 @@ std::optional<bool> truthWord(QStringView text)
 
 double textToDouble(const QString& text)
 {
-    if (auto n = ParseNumber(text))
+    if (auto n = TextNumber(text))
         return *n;
-    if (auto b = truthWord(text))
-        return *b ? -1 : 0;
     Raise(errTypeMismatch);
 }
 
@@ -341,6 +339,35 @@ double Val(QStringView text)
     double value = 0;
     std::from_chars(s.data(), s.data() + s.size(), value);
     return std::isfinite(value) ? value : 0;
+}
+
+std::optional<double> TextNumber(QStringView text)
+{
+    if (auto n = ParseNumber(text))
+        return n;
+    if (auto b = truthWord(text))
+        return *b ? -1 : 0;
+    return std::nullopt;
+}
+
+std::optional<double> NumberTextValue(double x)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    // Zero of either sign writes "0"; whole numbers below 1e15 write all their digits.
+    if (x == 0)
+        return 0.0;
+    if (std::fabs(x) < 1e15 && x == std::trunc(x))
+        return x;
+    // Subnormals hold fewer than 15 digits: read their text back.
+    if (std::fabs(x) < std::numeric_limits<double>::min())
+        return ParseNumber(NumberText(x));
+    // The 15 digits NumberText writes, read back: both conversions round correctly.
+    char buf[40];
+    const auto written = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14);
+    double value = 0;
+    std::from_chars(buf, written.ptr, value);
+    return value;
 }
 
 namespace {

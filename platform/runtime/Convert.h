@@ -35,6 +35,8 @@ int32_t IntDivide(const Variant& a, const Variant& b);  // the "\" operator
 // The number text grammar, written down once: surrounding blanks, an optional sign, digits with ","
 // grouping, one ".", an optional exponent; "$" after the sign is accepted as the original did.
 std::optional<double> ParseNumber(QStringView text);
+// The text as CDbl reads it: a number, or a flag word as -1/0; none where CDbl raises.
+std::optional<double> TextNumber(QStringView text);
 bool IsNumeric(const Variant& v);              // Empty -> true (the original rule), "" -> false
 // The leading decimal number of a text, blanks ignored, "." only; 0 when there is none. Never throws.
 double Val(QStringView text);
@@ -43,6 +45,9 @@ double Val(QStringView text);
 // program meets, "." as decimal point, no grouping (12.5 -> "12.5", 25.0 -> "25"). Below 1e-4 and
 // from 1e15 on it takes the runtime's exponent form ("1E-05", "1.5E+15"), which ParseNumber reads.
 QString NumberText(double x);
+// The number that NumberText(x) reads back as (x to 15 significant digits), without making the
+// text; none for NaN and the infinities, whose texts are no numbers.
+std::optional<double> NumberTextValue(double x);
 void AppendNumberText(QString& text, double x);  // NumberText, appended
 
 }  // namespace rt

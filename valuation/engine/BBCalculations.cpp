@@ -6,6 +6,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "players/ColumnIndexes.h"
+#include "valuation/engine/Calculations.h"
 #include "valuation/engine/FBCalculations.h"
 #include "valuation/engine/HitterPoints.h"
 #include "valuation/engine/HitterRoto.h"
@@ -40,7 +41,7 @@ constexpr std::pair<int32_t ColumnIndexes::*, int32_t ColumnIndexes::*> kEffecti
 
 void runRowRoutine(grid::GridModel& grid, int32_t playerType, int row)
 {
-    const QString system = rt::CStr(League().val(QStringLiteral("fantasySystem")));
+    const QString system = rt::CStr(RecalcScope::LeagueValue("fantasySystem"));
     for (const RowRoutine& r : kRowRoutines) {
         if (system == QLatin1String(r.fantasySystem) && playerType == r.playerType) {
             r.routine(grid, row);
@@ -50,19 +51,12 @@ void runRowRoutine(grid::GridModel& grid, int32_t playerType, int row)
     RecalcScope::Report(QStringLiteral("CalcRow: unknown playerType or fantasySystem"));
 }
 
-void writeAge(grid::GridModel& grid, int row, const ColumnIndexes& c)
-{
-    const rt::Variant birthday(grid.TextMatrix(row, c.Birthday));
-    if (!rt::IsDate(birthday))
-        return;
-    const int32_t days = rt::DaysBetween(rt::CDate(birthday), rt::Today());
-    grid.SetTextMatrix(row, c.Age, QString::number(rt::CInt(days / 365.0 - 0.5)));
-}
-
 }  // namespace
 
 double CellNumber(const grid::GridModel& grid, int row, int col)
 {
+    if (const std::optional<double> number = grid.Number(row, col))
+        return *number;
     // A statistic the database left Null (an ERA without innings) arrives as empty text.
     const QString text = grid.TextMatrix(row, col);
     return text.isEmpty() ? 0 : rt::CDbl(rt::Variant(text));
@@ -70,7 +64,7 @@ double CellNumber(const grid::GridModel& grid, int row, int col)
 
 void SetCellNumber(grid::GridModel& grid, int row, int col, double value)
 {
-    grid.SetTextMatrix(row, col, rt::NumberText(value));
+    grid.SetNumber(row, col, value);
 }
 
 void NewRecalculation()
@@ -85,17 +79,17 @@ void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row)
     const auto teams = int16_t(League().GetNumberFantasyTeams());
     const bool frozen = rt::CBool(rt::Variant(grid.TextMatrix(row, c.Frozen)));
     const bool drafted = !grid.TextMatrix(row, c.Drafted).isEmpty();
-    writeAge(grid, row, c);
+    Calculations::WriteAge(grid, row, c.Birthday, c.Age);
     runRowRoutine(grid, playerType, row);
     grid.SetTextMatrix(row, c.ADP, FBCalculations::AdpText(grid.TextMatrix(row, c.ADPInput), teams));
     for (const auto& [base, effective] : kEffectivePairs) {
         if (c.*effective >= 0)
-            grid.SetTextMatrix(row, c.*effective, grid.TextMatrix(row, c.*base));
+            grid.CopyCell(row, c.*base, c.*effective);
     }
     if (frozen || drafted) {
         for (const auto& pair : kEffectivePairs) {
             if (c.*pair.second >= 0)
-                grid.SetTextMatrix(row, c.*pair.second, QStringLiteral("0"));
+                grid.SetNumber(row, c.*pair.second, 0);
         }
     }
 }

@@ -9,7 +9,9 @@
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
 #include "valuation/EAVMultiplier.h"
+#include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/ValueColumnIndex.h"
@@ -50,13 +52,13 @@ bool frozenRecord(const PlayerS& table, int32_t record)
 
 void writeNumber(PlayerS& table, int32_t record, int32_t column, double value)
 {
-    table.SetTextMatrixRawRow(record, column, rt::NumberText(value));
+    table.SetNumberRawRow(record, column, value);
 }
 
 void numberRanks(PlayerS& table, const IndexVector& records, int32_t rankColumn)
 {
     for (size_t i = 0; i < records.size(); ++i)
-        table.SetTextMatrixRawRow(records[i], rankColumn, QString::number(i + 1));
+        table.SetNumberRawRow(records[i], rankColumn, double(i + 1));
 }
 
 struct TypeParameter {
@@ -267,6 +269,15 @@ int16_t PercentileTier(double percentile)
     return int16_t(tierFloors.size() + 1);
 }
 
+void WriteAge(grid::GridModel& grid, int row, int birthdayColumn, int ageColumn)
+{
+    const std::optional<rt::Date> birthday = grid.CellDate(row, birthdayColumn);
+    if (!birthday)
+        return;
+    const int32_t days = rt::DaysBetween(*birthday, RecalcScope::Today());
+    grid.SetNumber(row, ageColumn, rt::CInt(days / 365.0 - 0.5));
+}
+
 void ResetPercentileTables()
 {
     gTierCount = {};
@@ -291,7 +302,7 @@ void CalcPercentiles(const IndexVector& sortedRows, PlayerS& table, int32_t valu
         writeNumber(table, record, percentileCol, percentile);
         const QString position = table.TextMatrixRawRow(record, posCol);
         if (percentile > 0.75 && position == QLatin1String("RP"))
-            table.SetTextMatrixRawRow(record, percentileCol, QStringLiteral("0.75"));
+            table.SetNumberRawRow(record, percentileCol, 0.75);
         const double value = table.NumberRawRow(record, valueColumn);
         if (previousValue - value < 0.01 && position == previousPosition)
             writeNumber(table, record, percentileCol, previousPercentile);
@@ -301,7 +312,7 @@ void CalcPercentiles(const IndexVector& sortedRows, PlayerS& table, int32_t valu
         previousPosition = position;
     }
     for (size_t i = size_t(count); i < sortedRows.size(); ++i)
-        table.SetTextMatrixRawRow(sortedRows[i], percentileCol, QStringLiteral("0"));
+        table.SetNumberRawRow(sortedRows[i], percentileCol, 0);
 }
 
 void CountPercentileBuckets(const IndexVector& sortedRows, const PlayerS& table, int16_t playerType)

@@ -4,6 +4,10 @@
 
 class MedianClass;
 
+namespace grid {
+class GridModel;
+}
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -28,6 +32,9 @@ extern TierTable<double> gTierSumEAV;
 int16_t PercentileTier(double percentile);
 
 void ResetPercentileTables();
+// The row's age in whole years on the recalculation's day, written to the age column, when its
+// birthday cell holds a date.
+void WriteAge(grid::GridModel& grid, int row, int birthdayColumn, int ageColumn);
 // Writes the Percentile cell (gColumnIndexes) of every record of sortedRows, best first: 1 falling
 // in steps of 1/n to the n-th row, 0 from there on. A row within 0.01 of the one above it at the
 // same position takes that row's percentile; relief pitchers never rank above 0.75. n is cut to

@@ -5,6 +5,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
 #include "players/AdvScoringWeights.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
@@ -16,9 +17,12 @@
 #include "valuation/engine/MedianClass.h"
 #include "valuation/engine/RecalcScope.h"
 
-#include <algorithm>
+#include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace FBCalculations {
 
@@ -27,7 +31,7 @@ namespace {
 // A league value that switches an option on when it equals 1.
 bool leagueOption(const char* key)
 {
-    const rt::Variant value = League().val(QString::fromLatin1(key));
+    const rt::Variant value = RecalcScope::LeagueValue(key);
     return rt::IsNumeric(value) && rt::CDbl(value) == 1;
 }
 
@@ -36,25 +40,50 @@ double leagueNumber(const QString& key)
     return rt::CDbl(League().val(key));
 }
 
-// A stat cell of the row; a missing column or a cell that is no number raises.
-double stat(const grid::GridModel& grid, int16_t row, const QString& key)
+// A stat cell of the row read as its text reads; a missing column or a cell that is no number
+// raises.
+double stat(const grid::GridModel& grid, int16_t row, const char* key)
 {
-    return rt::CDbl(rt::Variant(grid.TextMatrix(row, RecalcScope::Column(grid, key))));
+    const int column = RecalcScope::Column(grid, key);
+    if (const std::optional<double> number = grid.Number(row, column))
+        return *number;
+    return rt::CDbl(rt::Variant(grid.TextMatrix(row, column)));
 }
 
-double score(const QString& parameterName, const QString& category)
+double score(const char* parameterName, const QString& category)
 {
     return RecalcScope::Score(parameterName, category);
 }
 
 int32_t playerIdOf(const grid::GridModel& grid, int16_t row)
 {
-    return rt::CLng(stat(grid, row, QStringLiteral("playerId")));
+    return rt::CLng(stat(grid, row, "playerId"));
 }
 
-double ranged(const QString& group, const QString& statistic, int32_t playerId, double value)
+// The rule of the group and statistic, looked up once per recalculation: the rules do not move
+// while the values are computed.
+const advScoringParameter& rangedRule(const QString& group, const char* statistic)
 {
-    return AdvScoringList().calculateWeightedPoints(group, statistic, playerId, value);
+    static uint64_t cachedSpan = 0;
+    static QHash<std::pair<QString, const char*>, const advScoringParameter*> rules;
+    const uint64_t span = RecalcScope::SpanId();
+    if (span == 0)
+        return AdvScoringList().lookup(group, QString::fromUtf8(statistic));
+    if (span != cachedSpan) {
+        rules.clear();
+        cachedSpan = span;
+    }
+    const std::pair<QString, const char*> key(group, statistic);
+    auto found = rules.constFind(key);
+    if (found == rules.constEnd())
+        found = rules.insert(key, &AdvScoringList().lookup(group, QString::fromUtf8(statistic)));
+    return **found;
+}
+
+double ranged(const QString& group, const char* statistic, int32_t playerId, double value)
+{
+    return advScoringParameterList::calculateWeightedPoints(rangedRule(group, statistic),
+                                                            ScoringWeights().lookup(playerId), value);
 }
 
 struct RangedStat {
@@ -72,7 +101,7 @@ double plainPoints(const grid::GridModel& grid, int16_t row, const QString& cate
 {
     double points = 0;
     for (const PlainStat& s : stats)
-        points += stat(grid, row, QLatin1String(s.column)) * score(QLatin1String(s.parameter), category);
+        points += stat(grid, row, s.column) * score(s.parameter, category);
     return points;
 }
 
@@ -81,20 +110,43 @@ double rangedPoints(const grid::GridModel& grid, int16_t row, const QString& gro
 {
     double points = 0;
     for (const RangedStat& s : stats)
-        points += ranged(group, QLatin1String(s.statistic), playerId, stat(grid, row, QLatin1String(s.column)));
+        points += ranged(group, s.statistic, playerId, stat(grid, row, s.column));
     return points;
 }
 
-const std::array<const char*, 6> lengthBands = {"1-10", "10-20", "20-30", "30-40", "40-50", "50+"};
+constexpr size_t lengthBandCount = 6;
+constexpr std::array<const char*, lengthBandCount> lengthBands = {"1-10", "10-20", "20-30", "30-40", "40-50", "50+"};
 
-// The touchdown-length bonus per touchdown: each band's share times its parameter (prefix-10 to
-// prefix-15).
-double lengthBonusPerTouchdown(const grid::GridModel& grid, int16_t row, const QString& prefix, const QString& category)
+// The parameters of one scoring letter: the touchdown-length bonuses (letter-10 to letter-15) and
+// the two-point conversion (letter-23).
+struct LetterParameters {
+    const char* letter;
+    std::array<const char*, lengthBandCount> lengthBonus;
+    const char* twoPoints;
+};
+constexpr LetterParameters letterParameters[] = {
+    {"P", {"P-10", "P-11", "P-12", "P-13", "P-14", "P-15"}, "P-23"},
+    {"U", {"U-10", "U-11", "U-12", "U-13", "U-14", "U-15"}, "U-23"},
+    {"R", {"R-10", "R-11", "R-12", "R-13", "R-14", "R-15"}, "R-23"},
+};
+
+// The letter's parameters; the routines know no other letters.
+const LetterParameters& parametersOf(const QString& letter)
+{
+    for (const LetterParameters& p : letterParameters) {
+        if (letter == QLatin1String(p.letter))
+            return p;
+    }
+    rt::Raise(rt::errInvalidCall, QStringLiteral("Unknown scoring letter ") + letter, QStringLiteral("FBCalculations"));
+}
+
+// The touchdown-length bonus per touchdown: each band's share times its parameter.
+double lengthBonusPerTouchdown(const grid::GridModel& grid, int16_t row, const LetterParameters& letter,
+                               const QString& category)
 {
     double bonus = 0;
     for (size_t i = 0; i < lengthBands.size(); ++i)
-        bonus += stat(grid, row, QLatin1String(lengthBands[i])) *
-                 score(prefix + QStringLiteral("-%1").arg(10 + int(i)), category);
+        bonus += stat(grid, row, lengthBands[i]) * score(letter.lengthBonus[i], category);
     return bonus;
 }
 
@@ -125,7 +177,7 @@ double pointsOfType(grid::GridModel& grid, int32_t playerType, int16_t row, cons
 
 void writeNumber(grid::GridModel& grid, int16_t row, int32_t column, double value)
 {
-    grid.SetTextMatrix(row, column, rt::NumberText(value));
+    grid.SetNumber(row, column, value);
 }
 
 constexpr int16_t footballTypes = 7;
@@ -167,17 +219,12 @@ QString adpTextOf(const PlayerS& table, int32_t record, int16_t teams, bool uses
 
 void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row)
 {
-    const QString position = grid.TextMatrix(row, RecalcScope::Column(grid, QStringLiteral("POS")));
+    const QString position = grid.TextMatrix(row, RecalcScope::Column(grid, "POS"));
     const int32_t playerId = playerIdOf(grid, row);
     const ColumnIndexes& cols = gColumnIndexes;
 
-    if (cols.Birthday >= 0 && cols.Age >= 0) {
-        const rt::Variant birthday(grid.TextMatrix(row, cols.Birthday));
-        if (rt::IsDate(birthday)) {
-            const int32_t days = rt::DaysBetween(rt::CDate(birthday), rt::Today());
-            grid.SetTextMatrix(row, cols.Age, QString::number(rt::CInt(days / 365.0 - 0.5)));
-        }
-    }
+    if (cols.Birthday >= 0 && cols.Age >= 0)
+        Calculations::WriteAge(grid, row, cols.Birthday, cols.Age);
 
     const bool frozen = rt::CBool(rt::Variant(grid.TextMatrix(row, cols.Frozen)));
     double points = pointsOfType(grid, playerType, row, position);
@@ -186,7 +233,7 @@ void CalcRow(grid::GridModel& grid, int32_t playerType, int16_t row)
 
     writeNumber(grid, row, cols.FP, points);
     if (cols.effFP >= 0)
-        grid.SetTextMatrix(row, cols.effFP, grid.TextMatrix(row, cols.FP));
+        grid.CopyCell(row, cols.FP, cols.effFP);
     if (frozen) {
         if (cols.effFP >= 0)
             writeNumber(grid, row, cols.effFP, 0);
@@ -199,21 +246,21 @@ double CalcQuarterbackPoints(const grid::GridModel& grid, int16_t row)
     const QString category = QStringLiteral("QB");
     const int32_t playerId = playerIdOf(grid, row);
     const QString passing = QStringLiteral("Passing_QB");
-    const double attempts = stat(grid, row, QStringLiteral("Att"));
-    const double completions = stat(grid, row, QStringLiteral("Comp"));
-    const double passTd = stat(grid, row, QStringLiteral("Pass TD"));
+    const double attempts = stat(grid, row, "Att");
+    const double completions = stat(grid, row, "Comp");
+    const double passTd = stat(grid, row, "Pass TD");
 
     double points = rangedPoints(grid, row, passing, playerId,
                                  {{"Passing Yards", "Pass YD"}, {"Pass Completions", "Comp"}, {"Pass Attempts", "Att"}});
-    points += ranged(passing, QStringLiteral("Pass Incompletions"), playerId, attempts - completions);
+    points += ranged(passing, "Pass Incompletions", playerId, attempts - completions);
     points += rangedPoints(grid, row, QStringLiteral("Rushing_QB"), playerId, {{"Rushing Yards", "Rush"}});
     points += rangedPoints(grid, row, passing, playerId, {{"Fumbles", "Fumb"}});
     points += plainPoints(grid, row, category, {{"P-3", "QB Int"}, {"P-4", "Pass TD"}, {"P-7", "300 yrd"}});
-    points += passTd * lengthBonusPerTouchdown(grid, row, QStringLiteral("P"), category);
+    points += passTd * lengthBonusPerTouchdown(grid, row, letterParameters[0], category);
     points += plainPoints(grid, row, category, {{"U-3", "Rush TD"}, {"P-23", "2Pts"}});
     if (leagueOption("usesCombinations"))
-        points += ranged(QStringLiteral("Combinations"), QStringLiteral("Passing & Rushing Yards"), playerId,
-                         stat(grid, row, QStringLiteral("Rush")) + stat(grid, row, QStringLiteral("Pass YD")));
+        points += ranged(QStringLiteral("Combinations"), "Passing & Rushing Yards", playerId,
+                         stat(grid, row, "Rush") + stat(grid, row, "Pass YD"));
     return points;
 }
 
@@ -229,27 +276,28 @@ double CalcRunnerReceiverPoints(const grid::GridModel& grid, int16_t row, const 
     if (leagueOption("usesSpecialTeams"))
         points += specialTeamsPoints(grid, row, playerId);
     if (leagueOption("usesCombinations"))
-        points += ranged(QStringLiteral("Combinations"), QStringLiteral("Rushing\u00A0& Receiving Yards"), playerId,
-                         stat(grid, row, QStringLiteral("Rec")) + stat(grid, row, QStringLiteral("Rush")));
+        points += ranged(QStringLiteral("Combinations"), "Rushing\u00A0& Receiving Yards", playerId,
+                         stat(grid, row, "Rec") + stat(grid, row, "Rush"));
     points += plainPoints(grid, row, position,
                           {{"U-3", "Rush TD"}, {runningBack ? "U-5" : "R-5", "100 yrd"}, {"R-3", "Rec TD"}});
-    const double touchdowns = stat(grid, row, runningBack ? QStringLiteral("Rush TD") : QStringLiteral("TDs"));
-    points += touchdowns * lengthBonusPerTouchdown(grid, row, letter, position);
-    points += stat(grid, row, QStringLiteral("2Pts")) * score(letter + QStringLiteral("-23"), position);
+    const double touchdowns = stat(grid, row, runningBack ? "Rush TD" : "TDs");
+    const LetterParameters& parameters = parametersOf(letter);
+    points += touchdowns * lengthBonusPerTouchdown(grid, row, parameters, position);
+    points += stat(grid, row, "2Pts") * score(parameters.twoPoints, position);
     return points;
 }
 
 double CalcKickerPoints(grid::GridModel& grid, int16_t row)
 {
     const QString category = QStringLiteral("K");
-    const double made = stat(grid, row, QStringLiteral("FG30-39")) + stat(grid, row, QStringLiteral("FG17-29")) +
-                        stat(grid, row, QStringLiteral("FG40-49")) + stat(grid, row, QStringLiteral("FG50+"));
-    writeNumber(grid, row, RecalcScope::Column(grid, QStringLiteral("FG")), made);
-    const bool missedFgColumn = RecalcScope::Column(grid, QStringLiteral("M FG")) >= 0;
+    const double made = stat(grid, row, "FG30-39") + stat(grid, row, "FG17-29") +
+                        stat(grid, row, "FG40-49") + stat(grid, row, "FG50+");
+    writeNumber(grid, row, RecalcScope::Column(grid, "FG"), made);
+    const bool missedFgColumn = RecalcScope::Column(grid, "M FG") >= 0;
 
     double points = plainPoints(grid, row, category,
                                 {{"K-10", "FG17-29"}, {"K-13", "FG30-39"}, {"K-14", "FG40-49"}, {"K-15", "FG50+"}});
-    points += (stat(grid, row, QStringLiteral("FG-ATT")) - made) * score(QStringLiteral("K-1"), category);
+    points += (stat(grid, row, "FG-ATT") - made) * score("K-1", category);
     points += plainPoints(grid, row, category, {{"K-2", "PAT"}, {"K-3", missedFgColumn ? "M FG" : "M PAT"}});
     return points;
 }
@@ -361,8 +409,10 @@ void CalcAllTables(const InflationModule::DraftedAmounts& drafted)
         const ColumnIndexes& cols = gColumnIndexes;
         for (int32_t record = 0; record < table->rows(); ++record) {
             const bool frozen = rt::CBool(table->getPlayerArray().Value(record, cols.Frozen));
-            table->SetTextMatrixRawRow(record, cols.effFP,
-                                       frozen ? QStringLiteral("0") : table->TextMatrixRawRow(record, cols.FP));
+            if (frozen)
+                table->SetNumberRawRow(record, cols.effFP, 0);
+            else
+                table->CopyRawRow(record, cols.FP, cols.effFP);
             table->SetTextMatrixRawRow(record, cols.ADP, adpTextOf(*table, record, teams, usesIdp, playsDefence));
         }
         gMedianClass.CalcUsingSampleWeights(*table, cols.effFP, system);

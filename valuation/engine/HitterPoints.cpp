@@ -9,9 +9,11 @@ namespace BBCalculations {
 
 namespace {
 
+const QString kHitters = QStringLiteral("0");
+
 double w(const char* name)
 {
-    return RecalcScope::Score(QString::fromUtf8(name), QStringLiteral("0"));
+    return RecalcScope::Score(name, kHitters);
 }
 
 }  // namespace

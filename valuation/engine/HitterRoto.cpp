@@ -16,17 +16,17 @@ const QString kHitters = QStringLiteral("0");
 
 double rcp(const char* category, double value, bool lowerIsBetter = false)
 {
-    return RotoCategoryPoints(kHitters, QString::fromUtf8(category), value, lowerIsBetter);
+    return RotoCategoryPoints(kHitters, category, value, lowerIsBetter);
 }
 
 double w(const char* name)
 {
-    return RecalcScope::Score(QString::fromUtf8(name), kHitters);
+    return RecalcScope::Score(name, kHitters);
 }
 
 double p(const char* column, double value)
 {
-    return BatterRotoLookup().GetValue(QString::fromUtf8(column), QStringLiteral("POINTS"), value);
+    return BatterRotoLookup().GetValue(column, "POINTS", value);
 }
 
 }  // namespace

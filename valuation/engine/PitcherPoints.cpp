@@ -14,7 +14,7 @@ const QString kPitchers = QStringLiteral("1");
 
 double w(const char* name)
 {
-    return RecalcScope::Score(QString::fromUtf8(name), kPitchers);
+    return RecalcScope::Score(name, kPitchers);
 }
 
 // A parameter that the league may leave out, without a message.

@@ -50,16 +50,14 @@ void CalcPitcherRoto(grid::GridModel& grid, int row)
     const double values[CoreCount] = {l.ERA, l.WHIP, l.W,   l.S,  l.K,  l.IP,   l.L,     l.W - l.L, l.BB, er,
                                       hitsPer9, kPer9, l.kPerIP, l.G, l.GS, l.GF, l.kPerBB, l.K - l.BB, wPerL};
     const GridLookupTable& table = PitcherRotoLookup();
-    const QString points = QStringLiteral("POINTS");
     double p[CoreCount];
     for (int i = 0; i < CoreCount; ++i) {
-        const QString column = QString::fromUtf8(kCore[i].column);
-        p[i] = kCore[i].lowerIsBetter ? table.GetReverseValue(column, points, values[i])
-                                      : table.GetValue(column, points, values[i]);
+        p[i] = kCore[i].lowerIsBetter ? table.GetReverseValue(kCore[i].column, "POINTS", values[i])
+                                      : table.GetValue(kCore[i].column, "POINTS", values[i]);
     }
     double w[CoreCount];
     for (int i = 0; i < CoreCount; ++i)
-        w[i] = RecalcScope::Score(QString::fromUtf8(kCore[i].parameter), kPitchers);
+        w[i] = RecalcScope::Score(kCore[i].parameter, kPitchers);
 
     const double production = 3 * l.W + l.GF - 3 * l.L + 2 * l.S + 4.5 * l.IP - 2.5 * l.H - 3 * l.HR - l.BB;
     // Low producers keep half their ERA and WHIP points.

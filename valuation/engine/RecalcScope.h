@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/runtime/Variant.h"
+
 #include <QString>
+
+#include <cstdint>
 
 namespace grid {
 class GridModel;
@@ -23,6 +27,15 @@ public:
     static double Score(const QString& parameterName, const QString& positionCategoryId);
     // The grid's column of the key, -1 when it has none.
     static int Column(const grid::GridModel& grid, const QString& key);
+    // The same for the hot loops: the keys are literals, cached by their address, so a row asks
+    // no text. The league value is read once per span.
+    static int Column(const grid::GridModel& grid, const char* key);
+    static double Score(const char* parameterName, const QString& positionCategoryId);
+    static rt::Variant LeagueValue(const char* key);
+    // The day the span began: the clock and the time zone are asked once, not per row.
+    static rt::Date Today();
+    // Tells spans apart, for caches that hold for one span: 0 outside a span.
+    static uint64_t SpanId();
 
 private:
     struct State;

@@ -6,15 +6,35 @@
 
 namespace BBCalculations {
 
-double RotoCategoryPoints(const QString& playerType, const QString& category, double value, bool lowerIsBetter)
+namespace {
+
+const GridLookupTable& tableOf(const QString& playerType)
+{
+    return rt::CDbl(rt::Variant(playerType)) == 1 ? PitcherRotoLookup() : BatterRotoLookup();
+}
+
+template <class Name>
+double categoryPoints(const QString& playerType, const Name& category, double value, bool lowerIsBetter)
 {
     const double weight = RecalcScope::Score(category, playerType);
     if (weight == 0)
         return 0;
-    const GridLookupTable& table = rt::CDbl(rt::Variant(playerType)) == 1 ? PitcherRotoLookup() : BatterRotoLookup();
-    const QString points = QStringLiteral("POINTS");
-    const double p = lowerIsBetter ? table.GetReverseValue(category, points, value) : table.GetValue(category, points, value);
+    const GridLookupTable& table = tableOf(playerType);
+    const double p = lowerIsBetter ? table.GetReverseValue(category, "POINTS", value)
+                                   : table.GetValue(category, "POINTS", value);
     return p * weight;
+}
+
+}  // namespace
+
+double RotoCategoryPoints(const QString& playerType, const QString& category, double value, bool lowerIsBetter)
+{
+    return categoryPoints(playerType, category, value, lowerIsBetter);
+}
+
+double RotoCategoryPoints(const QString& playerType, const char* category, double value, bool lowerIsBetter)
+{
+    return categoryPoints(playerType, category, value, lowerIsBetter);
 }
 
 double RotoCategoriesPoints(const QString& playerType, std::span<const RotoCategory> categories)
@@ -22,7 +42,7 @@ double RotoCategoriesPoints(const QString& playerType, std::span<const RotoCateg
     double points = 0;
     for (const RotoCategory& c : categories) {
         if (c.counts)
-            points += RotoCategoryPoints(playerType, QString::fromUtf8(c.name), c.value, c.lowerIsBetter);
+            points += RotoCategoryPoints(playerType, c.name, c.value, c.lowerIsBetter);
     }
     return points;
 }

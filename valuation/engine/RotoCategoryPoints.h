@@ -10,6 +10,8 @@ namespace BBCalculations {
 // type, "1" pitchers, any other number hitters) times the league's weight of the category. An
 // unscored category (weight 0) answers 0 without a lookup.
 double RotoCategoryPoints(const QString& playerType, const QString& category, double value, bool lowerIsBetter);
+// The same for a category named by a literal, its weight and columns cached by its address.
+double RotoCategoryPoints(const QString& playerType, const char* category, double value, bool lowerIsBetter);
 
 // One category of a routine's list; one whose rate cannot be formed does not count.
 struct RotoCategory {

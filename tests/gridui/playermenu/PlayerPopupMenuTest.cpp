@@ -2,9 +2,9 @@
 
 #include "PlayerMenuFixture.h"
 #include "common/FileSystemWrapper.h"
+#include "common/ProgramOptions.h"
 #include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardGrid.h"
-#include "common/ProgramOptions.h"
 #include "gridui/QuickDraft.h"
 #include "online/link/Comm.h"
 #include "platform/grid/GridModel.h"

@@ -1,0 +1,209 @@
+#include "collections/DicComponent.h"
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/ProgramGlobals.h"
+#include "draft/DraftModule.h"
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/SlotFinder.h"
+#include "draftroom/RosterBoardPresenter.h"
+#include "draftroom/RosterReportPresenter.h"
+#include "draftroom/RoundReportPresenter.h"
+#include "league/LeagueInfo.h"
+#include "platform/database/Database.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "players/AdvScoringWeights.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "players/ScoringParamterList.h"
+#include "players/advScoringParameterList.h"
+#include "support/DispatchedAppEvents.h"
+#include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+class NoEvents : public AppEventRaiser {
+public:
+    void BroadcastAppEvent(const void*, const QString&, AppEventClass&) override {}
+};
+
+void print(const char* name, double value, const char* unit)
+{
+    std::printf("%s: %.3f %s\n", name, value, unit);
+}
+
+struct Candidate {
+    int32_t playerId;
+    int16_t type;
+    QString position;
+    double eav;
+};
+
+// The players by EAV$, best first.
+std::vector<Candidate> candidates()
+{
+    std::vector<Candidate> all;
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
+        PlayerS& table = PlayerModule::PlayerTable(t);
+        InSeasonModule::SetColumnIndexes(table, 0);
+        const int32_t posCol = table.ColIndex(QStringLiteral("POS"));
+        for (int32_t record = 0; record < table.rows(); ++record)
+            all.push_back({table.GetPlayerId(record), t, table.TextMatrixRawRow(record, posCol),
+                           table.NumberRawRow(record, gColumnIndexes.EAVDollar)});
+    }
+    std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.eav > b.eav; });
+    return all;
+}
+
+// How a pick's time is spent: the engine's record alone, with the windows following, and with the
+// full recalculation after it.
+enum class Follow { None, Windows, Recalc };
+
+// Drafts the next players for the team on the clock and undoes each pick untimed; the average
+// milliseconds of a timed pick.
+double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppEventRaiser& raiser,
+                 const std::vector<Candidate>& pool)
+{
+    SetAppEventRaiser(&raiser);
+    grid::GridModel& board = *RosterBoard::Grid();
+    qint64 ns = 0;
+    int picks = 0;
+    QElapsedTimer clock;
+    for (size_t next = 0; picks < runs && next < pool.size(); ++next) {
+        const int16_t team = DraftModule::GetCurrentTeamNumber();
+        if (team < 1)
+            break;
+        const Candidate& c = pool[next];
+        QString slot;
+        int32_t lastOpen = 0;
+        bool usedFlex = false;
+        const int16_t row = DraftModule::FindOpenRosterRow(c.playerId, team, c.position, slot, false, lastOpen, usedFlex);
+        if (row < 0)
+            continue;
+        // A round report is a snapshot that the pick closes.
+        std::unique_ptr<RoundReportPresenter> round;
+        if (follow != Follow::None)
+            round = std::make_unique<RoundReportPresenter>([&round] { round.reset(); });
+        clock.restart();
+        DraftModule::DraftPlayer(nullptr, row, team, slot, c.playerId, -1, -1, false, QString());
+        if (follow == Follow::Windows)
+            recalculation.CalcVamRoster(c.type, false, InflationModule::SumDraftedAmounts(&board));
+        else if (follow == Follow::Recalc)
+            recalculation.Recalc(InflationModule::SumDraftedAmounts(&board));
+        ns += clock.nsecsElapsed();
+        ++picks;
+        NoEvents quiet;
+        SetAppEventRaiser(&quiet);
+        DraftModule::UndraftPlayer(nullptr, c.playerId);
+        SetAppEventRaiser(&raiser);
+    }
+    SetAppEventRaiser(nullptr);
+    return picks ? double(ns) / 1e6 / picks : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QString path;
+    int runs = 20;
+    const QStringList args = app.arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else
+            path = args[i];
+    }
+    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
+    QTemporaryDir dir;
+    gDataFolder = dir.path();
+    gLeaguesFolder = dir.path();
+    Edition::Set(QStringLiteral("FB"), 2016);
+    try {
+        const QString source = path.isEmpty() ? QStringLiteral(TOLVERN_BIN_DIR "/customfdb.mdb") : path;
+        const QString file = QFileInfo(source).fileName();
+        const QString league = DraftModule::LeagueNameFromDbName(file);
+        const QString copy = dir.filePath(file);
+        if (!QFile::copy(source, copy)) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
+            return 1;
+        }
+        AppDefaults().setLeagueName(league);
+        gLeagueDb = db::Database::Open(copy);
+        League().reload();
+        ScoringList().reload();
+        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
+        ScoringWeights().load();
+        gPlayerTypeCount = 7;
+        gStatPeriod = 0;
+        gPopupCost = false;
+        PlayerModule::CreatePlayerTypeMap();
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+
+        NoEvents quiet;
+        DispatchedAppEvents dispatched;
+        SetAppEventRaiser(&quiet);
+        // The player lists: the recalculation's grids bound to the player tables.
+        FullRecalculation recalculation(quiet, QStringLiteral(TOLVERN_BIN_DIR));
+        recalculation.Recalc({});
+        RosterBoard::SetFactory([] { return std::make_unique<RosterBoardPresenter>(); });
+        RosterBoardWindow& window = RosterBoard::CreateHidden();
+        window.Update();
+        RosterReportPresenter byTeam;
+        byTeam.ReportByTeam();
+        RosterReportPresenter byOrder;
+        byOrder.ReportDraftOrder();
+
+        const std::vector<Candidate> pool = candidates();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < runs; ++i)
+            recalculation.Recalc(InflationModule::SumDraftedAmounts(&window.fg()));
+        const double recalcMs = double(clock.nsecsElapsed()) / 1e6 / runs;
+        clock.restart();
+        for (int i = 0; i < runs; ++i)
+            window.SaveTeams();
+        const double saveMs = double(clock.nsecsElapsed()) / 1e6 / runs;
+        const double recordMs = timePicks(runs, Follow::None, recalculation, quiet, pool);
+        const double withWindowsMs = timePicks(runs, Follow::Windows, recalculation, dispatched, pool);
+        // What the windows add to a pick: subtotals, summary, report refills, the round report
+        // closing and the per-pick valuation of the lists.
+        const double displayMs = withWindowsMs - recordMs;
+        const double withRecalcMs = timePicks(runs, Follow::Recalc, recalculation, dispatched, pool);
+
+        print("pick_record", recordMs, "ms");
+        print("pick_with_windows", withWindowsMs, "ms");
+        print("pick_display", displayMs, "ms");
+        print("board_save", saveMs, "ms");
+        print("full_recalculation", recalcMs, "ms");
+        print("pick_with_recalc", withRecalcMs, "ms");
+        print("display_to_record_ratio", recordMs > 0 ? displayMs / recordMs : 0, "x");
+        print("recalc_pick_to_recalculation_ratio", recalcMs > 0 ? withRecalcMs / recalcMs : 0, "x");
+        RosterBoard::Unload();
+        RosterBoard::SetFactory({});
+    } catch (const rt::Error& e) {
+        std::fprintf(stderr, "error: %s\n", e.what());
+        return 1;
+    }
+    for (auto& table : gPlayerTables)
+        table.reset();
+    gLeagueDb.reset();
+    return 0;
+}

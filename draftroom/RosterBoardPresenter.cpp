@@ -1,0 +1,753 @@
+#include "draftroom/RosterBoardPresenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/AppEventRaiser.h"
+#include "common/DataCheck.h"
+#include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "common/ProgramOptions.h"
+#include "common/ProgramGlobals.h"
+#include "common/Shared.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/Keepers.h"
+#include "draft/engine/RecordingScope.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "draft/engine/RosterBoardSync.h"
+#include "draft/DraftModule.h"
+#include "draft/league/DraftModule.h"
+#include "draftroom/DraftRoomHost.h"
+#include "gridui/QuickDraft.h"
+#include "draftroom/PlayerPopupPresenter.h"
+#include "league/LeagueInfo.h"
+#include "platform/grid/RedrawScope.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "shell/ShellStatusBar.h"
+#include "valuation/engine/InflationModule.h"
+
+using namespace DraftModule;
+
+namespace {
+
+constexpr grid::SubtotalFn subtotalFunctions[] = {grid::SubtotalFn::None, grid::SubtotalFn::Sum,
+                                                  grid::SubtotalFn::Average};
+const QString tooltipText = QStringLiteral("Double click to edit Cost & Team name");
+
+int32_t fieldCol(int32_t col, int32_t field)
+{
+    return kFieldsPerTeam * TeamIndexFromCol(col) + 1 + field;
+}
+
+int32_t wholeNumber(const QString& text)
+{
+    return rt::CLng(rt::Variant(text));
+}
+
+void debugBox(const QString& text)
+{
+    if (gDebugWord == QLatin1String("debug2"))
+        Shared::ShowMessage(text);
+}
+
+}  // namespace
+
+RosterBoardPresenter::RosterBoardPresenter(RosterBoardView* view) : view_(view), dragGrid_(&RoomHost().DragGrid())
+{
+    loading_ = true;
+    debugBox(QStringLiteral("ds1"));
+    fg_.SetCols(std::max(fg_.Cols(), kFieldsPerTeam * League().GetNumberFantasyTeams() + 1));
+    InitRosterGrid(&fg_);
+    debugBox(QStringLiteral("ds2"));
+    summary_.SetParentForm(&fg_);
+    debugBox(QStringLiteral("ds4"));
+    setupBoardGrid();
+    debugBox(QStringLiteral("ds5"));
+    loading_ = false;
+    fg_.AddListener(this);
+}
+
+RosterBoardPresenter::~RosterBoardPresenter()
+{
+    fg_.RemoveListener(this);
+    if (GetRosterGrid() == &fg_)
+        InitRosterGrid(nullptr);
+    if (view_)
+        view_->PresenterGone();
+}
+
+// ---- set-up
+
+void RosterBoardPresenter::setupBoardGrid()
+{
+    fg_.Subtotal(grid::SubtotalFn::Clear, -1, 0);
+    dragGrid_->SetCols(kFieldsPerTeam);
+    for (int c = 0; c < kFieldsPerTeam; ++c)
+        dragGrid_->SetColHidden(c, c != fieldPlayer);
+    grid::GridOptions& o = fg_.Options();
+    o.Editable = 0;
+    o.AllowUserResizing = 1;
+    o.FocusRect = false;
+    o.OLEDropMode = 1;
+    o.ToolTipText = Edition::IsBaseball() && gShowTooltips ? tooltipText : QString();
+    fg_.SetFixedCols(1);
+    // The engine lays out the slot rows, the team blocks, their names and headings; the row above
+    // the slots is the subtotal row, made again by every subtotal computation.
+    LayoutRosterBoard(fg_);
+    fg_.SetFixedRows(2);
+    fg_.SetIsSubtotal(2, true);
+    fg_.SetSubtotalPos(grid::SubtotalPosition::Above);
+    fg_.SetColAlignment(0, grid::alignCenterCenter);
+    fg_.SetMergeCells(grid::MergeMode::Free);
+    fg_.SetMergeCol(0, true);
+    fg_.SetMergeRow(0, true);
+    fg_.SetMergeRow(1, true);
+    setupRosterColumns();
+    subtotalChoice_ = BoardDisplayOptions::RestoreSubtotalChoice();
+    options_.RestoreColumnChoices();
+    applyColumnVisibility();
+    o.ScrollBars = 2;
+    if (view_)
+        view_->PlaceSubtotalSelector();
+    ResetDragState();
+    applyRowVisibility();
+    // With the file and the choices in place, the totals and colours of the finished board.
+    ComputeSubTotals();
+    colorRosterBoard();
+}
+
+void RosterBoardPresenter::setupRosterColumns()
+{
+    fg_.SetColWidthMin(Edition::IsBaseball() ? 510 : 600);
+    fg_.SetColWidth(0, 1575);
+    const QString dollars = GetDollarFormat(QStringLiteral("#"), QStringLiteral("reportsDollarPlaces"));
+    const int32_t teams = (fg_.Cols() - 1) / kFieldsPerTeam;
+    for (int32_t t = 1; t <= teams; ++t) {
+        fg_.SetColHidden(GetRosterCol(t, Edition::IsBaseball() ? fieldBye : fieldElig), true);
+        for (int32_t field = 0; field < kFieldsPerTeam; ++field) {
+            const int col = GetRosterCol(t, field);
+            const QString heading = fg_.TextMatrix(1, col);
+            fg_.SetColWidth(col, field == fieldPlayer ? 1280 : 550);
+            if (field != fieldPlayer)
+                fg_.AutoSize(col);
+            fg_.SetColFormat(col, heading == QLatin1String("VAM") ? QStringLiteral("#.##")
+                                  : heading == QLatin1String("Cost") || heading == QLatin1String("$")
+                                          || heading == QLatin1String("EAV$")
+                                      ? dollars
+                                      : QStringLiteral("#"));
+        }
+    }
+    fg_.Options().HighLight = 0;
+    fg_.Options().Enabled = true;
+    const int last = fg_.Cols() - 1;
+    fg_.SetCell(grid::CellSetting::FontBold, 0, 0, fg_.Rows() - 1, 0, false);
+    fg_.SetCell(grid::CellSetting::Alignment, 0, 0, fg_.Rows() - 1, 0, grid::alignCenterCenter);
+    fg_.SetCell(grid::CellSetting::FontBold, 0, 0, 0, last, false);
+    fg_.SetCell(grid::CellSetting::Alignment, 0, 0, 0, last, grid::alignCenterCenter);
+    restoreTeams();
+    UpdateRosterCalcs();
+}
+
+void RosterBoardPresenter::restoreTeams()
+{
+    const bool existed = RosterFileExists();
+    LoadOrRebuildRosterGrid(fg_);
+    // The first save happens while loading, when keepers are not drafted: they follow the load.
+    keepersPending_ = !existed && League().GetCountKeepers() > 0;
+}
+
+void RosterBoardPresenter::colorRosterBoard()
+{
+    try {
+        const int lastRow = fg_.Rows() - 1, lastCol = fg_.Cols() - 1;
+        if (lastCol < 1)
+            return;
+        if (lastRow >= kFirstSlotRow)
+            fg_.SetCell(grid::CellSetting::BackColor, kFirstSlotRow, 1, lastRow, lastCol, rt::Variant(int32_t(grid::colorWhite)));
+        fg_.SetCell(grid::CellSetting::BackColor, 0, 1, std::min(2, lastRow), lastCol, rt::Variant(int32_t(grid::colorButtonFace)));
+        if (lastRow >= kFirstSlotRow)
+            StripeTeamColumns(fg_, kFieldsPerTeam, kFirstSlotRow, 1, stripeColor);
+    } catch (const rt::Error&) {
+        // A board without slot rows keeps its colours.
+    }
+}
+
+// ---- display options
+
+void RosterBoardPresenter::applyColumnVisibility()
+{
+    const bool baseball = Edition::IsBaseball();
+    const bool roto = rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("roto");
+    for (BoardMenuItem& item : options_.ColumnItems()) {
+        if (item.key == QLatin1String("FP") && roto)
+            item.enabled = false;
+        for (int first = 1; first < fg_.Cols(); first += kFieldsPerTeam) {
+            auto show = [&](int field, bool shown, bool fit) {
+                fg_.SetColHidden(first + field, !shown);
+                if (fit)
+                    fg_.AutoSize(first + field);
+            };
+            const QString& key = item.key;
+            if (key == QLatin1String("RK"))
+                show(fieldRK, item.checked, true);
+            else if (key == QLatin1String("VAM"))
+                show(fieldVAM, item.checked, true);
+            else if (key == QLatin1String("FP"))
+                show(fieldFP, item.checked && !roto, true);
+            else if (key == QLatin1String("EAV$"))
+                show(fieldEAV, item.checked, false);
+            else if (key == QLatin1String("Cost"))
+                show(fieldCost, item.checked, false);
+            else if (key == QLatin1String("Bye"))
+                show(fieldBye, item.checked, false);
+            else if (key == QLatin1String("CDM"))
+                show(fieldCDM, item.checked, false);
+            else if (key == QLatin1String("POS/Elig"))
+                show(fieldElig, baseball && item.checked, false);
+            else if (key == QLatin1String("POS"))
+                show(fieldPos, item.checked, false);
+            for (int field : {fieldRow, fieldId, fieldType, fieldDollar})
+                fg_.SetColHidden(first + field, true);
+        }
+    }
+    summary_.CopyGridSettingsToSummary();
+}
+
+void RosterBoardPresenter::applyRowVisibility()
+{
+    {
+        grid::RedrawScope redraw(fg_);
+        for (int row = kFirstSlotRow; row < fg_.Rows(); ++row) {
+            const QString label = fg_.TextMatrix(row, 0);
+            if (IsReserveSlot(label))
+                fg_.SetRowHidden(row, !options_.RowChecked(3));
+            else if (IsOffensePosition(label))
+                fg_.SetRowHidden(row, !options_.RowChecked(1));
+            else if (IsDefensePosition(label))
+                fg_.SetRowHidden(row, !options_.RowChecked(2));
+        }
+        colorRosterBoard();
+    }
+    fg_.Refresh();
+}
+
+void RosterBoardPresenter::ColumnItemClick(int index)
+{
+    options_.ClickColumnItem(index);
+    applyColumnVisibility();
+    summary_.Update();
+    if (view_)
+        view_->ShowOptions();
+}
+
+void RosterBoardPresenter::RowItemClick(int index)
+{
+    options_.ClickRowItem(index);
+    applyRowVisibility();
+    if (view_)
+        view_->ShowOptions();
+}
+
+void RosterBoardPresenter::ReportItemClick(int index)
+{
+    if (!view_)
+        return;
+    constexpr RosterBoardView::Report reports[] = {RosterBoardView::Report::ByTeam, RosterBoardView::Report::DraftOrder,
+                                                   RosterBoardView::Report::ByRound};
+    if (index >= 0 && index < 3)
+        view_->OpenReport(reports[index]);
+    else if (index == 3)
+        view_->ExportToExcel();
+}
+
+void RosterBoardPresenter::ReportButtonClick()
+{
+    if (view_)
+        view_->OpenReport(RosterBoardView::Report::Default);
+}
+
+void RosterBoardPresenter::ShowDetailsClick()
+{
+    const bool show = detailsCaption_ == QLatin1String("Show Details");
+    detailsCaption_ = show ? QStringLiteral("Hide Details") : QStringLiteral("Show Details");
+    fg_.Options().ScrollBars = show ? 2 : 3;
+    if (view_)
+        view_->ShowSummaryPane(show);
+    if (show)
+        SyncSummaryScroll();
+    fg_.Refresh();
+    if (view_)
+        view_->ShowOptions();
+}
+
+void RosterBoardPresenter::SyncSummaryScroll()
+{
+    summary_.FollowBoardLeftColumn();
+}
+
+// ---- values, file and subtotals
+
+void RosterBoardPresenter::UpdateRosterCalcs()
+{
+    QStringList badCells;
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type)
+        updateGridRosterCalcs(type, badCells);
+    // One message for every unreadable Id cell of this refresh; the others are refreshed.
+    if (!badCells.isEmpty())
+        Shared::ShowMessage(QStringLiteral("Error in UpdateGridRosterCalcs r,c ") + badCells.join(QStringLiteral("; ")));
+    SaveTeams();
+    applyRowVisibility();
+}
+
+void RosterBoardPresenter::updateGridRosterCalcs(int16_t playerType, QStringList& badCells)
+{
+    const PlayerS& table = PlayerModule::PlayerTable(playerType);
+    const int32_t rkCol = table.ColIndex(QStringLiteral("RK"));
+    const int32_t teams = (fg_.Cols() - 1) / kFieldsPerTeam;
+    for (int32_t t = 1; t <= teams; ++t)
+        for (int32_t row = kFirstSlotRow; row < fg_.Rows(); ++row) {
+            const QString id = fg_.TextMatrix(row, GetRosterCol(t, fieldId));
+            if (id.isEmpty())
+                continue;
+            const std::optional<double> number = rt::ParseNumber(id);
+            if (!number) {
+                if (playerType == 0)
+                    badCells << QStringLiteral("%1 %2 id='%3'").arg(row).arg(t).arg(id);
+                continue;
+            }
+            const int32_t record = table.PlayerIdToRow(int32_t(*number));
+            if (record < 0 || table.GetPlayerId(record) != int32_t(*number))
+                continue;
+            fg_.SetTextMatrix(row, GetRosterCol(t, fieldRow), QString::number(record));
+            if (rkCol >= 0)
+                fg_.SetTextMatrix(row, GetRosterCol(t, fieldRK), table.GetRawData(record, rkCol));
+        }
+}
+
+void RosterBoardPresenter::SaveTeams()
+{
+    if (gDebugWord == QLatin1String("debug3"))
+        Shared::ShowMessage(QStringLiteral("SaveTeams rows=%1 cols=%2").arg(fg_.Rows()).arg(fg_.Cols()));
+    const bool existed = RosterFileExists();
+    SaveRosterFile(fg_);
+    if (!existed && !loading_ && League().GetCountKeepers() > 0)
+        keepersPending_ = true;
+    draftPendingKeepers();
+    AppEventClass record;
+    AppEvents().BroadcastAppEvent(this, QStringLiteral("RosterChange"), record);
+}
+
+void RosterBoardPresenter::draftPendingKeepers()
+{
+    if (!keepersPending_ || loading_ || RosterBoard::Window() != this)
+        return;
+    keepersPending_ = false;
+    DraftKeepers(this);
+}
+
+void RosterBoardPresenter::Update()
+{
+    draftPendingKeepers();
+    summary_.Update();
+}
+
+QStringList RosterBoardPresenter::SubtotalChoices()
+{
+    return {QStringLiteral("None"), QStringLiteral("Sum"), QStringLiteral("Average")};
+}
+
+void RosterBoardPresenter::SetSubtotalChoice(int choice)
+{
+    if (choice < 0 || choice > 2)
+        return;
+    if (choice != subtotalChoice_)
+        BoardDisplayOptions::SaveSubtotalChoice(choice);
+    subtotalChoice_ = choice;
+    ComputeSubTotals();
+}
+
+void RosterBoardPresenter::ComputeSubTotals()
+{
+    const grid::SubtotalFn fn = subtotalFunctions[subtotalChoice_];
+    auto step = [](auto&& action) {
+        try {
+            action();
+        } catch (const rt::Error&) {
+            // Each step on its own: a failing one leaves the next to run.
+        }
+    };
+    step([&] { fg_.Subtotal(grid::SubtotalFn::Clear, -1, 0); });
+    step([&] {
+        const int32_t teams = League().GetNumberFantasyTeams();
+        for (int32_t t = 1; t <= teams; ++t)
+            for (int32_t field : {fieldCost, fieldVAM, fieldFP, fieldEAV})
+                fg_.Subtotal(fn, -1, GetRosterCol(t, field), {}, grid::colorButtonFace, {}, false, {}, true);
+    });
+    step([&] { fg_.SetTextMatrix(2, 0, SubtotalChoices()[subtotalChoice_]); });
+    step([&] { fg_.SetCell(grid::CellSetting::FontBold, 0, 0, 1, fg_.Cols() - 1, true); });
+    if (!loading_) {
+        summary_.ComputeSummary();
+        summary_.Update();
+    }
+    if (view_)
+        view_->PlaceSubtotalSelector();
+}
+
+// ---- team names
+
+void RosterBoardPresenter::SetTeamName(int32_t teamIndex, const QString& name)
+{
+    for (int32_t col = kFieldsPerTeam * teamIndex + 1; col <= kFieldsPerTeam * teamIndex + kFieldsPerTeam; ++col)
+        if (col < fg_.Cols())
+            fg_.SetTextMatrix(0, col, name);
+}
+
+void RosterBoardPresenter::BeforeEdit(int row, int col, bool& cancel)
+{
+    if (row != 0 || TeamIndexFromCol(col) < 0) {
+        cancel = true;
+        return;
+    }
+    textBeforeEdit_ = fg_.TextMatrix(row, col);
+}
+
+void RosterBoardPresenter::AfterEdit(int row, int col)
+{
+    const int32_t team = TeamIndexFromCol(col);
+    if (row < 0 || col < 0 || team < 0)
+        return;
+    const QString newName = fg_.TextMatrix(row, col);
+    if (!newName.isEmpty()) {
+        for (int c = 0; c < fg_.Cols(); ++c)
+            if (fg_.TextMatrix(0, col) == fg_.TextMatrix(0, c) && TeamIndexFromCol(c) != team) {
+                Shared::ShowMessage(QStringLiteral("There is already a team named '") + fg_.TextMatrix(0, col)
+                                        + QStringLiteral("'"),
+                                    0, {}, {}, 0, 48);
+                fg_.SetTextMatrix(0, col, textBeforeEdit_);
+                break;
+            }
+        const QString name = fg_.TextMatrix(row, col);
+        GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
+                              {name, int32_t(League().TeamIdFromTeamNumber(int16_t(team + 1)))});
+        SetTeamName(team, name);
+        SaveTeams();
+        League().ReloadFantasyTeams();
+        AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
+    } else {
+        SetTeamName(team, textBeforeEdit_);
+        SaveTeams();
+    }
+    AppEvents().RaiseEvent(QStringLiteral("RosterChange"));
+}
+
+void RosterBoardPresenter::RenameTeam(const QString& column)
+{
+    const int32_t col = wholeNumber(column);
+    if (col < 1 || col >= fg_.Cols())
+        return;
+    // The block's PLAYER header: a visible cell of the merged name row.
+    const int32_t nameCol = fieldCol(col, fieldPlayer);
+    fg_.Select(0, nameCol);
+    fg_.EditCell(0, nameCol);
+}
+
+void RosterBoardPresenter::LocatePlayer(int32_t playerId)
+{
+    RoomHost().LocatePlayer(playerId);
+}
+
+// ---- mouse and keys
+
+void RosterBoardPresenter::MouseDown(int button, int, double, double)
+{
+    if (button == 1 && fg_.MouseRow() == 0 && fg_.MouseCol() >= 0) {
+        fg_.Select(0, fg_.MouseCol());
+        fg_.EditCell(0, fg_.MouseCol());
+        return;
+    }
+    fg_.Options().ToolTipText = gShowTooltips ? tooltipText : QString();
+}
+
+void RosterBoardPresenter::MouseUp(int button, int, double, double)
+{
+    if (button != 2)
+        return;
+    const int row = fg_.MouseRow(), col = fg_.MouseCol();
+    if (row <= 2 || col <= 0 || row >= fg_.Rows() || col >= fg_.Cols())
+        return;
+    const QString id = fg_.TextMatrix(row, fieldCol(col, fieldId));
+    if (id.isEmpty())
+        return;
+    RoomHost().ShowPlayerMenu(*this, wholeNumber(id), fg_.TextMatrix(row, fieldCol(col, fieldPos)), QString::number(col));
+}
+
+void RosterBoardPresenter::Click()
+{
+    LoadDragGridFromSlot();
+}
+
+void RosterBoardPresenter::DblClick()
+{
+    const int row = fg_.MouseRow(), col = fg_.MouseCol();
+    if (row > 1 && col > 0) {
+        PopupPlayerPopup(row, col);
+        ComputeSubTotals();
+    }
+}
+
+void RosterBoardPresenter::KeyDown()
+{
+    GuiUtility::CheckQuickDraftKey();
+}
+
+void RosterBoardPresenter::AfterScroll(int, int, int, int)
+{
+    summary_.CopyGridSettingsToSummary();
+}
+
+void RosterBoardPresenter::AfterUserResize(int, int)
+{
+    if (!loading_)
+        summary_.CopyGridSettingsToSummary();
+    if (view_)
+        view_->PlaceSubtotalSelector();
+}
+
+void RosterBoardPresenter::PopupPlayerPopup(int32_t row, int32_t col)
+{
+    PlayerPopupPresenter::Instance().Open(*this, row, col);
+}
+
+// ---- drag and drop
+
+void RosterBoardPresenter::ResetDragState()
+{
+    dragGrid_ = &RoomHost().DragGrid();
+    if (dragGrid_->Rows() < 1)
+        dragGrid_->SetRows(1);
+    dragGrid_->SetTextMatrix(0, fieldPlayer, QString());
+    if (view_)
+        view_->ShowDragLabel(false, 0, 0);
+    dragSourceRow_ = dragSourceCol_ = dropRow_ = dropCol_ = -1;
+}
+
+bool RosterBoardPresenter::DragGridHasPlayer() const
+{
+    return !dragGrid_->TextMatrix(0, fieldPlayer).isEmpty();
+}
+
+void RosterBoardPresenter::LoadDragGridFromSlot()
+{
+    const int row = fg_.MouseRow(), col = fg_.MouseCol();
+    if (row < kFirstSlotRow || col < 1 || row >= fg_.Rows() || col >= fg_.Cols())
+        return;
+    dragSourceRow_ = row;
+    dragSourceCol_ = col;
+    auto slot = [&](int field) { return fg_.TextMatrix(row, fieldCol(col, field)); };
+    if (slot(fieldPlayer).isEmpty())
+        return;
+    const int32_t type = wholeNumber(slot(fieldType));
+    const int32_t id = wholeNumber(slot(fieldId));
+    const int32_t dataRow = std::max(0, PlayerDataRowFromId(int16_t(type), id));
+    grid::RedrawScope redraw(*dragGrid_);
+    for (int field : {fieldRK, fieldCost, fieldEAV, fieldDollar, fieldFP, fieldVAM, fieldId, fieldPlayer, fieldType,
+                      fieldPos, fieldBye})
+        dragGrid_->SetTextMatrix(0, field, slot(field));
+    dragGrid_->SetTextMatrix(0, fieldRow, QString::number(dataRow));
+    dragGrid_->AutoSize(0, kFieldsPerTeam - 1);
+}
+
+void RosterBoardPresenter::OLEStartDrag(int&)
+{
+    LoadDragGridFromSlot();
+}
+
+bool RosterBoardPresenter::AcceptsDrop() const
+{
+    const int row = fg_.MouseRow(), col = fg_.MouseCol();
+    if (row < kFirstSlotRow || col <= 0 || row >= fg_.Rows() || col >= fg_.Cols())
+        return false;
+    if (!fg_.TextMatrix(row, fieldCol(col, fieldPlayer)).isEmpty())
+        return false;
+    return !dragGrid_->TextMatrix(0, fieldId).isEmpty();
+}
+
+void RosterBoardPresenter::OLEDragOver(int& effect, int, int, double x, double y, int)
+{
+    if (view_)
+        view_->ShowDragLabel(true, x, y);
+    if (!AcceptsDrop())
+        effect = 0;
+}
+
+void RosterBoardPresenter::OLEDragDrop(int&, int, int, double, double)
+{
+    DropPlayerOnRoster();
+}
+
+void RosterBoardPresenter::OLECompleteDrag(int&)
+{
+    if (view_)
+        view_->ShowDragLabel(false, 0, 0);
+}
+
+bool RosterBoardPresenter::alreadyOnTeam(int32_t id, const QString& position, const QString& name)
+{
+    int32_t team = -1;
+    try {
+        team = GetDraftedTeamNumber(QString::number(id), position);
+        QString slot;
+        if (team < 0)
+            team = FindPlayerOnRoster(QString::number(id), slot);
+    } catch (const rt::Error& error) {
+        // A check that cannot be made lets no second pick of him through.
+        Shared::ShowMessage(name + QStringLiteral(" could not be checked against the rosters: ") + error.description(),
+                            0, {}, {}, 0, 48);
+        return true;
+    }
+    if (team < 0)
+        return false;
+    const int teamCol = kFieldsPerTeam * team - 12;
+    Shared::ShowMessage(name + QStringLiteral(" is already on team: ")
+                            + (teamCol < fg_.Cols() ? fg_.TextMatrix(0, teamCol) : QString()),
+                        0, {}, {}, 0, 64);
+    return true;
+}
+
+void RosterBoardPresenter::DropPlayerOnRoster()
+{
+    dropRow_ = fg_.MouseRow();
+    dropCol_ = fg_.MouseCol();
+    if (view_)
+        view_->ShowDragLabel(false, 0, 0);
+    if (dropRow_ < kFirstSlotRow || dropCol_ <= 0 || dropRow_ >= fg_.Rows() || dropCol_ >= fg_.Cols())
+        return;
+    const int32_t playerCol = fieldCol(dropCol_, fieldPlayer);
+    const int32_t id = wholeNumber(dragGrid_->TextMatrix(0, fieldId));
+    const QString name = dragGrid_->TextMatrix(0, fieldPlayer);
+    const QString targetLabel = fg_.TextMatrix(dropRow_, 0);
+    const bool fromBoard = dragSourceRow_ != -1;
+    const QString sourceLabel = fromBoard ? fg_.TextMatrix(dragSourceRow_, 0) : QString();
+    if (!fg_.TextMatrix(dropRow_, playerCol).isEmpty() || !DragGridHasPlayer())
+        return;
+    // A remembered source that no longer holds the dragged player moves nobody.
+    if (fromBoard && fg_.TextMatrix(dragSourceRow_, fieldCol(dragSourceCol_, fieldId)) != QString::number(id))
+        return;
+    const int32_t type = wholeNumber(dragGrid_->TextMatrix(0, fieldType));
+    if (type < 0 || type > 9)
+        return;
+    const QString position = dragGrid_->TextMatrix(0, fieldPos);
+    if (!fromBoard && alreadyOnTeam(id, position, name))
+        return;
+    try {
+        recordDrop(id, int16_t(type), position, targetLabel, sourceLabel);
+    } catch (const rt::Error& error) {
+        Shared::ShowMessage(QStringLiteral("The move of ") + name + QStringLiteral(" could not be recorded: ")
+                                + error.description(),
+                            0, {}, {}, 0, 48);
+        ResetDragState();
+        return;
+    }
+
+    const int32_t vamCol = fieldCol(dropCol_, fieldVAM), fpCol = fieldCol(dropCol_, fieldFP);
+    if (dragGrid_->ColWidth(fieldPlayer) > fg_.ColWidth(playerCol))
+        fg_.SetColWidth(playerCol, dragGrid_->ColWidth(fieldPlayer));
+    fg_.AutoSize(vamCol);
+    fg_.AutoSize(fpCol);
+    if (gPopupCost)
+        PopupPlayerPopup(dropRow_, dropCol_);
+    ResetDragState();
+    ComputeSubTotals();
+    RoomHost().RedrawProjections(int16_t(type));
+    summary_.CopyGridSettingsToSummary();
+    SaveTeams();
+    AppEventClass record;
+    record.playerId = id;
+    record.rosterCol = -1;
+    record.rosterRow = -1;
+    record.teamNo = QStringLiteral("-1");
+    record.position = position;
+    AppEvents().BroadcastAppEvent(this, QStringLiteral("PlayerDrafted"), record);
+}
+
+// The slot fields and the engine's record of the pick or move in one step: a failure leaves both
+// slots and the records as they were.
+void RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& position, const QString& targetLabel,
+                                      const QString& sourceLabel)
+{
+    RecordingScope scope;
+    if (sourceLabel.isEmpty()) {
+        for (int field : {fieldRK, fieldCost, fieldVAM, fieldId, fieldRow, fieldDollar, fieldEAV, fieldFP, fieldPlayer,
+                          fieldType, fieldPos, fieldBye, fieldCDM}) {
+            QString text = dragGrid_->TextMatrix(0, field);
+            if (field == fieldId)
+                text = QString::number(id);
+            else if (field == fieldRow)
+                text = QString::number(wholeNumber(text));
+            fg_.SetTextMatrix(dropRow_, fieldCol(dropCol_, field), text);
+        }
+        if (fg_.TextMatrix(dropRow_, fieldCol(dropCol_, fieldPlayer)).isEmpty())
+            return;
+    } else {
+        SwapRosterSlots(fg_, dragSourceRow_, dragSourceCol_, dropRow_, dropCol_);
+    }
+    const std::optional<double> cost = rt::ParseNumber(dragGrid_->TextMatrix(0, fieldCost));
+    LeagueInfo& league = League();
+    const int16_t toTeamId = league.TeamIdFromTeamNumber(int16_t(TeamIndexFromCol(dropCol_) + 1));
+    const int16_t fromTeamId =
+        sourceLabel.isEmpty() ? int16_t(0) : league.TeamIdFromTeamNumber(int16_t(TeamIndexFromCol(dragSourceCol_) + 1));
+    InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(type), gStatPeriod);
+    SaveDraftPick(type, id, fromTeamId, position, id, toTeamId, position, targetLabel, sourceLabel, false, -1, false,
+                  cost.value_or(0));
+    scope.Commit();
+}
+
+// ---- events and closing
+
+void RosterBoardPresenter::PlayerDraftedEvent(AppEventClass& record)
+{
+    if (gPopupCost && record.rosterRow != -1 && record.rosterCol != -1)
+        PopupPlayerPopup(record.rosterRow, record.rosterCol);
+    ComputeSubTotals();
+    InflationModule::CalcInflation(&fg_);
+    InflationModule::DisplayInflation(StatusBar());
+}
+
+void RosterBoardPresenter::PlayerUnDraftedEvent(AppEventClass&)
+{
+    ComputeSubTotals();
+    InflationModule::CalcInflation(&fg_);
+    InflationModule::DisplayInflation(StatusBar());
+}
+
+bool RosterBoardPresenter::Visible() const
+{
+    return view_ ? view_->BoardVisible() : visible_;
+}
+
+void RosterBoardPresenter::SetVisible(bool visible)
+{
+    visible_ = visible;
+    if (view_)
+        view_->ShowBoard(visible);
+}
+
+bool RosterBoardPresenter::QueryUnload(CloseReason reason)
+{
+    if (reason == CloseReason::User) {
+        SetVisible(false);
+        return false;
+    }
+    if (reason == CloseReason::System)
+        SaveRosterFile(fg_);
+    return true;
+}
+
+void RosterBoardPresenter::Unload()
+{
+    options_.SaveChoices();
+}

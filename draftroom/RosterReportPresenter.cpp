@@ -1,0 +1,178 @@
+#include "draftroom/RosterReportPresenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "league/Converters.h"
+#include "league/LeagueInfo.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+
+using namespace DraftModule;
+
+namespace {
+
+// The text with the places, read back as the item's number.
+rt::Variant placesValue(const QString& text, int16_t places)
+{
+    return rt::ParseNumber(FormatPlaces(rt::Variant(text), places, {}, QStringLiteral("0"))).value_or(0);
+}
+
+bool numeric(const QString& text)
+{
+    return rt::ParseNumber(text).has_value();
+}
+
+// The league's report decimals; a missing entry counts as none.
+int16_t reportPlaces()
+{
+    const kv::FastDicPtr formats = League().formattingDict();
+    if (!formats)
+        return 0;
+    return int16_t(rt::ParseNumber(rt::CStr(formats.Item(QStringLiteral("reportsDollarPlaces")))).value_or(0));
+}
+
+}  // namespace
+
+RosterReportPresenter::RosterReportPresenter(RosterReportView* view) : view_(view)
+{
+    if (grid::GridModel* board = RosterBoard::Grid())
+        board->SetCols(std::max(board->Cols(), kFieldsPerTeam * League().GetNumberFantasyTeams() + 1));
+    struct Spec {
+        const char* caption;
+        int width;
+        int alignment;
+    };
+    const Spec specs[] = {{"Draft Order", 150, 2}, {"Fantasy Team", 200, 0}, {"Position", 200, 0}, {"Player", 400, 0},
+                          {"Cost", 150, 2},        {"FP", 150, 2},           {"EAV$", 150, 2},     {"VAM", 150, 2}};
+    for (int i = 0; i < 8; ++i) {
+        grid::ReportColumn& column = report_.AddColumn(i, QString::fromLatin1(specs[i].caption), specs[i].width, true);
+        column.editable = false;
+        column.alignment = specs[i].alignment;
+    }
+    report_.Column(colEAV)->visible =
+        rt::CStr(League().val(QStringLiteral("fantasySystem"))) != QLatin1String("fantasy");
+    fillRecords();
+}
+
+void RosterReportPresenter::fillRecords()
+{
+    const int32_t teams = League().GetNumberFantasyTeams();
+    std::vector<int> counts(size_t(std::max(teams, 0)), 0);
+    const int16_t places = reportPlaces();
+    const QString fantasySystem = rt::CStr(League().val(QStringLiteral("fantasySystem")));
+    const bool roto = fantasySystem == QLatin1String("roto");
+    draftOrderNumbers_ = GenericDb::QueryOrdinalDictionary(
+        gLeagueDb, QStringLiteral("select playerId from ") + Edition::SportCode()
+                       + QStringLiteral("Rosters order by draftOrder"));
+    const grid::GridModel* board = RosterBoard::Grid();
+    for (int32_t t = 1; board && t <= teams; ++t) {
+        if (GetRosterCol(t, fieldDollar) >= board->Cols())
+            break;
+        const QString teamName = board->TextMatrix(0, GetRosterCol(t, 0));
+        for (int row = kFirstSlotRow; row < board->Rows(); ++row) {
+            auto field = [&](int f) { return board->TextMatrix(row, GetRosterCol(t, f)); };
+            if (field(fieldPlayer).trimmed().isEmpty())
+                continue;
+            grid::ReportRecord& record = report_.AddRecord();
+            const QString id = QString::number(rt::CLng(rt::Variant(field(fieldId))));
+            const rt::Variant order = draftOrderNumbers_.Item(id);
+            grid::ReportItem& orderItem = record.AddItem(rt::CStr(order).isEmpty() ? 0 : rt::CLng(order));
+            orderItem.format = QStringLiteral("%0s ");
+            record.AddItem(teamName);
+            const QString position = Converters::PositionLongName(field(fieldPos));
+            record.AddItem(position);
+            record.AddItem(field(fieldPlayer));
+
+            // The player's values now, from his table.
+            const PlayerS& table = PlayerModule::PlayerTable(Converters::PlayerTypeFromPosition(position));
+            const int32_t tableRow = table.PlayerIdToRow(id.toInt());
+            auto current = [&](const char* key) {
+                const int32_t col = table.ColIndex(QString::fromLatin1(key));
+                return tableRow >= 0 && col >= 0 ? table.TextMatrixRawRow(tableRow, col) : QString();
+            };
+
+            const QString cost = field(fieldCost);
+            grid::ReportItem& costItem = record.AddItem(numeric(cost) ? placesValue(cost, places) : rt::Variant(0));
+            costItem.caption = numeric(cost) ? QStringLiteral("$") + FormatPlaces(rt::Variant(cost), places, {}, QStringLiteral("0"))
+                                             : QStringLiteral("$0.00");
+
+            const QString fp = field(fieldFP);
+            grid::ReportItem& fpItem = record.AddItem(numeric(fp) ? placesValue(fp, 2) : rt::Variant(0));
+            if (numeric(fp))
+                fpItem.caption = FormatPlaces(rt::Variant(current("FP")), 2, {}, QStringLiteral("0"));
+
+            if (roto) {
+                const QString eav = field(fieldEAV);
+                grid::ReportItem& eavItem = record.AddItem(numeric(eav) ? placesValue(eav, places) : rt::Variant(0));
+                eavItem.caption = numeric(eav) ? QStringLiteral("$")
+                                                     + FormatPlaces(rt::Variant(current("EAV$")), places, {},
+                                                                    QStringLiteral("0"))
+                                               : QStringLiteral("$0.00");
+            } else {
+                record.AddItem(QString());
+            }
+
+            const QString vam = field(fieldVAM);
+            grid::ReportItem& vamItem = record.AddItem(numeric(vam) ? placesValue(vam, 2) : rt::Variant(0));
+            vamItem.format = QStringLiteral("%#9.7s");
+            if (numeric(vam))
+                vamItem.caption = FormatPlaces(rt::Variant(current("VAM")), 2, {}, QStringLiteral("0"));
+            ++counts[size_t(t - 1)];
+        }
+    }
+    const std::vector<TeamRef> fantasyTeams = League().GetFantasyTeams();
+    for (int32_t t = 1; t <= teams; ++t) {
+        if (counts[size_t(t - 1)] > 0)
+            continue;
+        grid::ReportRecord& record = report_.AddRecord();
+        record.AddItem(QString());
+        const int col = GetRosterCol(t, 0);
+        record.AddItem(board && col < board->Cols() ? board->TextMatrix(0, col) : fantasyTeams[size_t(t - 1)]->name());
+        for (int i = 0; i < 6; ++i)
+            record.AddItem(QString());
+    }
+}
+
+void RosterReportPresenter::ReportByTeam()
+{
+    report_.GroupOrder().push_back(colTeam);
+    report_.Column(colTeam)->sortAscending = true;
+    report_.SortOrder().push_back(colDraftOrder);
+    report_.Column(colDraftOrder)->sortAscending = true;
+    sortColumnLetter_ = QStringLiteral("B");
+    finishView();
+}
+
+void RosterReportPresenter::ReportDraftOrder()
+{
+    report_.SortOrder().push_back(colDraftOrder);
+    report_.Column(colDraftOrder)->sortAscending = true;
+    sortColumnLetter_ = QStringLiteral("A");
+    finishView();
+}
+
+void RosterReportPresenter::finishView()
+{
+    report_.VerticalGridStyle = 4;
+    report_.AllowEdit = true;
+    report_.FocusSubItems = true;
+    report_.AllowColumnRemove = false;
+    report_.Populate();
+    if (view_)
+        view_->ShowRows();
+}
+
+void RosterReportPresenter::Refill()
+{
+    report_.DeleteAllRecords();
+    fillRecords();
+    report_.Populate();
+    if (view_)
+        view_->ShowRows();
+}

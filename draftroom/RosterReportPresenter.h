@@ -1,0 +1,46 @@
+#pragma once
+
+#include "collections/FastDicPtr.h"
+#include "platform/grid/ReportModel.h"
+#include "shell/AppEventListener.h"
+
+#include <QString>
+
+// The roster report window as its presenter drives it; the Qt frmDraftSelectorReport implements it.
+class RosterReportView {
+public:
+    virtual ~RosterReportView() = default;
+    // The report's rows again, after Populate.
+    virtual void ShowRows() = 0;
+};
+
+// The "Roster Report": one record per occupied slot of the roster board (and one name-only record
+// per team without a player), grouped by team or listed in draft order. The draft-order numbers
+// come from the rosters table; every other item from the board, with the players' current values
+// from their tables as the shown texts. A pick, an undone pick or a cleared draft refills it.
+class RosterReportPresenter : public AppEventListener {
+public:
+    enum Column { colDraftOrder, colTeam, colPosition, colPlayer, colCost, colFP, colEAV, colVAM };
+
+    explicit RosterReportPresenter(RosterReportView* view = nullptr);
+
+    grid::ReportModel& Report() { return report_; }
+    const QString& SortColumnLetter() const { return sortColumnLetter_; }
+
+    void ReportByTeam();
+    void ReportDraftOrder();
+    void Refill();
+
+    void PlayerDraftedEvent(AppEventClass&) override { Refill(); }
+    void PlayerUnDraftedEvent(AppEventClass&) override { Refill(); }
+    void RosterClearedEvent() override { Refill(); }
+
+private:
+    void fillRecords();
+    void finishView();
+
+    RosterReportView* view_;
+    grid::ReportModel report_;
+    kv::FastDicPtr draftOrderNumbers_;
+    QString sortColumnLetter_;
+};

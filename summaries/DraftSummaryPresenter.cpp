@@ -1,0 +1,634 @@
+#include "summaries/DraftSummaryPresenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Calculations.h"
+#include "common/ProcessingModule.h"
+#include "common/SettingsStore.h"
+#include "common/Shared.h"
+#include "draft/DraftModule.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "draft/engine/RosterList.h"
+#include "draft/engine/TeamTotals.h"
+#include "gridui/QuickDraft.h"
+#include "league/Converters.h"
+#include "league/LeagueInfo.h"
+#include "platform/database/Database.h"
+#include "platform/grid/RedrawScope.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "players/ScoringParamterList.h"
+#include "summaries/RankPoints.h"
+#include "summaries/SummaryLook.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+using SummaryLook::AppendColumn;
+using SummaryLook::Cell;
+
+const QString DraftSummaryPresenter::Caption = QStringLiteral("Draft Summary");
+
+namespace {
+
+const QString kMoreCategoriesKey = QStringLiteral("MoreCategories");
+const QStringList kListCaptions = {"Hitters", "Pitchers"};
+constexpr grid::OleColor kSumBack = SummaryLook::Rgb(245, 0, 0);
+
+QString fantasySystem()
+{
+    return rt::CStr(League().val(QStringLiteral("fantasySystem")));
+}
+
+int16_t columnType(const grid::GridModel& grid, int col)
+{
+    const rt::Variant data = grid.ColData(col);
+    return data.isEmpty() || data.isNull() ? 0 : rt::CInt(data);
+}
+
+// The board the engine keeps; an empty one while there is none.
+const grid::GridModel& rosterGrid()
+{
+    static const grid::GridModel none;
+    const grid::GridModel* board = DraftModule::GetRosterGrid();
+    return board ? *board : none;
+}
+
+double numberIn(const grid::GridModel& grid, int row, int col)
+{
+    return rt::ParseNumber(grid.TextMatrix(row, col)).value_or(0);
+}
+
+// A weight column counts in the rank points only while the league scores it.
+double weightColumnSum(const grid::GridModel& top, int col, const QString& name)
+{
+    if (name == QLatin1String("INN"))
+        return 0;
+    const bool ip = name == QLatin1String("IP");
+    if (ip || name == QLatin1String("AB")) {
+        const QString type = ip ? QStringLiteral("1") : QStringLiteral("0");
+        if (!ScoringList().Exists(name, type) || ScoringList().score(name, type) <= 0)
+            return 0;
+    }
+    return RankPoints::ColumnSum(top, col);
+}
+
+bool isWeightName(const QString& name)
+{
+    return name == QLatin1String("IP") || name == QLatin1String("AB") || name == QLatin1String("INN");
+}
+
+}  // namespace
+
+DraftSummaryPresenter::DraftSummaryPresenter() : includeReserves_(gIncludeReserves)
+{
+    goalsLink_ = std::make_unique<GridLink>(fgGoals_, std::vector<grid::GridModel*>{&fgTop_, &fgBottom_},
+                                            std::vector<grid::GridModel*>{});
+    topLink_ = std::make_unique<GridLink>(fgTop_, std::vector<grid::GridModel*>{&fgBottom_},
+                                          std::vector<grid::GridModel*>{&fgBottom_, &fgGoals_},
+                                          [this](int oldRow, int newRow) { topRowChanged(oldRow, newRow); });
+    bottomLink_ = std::make_unique<GridLink>(fgBottom_, std::vector<grid::GridModel*>{&fgTop_},
+                                             std::vector<grid::GridModel*>{&fgTop_, &fgGoals_});
+}
+
+DraftSummaryPresenter::~DraftSummaryPresenter() = default;
+
+int DraftSummaryPresenter::PositionSortKey(const QString& position)
+{
+    static const QStringList order = {"C", "1B", "2B", "SS", "3B", "OF", "DH", "P", "RP"};
+    const qsizetype at = order.indexOf(position);
+    return at < 0 ? 10 : int(at) + 1;
+}
+
+double DraftSummaryPresenter::GoalPercent(double total, double goal)
+{
+    return goal != 0 ? total / goal * 100 : 0;
+}
+
+grid::OleColor DraftSummaryPresenter::BarColor(double percent, bool lowerIsBetter)
+{
+    if (lowerIsBetter)
+        return percent > 105 ? SummaryLook::Red : percent > 100 ? SummaryLook::LightYellow : SummaryLook::Green;
+    return percent <= 50 ? SummaryLook::Red : percent <= 99 ? SummaryLook::LightYellow : SummaryLook::Green;
+}
+
+void DraftSummaryPresenter::Load()
+{
+    loaded_ = false;
+    freezeGrids();
+    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_, &fgPlayers_[0], &fgPlayers_[1]}) {
+        g->Options().ExplorerBar = 5;
+        g->Options().ScrollTrack = true;
+    }
+    teamLabel_.clear();
+    selectedTeam_.clear();
+    currentList_ = 0;
+    ClickList(0);
+    SetLoaded(true);
+}
+
+void DraftSummaryPresenter::SetLoaded(bool loaded)
+{
+    loaded_ = loaded;
+    if (loaded)
+        unFreezeGrids();
+}
+
+void DraftSummaryPresenter::freezeGrids()
+{
+    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_, &fgPlayers_[0], &fgPlayers_[1]})
+        g->SetRedraw(grid::RedrawMode::Off);
+}
+
+void DraftSummaryPresenter::unFreezeGrids()
+{
+    if (!loaded_)
+        return;
+    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_, &fgPlayers_[0], &fgPlayers_[1]})
+        g->SetRedraw(grid::RedrawMode::On);
+}
+
+bool DraftSummaryPresenter::Setup()
+{
+    freezeGrids();
+    try {
+        buildColumns();
+        for (int list = 0; list < 2; ++list)
+            setupPlayerListColumns(list);
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("Draft Summary could not be built"), error);
+        Shared::ShowMessage(QStringLiteral("The Draft Summary could not be built: ") + error.description());
+        unFreezeGrids();
+        return false;
+    }
+    // The columns show before the first count, so that the opening order follows the shown points.
+    SetMoreCategories(true);
+    Update();
+    fillPlayerList();
+    highlightSelectedTeam();
+    applyLook();
+    alignWidths();
+    fgGoals_.SetFixedRows(3);
+    unFreezeGrids();
+    return true;
+}
+
+int DraftSummaryPresenter::appendToAll(const QString& goalsTitle, const QString& topTitle, const QString& bottomTitle)
+{
+    AppendColumn(fgGoals_, goalsTitle);
+    AppendColumn(fgBottom_, bottomTitle);
+    return AppendColumn(fgTop_, topTitle);
+}
+
+void DraftSummaryPresenter::buildColumns()
+{
+    const QString system = fantasySystem();
+    fgGoals_.SetRows(3);
+    fgGoals_.SetFixedRows(1);
+    for (grid::GridModel* g : {&fgTop_, &fgBottom_})
+        g->SetRows(2);
+    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_}) {
+        g->SetCols(4);
+        for (int col = 0; col < 4; ++col) {
+            g->SetColKey(col, QString());
+            g->SetColHidden(col, false);
+            g->SetColData(col, rt::Variant());
+            g->SetColFormat(col, QString());
+        }
+        g->SetTextMatrix(0, kNoCol, QStringLiteral("No"));
+        g->SetTextMatrix(0, kRotoCol, QStringLiteral("Roto"));
+        g->SetTextMatrix(0, kFPTotalCol, QStringLiteral("FP Total"));
+        g->SetTextMatrix(0, 0, g == &fgGoals_ ? QString() : QStringLiteral("Team Name"));
+        g->SetColFormat(kFPTotalCol, g == &fgGoals_ ? QStringLiteral("(#)") : QStringLiteral("#"));
+        g->SetColHidden(kFPTotalCol, system == QLatin1String("roto"));
+    }
+    UpdateTeamNames();
+
+    db::Recordset advanced = gLeagueDb->OpenRecordset(
+        QStringLiteral("select distinct (m.summaryReportTitle) from BBAdvScoringMapping m, BBAdvScoringParameters p where "
+                       "m.fantasySystem=p.fantasySystem AND m.position=p.position AND m.parameterName=p.parameterName "));
+    for (; !advanced.Eof(); advanced.MoveNext()) {
+        const QString title = rt::CStr(advanced[0].isNull() ? rt::Variant(QString()) : advanced[0]);
+        if (title.isEmpty() || fgTop_.ColIndex(title) != -1)
+            continue;
+        const int col = appendToAll(title, title, title);
+        for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+            g->SetColHidden(col, true);
+    }
+    advanced.Close();
+
+    db::Recordset categories = gLeagueDb->OpenRecordset(
+        QStringLiteral("select distinct (p.summaryReportTitle), parameterName, positionCategoryId, summaryFormat, scoringParameterId "
+                       "from BBScoringParameters p where p.score <> 0  and fantasySystem=? order by positionCategoryId, scoringParameterId"),
+        {system});
+    int lastType = -1;
+    for (; !categories.Eof(); categories.MoveNext()) {
+        const int type = rt::CInt(categories["positionCategoryId"]);
+        if (type != lastType) {
+            lastType = type;
+            const int fp = appendToAll(QStringLiteral("FP"), QStringLiteral("FP"), QStringLiteral("FP"));
+            const QString fpKey = type == 0 ? QStringLiteral("FP0") : QStringLiteral("FP1");
+            fgTop_.SetColKey(fp, fpKey);
+            fgBottom_.SetColKey(fp, fpKey);
+            fgTop_.SetColData(fp, int32_t(lastType));
+            for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+                if (g->Rows() > 1)
+                    g->SetCell(grid::CellSetting::LeftBorderColor, 1, fp, g->Rows() - 1, fp, Cell(grid::colorBlack));
+            const QString weight = type == 0 ? QStringLiteral("AB") : QStringLiteral("IP");
+            const int w = appendToAll(weight, weight, weight);
+            fgTop_.SetColKey(w, weight);
+            fgBottom_.SetColKey(w, weight);
+            fgTop_.SetColData(w, int32_t(type == 0 ? 0 : 1));
+            fgTop_.SetColFormat(w, QStringLiteral("#"));
+            fgGoals_.SetColFormat(w, type == 0 ? QStringLiteral("(#)") : QStringLiteral("#"));
+        }
+        const rt::Variant titleValue = categories[0];
+        if (titleValue.isNull()) {
+            fgGoals_.SetColFormat(fgGoals_.Cols() - 1, QStringLiteral("(#)"));
+            continue;
+        }
+        const QString title = rt::CStr(titleValue);
+        if (title.isEmpty() || fgTop_.ColIndex(title) != -1)
+            continue;
+        const rt::Variant nameValue = categories["parameterName"];
+        const QString name = nameValue.isNull() ? QString() : rt::CStr(nameValue);
+        const int col = appendToAll(title, name, title);
+        const rt::Variant formatValue = categories["summaryFormat"];
+        QString format = formatValue.isNull() ? QString() : rt::CStr(formatValue);
+        if (name == QLatin1String("BB/9") || name == QLatin1String("K/9"))
+            format = QStringLiteral("(#.##)");
+        for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+            g->SetColHidden(col, true);
+        if (!format.isEmpty()) {
+            fgTop_.SetColFormat(col, format);
+            fgGoals_.SetColFormat(col, format);
+        }
+        fgTop_.SetColData(col, int32_t(type));
+        fgGoals_.SetColData(col, int32_t(type));
+    }
+    categories.Close();
+    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+        SummaryLook::AlignRight(*g);
+    fgTop_.AutoSize(0, fgTop_.Cols() - 1);
+    fgBottom_.AutoSize(0, fgBottom_.Cols() - 1);
+}
+
+void DraftSummaryPresenter::UpdateTeamNames()
+{
+    const QStringList names = DraftModule::GetTeamNames();
+    for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
+        g->SetRows(int(names.size()) + 1);
+        for (int i = 1; i <= int(names.size()); ++i) {
+            g->SetTextMatrix(i, 0, names[i - 1]);
+            g->SetTextMatrix(i, kNoCol, QString::number(i));
+        }
+    }
+    fgGoals_.SetTextMatrix(1, 0, QStringLiteral("My Goal"));
+    fgGoals_.SetTextMatrix(2, 0, QStringLiteral("Needed"));
+    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+        if (g->Cols() > kNoCol)
+            g->SetColHidden(kNoCol, true);
+}
+
+void DraftSummaryPresenter::Update()
+{
+    freezeGrids();
+    updating_ = true;
+    int keyCol = -1;
+    try {
+        UpdateTeamNames();
+        const int lastCategory = fgTop_.Cols() - 1;
+        keyCol = AppendColumn(fgTop_, QString());
+        fgTop_.SetColHidden(keyCol, true);
+        const QString myTeam = League().GetMyTeamName();
+        const std::optional<int16_t> myNumber = League().GetMyTeamNumber();
+        const grid::GridModel& board = rosterGrid();
+        const int teams = fgTop_.Rows() - 1;
+        for (int col = kFPTotalCol; col <= lastCategory; ++col) {
+            fgGoals_.SetTextMatrix(1, col, QString());
+            fgGoals_.SetTextMatrix(2, col, QString());
+        }
+        for (int r = 1; r <= teams; ++r) {
+            fgTop_.SetTextMatrix(r, keyCol, QString::number(r));
+            const int nameCol = 14 * r;
+            const QString name = board.Rows() > 0 && nameCol < board.Cols() ? board.TextMatrix(0, nameCol) : QString();
+            for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
+                g->SetTextMatrix(r, 0, name);
+                g->SetTextMatrix(r, kRotoCol, QStringLiteral("0"));
+            }
+            for (int c = kFPTotalCol; c <= lastCategory; ++c) {
+                const QString catName = fgTop_.TextMatrix(0, c);
+                const int16_t type = columnType(fgTop_, c);
+                if (catName != QLatin1String("FP Total")) {
+                    if (catName == QLatin1String("FP"))
+                        fgTop_.SetColFormat(c, QStringLiteral("#"));
+                    fgTop_.SetTextMatrix(r, c, rt::NumberText(DraftModule::GetTeamCategoryTotal(board, r, catName, type, 0, 0, includeReserves_)));
+                }
+                const std::optional<double> total = rt::ParseNumber(fgTop_.TextMatrix(r, c));
+                const QString typeText = QString::number(type);
+                if (!total || !ScoringList().Exists(catName, typeText))
+                    continue;
+                const double goal = ScoringList().goal(catName, typeText);
+                const double percent = GoalPercent(*total, goal);
+                fgTop_.SetCell(grid::CellSetting::FloodPercent, r, c, percent);
+                fgTop_.SetCell(grid::CellSetting::FloodColor, r, c, Cell(BarColor(percent, DraftModule::IsLowerBetter(catName, type))));
+                // Without a team of the user's the goals show, and nobody's needs.
+                if (myNumber ? r == *myNumber + 1 : r == 1) {
+                    fgGoals_.SetTextMatrix(1, c, rt::NumberText(goal));
+                    if (myNumber)
+                        fgGoals_.SetTextMatrix(2, c, rt::NumberText(*total - goal));
+                }
+            }
+            double fpTotal = 0;
+            for (const char* key : {"FP0", "FP1"}) {
+                const int col = fgTop_.ColIndex(QString::fromLatin1(key));
+                if (col >= 0)
+                    fpTotal += numberIn(fgTop_, r, col);
+            }
+            fgTop_.SetTextMatrix(r, kFPTotalCol, rt::NumberText(fpTotal));
+        }
+
+        std::vector<bool> hasStats(size_t(teams) + 1, false);
+        for (int r = 1; r <= teams; ++r) {
+            double sum = 0;
+            for (int c = kFirstMoreColumn; c <= lastCategory; ++c)
+                if (!isWeightName(fgTop_.TextMatrix(0, c)))
+                    sum += numberIn(fgTop_, r, c);
+            hasStats[size_t(r)] = sum != 0;
+        }
+        for (int c = kFPTotalCol; c <= lastCategory; ++c) {
+            const QString catName = fgTop_.TextMatrix(0, c);
+            RankPoints::Assign(fgTop_, c, keyCol, DraftModule::IsLowerBetter(catName, columnType(fgTop_, c)),
+                               weightColumnSum(fgTop_, c, catName), hasStats, fgBottom_);
+        }
+        LeftSubtotals();
+        const int orderCol = fantasySystem() == QLatin1String("fantasy") ? kFPTotalCol : kRotoCol;
+        RankPoints::OrderTeams(fgTop_, orderCol, keyCol, kNoCol, fgBottom_);
+        fgTop_.SetCols(keyCol);
+        keyCol = -1;
+        alignWidths();
+        SummaryLook::PaintTeamNames(fgTop_, myTeam);
+        SummaryLook::PaintTeamNames(fgBottom_, myTeam);
+    } catch (const rt::Error& error) {
+        if (keyCol >= 0 && keyCol < fgTop_.Cols())
+            fgTop_.SetCols(keyCol);
+        Calculations::WriteErrorLog(QStringLiteral("Draft Summary: the recomputation stopped"), error);
+    }
+    selectPlayerList(currentList_);
+    highlightSelectedTeam();
+    updating_ = false;
+    unFreezeGrids();
+}
+
+void DraftSummaryPresenter::LeftSubtotals()
+{
+    for (int row = 1; row < fgBottom_.Rows(); ++row) {
+        double total = 0;
+        for (int col = kFPTotalCol; col < fgBottom_.Cols(); ++col) {
+            const std::optional<double> points = rt::ParseNumber(fgBottom_.TextMatrix(row, col));
+            if (points && !(col < fgTop_.Cols() && fgTop_.ColHidden(col)))
+                total = rt::RoundHalfEven(total + *points);
+        }
+        RankPoints::WriteTotal(fgTop_, fgBottom_, row, kRotoCol, rt::NumberText(total));
+    }
+}
+
+void DraftSummaryPresenter::alignWidths()
+{
+    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+        if (g->Cols() > 0)
+            g->AutoSize(0, g->Cols() - 1);
+    const int cols = std::min({fgTop_.Cols(), fgBottom_.Cols(), fgGoals_.Cols()});
+    for (int c = 0; c < cols; ++c) {
+        // The totals' own width as well, so that no total is cut off under a short title.
+        const int width = std::max(int(rt::RoundHalfEven(1.2 * std::max(fgBottom_.ColWidth(c), fgGoals_.ColWidth(c)))),
+                                   fgTop_.ColWidth(c));
+        for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+            g->SetColWidth(c, width);
+    }
+}
+
+void DraftSummaryPresenter::applyLook()
+{
+    const int goalsLast = fgGoals_.Cols() - 1;
+    fgGoals_.SetCell(grid::CellSetting::FontBold, 0, 0, 0, goalsLast, true);
+    fgGoals_.SetCell(grid::CellSetting::BackColor, 0, 0, 2, goalsLast, Cell(SummaryLook::NearBlack));
+    fgGoals_.SetCell(grid::CellSetting::ForeColor, 0, 0, 1, goalsLast, Cell(SummaryLook::LightYellow));
+    fgGoals_.SetCell(grid::CellSetting::ForeColor, 2, 0, 2, goalsLast, Cell(grid::colorWhite));
+    fgGoals_.Options().GridLines = 0;
+    fgGoals_.Options().GridLinesFixed = 0;
+
+    fgTop_.SetRowHidden(0, false);
+    SummaryLook::PaintHeading(fgTop_, SummaryLook::Teal, SummaryLook::LightYellow);
+    fgTop_.Options().GridLines = 0;
+    fgTop_.Options().GridLinesFixed = 0;
+    fgTop_.SetRowHidden(0, true);
+
+    SummaryLook::PaintHeading(fgBottom_, SummaryLook::NearBlack, SummaryLook::LightYellow);
+    fgBottom_.Options().GridLinesFixed = 0;
+    const QString myTeam = League().GetMyTeamName();
+    SummaryLook::PaintTeamNames(fgTop_, myTeam);
+    SummaryLook::PaintTeamNames(fgBottom_, myTeam);
+}
+
+void DraftSummaryPresenter::Unload()
+{
+    Settings().SaveSetting(Shared::ProgramTitle, Caption, kMoreCategoriesKey, moreCategories_ ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void DraftSummaryPresenter::SetMoreCategories(bool checked)
+{
+    moreCategories_ = checked;
+    for (int col = kFirstMoreColumn; col < fgTop_.Cols(); ++col)
+        for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+            if (col < g->Cols())
+                g->SetColHidden(col, !checked);
+    if (fantasySystem() != QLatin1String("fantasy"))
+        for (const char* key : {"FP0", "FP1"}) {
+            const int col = fgTop_.ColIndex(QString::fromLatin1(key));
+            if (col < 0)
+                continue;
+            for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
+                if (col < g->Cols())
+                    g->SetColHidden(col, true);
+        }
+    notify();
+}
+
+void DraftSummaryPresenter::SetIncludeReserves(bool checked)
+{
+    includeReserves_ = checked;
+    Update();
+}
+
+void DraftSummaryPresenter::setupPlayerListColumns(int list)
+{
+    db::Recordset rs = gLeagueDb->OpenRecordset(
+        QStringLiteral("select p.summaryReportTitle, parameterName, positionCategoryId, summaryFormat, scoringParameterId from "
+                       "BBScoringParameters p where p.score <> 0  and fantasySystem=?  and positionCategoryId=? "
+                       "order by scoringParameterId"),
+        {fantasySystem(), int32_t(list == 0 ? 0 : 1)});
+    grid::GridModel& grid = fgPlayers_[size_t(list)];
+    grid.SetRows(1);
+    grid.SetCols(1);
+    grid.SetTextMatrix(0, 0, QStringLiteral("PLAYER"));
+    grid.SetColHidden(AppendColumn(grid, QStringLiteral("sort")), true);
+    AppendColumn(grid, QStringLiteral("TM"));
+    AppendColumn(grid, QStringLiteral("POS"));
+    grid.SetColFormat(AppendColumn(grid, list == 0 ? QStringLiteral("AB") : QStringLiteral("IP")), QStringLiteral("#"));
+    const PlayerS& table = PlayerModule::PlayerTable(int16_t(list));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const rt::Variant title = rs[0];
+        if (title.isNull() || table.ColIndex(rt::CStr(title)) == -1)
+            continue;
+        const rt::Variant format = rs["summaryFormat"];
+        QString text = format.isNull() ? QString() : rt::CStr(format);
+        // "#" would show a rate such as AVG as nothing; a rate without a format shows as it stands.
+        if (text.isEmpty() && !DraftModule::IsRatioCategory(rt::CStr(rs["parameterName"])))
+            text = QStringLiteral("#");
+        grid.SetColFormat(AppendColumn(grid, rt::CStr(title)), text);
+    }
+    rs.Close();
+    grid.SetColFormat(AppendColumn(grid, QStringLiteral("FP")), QStringLiteral("#"));
+    grid.Options().FontName = fgTop_.Options().FontName;
+    grid.Options().FontSize = fgTop_.Options().FontSize;
+}
+
+void DraftSummaryPresenter::fillPlayerList()
+{
+    if (selectedTeam_.isEmpty() && fgTop_.Rows() > 1 && fgTop_.Cols() > 0)
+        selectedTeam_ = fgTop_.TextMatrix(1, 0);
+    teamLabel_ = (currentList_ == 1 ? QStringLiteral("Pitchers for: ") : QStringLiteral("Hitters for: ")) + selectedTeam_;
+    notify();
+    const TeamRef team = League().TeamFromTeamName(selectedTeam_);
+    if (!team)
+        return;
+    const int16_t type = Converters::PlayerTypeFromPosition(kListCaptions[currentList_]);
+    grid::GridModel& list = fgPlayers_[size_t(currentList_)];
+    if (list.Cols() == 0)
+        return;
+    list.Subtotal(grid::SubtotalFn::Clear, -1, 0);
+    list.SetRows(1);
+    DraftModule::GetRosterList();
+    const PlayerS& table = PlayerModule::PlayerTable(type);
+    const int16_t teamNumber = League().TeamNumberFromTeamId(team->id());
+    QStringList missing;
+    for (int32_t i = 0; i < gRosterListCount; ++i) {
+        const RosterListEntry& entry = gRosterList[size_t(i)];
+        if (entry.teamId != team->id() || entry.playerType != type)
+            continue;
+        const int32_t record = table.PlayerIdToRow(entry.playerId);
+        if (record < 0)
+            continue;
+        QString slot;
+        DraftModule::FindPlayerOnTeam(QString::number(entry.playerId), slot, teamNumber);
+        if (DraftModule::IsReserveSlot(slot) && !includeReserves_)
+            continue;
+        const int r = list.Rows();
+        list.SetRows(r + 1);
+        list.SetTextMatrix(r, 0, table.TextMatrixRawRow(record, table.ColIndex(QStringLiteral("PLAYER"))));
+        for (int col = 1; col < list.Cols(); ++col) {
+            const QString heading = list.TextMatrix(0, col);
+            if (col == kSortCol)
+                continue;
+            const int32_t statCol = table.ColIndex(heading);
+            if (statCol == -1) {
+                if (!missing.contains(heading)) {
+                    missing << heading;
+                    Shared::ShowMessage(QStringLiteral("stat not found ") + heading);
+                }
+                continue;
+            }
+            const QString value = table.TextMatrixRawRow(record, statCol);
+            list.SetTextMatrix(r, col, value);
+            if (col == kPosCol)
+                list.SetTextMatrix(r, kSortCol, QString::number(PositionSortKey(value)));
+        }
+    }
+    list.SetTextMatrix(0, 0, QStringLiteral("PLAYER"));
+    formatPlayerLists();
+}
+
+void DraftSummaryPresenter::formatPlayerLists()
+{
+    for (grid::GridModel& list : fgPlayers_) {
+        if (list.Cols() <= kPosCol || list.Rows() == 0)
+            continue;
+        list.Subtotal(grid::SubtotalFn::Clear, -1, 0);
+        SummaryLook::PaintHeading(list, SummaryLook::NearBlack, SummaryLook::LightYellow);
+        if (list.Rows() > 1)
+            list.SetCell(grid::CellSetting::BackColor, 1, 0, list.Rows() - 1, 0, Cell(SummaryLook::Orange));
+        list.AutoSize(0, list.Cols() - 1);
+        list.Options().GridLines = 0;
+        list.Options().GridLinesFixed = 0;
+        list.SetSubtotalPos(grid::SubtotalPosition::Below);
+        for (int col = kPosCol + 1; col < list.Cols(); ++col) {
+            const bool ratio = DraftModule::IsRatioCategory(list.TextMatrix(0, col));
+            list.Subtotal(ratio ? grid::SubtotalFn::Average : grid::SubtotalFn::Sum, -1, col, {},
+                          ratio ? SummaryLook::Red : kSumBack, {}, true, QStringLiteral("Total"));
+        }
+        list.Sort(grid::SortKind::NumericAscending, kSortCol);
+        list.AutoSize(0, list.Cols() - 1);
+    }
+}
+
+void DraftSummaryPresenter::ClickList(int list)
+{
+    if (list < 0 || list > 1)
+        return;
+    freezeGrids();
+    selectPlayerList(list);
+    fillPlayerList();
+    unFreezeGrids();
+}
+
+void DraftSummaryPresenter::selectPlayerList(int list)
+{
+    currentList_ = list;
+    notify();
+}
+
+void DraftSummaryPresenter::MouseDownOnTop(int row)
+{
+    if (ProcessingModule::IsProcessing() || row < 0 || row >= fgTop_.Rows())
+        return;
+    fgTop_.SetRow(row);
+}
+
+void DraftSummaryPresenter::topRowChanged(int oldRow, int newRow)
+{
+    if (newRow <= 0 || newRow == oldRow || updating_)
+        return;
+    selectedTeam_ = fgTop_.TextMatrix(newRow, 0);
+    highlightSelectedTeam();
+}
+
+void DraftSummaryPresenter::highlightSelectedTeam()
+{
+    if (fgTop_.Cols() < 2)
+        return;
+    const int lastCol = fgTop_.Cols() - 1;
+    bool found = false;
+    for (int row = 1; row < fgTop_.Rows(); ++row) {
+        const bool match = !selectedTeam_.isEmpty() && fgTop_.TextMatrix(row, 0) == selectedTeam_;
+        fgTop_.SetCell(grid::CellSetting::FontBold, row, 1, row, lastCol, match);
+        found = found || match;
+    }
+    if (found)
+        fillPlayerList();
+}
+
+void DraftSummaryPresenter::KeyDown()
+{
+    GuiUtility::CheckQuickDraftKey();
+}
+
+void DraftSummaryPresenter::notify()
+{
+    if (changed_)
+        changed_();
+}

@@ -1,0 +1,155 @@
+#include "summaries/frmDraftSummary.h"
+
+#include "platform/gridview/GridView.h"
+#include "platform/gridview/ViewColors.h"
+#include "summaries/QtSummaryMouse.h"
+
+#include <QCheckBox>
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMargin = 3;
+constexpr int kInner = 8;
+constexpr int kFrameCaption = 20;
+
+}  // namespace
+
+frmDraftSummary::frmDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
+{
+    frameTop_ = new QGroupBox(QStringLiteral("Totals for categories selected in Setup"), this);
+    chkIncludeReserves_ = new QCheckBox(QStringLiteral("Include Reserves"), frameTop_);
+    chkMore_ = new QCheckBox(QStringLiteral("More Categories"), frameTop_);
+    fgGoals_ = new grid::GridView(presenter_.fgGoals(), frameTop_);
+    fgTop_ = new grid::GridView(presenter_.fgTop(), frameTop_);
+    TabControl1_ = new QTabWidget(this);
+    frameBottom_ = new QWidget;
+    const QStringList captions = {QStringLiteral("Hitters"), QStringLiteral("Pitchers")};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(captions[i], frameBottom_);
+        button->setCheckable(true);
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            presenter_.ClickList(i);
+            fgPlayers_->setCurrentIndex(i);
+        });
+        btnList_[size_t(i)] = button;
+    }
+    lblDraftTip_ = new QLabel(QStringLiteral("Select Team in Above Grid to see Players"), frameBottom_);
+    QFont tip(QStringLiteral("Verdana"), 10);
+    tip.setItalic(true);
+    lblDraftTip_->setFont(tip);
+    lblTeamName_ = new QLabel(frameBottom_);
+    lblTeamName_->setFont(QFont(QStringLiteral("Verdana"), 11));
+    lblTeamName_->setAlignment(Qt::AlignCenter);
+    lblTeamName_->setFrameShape(QFrame::Box);
+    fgPlayers_ = new QStackedWidget(frameBottom_);
+    for (int i = 0; i < 2; ++i)
+        fgPlayers_->addWidget(new grid::GridView(presenter_.fgPlayers(i), fgPlayers_));
+    frameBottomRoto_ = new QGroupBox(QStringLiteral("Roto Rank - Best Outcome receives most Points"));
+    fgBottom_ = new grid::GridView(presenter_.fgBottom(), frameBottomRoto_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(btnList_[0]);
+    buttons->addWidget(btnList_[1]);
+    buttons->addWidget(lblDraftTip_);
+    buttons->addWidget(lblTeamName_, 1);
+    auto* bottom = new QVBoxLayout(frameBottom_);
+    bottom->addLayout(buttons);
+    bottom->addWidget(fgPlayers_, 1);
+    auto* roto = new QVBoxLayout(frameBottomRoto_);
+    roto->addWidget(fgBottom_);
+    const int totals = TabControl1_->addTab(frameBottom_, QStringLiteral("Team Totals"));
+    TabControl1_->setTabToolTip(totals, QStringLiteral("Choose team above to see players"));
+    const int rotoTab = TabControl1_->addTab(frameBottomRoto_, QStringLiteral("Roto Values"));
+    TabControl1_->setTabToolTip(rotoTab, QStringLiteral("View Roto Totals"));
+
+    chkIncludeReserves_->setChecked(presenter_.IncludeReserves());
+    connect(chkIncludeReserves_, &QCheckBox::toggled, this, [this](bool checked) { presenter_.SetIncludeReserves(checked); });
+    connect(chkMore_, &QCheckBox::toggled, this, [this](bool checked) { presenter_.SetMoreCategories(checked); });
+    topMouse_ = std::make_unique<QtSummaryMouse>(presenter_.fgTop(), [this](int row) { presenter_.MouseDownOnTop(row); });
+    presenter_.SetChangedHandler([this] { showState(); });
+    presenter_.Load();
+    showState();
+    resize(1200, 800);
+}
+
+frmDraftSummary::~frmDraftSummary()
+{
+    presenter_.SetChangedHandler({});
+}
+
+void frmDraftSummary::Setup()
+{
+    if (!presenter_.Setup()) {
+        // Closed once the command has finished with the window.
+        gDraftSummary = gDraftSummary == this ? nullptr : gDraftSummary;
+        QTimer::singleShot(0, this, [this] { Unload(); });
+        return;
+    }
+    chkMore_->hide();
+    layOut();
+}
+
+void frmDraftSummary::LeftSubtotals()
+{
+    presenter_.LeftSubtotals();
+}
+
+void frmDraftSummary::UnloadSettings()
+{
+    presenter_.Unload();
+}
+
+void frmDraftSummary::resizeEvent(QResizeEvent* event)
+{
+    QtDraftSummaryFrame::resizeEvent(event);
+    layOut();
+}
+
+void frmDraftSummary::keyPressEvent(QKeyEvent* event)
+{
+    presenter_.KeyDown();
+    QtDraftSummaryFrame::keyPressEvent(event);
+}
+
+void frmDraftSummary::showState()
+{
+    const QSignalBlocker blockMore(chkMore_);
+    chkMore_->setChecked(presenter_.MoreCategories());
+    const QSignalBlocker blockReserves(chkIncludeReserves_);
+    chkIncludeReserves_->setChecked(presenter_.IncludeReserves());
+    for (int i = 0; i < 2; ++i)
+        btnList_[size_t(i)]->setChecked(i == presenter_.CurrentList());
+    fgPlayers_->setCurrentIndex(presenter_.CurrentList());
+    lblTeamName_->setText(presenter_.TeamLabel());
+}
+
+void frmDraftSummary::layOut()
+{
+    const int dpi = logicalDpiY();
+    // The upper and the lower half share the height.
+    const int h = int(std::nearbyint((height() - 3 * kMargin) / 2.0));
+    const int w = std::max(0, width() - 2 * kMargin);
+    frameTop_->setGeometry(kMargin, kMargin, w, std::max(0, h - kMargin));
+    TabControl1_->setGeometry(kMargin, kMargin + h, w, std::max(0, height() - h - 2 * kMargin));
+    chkIncludeReserves_->move(kInner, kFrameCaption - 4);
+    chkMore_->move(kInner + chkIncludeReserves_->sizeHint().width() + 12, kFrameCaption - 4);
+    const int gridTop = kFrameCaption + chkIncludeReserves_->sizeHint().height();
+    const grid::GridModel& goals = presenter_.fgGoals();
+    int goalsHeight = 4;
+    for (int row = 0; row < goals.Rows(); ++row)
+        goalsHeight += grid::TwipsToPixels(goals.RowHeight(row), dpi) + 1;
+    const int gridWidth = std::max(0, frameTop_->width() - 2 * kInner);
+    fgGoals_->setGeometry(kInner, gridTop, gridWidth, goalsHeight);
+    fgTop_->setGeometry(kInner, gridTop + goalsHeight, gridWidth,
+                        std::max(0, frameTop_->height() - gridTop - goalsHeight - kInner));
+}

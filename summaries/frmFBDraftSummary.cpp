@@ -1,0 +1,125 @@
+#include "summaries/frmFBDraftSummary.h"
+
+#include "platform/gridview/GridView.h"
+#include "platform/gridview/ViewColors.h"
+#include "summaries/QtSummaryMouse.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStackedWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMargin = 3;       // frameTop's left and top, 45 twips
+constexpr int kInner = 8;        // controls inside a frame from its left edge
+constexpr int kFrameCaption = 20;
+
+}  // namespace
+
+frmFBDraftSummary::frmFBDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
+{
+    frameTop_ = new QGroupBox(QStringLiteral("Totals for categories selected in Setup"), this);
+    chkMore_ = new QCheckBox(QStringLiteral("More Categories"), frameTop_);
+    fgTop_ = new grid::GridView(presenter_.fgTop(), frameTop_);
+    frameBottom_ = new QGroupBox(this);
+    const QStringList& captions = FBDraftSummaryPresenter::ListCaptions();
+    for (int i = 0; i < FBDraftSummaryPresenter::kLists; ++i) {
+        auto* button = new QPushButton(captions[i], frameBottom_);
+        button->setCheckable(true);
+        button->setObjectName(QStringLiteral("btnList%1").arg(i));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            presenter_.ClickList(i);
+            fgPlayers_->setCurrentIndex(i);
+        });
+        btnList_[size_t(i)] = button;
+    }
+    lblTeamName_ = new QLabel(frameBottom_);
+    QFont bold = lblTeamName_->font();
+    bold.setBold(true);
+    lblTeamName_->setFont(bold);
+    fgPlayers_ = new QStackedWidget(frameBottom_);
+    for (int i = 0; i < FBDraftSummaryPresenter::kLists; ++i)
+        fgPlayers_->addWidget(new grid::GridView(presenter_.fgPlayers(i), fgPlayers_));
+    connect(chkMore_, &QCheckBox::toggled, this, [this](bool ticked) { presenter_.SetMoreCategories(ticked); });
+    topMouse_ = std::make_unique<QtSummaryMouse>(presenter_.fgTop(), [this](int row) { presenter_.MouseDownOnTop(row); });
+    presenter_.SetChangedHandler([this] { showState(); });
+    presenter_.Load();
+    fgPlayers_->setCurrentIndex(presenter_.CurrentList());
+    showState();
+    resize(1200, 800);
+}
+
+frmFBDraftSummary::~frmFBDraftSummary()
+{
+    presenter_.SetChangedHandler({});
+}
+
+void frmFBDraftSummary::Setup()
+{
+    presenter_.Setup();
+    layOut();
+}
+
+void frmFBDraftSummary::LeftSubtotals()
+{
+    presenter_.LeftSubtotals();
+}
+
+void frmFBDraftSummary::UnloadSettings()
+{
+    presenter_.Unload();
+}
+
+void frmFBDraftSummary::showEvent(QShowEvent* event)
+{
+    QtDraftSummaryFrame::showEvent(event);
+    presenter_.Activate();
+    layOut();
+}
+
+void frmFBDraftSummary::resizeEvent(QResizeEvent* event)
+{
+    QtDraftSummaryFrame::resizeEvent(event);
+    layOut();
+}
+
+void frmFBDraftSummary::showState()
+{
+    const QSignalBlocker block(chkMore_);
+    chkMore_->setChecked(presenter_.MoreCategories());
+    for (int i = 0; i < FBDraftSummaryPresenter::kLists; ++i)
+        btnList_[size_t(i)]->setChecked(i == presenter_.CurrentList());
+    lblTeamName_->setText(presenter_.TeamLabel());
+}
+
+void frmFBDraftSummary::layOut()
+{
+    const int dpi = logicalDpiY();
+    const grid::GridModel& top = presenter_.fgTop();
+    const int rowHeight = top.Rows() > 0 ? top.RowHeight(0) : grid::defaultRowHeight;
+    const int h = std::min(grid::TwipsToPixels((top.Rows() + 3) * rowHeight, dpi), grid::TwipsToPixels(3600, dpi))
+                  + kFrameCaption + chkMore_->sizeHint().height();
+    const int w = std::max(0, width() - 2 * kMargin);
+    frameTop_->setGeometry(kMargin, kMargin, w, h);
+    chkMore_->move(kInner, kFrameCaption - 4);
+    const int gridTop = kFrameCaption + chkMore_->sizeHint().height();
+    fgTop_->setGeometry(kInner, gridTop, std::max(0, w - 2 * kInner), std::max(0, h - gridTop - kInner));
+    frameBottom_->setGeometry(kMargin, kMargin + h, w, std::max(0, height() - kMargin - h - kMargin));
+    int x = kInner;
+    for (QPushButton* button : btnList_) {
+        const int bw = std::max(80, button->sizeHint().width());
+        button->setGeometry(x, kInner, bw, button->sizeHint().height());
+        x += bw + 4;
+    }
+    const int buttonHeight = btnList_[0]->sizeHint().height();
+    const int labelTop = kInner + buttonHeight + 4;
+    lblTeamName_->setGeometry(kInner, labelTop, std::max(0, frameBottom_->width() - 2 * kInner), buttonHeight);
+    const int listTop = labelTop + buttonHeight + 4;
+    fgPlayers_->setGeometry(kInner, listTop, std::max(0, frameBottom_->width() - 2 * kInner),
+                            std::max(0, frameBottom_->height() - listTop - kInner));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "draftroom/PlayerPopupPresenter.h"
+#include "draftroom/RosterBoardPresenter.h"
+#include "players/PlayerModule.h"
+#include "support/DispatchedAppEvents.h"
+
+#include <functional>
+#include <memory>
+
+// The popup's window in tests: showing it runs the given action (nothing by default).
+class ScriptedPopupView : public PlayerPopupView {
+public:
+    explicit ScriptedPopupView(std::function<void()> onShow = {}) : onShow_(std::move(onShow)) {}
+    void ShowModal() override
+    {
+        if (onShow_)
+            onShow_();
+    }
+    void HidePopup() override {}
+    void ShowFields() override {}
+    void SelectCostText() override {}
+    void FocusCost() override {}
+    void ShowMessage(const QString&) override {}
+
+private:
+    std::function<void()> onShow_;
+};
+
+// The demo league (12 teams, auction) with the draft room's board window installed in the
+// engine, created hidden, and the events delivered.
+class DraftRoomFixture {
+public:
+    explicit DraftRoomFixture(const char* sport = "FB") : league(sport)
+    {
+        RosterBoard::SetFactory([] { return std::make_unique<RosterBoardPresenter>(); });
+    }
+    ~DraftRoomFixture()
+    {
+        RosterBoard::Unload();
+        RosterBoard::SetFactory({});
+        PlayerPopupPresenter::Unload();
+        PlayerPopupPresenter::SetViewFactory({});
+        gPopupCost = false;
+    }
+
+    RosterBoardPresenter& board() { return static_cast<RosterBoardPresenter&>(RosterBoard::CreateHidden()); }
+    grid::GridModel& fg() { return board().fg(); }
+
+    // The first player of the type's table, drafted by the engine into the team's row.
+    int32_t draft(int16_t type, int32_t teamNumber, int32_t row, double cost = 10, int32_t record = 0)
+    {
+        const int32_t id = PlayerModule::PlayerTable(type).GetPlayerId(record);
+        QString slot = fg().TextMatrix(row, 0);
+        DraftModule::DraftPlayer(nullptr, row, teamNumber, slot, id, -1, cost, false, QString());
+        return id;
+    }
+
+    static int col(int team, int field) { return DraftModule::GetRosterCol(team, field); }
+    // The first board row whose label is the text.
+    int row(const QString& label)
+    {
+        for (int r = DraftModule::kFirstSlotRow; r < fg().Rows(); ++r)
+            if (fg().TextMatrix(r, 0) == label)
+                return r;
+        return -1;
+    }
+
+    DemoDraftLeague league;
+    DispatchedAppEvents events;
+};

@@ -1,0 +1,159 @@
+#include "draftroom/RosterBoardPresenter.h"
+
+#include "DraftRoomFixture.h"
+#include "common/GenericDb.h"
+#include "draftroom/DraftRoomHost.h"
+#include "platform/grid/GridListener.h"
+#include "platform/runtime/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+
+class DropPlayerTest : public ::testing::Test {
+protected:
+    int32_t rosteredTeam(int32_t id)
+    {
+        const rt::Variant team = GenericDb::QueryValue(gLeagueDb, "select teamId from FBRosters where playerId = ?", {id});
+        return rt::CStr(team).isEmpty() ? -1 : rt::CLng(team);
+    }
+    // Loads the drag grid as a list window would: a player from outside the board.
+    void dragFromList(int16_t type, int32_t record)
+    {
+        const PlayerS& table = PlayerModule::PlayerTable(type);
+        grid::GridModel& drag = RoomHost().DragGrid();
+        const int32_t id = table.GetPlayerId(record);
+        drag.SetTextMatrix(0, fieldId, QString::number(id));
+        drag.SetTextMatrix(0, fieldPlayer, table.TextMatrixRawRow(record, table.ColIndex("PLAYER")));
+        drag.SetTextMatrix(0, fieldType, QString::number(type));
+        drag.SetTextMatrix(0, fieldPos, table.TextMatrixRawRow(record, table.ColIndex("POS")));
+        drag.SetTextMatrix(0, fieldCost, "7");
+        drag.SetTextMatrix(0, fieldRow, QString::number(record));
+    }
+    void dropAt(int row, int col)
+    {
+        room.fg().SetMouseCell(row, col);
+        room.board().DropPlayerOnRoster();
+    }
+    void clickAt(int row, int col)
+    {
+        room.fg().SetMouseCell(row, col);
+        room.fg().Raise(&grid::GridListener::Click);
+    }
+
+    DraftRoomFixture room;
+};
+
+TEST_F(DropPlayerTest, DropFromAListRecordsThePickThenRosterChangeAndPlayerDrafted)
+{
+    ASSERT_TRUE(room.league.present());
+    RosterBoardPresenter& board = room.board();
+    const int qb = room.row("QB");
+    dragFromList(0, 2);
+    const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(2);
+    room.fg().SetMouseCell(qb, DraftRoomFixture::col(4, fieldVAM));
+    EXPECT_TRUE(board.AcceptsDrop());
+    room.events.names.clear();
+    dropAt(qb, DraftRoomFixture::col(4, fieldVAM));
+    EXPECT_EQ(room.fg().TextMatrix(qb, DraftRoomFixture::col(4, fieldId)), QString::number(id));
+    EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(4));
+    EXPECT_EQ(room.events.names, (QStringList{"RosterChange", "PlayerDrafted"}));
+    EXPECT_FALSE(board.DragGridHasPlayer());
+
+    // The same player again from the list is refused with his team's name.
+    dragFromList(0, 2);
+    room.league.messages.shown.clear();
+    dropAt(qb, DraftRoomFixture::col(5, fieldPlayer));
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_TRUE(room.league.messages.shown[0].prompt.endsWith(" is already on team: Team 4"));
+    EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(5, fieldPlayer)).isEmpty());
+}
+
+TEST_F(DropPlayerTest, MoveWithinTheBoardWithThePopupOn)
+{
+    ASSERT_TRUE(room.league.present());
+    PlayerPopupPresenter::SetViewFactory(
+        [](PlayerPopupPresenter& popup) { return std::make_unique<ScriptedPopupView>([&popup] { popup.KeyPress(13); }); });
+    const int qb = room.row("QB");
+    const int flex = room.row("Flex 1");
+    const int32_t id = room.draft(0, 1, qb, 12);
+    gPopupCost = true;
+    clickAt(qb, DraftRoomFixture::col(1, fieldPlayer));
+    room.events.names.clear();
+    dropAt(flex, DraftRoomFixture::col(3, fieldRK));
+    grid::GridModel& fg = room.fg();
+    EXPECT_TRUE(fg.TextMatrix(qb, DraftRoomFixture::col(1, fieldPlayer)).isEmpty());
+    EXPECT_EQ(fg.TextMatrix(flex, DraftRoomFixture::col(3, fieldId)), QString::number(id));
+    EXPECT_EQ(fg.TextMatrix(flex, DraftRoomFixture::col(3, fieldCost)), "12");
+    EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(3));
+    EXPECT_EQ(room.events.names, (QStringList{"RosterChange", "RosterChange", "RosterChange", "PlayerDrafted"}));
+    EXPECT_EQ(room.board().DragSourceRow(), -1);
+}
+
+TEST_F(DropPlayerTest, StaleSourceOrEmptyDragChangesNothing)
+{
+    ASSERT_TRUE(room.league.present());
+    const int rb = room.row("RB");
+    const int32_t first = room.draft(1, 1, rb, 10, 0);
+    clickAt(rb, DraftRoomFixture::col(1, fieldPlayer));
+    // The slot changes hands after the click: the remembered source no longer holds him.
+    DraftModule::UndraftPlayer(nullptr, first);
+    const int32_t second = room.draft(1, 1, rb, 10, 1);
+    room.events.names.clear();
+    dropAt(rb, DraftRoomFixture::col(2, fieldPlayer));
+    grid::GridModel& fg = room.fg();
+    EXPECT_EQ(fg.TextMatrix(rb, DraftRoomFixture::col(1, fieldId)), QString::number(second));
+    EXPECT_TRUE(fg.TextMatrix(rb, DraftRoomFixture::col(2, fieldPlayer)).isEmpty());
+    EXPECT_EQ(rosteredTeam(second), League().TeamIdFromTeamNumber(1));
+    EXPECT_TRUE(room.events.names.isEmpty());
+
+    // A click on an empty slot leaves the drag grid empty: nothing to drop.
+    room.board().ResetDragState();
+    clickAt(rb + 1, DraftRoomFixture::col(4, fieldPlayer));
+    dropAt(rb, DraftRoomFixture::col(5, fieldPlayer));
+    EXPECT_TRUE(fg.TextMatrix(rb, DraftRoomFixture::col(5, fieldPlayer)).isEmpty());
+    EXPECT_TRUE(room.events.names.isEmpty());
+}
+
+TEST_F(DropPlayerTest, FailedRecordingRestoresBothSlotsWithOneMessage)
+{
+    ASSERT_TRUE(room.league.present());
+    const int qb = room.row("QB");
+    const int32_t id = room.draft(0, 2, qb, 10);
+    clickAt(qb, DraftRoomFixture::col(2, fieldPlayer));
+    GenericDb::ExecuteSql(gLeagueDb, "alter table FBRosters rename to FBRostersAway");
+    room.league.messages.shown.clear();
+    room.events.names.clear();
+    dropAt(qb, DraftRoomFixture::col(6, fieldPlayer));
+    GenericDb::ExecuteSql(gLeagueDb, "alter table FBRostersAway rename to FBRosters");
+    grid::GridModel& fg = room.fg();
+    EXPECT_EQ(fg.TextMatrix(qb, DraftRoomFixture::col(2, fieldId)), QString::number(id));
+    EXPECT_TRUE(fg.TextMatrix(qb, DraftRoomFixture::col(6, fieldPlayer)).isEmpty());
+    EXPECT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_TRUE(room.events.names.isEmpty());
+    EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(2));
+}
+
+TEST_F(DropPlayerTest, HeaderRowsLabelColumnAndOccupiedSlotsRefuseTheDrag)
+{
+    ASSERT_TRUE(room.league.present());
+    const int qb = room.row("QB");
+    room.draft(0, 1, qb);
+    dragFromList(0, 5);
+    RosterBoardPresenter& board = room.board();
+    const struct {
+        int row, col;
+    } refused[] = {{0, 5}, {1, 5}, {2, 5}, {qb, 0}, {qb, 3}};
+    for (const auto& cell : refused) {
+        room.fg().SetMouseCell(cell.row, cell.col);
+        int effect = 2;
+        room.fg().Raise(&grid::GridListener::OLEDragOver, effect, 1, 0, 0.0, 0.0, 0);
+        EXPECT_EQ(effect, 0) << cell.row << "," << cell.col;
+    }
+    room.fg().SetMouseCell(qb, 20);
+    EXPECT_TRUE(board.AcceptsDrop());
+}
+
+}  // namespace

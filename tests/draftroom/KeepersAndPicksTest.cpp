@@ -1,0 +1,57 @@
+#include "draftroom/RosterBoardPresenter.h"
+
+#include "DraftRoomFixture.h"
+#include "common/GenericDb.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "platform/grid/GridListener.h"
+#include "platform/runtime/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+
+TEST(KeepersAndPicksTest, KeepersOfANewBoardFileAreDraftedOnceTheLoadEnds)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const int32_t keeper = PlayerModule::PlayerTable(0).GetPlayerId(0);
+    GenericDb::ExecuteSql(gLeagueDb, "update DraftOrder set keeperId = ?, keeperCost = 30 where draftOrder = 2", {keeper});
+    League().reload();
+    ASSERT_FALSE(RosterFileExists());
+    RosterBoardPresenter& board = room.board();
+    board.Update();
+    QString slot;
+    EXPECT_GE(FindPlayerOnRoster(QString::number(keeper), slot), 1);
+    EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBRosters where playerId = ?", {keeper})), 1);
+    // Once only: the next board over the existing file drafts nobody again.
+    RosterBoard::Unload();
+    room.board().Update();
+    EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBRosters")), 1);
+}
+
+TEST(KeepersAndPicksTest, APickOfTheEngineOpensThePopupForItsSlotWhenTheSettingIsOn)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    int opened = 0;
+    PlayerPopupPresenter::SetViewFactory(
+        [&opened](PlayerPopupPresenter&) { return std::make_unique<ScriptedPopupView>([&opened] { ++opened; }); });
+    room.board();
+    gPopupCost = true;
+    room.draft(0, 3, room.row("QB"), 10);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(PlayerPopupPresenter::Instance().lblPlayerId,
+              QString::number(PlayerModule::PlayerTable(0).GetPlayerId(0)));
+    gPopupCost = false;
+    room.draft(1, 3, room.row("RB"), 10);
+    EXPECT_EQ(opened, 1);
+    // A double click opens it whatever the setting.
+    room.fg().SetMouseCell(room.row("RB"), DraftRoomFixture::col(3, fieldPlayer));
+    room.fg().Raise(&grid::GridListener::DblClick);
+    EXPECT_EQ(opened, 2);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "draftroom/PlayerPopupPresenter.h"
+
+#include "DraftRoomFixture.h"
+#include "common/GenericDb.h"
+#include "common/SettingsStore.h"
+#include "platform/runtime/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+
+class PlayerPopupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(room.league.present());
+        row = room.row("QB");
+        id = room.draft(0, 2, row, 12);
+    }
+    double storedCost()
+    {
+        return rt::CDbl(GenericDb::QueryValue(gLeagueDb, "select cost from FBRosters where playerId = ?", {id}));
+    }
+    PlayerPopupPresenter& open()
+    {
+        PlayerPopupPresenter& popup = PlayerPopupPresenter::Instance();
+        popup.Open(room.board(), row, DraftRoomFixture::col(2, fieldVAM));
+        return popup;
+    }
+    QString boardCost() { return room.fg().TextMatrix(row, DraftRoomFixture::col(2, fieldCost)); }
+
+    DraftRoomFixture room;
+    int row = -1;
+    int32_t id = -1;
+};
+
+TEST_F(PlayerPopupTest, EmptyCostOffersTheMinimumBidAndOkWritesIt)
+{
+    room.fg().SetTextMatrix(row, DraftRoomFixture::col(2, fieldCost), QString());
+    League().SetValue("MinBidValue", 1);
+    PlayerPopupPresenter& popup = open();
+    EXPECT_EQ(popup.txtCost, "1");
+    EXPECT_EQ(popup.txtTeam, "Team 2");
+    EXPECT_EQ(popup.lblPlayerId, QString::number(id));
+    popup.okCmd_Click();
+    EXPECT_EQ(storedCost(), 1);
+    EXPECT_EQ(boardCost(), "1");
+}
+
+TEST_F(PlayerPopupTest, EnterOnAnUnchangedCostSavesTheBoardButWritesNoCost)
+{
+    GenericDb::ExecuteSql(gLeagueDb, "update FBRosters set cost = 5 where playerId = ?", {id});
+    PlayerPopupPresenter& popup = open();
+    EXPECT_EQ(popup.txtCost, "12");
+    room.events.names.clear();
+    popup.KeyPress(13);
+    EXPECT_EQ(storedCost(), 5);
+    EXPECT_EQ(room.events.names, (QStringList{"RosterChange", "RosterChange"}));
+}
+
+TEST_F(PlayerPopupTest, ACostThatIsNoNumberOrNegativeIsRefused)
+{
+    for (const char* typed : {"abc", "-3"}) {
+        PlayerPopupPresenter& popup = open();
+        popup.txtCost = QString::fromLatin1(typed);
+        room.events.names.clear();
+        room.league.messages.shown.clear();
+        popup.okCmd_Click();
+        EXPECT_EQ(room.league.messages.shown.size(), 1u) << typed;
+        EXPECT_EQ(storedCost(), 12);
+        EXPECT_EQ(boardCost(), "12");
+        EXPECT_TRUE(room.events.names.isEmpty());
+    }
+}
+
+TEST_F(PlayerPopupTest, TeamNameOfThePopupRenamesTheHeaderOnlyAndEscWritesNothing)
+{
+    PlayerPopupPresenter& popup = open();
+    popup.txtTeam = "Sharks";
+    popup.txtCost = "15";
+    popup.okCmd_Click();
+    EXPECT_EQ(room.fg().TextMatrix(0, DraftRoomFixture::col(2, 0)), "Sharks");
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Team 2");
+    EXPECT_EQ(storedCost(), 15);
+
+    PlayerPopupPresenter& again = open();
+    again.txtCost = "40";
+    again.KeyPress(27);
+    EXPECT_EQ(storedCost(), 15);
+    EXPECT_EQ(boardCost(), "15");
+}
+
+TEST_F(PlayerPopupTest, TheBoxStoresTheSettingAtOnce)
+{
+    PlayerPopupPresenter& popup = open();
+    gPopupCost = true;
+    popup.chkPopup = false;
+    popup.chkPopup_Click();
+    EXPECT_FALSE(gPopupCost);
+    EXPECT_EQ(Settings().GetSetting("Quorvantel", "Settings", "PopupCost"), "0");
+    Settings().DeleteSetting("Quorvantel", "Settings", "PopupCost");
+}
+
+}  // namespace

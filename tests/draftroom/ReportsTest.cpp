@@ -1,0 +1,155 @@
+#include "draftroom/RosterReportPresenter.h"
+#include "draftroom/RoundReportPresenter.h"
+
+#include "DraftRoomFixture.h"
+#include "common/GenericDb.h"
+#include "draft/DraftModule.h"
+#include "platform/runtime/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+using Report = RosterReportPresenter;
+
+void setPlaces(const char* places)
+{
+    kv::FastDicPtr formats = kv::FastDicPtr::Create();
+    formats.SetItem(QStringLiteral("reportsDollarPlaces"), QString::fromLatin1(places));
+    League().setFormattingDict(formats);
+}
+
+TEST(RosterReportTest, RecordsFromTheBoardWithCostPlacesAndNameOnlyTeams)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const int qb = room.row("QB");
+    const int32_t first = room.draft(0, 3, qb, 12.6);
+    room.draft(1, 3, room.row("RB"), 20);
+    const struct {
+        const char* places;
+        const char* text;
+        double value;
+    } cases[] = {{"0", "$13", 13}, {"2", "$12.60", 12.6}};
+    for (const auto& c : cases) {
+        setPlaces(c.places);
+        Report report;
+        const grid::ReportModel& model = report.Report();
+        ASSERT_EQ(model.RecordCount(), 2 + 11);
+        const grid::ReportRecord& record = model.Record(0);
+        EXPECT_EQ(rt::CLng(record.items[Report::colDraftOrder].value), 1);
+        EXPECT_EQ(record.items[Report::colDraftOrder].DisplayText(), "1 ");
+        EXPECT_EQ(record.items[Report::colTeam].value.stringValue(), "Team 3");
+        EXPECT_EQ(record.items[Report::colCost].DisplayText(), c.text) << c.places;
+        EXPECT_DOUBLE_EQ(rt::CDbl(record.items[Report::colCost].value), c.value);
+        EXPECT_EQ(record.items[Report::colPlayer].value.stringValue(),
+                  room.fg().TextMatrix(qb, DraftRoomFixture::col(3, fieldPlayer)));
+        // "fantasy" hides the EAV$ column and leaves its items empty.
+        EXPECT_FALSE(model.Column(Report::colEAV)->visible);
+        EXPECT_EQ(record.items[Report::colEAV].DisplayText(), "");
+        const grid::ReportRecord& nameOnly = model.Record(2);
+        EXPECT_EQ(nameOnly.items[Report::colTeam].value.stringValue(), "My Team");
+        EXPECT_EQ(nameOnly.items[Report::colPlayer].DisplayText(), "");
+    }
+    room.fg().SetTextMatrix(qb, DraftRoomFixture::col(3, fieldCost), "abc");
+    setPlaces("0");
+    League().SetValue("fantasySystem", "roto");
+    Report roto;
+    const grid::ReportItem& cost = roto.Report().Record(0).items[Report::colCost];
+    EXPECT_EQ(cost.DisplayText(), "$0.00");
+    EXPECT_EQ(rt::CDbl(cost.value), 0);
+    EXPECT_TRUE(roto.Report().Column(Report::colEAV)->visible);
+    EXPECT_TRUE(roto.Report().Record(0).items[Report::colEAV].DisplayText().startsWith("$"));
+    (void)first;
+}
+
+TEST(RosterReportTest, ViewsGroupOrSortAndAPickRefills)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    room.draft(0, 5, room.row("QB"), 10);
+    room.draft(1, 2, room.row("RB"), 10);
+    Report byTeam;
+    byTeam.ReportByTeam();
+    EXPECT_EQ(byTeam.SortColumnLetter(), "B");
+    EXPECT_EQ(byTeam.Report().GroupOrder(), std::vector<int>{Report::colTeam});
+    Report byOrder;
+    byOrder.ReportDraftOrder();
+    EXPECT_EQ(byOrder.SortColumnLetter(), "A");
+    const std::vector<grid::ReportRow>& rows = byOrder.Report().Rows();
+    ASSERT_FALSE(rows.empty());
+    // Name-only teams (draft order empty) first, then the picks in draft order.
+    const grid::ReportRecord& last = byOrder.Report().Record(rows.back().record);
+    EXPECT_EQ(last.items[Report::colTeam].value.stringValue(), "Team 2");
+
+    const int32_t id = room.draft(0, 7, room.row("QB"), 10, 1);
+    EXPECT_EQ(byOrder.Report().RecordCount(), 3 + 9);
+    bool found = false;
+    for (int i = 0; i < byOrder.Report().RecordCount(); ++i) {
+        const grid::ReportRecord& record = byOrder.Report().Record(i);
+        if (record.items[Report::colTeam].value.stringValue() == "Team 7" &&
+            !record.items[Report::colPlayer].DisplayText().isEmpty()) {
+            EXPECT_EQ(rt::CLng(record.items[Report::colDraftOrder].value), 3);
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found) << id;
+}
+
+TEST(RoundReportTest, RoundsTeamsAndPicksOfTheRostersTable)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const PlayerS& qbs = PlayerModule::PlayerTable(0);
+    const PlayerS& rbs = PlayerModule::PlayerTable(1);
+    const int16_t team2 = League().TeamIdFromTeamNumber(2);
+    const struct {
+        int32_t id;
+        int16_t team;
+        int order;
+        double cost;
+        const char* position;
+        int round;
+    } picks[] = {{qbs.GetPlayerId(0), team2, 1, 12, "QB", 1},
+                 {rbs.GetPlayerId(0), team2, 14, 12.5, "RB", 1},
+                 {qbs.GetPlayerId(1), League().TeamIdFromTeamNumber(3), 20, 3, "QB", 2},
+                 {qbs.GetPlayerId(2), League().TeamIdFromTeamNumber(4), 40, 1, "QB", 4}};
+    for (const auto& p : picks)
+        GenericDb::ExecuteSql(gLeagueDb,
+                              "insert into FBRosters (playerId, teamId, draftOrder, cost, position, draftRound) "
+                              "values (?, ?, ?, ?, ?, ?)",
+                              {p.id, int32_t(p.team), p.order, p.cost, QString::fromLatin1(p.position), p.round});
+    gRosterListCount = -1;
+    int closed = 0;
+    RoundReportPresenter report([&] { ++closed; });
+    grid::GridModel& fg = report.fg();
+    EXPECT_EQ(fg.Rows(), 5);
+    EXPECT_EQ(fg.Cols(), 13);
+    EXPECT_EQ(fg.TextMatrix(0, 0), "Round");
+    EXPECT_EQ(fg.TextMatrix(0, 1), "My Team");
+    EXPECT_EQ(fg.TextMatrix(4, 0), "4");
+    EXPECT_EQ(fg.TextMatrix(3, 0), "");
+    const QString qbName = qbs.TextMatrixRawRow(0, qbs.ColIndex("PLAYER"));
+    const QString rbName = rbs.TextMatrixRawRow(0, rbs.ColIndex("PLAYER"));
+    EXPECT_EQ(fg.TextMatrix(1, 2), "QB: " + qbName + " $12 RB: " + rbName + " $12.5");
+    EXPECT_EQ(rt::CStr(fg.CellData(1, 2)), "RB");
+    EXPECT_EQ(report.GetColor(1, 2), grid::colorWhite);
+
+    AppEventClass record;
+    room.events.BroadcastAppEvent(nullptr, "RosterChange", record);
+    EXPECT_EQ(closed, 0);
+    room.events.BroadcastAppEvent(nullptr, "PlayerDrafted", record);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST(RoundReportTest, PositionColoursOfTheBaseballLegend)
+{
+    EXPECT_EQ(RoundReportPresenter::PositionColor("1B"), 0xFF8000u);
+    EXPECT_EQ(RoundReportPresenter::PositionColor("P"), 0x0080FFu);
+    EXPECT_EQ(RoundReportPresenter::PositionColor("RP"), 0x0099FFu);
+    EXPECT_EQ(RoundReportPresenter::PositionColor("rp"), grid::colorWhite);
+    EXPECT_EQ(RoundReportPresenter::PositionColor(""), grid::colorWhite);
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+#include "draftroom/RosterBoardPresenter.h"
+
+#include "DraftRoomFixture.h"
+#include "common/GenericDb.h"
+#include "common/SettingsStore.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "platform/runtime/Convert.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+
+TEST(RosterBoardPresenterTest, DemoLayoutBlocksLabelsMergesAndSubtotalRow)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    grid::GridModel& fg = room.fg();
+    EXPECT_EQ(fg.Cols(), 169);
+    EXPECT_EQ(fg.TextMatrix(0, 155), "Team 12");
+    EXPECT_EQ(fg.TextMatrix(1, 155), "RK");
+    EXPECT_EQ(fg.TextMatrix(1, 168), "$");
+    EXPECT_EQ(fg.TextMatrix(2, 0), "Sum");
+    EXPECT_TRUE(fg.IsSubtotal(2));
+    EXPECT_EQ(fg.TextMatrix(3, 0), "QB");
+    EXPECT_EQ(fg.FixedRows(), 2);
+    // The demo league has no defensive-player slots: no "DL" row.
+    EXPECT_EQ(room.row("DL"), -1);
+    const int wr = room.row("WR");
+    const grid::CellRange merged = fg.MergedRange(wr, 0);
+    EXPECT_EQ(merged.r1, wr);
+    EXPECT_EQ(merged.r2, wr + 2);
+    // The team name over its block as one cell.
+    EXPECT_EQ(fg.MergedRange(0, 20).c1, 15);
+    EXPECT_EQ(fg.MergedRange(0, 20).c2, 28);
+    // Stripes on the first block, white on the second.
+    EXPECT_EQ(uint32_t(rt::CLng(fg.Cell(grid::CellSetting::BackColor, 3, 1))), RosterBoardPresenter::stripeColor);
+    EXPECT_EQ(uint32_t(rt::CLng(fg.Cell(grid::CellSetting::BackColor, 3, 15))), grid::colorWhite);
+}
+
+TEST(RosterBoardPresenterTest, DollarFormatOfTheMoneyColumnsFollowsTheReportPlaces)
+{
+    const struct {
+        const char* places;
+        const char* format;
+    } cases[] = {{"0", "$#"}, {"2", "$#.##"}, {nullptr, "$#"}};
+    for (const auto& c : cases) {
+        DraftRoomFixture room;
+        ASSERT_TRUE(room.league.present());
+        kv::FastDicPtr formats = kv::FastDicPtr::Create();
+        if (c.places)
+            formats.SetItem(QStringLiteral("reportsDollarPlaces"), QString::fromLatin1(c.places));
+        League().setFormattingDict(formats);
+        grid::GridModel& fg = room.fg();
+        EXPECT_EQ(fg.ColFormat(DraftRoomFixture::col(1, fieldCost)), c.format) << (c.places ? c.places : "missing");
+        EXPECT_EQ(fg.ColFormat(DraftRoomFixture::col(2, fieldEAV)), c.format);
+        EXPECT_EQ(fg.ColFormat(DraftRoomFixture::col(2, fieldVAM)), "#.##");
+        EXPECT_EQ(fg.ColFormat(DraftRoomFixture::col(2, fieldFP)), "#");
+    }
+}
+
+TEST(RosterBoardPresenterTest, DisplayColumnsFirstStartAllAndRoto)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    RosterBoardPresenter& board = room.board();
+    grid::GridModel& fg = board.fg();
+    auto shown = [&](int field) { return !fg.ColHidden(DraftRoomFixture::col(3, field)); };
+    EXPECT_TRUE(shown(fieldRK));
+    EXPECT_TRUE(shown(fieldPlayer));
+    EXPECT_TRUE(shown(fieldVAM));
+    for (int field : {fieldPos, fieldElig, fieldEAV, fieldFP, fieldRow, fieldId, fieldType, fieldBye, fieldCDM,
+                      fieldCost, fieldDollar})
+        EXPECT_FALSE(shown(field)) << field;
+    EXPECT_EQ(BoardDisplayOptions::ColumnSettingKey(9), "FB-draft210");
+
+    board.ColumnItemClick(0);  // "All"
+    EXPECT_FALSE(board.Options().ColumnChecked("POS/Elig"));
+    for (int field : {fieldCost, fieldPos, fieldFP, fieldBye, fieldEAV})
+        EXPECT_TRUE(shown(field)) << field;
+    EXPECT_FALSE(shown(fieldElig));
+    EXPECT_FALSE(shown(fieldId));
+
+    // The choices come back on the next board.
+    board.Unload();
+    RosterBoard::Unload();
+    EXPECT_TRUE(room.board().Options().ColumnChecked("Cost"));
+
+    Settings().SaveSetting("Quorvantel", "frmDraftSelector", "FB-draft27", "not a Boolean");
+    League().SetValue("fantasySystem", "roto");
+    RosterBoard::Unload();
+    RosterBoardPresenter& roto = room.board();
+    EXPECT_FALSE(roto.Options().ColumnItems()[3].enabled);
+    EXPECT_FALSE(roto.Options().ColumnChecked("Cost"));  // the item's default
+    roto.ColumnItemClick(0);
+    EXPECT_TRUE(roto.fg().ColHidden(DraftRoomFixture::col(1, fieldFP)));
+    Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
+}
+
+TEST(RosterBoardPresenterTest, DisplayRowsHideReserveSlotsOfEveryTeam)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    RosterBoardPresenter& board = room.board();
+    const int reserve = room.row("Reserve");
+    board.RowItemClick(3);
+    EXPECT_TRUE(board.fg().RowHidden(reserve));
+    EXPECT_FALSE(board.fg().RowHidden(room.row("QB")));
+    EXPECT_FALSE(board.fg().RowHidden(2));
+    board.RowItemClick(0);
+    EXPECT_FALSE(board.fg().RowHidden(reserve));
+}
+
+TEST(RosterBoardPresenterTest, BoardFileSavedAndLoadedTwiceKeepsOneSubtotalRow)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const int rows = room.fg().Rows();
+    room.draft(0, 2, room.row("QB"));
+    for (int pass = 0; pass < 2; ++pass) {
+        room.board().SaveTeams();
+        RosterBoard::Unload();
+        grid::GridModel& fg = room.fg();
+        EXPECT_EQ(fg.Rows(), rows);
+        EXPECT_EQ(fg.TextMatrix(3, 0), "QB");
+        EXPECT_EQ(fg.TextMatrix(2, 0), "Sum");
+        EXPECT_FALSE(fg.TextMatrix(3, DraftRoomFixture::col(2, fieldPlayer)).isEmpty());
+        int subtotals = 0;
+        for (int r = 0; r < fg.Rows(); ++r)
+            subtotals += fg.IsSubtotal(r) ? 1 : 0;
+        EXPECT_EQ(subtotals, 1);
+    }
+}
+
+TEST(RosterBoardPresenterTest, SubtotalChoiceIsKeptAndTotalsTheMoneyFields)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    room.draft(0, 1, room.row("QB"), 12);
+    room.draft(1, 1, room.row("RB"), 20);
+    RosterBoardPresenter& board = room.board();
+    EXPECT_EQ(board.fg().TextMatrix(2, DraftRoomFixture::col(1, fieldCost)), "32");
+    board.SetSubtotalChoice(2);
+    EXPECT_EQ(board.fg().TextMatrix(2, DraftRoomFixture::col(1, fieldCost)), "16");
+    EXPECT_EQ(board.fg().TextMatrix(2, 0), "Average");
+    board.SetSubtotalChoice(0);
+    EXPECT_EQ(board.fg().TextMatrix(2, DraftRoomFixture::col(1, fieldCost)), "");
+    RosterBoard::Unload();
+    EXPECT_EQ(room.board().SubtotalChoice(), 0);
+    Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
+}
+
+TEST(RosterBoardPresenterTest, UpdateRosterCalcsRefreshesRowAndRankById)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const int qb = room.row("QB");
+    const int32_t id = room.draft(0, 1, qb, 10, 3);
+    grid::GridModel& fg = room.fg();
+    fg.SetTextMatrix(qb, DraftRoomFixture::col(1, fieldRow), "99");
+    fg.SetTextMatrix(qb, DraftRoomFixture::col(1, fieldRK), "x");
+    // A player no table holds keeps his values; a non-numeric id is reported once.
+    const int rb = room.row("RB");
+    fg.SetTextMatrix(rb, DraftRoomFixture::col(2, fieldPlayer), "Gone");
+    fg.SetTextMatrix(rb, DraftRoomFixture::col(2, fieldId), "4999999");
+    fg.SetTextMatrix(rb, DraftRoomFixture::col(2, fieldRow), "7");
+    fg.SetTextMatrix(rb + 1, DraftRoomFixture::col(3, fieldPlayer), "Odd");
+    fg.SetTextMatrix(rb + 1, DraftRoomFixture::col(3, fieldId), "abc");
+    room.league.messages.shown.clear();
+    room.events.names.clear();
+    room.board().UpdateRosterCalcs();
+    const PlayerS& qbs = PlayerModule::PlayerTable(0);
+    EXPECT_EQ(qbs.GetPlayerId(3), id);
+    EXPECT_EQ(fg.TextMatrix(qb, DraftRoomFixture::col(1, fieldRow)), "3");
+    EXPECT_EQ(fg.TextMatrix(qb, DraftRoomFixture::col(1, fieldRK)), qbs.GetRawData(3, qbs.ColIndex("RK")));
+    EXPECT_EQ(fg.TextMatrix(rb, DraftRoomFixture::col(2, fieldRow)), "7");
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_TRUE(room.league.messages.shown[0].prompt.contains("id='abc'"));
+    EXPECT_EQ(room.events.names, QStringList{"RosterChange"});
+}
+
+TEST(RosterBoardPresenterTest, TeamRenamesByBlockWithDuplicateAndEmptyNames)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    grid::GridModel& fg = room.fg();
+    auto rename = [&](int col, const QString& name) {
+        fg.SetMouseCell(0, col);
+        ASSERT_TRUE(fg.EditCell(0, col));
+        fg.SetEditText(name);
+        fg.CommitEdit();
+    };
+    auto stored = [&](int team) {
+        return rt::CStr(GenericDb::QueryValue(gLeagueDb, "select name from Teams where teamId = ?",
+                                              {int32_t(League().TeamIdFromTeamNumber(int16_t(team)))}));
+    };
+    const QString names[] = {"O'Brien's Bunch", QString::fromUtf8("Équipe Ωμέγα 東京")};
+    for (const QString& name : names) {
+        room.events.names.clear();
+        rename(20, name);
+        EXPECT_EQ(fg.TextMatrix(0, 15), name);
+        EXPECT_EQ(fg.TextMatrix(0, 28), name);
+        EXPECT_EQ(stored(2), name);
+        EXPECT_EQ(League().GetFantasyTeams()[1]->name(), name);
+        EXPECT_TRUE(room.events.names.contains("TeamRenamed"));
+        EXPECT_EQ(room.events.names.last(), "RosterChange");
+    }
+    rename(20, QString());
+    EXPECT_EQ(fg.TextMatrix(0, 20), names[1]);
+    EXPECT_EQ(stored(2), names[1]);
+
+    room.league.messages.shown.clear();
+    rename(20, "Team 3");
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_EQ(room.league.messages.shown[0].prompt, "There is already a team named 'Team 3'");
+    EXPECT_EQ(fg.TextMatrix(0, 20), names[1]);
+    EXPECT_EQ(stored(2), names[1]);
+    EXPECT_EQ(stored(3), "Team 3");
+    // The label column is no team's name.
+    EXPECT_FALSE(fg.EditCell(0, 0));
+}
+
+}  // namespace

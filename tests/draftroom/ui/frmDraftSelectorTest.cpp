@@ -1,0 +1,156 @@
+#include "draftroom/frmDraftSelector.h"
+
+#include "common/GenericDb.h"
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "draftroom/DraftRoomHost.h"
+#include "draftroom/PlayerPopupPresenter.h"
+#include "draftroom/frmDraftRoundReport.h"
+#include "draftroom/frmDraftSelectorReport.h"
+#include "platform/grid/GridListener.h"
+#include "platform/gridview/GridView.h"
+#include "shell/CommandRegistry.h"
+#include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace DraftModule;
+
+// One application for the whole run, left to the process's end: Qt's own statics go first.
+void app()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// The board window on the demo league, as the Rosters command opens it.
+class frmDraftSelectorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app();
+        ASSERT_TRUE(league.present());
+        recalculation = std::make_unique<FullRecalculation>(league.events, QStringLiteral(TOLVERN_BIN_DIR));
+        recalculation->Recalc({});
+        frmDraftSelector::Register();
+        CommandControl rosters;
+        rosters.id = 160;
+        ASSERT_TRUE(CommandRegistry::Run(rosters));
+        board = dynamic_cast<RosterBoardPresenter*>(RosterBoard::Window());
+        ASSERT_NE(board, nullptr);
+        window = dynamic_cast<frmDraftSelector*>(board->View());
+        ASSERT_NE(window, nullptr);
+        window->resize(1500, 900);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        RosterBoard::Unload();
+        RosterBoard::SetFactory({});
+        PlayerPopupPresenter::Unload();
+        PlayerPopupPresenter::SetViewFactory({});
+        CommandRegistry::Clear();
+        SetDraftRoomHost(nullptr);
+        gPopupCost = false;
+    }
+
+    DemoDraftLeague league;
+    // Binds the player tables to its grids: values on the board as after a recalculation.
+    std::unique_ptr<FullRecalculation> recalculation;
+    RosterBoardPresenter* board = nullptr;
+    frmDraftSelector* window = nullptr;
+};
+
+TEST_F(frmDraftSelectorTest, BoardShowsTwelveBlocksSlotsAndSummary)
+{
+    const struct {
+        int16_t type;
+        int32_t record, team, row;
+        double cost;
+    } picks[] = {{0, 0, 1, 3, 25}, {1, 0, 1, 4, 48}, {1, 1, 2, 4, 44}, {2, 0, 3, 6, 39}, {3, 0, 2, 9, 12}};
+    for (const auto& pick : picks) {
+        QString slot = board->fg().TextMatrix(pick.row, 0);
+        ASSERT_TRUE(DraftPlayer(nullptr, pick.row, pick.team, slot, PlayerModule::PlayerTable(pick.type).GetPlayerId(pick.record),
+                                -1, pick.cost, false, QString()));
+    }
+    board->ComputeSubTotals();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Rosters");
+    EXPECT_EQ(board->fg().Cols(), 169);
+    auto* summary = window->findChild<QDockWidget*>("Summary");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_EQ(board->SummaryPane().fg().TextMatrix(1, 0), "Budget");
+    const QPixmap shot = window->grab();
+    EXPECT_FALSE(shot.isNull());
+    if (const char* path = std::getenv("DRAFTROOM_SHOT"))
+        shot.save(QString::fromLocal8Bit(path));
+
+    // The close box only hides the board.
+    window->close();
+    EXPECT_TRUE(RosterBoard::Exists());
+    EXPECT_FALSE(board->Visible());
+}
+
+TEST_F(frmDraftSelectorTest, DropThroughTheModelMovesAPlayer)
+{
+    QString slot = QStringLiteral("RB");
+    const PlayerS& rbs = PlayerModule::PlayerTable(1);
+    const int32_t id = rbs.GetPlayerId(0);
+    ASSERT_TRUE(DraftPlayer(nullptr, 4, 2, slot, id, -1, 10, false, QString()));
+    grid::GridModel& fg = board->fg();
+    fg.SetMouseCell(4, GetRosterCol(2, fieldPlayer));
+    fg.Raise(&grid::GridListener::Click);
+    league.events.names.clear();
+    fg.SetMouseCell(5, GetRosterCol(6, fieldPlayer));
+    int effect = 2;
+    fg.Raise(&grid::GridListener::OLEDragOver, effect, 1, 0, 100.0, 100.0, 0);
+    EXPECT_EQ(effect, 2);
+    fg.Raise(&grid::GridListener::OLEDragDrop, effect, 1, 0, 100.0, 100.0);
+    EXPECT_EQ(fg.TextMatrix(5, GetRosterCol(6, fieldId)), QString::number(id));
+    EXPECT_TRUE(fg.TextMatrix(4, GetRosterCol(2, fieldId)).isEmpty());
+    EXPECT_EQ(league.events.names, (QStringList{"RosterChange", "PlayerDrafted"}));
+    EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select teamId from FBRosters where playerId = ?", {id})),
+              League().TeamIdFromTeamNumber(6));
+}
+
+TEST_F(frmDraftSelectorTest, ReportCommandsOpenTheirWindows)
+{
+    QString slot = QStringLiteral("QB");
+    ASSERT_TRUE(DraftPlayer(nullptr, 3, 2, slot, PlayerModule::PlayerTable(0).GetPlayerId(0), -1, 21, false, QString()));
+    for (int id : {206, 205, 249}) {
+        CommandControl command;
+        command.id = id;
+        EXPECT_TRUE(CommandRegistry::Run(command)) << id;
+    }
+    int rosterReports = 0, roundReports = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        rosterReports += qobject_cast<frmDraftSelectorReport*>(widget) ? 1 : 0;
+        roundReports += qobject_cast<frmDraftRoundReport*>(widget) ? 1 : 0;
+    }
+    EXPECT_EQ(rosterReports, 2);
+    EXPECT_EQ(roundReports, 1);
+    if (const char* folder = std::getenv("DRAFTROOM_SHOTS"))
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<frmDraftSelectorReport*>(widget) || qobject_cast<frmDraftRoundReport*>(widget))
+                widget->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/") + widget->metaObject()->className()
+                                    + QString::number(quintptr(widget) % 1000) + QStringLiteral(".png"));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<frmDraftSelectorReport*>(widget) || qobject_cast<frmDraftRoundReport*>(widget))
+            widget->close();
+    QApplication::processEvents();
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "players/PlayerArray.h"
+
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The text path: the cell's text read by rt::CDbl, none where it raises.
+std::optional<double> textReading(const PlayerArray& cells, int32_t column)
+{
+    return rt::TextNumber(cells.Text(0, column));
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// Cells as the loader and the valuation write them, bad input included.
+std::vector<rt::Variant> storedValues()
+{
+    return {QString(),
+            QStringLiteral("0"),
+            QStringLiteral("12.5"),
+            QStringLiteral(" 12 "),
+            QStringLiteral("1,234"),
+            QStringLiteral("$5"),
+            QStringLiteral("1E-05"),
+            QStringLiteral("True"),
+            QStringLiteral("false"),
+            QStringLiteral("abc"),
+            QStringLiteral("12abc"),
+            QStringLiteral("."),
+            QStringLiteral("8/1/2016"),
+            rt::Variant(),
+            rt::Variant(true),
+            rt::Variant(int32_t(-7)),
+            rt::Variant(int16_t(3)),
+            rt::Variant(0.1 + 0.2),
+            rt::Variant(3.14159265358979),
+            rt::Variant(-0.0),
+            rt::Variant(1e300),
+            rt::Variant(rt::Date{42583}),
+            rt::Variant(rt::Date{42583.5})};
+}
+
+TEST(PlayerArrayTest, TheNumericPathReadsEveryCellAsItsTextReads)
+{
+    PlayerArray cells;
+    const std::vector<rt::Variant> values = storedValues();
+    for (size_t c = 0; c < values.size(); ++c)
+        cells.Set(0, int32_t(c), values[c]);
+    // One column past the written ones: a cell never written.
+    const int32_t columns = int32_t(values.size()) + 1;
+    for (int32_t c = 0; c < columns; ++c) {
+        const std::optional<double> text = textReading(cells, c);
+        const std::optional<double> number = cells.TextNumber(0, c);
+        const std::string cell = cells.Value(0, c).debugText().toStdString();
+        // The numeric path may leave a cell to the text; where it answers, the text agrees.
+        if (number) {
+            ASSERT_TRUE(text) << cell;
+            EXPECT_TRUE(sameBits(*number, *text)) << cell;
+        }
+        if (cells.Value(0, c).isString()) {
+            EXPECT_EQ(number.has_value(), text.has_value()) << cell;
+        }
+    }
+}
+
+TEST(PlayerArrayTest, AWrittenNumberIsItsTextInEveryReading)
+{
+    const double denormal = std::numeric_limits<double>::denorm_min() * 3;
+    const std::vector<double> numbers = {0,     -0.0,        1,      -42,     12.5,   1.0 / 3,     -2.0 / 3 * 1e-7,
+                                         0.1 + 0.2, 2.675,   1e15 + 0.3, 123456789012345678.0, 9.99999999999999e-5,
+                                         1e21,  denormal,    std::nan(""), std::numeric_limits<double>::infinity(),
+                                         -std::numeric_limits<double>::infinity()};
+    PlayerArray written, asText;
+    for (size_t c = 0; c < numbers.size(); ++c) {
+        written.SetNumber(0, int32_t(c), numbers[c]);
+        asText.Set(0, int32_t(c), rt::NumberText(numbers[c]));
+    }
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const auto c = int32_t(i);
+        const std::string x = rt::NumberText(numbers[i]).toStdString();
+        // Numeric reads first, so that the text is made last.
+        EXPECT_TRUE(sameBits(written.Number(0, c), asText.Number(0, c))) << x;
+        EXPECT_EQ(written.IsNumber(0, c), asText.IsNumber(0, c)) << x;
+        EXPECT_EQ(written.TextNumber(0, c).has_value(), asText.TextNumber(0, c).has_value()) << x;
+        if (written.TextNumber(0, c)) {
+            EXPECT_TRUE(sameBits(*written.TextNumber(0, c), *asText.TextNumber(0, c))) << x;
+        }
+        EXPECT_EQ(written.Text(0, c), asText.Text(0, c));
+        EXPECT_TRUE(written.Value(0, c).identical(asText.Value(0, c))) << x;
+    }
+}
+
+TEST(PlayerArrayTest, CopiesAndDatesAgreeWithTheirTexts)
+{
+    PlayerArray cells;
+    const std::vector<rt::Variant> values = storedValues();
+    const auto count = int32_t(values.size());
+    for (int32_t c = 0; c < count; ++c)
+        cells.Set(0, c, values[size_t(c)]);
+    cells.SetNumber(0, count, 1.0 / 7);
+    for (int32_t c = 0; c <= count + 1; ++c) {
+        PlayerArray copied = cells;
+        copied.Copy(0, c, count + 2);
+        PlayerArray byText = cells;
+        byText.Set(0, count + 2, cells.Text(0, c));
+        EXPECT_TRUE(copied.Value(0, count + 2).identical(byText.Value(0, count + 2))) << c;
+        EXPECT_TRUE(sameBits(copied.Number(0, count + 2), byText.Number(0, count + 2))) << c;
+
+        if (const std::optional<rt::Date> date = cells.TextDate(0, c)) {
+            const std::optional<rt::Date> parsed = rt::ParseDate(cells.Text(0, c));
+            ASSERT_TRUE(parsed) << c;
+            EXPECT_EQ(date->serial, parsed->serial) << c;
+        }
+    }
+    EXPECT_TRUE(cells.TextDate(0, count - 2).has_value());
+    EXPECT_FALSE(cells.TextDate(0, count - 1).has_value());  // a time of day: the text decides
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "shell/StartupFixture.h"
+
+#include "draft/engine/RosterBoardWindow.h"
+#include "shell/CommandRegistry.h"
+#include "shell/DraftSummaryWindow.h"
+#include "shell/QtShellWindowFactory.h"
+#include "shell/frmMain.h"
+#include "summaries/QtDraftSummaryCommand.h"
+#include "summaries/frmFBDraftSummary.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// The started football demo league with the summary command registered as the program does.
+class frmMainDraftSummaryTest : public StartupFixture {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "summary";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        QtDraftSummaryCommand::Register();
+        services.windows = &windows;
+        services.createMainForm = [this] { window = std::make_unique<frmMain>(&windows, services.programFolder); };
+        services.showMainForm = [this] {
+            window->presenter().Load();
+            window->resize(1500, 950);
+            window->show();
+        };
+        ASSERT_TRUE(start());
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (gDraftSummary)
+            gDraftSummary->Unload();
+        QApplication::processEvents();
+        window.reset();
+        CommandRegistry::Clear();
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+
+    QAction* draftSummaryItem()
+    {
+        for (QAction* menu : window->menuBar()->actions())
+            if (menu->text() == QLatin1String("&Draft"))
+                for (QAction* item : menu->menu()->actions())
+                    if (item->text() == QLatin1String("&Draft Summary"))
+                        return item;
+        return nullptr;
+    }
+
+    QtShellWindowFactory windows;
+    std::unique_ptr<frmMain> window;
+};
+
+TEST_F(frmMainDraftSummaryTest, TheDraftMenuOpensTheSummaryInTheWorkspace)
+{
+    window->presenter().RefreshCommandStates();
+    QAction* item = draftSummaryItem();
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isEnabled());
+    item->trigger();
+    QApplication::processEvents();
+    auto* summary = dynamic_cast<frmFBDraftSummary*>(gDraftSummary);
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->presenter().fgTop().Rows(), 13);
+    auto* area = window->findChild<QMdiArea*>();
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr, summary);
+    const QString folder = qEnvironmentVariable("SUMMARY_SHOT");
+    if (!folder.isEmpty())
+        window->grab().save(folder + QStringLiteral("/main-FB.png"));
+    item->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(gDraftSummary, summary) << "brought back, not made again";
+}
+
+}  // namespace
