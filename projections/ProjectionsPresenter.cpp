@@ -17,6 +17,8 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/RosterList.h"
 #include "gridui/KeyState.h"
+#include "gridui/PercentileColors.h"
+#include "gridui/playermenu/PlayerPopupMenu.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Recordset.h"
@@ -84,6 +86,7 @@ public:
     void AfterRowColChange(int, int, int newRow, int newCol) override { owner_.RowChanged(list_, newRow, newCol); }
     void AfterUserResize(int, int col) override { owner_.AfterUserResize(list_, col); }
     void MouseDown(int button, int, double, double) override { owner_.MouseDown(list_, button); }
+    void MouseUp(int button, int, double, double) override { owner_.MouseUp(list_, button); }
 
 private:
     ProjectionsPresenter& owner_;
@@ -647,6 +650,7 @@ void ProjectionsPresenter::ApplyRowFilter(int16_t list, const QString& caption, 
     options.minIPP = gMinIPP;
     options.minIPRP = gMinIPRP;
     options.colorProjections = gColorProjections;
+    options.percentileColor = [](double percentile) { return GuiUtility::PercentileColor(rt::Variant(percentile)); };
     options.hideDrafted = hideDrafted();
     options.mlbRosteredOnly = mlbRosteredOnly_;
     if (Edition::IsBaseball())
@@ -909,6 +913,49 @@ void ProjectionsPresenter::MouseDown(int16_t list, int button)
     menuRow_ = row;
     grid.SetRow(row);
     revertList_ = rt::Val(grid.TextMatrix(row, markerCol)) == 1 ? list : -1;
+}
+
+void ProjectionsPresenter::MouseUp(int16_t list, int button)
+{
+    grid::GridModel& grid = PlayerGrid(list);
+    const int row = grid.MouseRow();
+    PlayerMenuPopup* popup = view().MenuPopup();
+    if (loading_ || button != 2 || row <= 0 || row >= grid.Rows() || !popup)
+        return;
+    const PlayerS& players = table(list);
+    GuiHelper::ShowPlayerPopupMenu(*this, *popup, int32_t(rt::Val(players.TextMatrix(row, players.ColIndex(QStringLiteral("playerId"))))),
+                                   players.TextMatrix(row, posCol_[size_t(list)]),
+                                   revertList_ >= 0 ? GuiHelper::extraRevert : int16_t(-1), QString());
+}
+
+void ProjectionsPresenter::DraftSelectedPlayer()
+{
+    const int16_t list = ListOnShow();
+    const grid::GridModel& grid = grids_[size_t(list)];
+    const PlayerS& players = table(list);
+    const int row = grid.SelectedRow(0);
+    PlayerMenuPopup* popup = view().MenuPopup();
+    if (!view().IsShown() || row < 1 || !popup ||
+        !players.TextMatrix(row, players.ColIndex(QStringLiteral("Drafted"))).isEmpty())
+        return;
+    GuiHelper::ShowPlayerPopupMenu(*this, *popup, int32_t(rt::Val(players.TextMatrix(row, players.ColIndex(QStringLiteral("playerId"))))),
+                                   players.TextMatrix(row, posCol_[size_t(list)]), -1, QString());
+}
+
+void ProjectionsPresenter::Revert(int32_t playerId)
+{
+    // The menu names its player, so an earlier right-click elsewhere cannot redirect the revert.
+    const int32_t type = PlayerModule::GetPlayerTypeIndex(playerId);
+    if (type < 0 || type >= gPlayerTypeCount)
+        return;
+    const int row = FindPlayerRow(int16_t(type), playerId);
+    if (row >= 1)
+        revertRow(int16_t(type), row);
+}
+
+void ProjectionsPresenter::SetBusyPointer(bool busy)
+{
+    view().SetBusyPointer(busy);
 }
 
 QString ProjectionsPresenter::PlayerSelected() const

@@ -9,6 +9,8 @@
 #include "projections/ProjectionsLayout.h"
 #include "projections/RowFilter.h"
 #include "projections/SortBar.h"
+#include "gridui/ChooserProjections.h"
+#include "gridui/playermenu/PlayerMenuOwner.h"
 #include "shell/AppEventListener.h"
 #include "valuation/engine/FullRecalculation.h"
 
@@ -27,7 +29,7 @@ class ProjectionsView;
 // tables, the position buttons, the sort bar, the check boxes, edits and reverts, the row filter
 // and colours, the full recalculation, the application-event handlers, locating and printing.
 // Members keep the names other windows call them by.
-class ProjectionsPresenter : public AppEventListener {
+class ProjectionsPresenter : public AppEventListener, public PlayerMenuOwner, public ChooserProjections {
 public:
     static constexpr int listSlots = 10;
 
@@ -70,7 +72,7 @@ public:
     int16_t ListOnShow() const;
     const std::vector<ButtonState>& ListButtonStates() const { return buttons_; }
     void redraw(int16_t index = -1);
-    void RedrawViews(int16_t list);
+    void RedrawViews(int16_t list) override;
     void NewCalcType();
     void Activate();
     // The row-change handler of a list grid.
@@ -116,6 +118,13 @@ public:
 
     // The player menu on the lists.
     void MouseDown(int16_t list, int button);
+    void MouseUp(int16_t list, int button);
+    void DraftSelectedPlayer();
+    // PlayerMenuOwner
+    void Revert(int32_t playerId) override;
+    void LocatePlayer(int32_t playerId) override { LocatePlayer(QString::number(playerId)); }
+    void RenameTeam(const QString&) override {}
+    void SetBusyPointer(bool busy) override;
     int menuRow() const { return menuRow_; }
     int revertList() const { return revertList_; }
     QString PlayerSelected() const;
@@ -162,7 +171,7 @@ public:
     void ChooseColumns();
     void HideChooseColumns();
 
-    QString Caption() const { return caption_; }
+    QString Caption() const override { return caption_; }
     QString GamesCaption() const { return gamesCaption_; }
     bool chkHideDraftedValue() const { return chkHideDrafted_; }
     grid::OleColor StripeColor() const { return stripeColor_; }

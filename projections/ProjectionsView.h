@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class PlayerMenuPopup;
+
 namespace grid {
 class GridModel;
 }
@@ -27,4 +29,6 @@ public:
     virtual void PrintGrid(grid::GridModel& /*grid*/, const QString& /*documentName*/) {}
     virtual void ShowColumnChooser(int16_t /*playerType*/, grid::GridModel& /*grid*/) {}
     virtual void HideColumnChooser() {}
+    // Shows the player menu at the pointer; none headless.
+    virtual PlayerMenuPopup* MenuPopup() { return nullptr; }
 };

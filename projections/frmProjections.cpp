@@ -5,6 +5,8 @@
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
 #include "gridui/QuickDraft.h"
+#include "gridui/frmChooseColumns.h"
+#include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "platform/gridview/GridPictures.h"
 #include "platform/gridview/GridPrinter.h"
 #include "platform/gridview/GridView.h"
@@ -372,6 +374,27 @@ void frmProjections::FocusGrid(int16_t list)
 {
     if (playerGrids_[size_t(list)]->isVisible())
         playerGrids_[size_t(list)]->body()->setFocus();
+}
+
+PlayerMenuPopup* frmProjections::MenuPopup()
+{
+    if (!menuPopup_)
+        menuPopup_ = std::make_unique<QtPlayerMenuPopup>(this);
+    return menuPopup_.get();
+}
+
+void frmProjections::ShowColumnChooser(int16_t playerType, grid::GridModel& grid)
+{
+    if (!chooser_)
+        chooser_ = std::make_unique<frmChooseColumns>(presenter_, window());
+    chooser_->show();
+    chooser_->Init(playerType, grid);
+}
+
+void frmProjections::HideColumnChooser()
+{
+    if (chooser_)
+        chooser_->hide();
 }
 
 bool frmProjections::IsShown() const

@@ -7,12 +7,14 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QPrinter;
+class frmChooseColumns;
 class QPushButton;
 
 namespace grid {
@@ -76,6 +78,9 @@ private:
     void FocusGrid(int16_t list) override;
     bool IsShown() const override;
     void PrintGrid(grid::GridModel& grid, const QString& documentName) override;
+    PlayerMenuPopup* MenuPopup() override;
+    void ShowColumnChooser(int16_t playerType, grid::GridModel& grid) override;
+    void HideColumnChooser() override;
 
     // The window loads on its first use, once the league and its player tables are open.
     void ensureLoaded();
@@ -98,6 +103,9 @@ private:
     QFrame* frameGrid_ = nullptr;
     std::array<grid::GridView*, 7> playerGrids_{};
     QPrinter* printer_ = nullptr;
+    std::unique_ptr<PlayerMenuPopup> menuPopup_;
+    // The one column chooser, made on first use.
+    std::unique_ptr<frmChooseColumns> chooser_;
     bool loaded_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;

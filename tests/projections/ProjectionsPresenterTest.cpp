@@ -679,3 +679,25 @@ TEST_F(ProjectionsBadInputTest, StrangeOverridesAndSettingsGiveTheDefaults)
 }
 
 }  // namespace
+
+namespace {
+
+class ProjectionsMenuTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsMenuTest, TheMenusRevertActsOnItsOwnPlayer)
+{
+    open();
+    const int edited = visibleRows(0)[0], other = visibleRows(0)[3];
+    const QString delivered = cell(0, edited, "Pass YD");
+    ASSERT_TRUE(grid(0).EditCell(edited, table(0).ColIndex(QStringLiteral("Pass YD"))));
+    grid(0).SetEditText(QStringLiteral("9999"));
+    ASSERT_TRUE(grid(0).CommitEdit());
+    grid(0).SetMouseCell(other, 2);
+    window->MouseDown(0, 2);
+    PlayerMenuOwner& owner = *window;
+    owner.Revert(int32_t(rt::Val(cell(0, edited, "playerId"))));
+    EXPECT_EQ(cell(0, edited, "Pass YD"), delivered);
+    EXPECT_EQ(cell(0, edited, "UserOverrides"), QStringLiteral("0"));
+}
+
+}  // namespace

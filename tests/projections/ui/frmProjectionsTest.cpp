@@ -65,6 +65,18 @@ TEST_F(frmProjectionsTest, FootballShowsTheQuarterbacksAndTheNineButtons)
     EXPECT_TRUE(form->presenter().GridVisible(0));
     EXPECT_EQ(form->Caption(), QStringLiteral("Projections"));
     keepScreenshot(QStringLiteral("projections-fb.png"));
+
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Choose Columns"))
+            button->click();
+    QWidget* chooser = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->metaObject()->className() == QByteArray("frmChooseColumns"))
+            chooser = widget;
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->isVisible());
+    form->HideChooseColumns();
+    EXPECT_FALSE(chooser->isVisible());
 }
 
 TEST_F(frmProjectionsTest, BaseballShowsSixteenButtons)
