@@ -1,0 +1,72 @@
+#include "reports/FBCheatsheetBuilder.h"
+
+#include "platform/grid/GridModel.h"
+#include "players/DemoLeagueTables.h"
+#include "valuation/engine/FBCalculations.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FBCheatsheetBuilderTest, ValueOptionsPickColumnHeadingAndOrder)
+{
+    DemoLeagueTables demo{"FB", "customfdb.mdb"};
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    struct Case {
+        const char* option;
+        const char* key;
+        const char* heading;
+        bool ascending, suffix;
+    };
+    const Case cases[] = {
+        {"Expected Auction Value", "EAV$", "EAV$", false, false},
+        {"Adjusted Inflation Value", "INF$", "$", false, false},
+        {"Fantasy Points", "effFP", "Pts", false, false},
+        {"ADP - (Not our Ranking!)", "ADP", "ADP", true, true},
+        {"something else", "effFP", "Pts", false, false},
+    };
+    for (const Case& c : cases) {
+        const FBCheatsheetBuilder::ValueOption option = FBCheatsheetBuilder::ValueOptionFor(QString::fromUtf8(c.option));
+        EXPECT_EQ(option.columnKey, QString::fromUtf8(c.key)) << c.option;
+        EXPECT_EQ(option.heading, QString::fromUtf8(c.heading)) << c.option;
+        EXPECT_EQ(option.ascending, c.ascending) << c.option;
+        EXPECT_EQ(option.adpSuffix, c.suffix) << c.option;
+    }
+}
+
+TEST(FBCheatsheetBuilderTest, DemoLeagueSheetsHoldTheirBlocksAndRowCounts)
+{
+    DemoLeagueTables demo{"FB", "customfdb.mdb"};
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    for (int type = 0; type <= 6; ++type)
+        gPlayerTables[size_t(type)] = demo.load(type);
+    const bool idp = FBCalculations::LeagueUsesIdp();
+    struct Case {
+        bool condensed;
+        int rows;
+        int defensesRow;
+    };
+    const Case cases[] = {{true, idp ? 137 : 68, 35}, {false, idp ? -1 : 104, 58}};
+    for (const Case& c : cases) {
+        grid::GridModel fg;
+        FBCheatsheetBuilder::Build(fg, c.condensed);
+        if (c.rows > 0) {
+            EXPECT_EQ(fg.Rows(), c.rows);
+        }
+        EXPECT_EQ(fg.Cols(), 31);
+        EXPECT_EQ(fg.TextMatrix(0, 1), QStringLiteral("Quarterbacks"));
+        EXPECT_EQ(fg.TextMatrix(0, 25), QStringLiteral("Overall Draft Rank"));
+        EXPECT_EQ(fg.TextMatrix(0, 29), QStringLiteral("VAM"));
+        EXPECT_EQ(fg.TextMatrix(0, 7), QStringLiteral("Running Backs"));
+        EXPECT_EQ(fg.TextMatrix(0, 19), QStringLiteral("Kickers"));
+        EXPECT_EQ(fg.TextMatrix(c.defensesRow, 1), QStringLiteral("Defenses"));
+        EXPECT_EQ(fg.TextMatrix(1, 25), QStringLiteral("1"));
+        EXPECT_FALSE(fg.TextMatrix(1, 26).isEmpty());
+        EXPECT_EQ(fg.TextMatrix(1, 6), QStringLiteral(" "));
+        EXPECT_FALSE(fg.MergedRange(0, 1).IsSingle());
+    }
+}
+
+}  // namespace
