@@ -5,6 +5,7 @@
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "panes/frmPaneTop100.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
             QApplication::restoreOverrideCursor();
     });
 
+    // The windows the start-up creates, registered before it runs.
+    frmPaneTop100::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     std::unique_ptr<frmMain> mainForm;
