@@ -7,6 +7,7 @@
 #include "common/frmProcessing.h"
 #include "draftroom/frmDraftSelector.h"
 #include "projections/frmProjections.h"
+#include "panes/frmPaneTop100.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
@@ -45,6 +46,7 @@ int main(int argc, char* argv[])
     frmProjections::Register();
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
+    frmPaneTop100::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.

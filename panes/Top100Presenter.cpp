@@ -1,0 +1,461 @@
+#include "panes/Top100Presenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Calculations.h"
+#include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "common/SettingsStore.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/league/DraftModule.h"
+#include "gridui/PercentileColors.h"
+#include "league/Converters.h"
+#include "league/LeagueInfo.h"
+#include "platform/grid/RedrawScope.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+
+#include <array>
+
+using grid::SortKind;
+
+namespace {
+
+enum Column : int {
+    colRK = 0, colPlayerId = 1, colPlayer = 2, colPos = 3, colProd = 4, colADP = 5, colDollar = 6, colEAV = 7,
+    colINF = 8, colFP = 9, colDrafted = 10, colSimple = 11, colVAM = 12, colVAM2 = 13, colFrozen = 14, colBye = 15,
+    colPercentile = 16, colCDM = 17, colOrder = 18, colSort = 19, colPlayerType = 20, colINN = 21, colAB = 22,
+    colFP04 = 23, columnCount = 24
+};
+
+// The headings in the order they are written.
+struct Heading {
+    int column;
+    const char* text;
+};
+constexpr std::array<Heading, 23> headings{{
+    {colRK, "RK"}, {colPlayerId, "playerId"}, {colPlayer, "PLAYER"}, {colPos, "POS"}, {colProd, "PROD"},
+    {colADP, "ADP"}, {colSimple, "Simple"}, {colEAV, "EAV$"}, {colINF, "INF$"}, {colBye, "Bye"},
+    {colPercentile, "Percentile"}, {colCDM, "CDM"}, {colFP04, "'04 FP"}, {colFP, "FP"}, {colDollar, "$"},
+    {colFrozen, "Frozen"}, {colVAM, "VAM"}, {colVAM2, "VAM2"}, {colSort, "SORT"}, {colDrafted, "drafted"},
+    {colPlayerType, "playerType"}, {colAB, "AB"}, {colINN, "INN"},
+}};
+constexpr std::array<int, 18> hiddenColumns{colPlayerId, colProd,    colSimple, colEAV,      colINF, colBye,
+                                            colPercentile, colCDM, colFP04,   colSort,     colDollar, colDrafted,
+                                            colFrozen,   colVAM2,    colOrder,  colPlayerType, colAB, colINN};
+
+// The system colour of inactive caption text, the stripes' default.
+constexpr grid::OleColor defaultStripeColor = 0x80000013;
+
+bool isRoto() { return rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("roto"); }
+
+QString dollarFormat()
+{
+    const rt::Variant allowed = League().val(QStringLiteral("DollarsAllowed"));
+    const double dollars = rt::IsNumeric(allowed) ? rt::CDbl(allowed) : 0;
+    return dollars <= 100 ? QStringLiteral("#.##") : QStringLiteral("#");
+}
+
+QString cell(const PlayerArray& cells, int32_t record, int32_t column)
+{
+    return column >= 0 ? cells.Text(record, column) : QString();
+}
+
+}  // namespace
+
+Top100Presenter::Top100Presenter() { fgRight_.AddListener(this); }
+
+void Top100Presenter::setTitle(const QString& title)
+{
+    title_ = title;
+    if (titleChanged_)
+        titleChanged_(title_);
+}
+
+void Top100Presenter::readRosteredCount()
+{
+    try {
+        rosteredCount_ = rt::CLng(GenericDb::QueryValue(
+            gLeagueDb, QStringLiteral("select count(*) from ") + Edition::SportCode() + QStringLiteral("Rosters")));
+    } catch (const rt::Error& error) {
+        rosteredCount_ = 0;
+        Calculations::WriteErrorLog(QStringLiteral("Top 100: rosters count"), error);
+    }
+}
+
+void Top100Presenter::Load()
+{
+    showHidePassCount_ = 0;
+    columnsSized_ = false;
+    grid::RedrawScope off(fgRight_);
+    maxListed_ = Edition::IsBaseball() ? 2000 : 100;
+    readRosteredCount();
+    const rt::Variant stored = rt::Variant(Settings().GetSetting(
+        QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("StripeColor"), QString()));
+    stripeColor_ = rt::IsNumeric(stored) && !rt::CStr(stored).isEmpty() ? grid::OleColor(rt::CLng(stored))
+                                                                        : defaultStripeColor;
+    ColumnSetup();
+    Redraw_FgRight();
+    fgRight_.AutoSize(0, columnCount - 1);
+    columnsSized_ = false;
+    setupSortColumns();
+}
+
+void Top100Presenter::Activate()
+{
+    if (activated_)
+        return;
+    readRosteredCount();
+    activated_ = true;
+    Update();
+}
+
+void Top100Presenter::Update()
+{
+    grid::RedrawScope off(fgRight_);
+    Redraw_FgRight();
+}
+
+void Top100Presenter::UpdateBB(int16_t playerType, int32_t)
+{
+    PlayerModule::PlayerTable(playerType);
+    Update();
+}
+
+void Top100Presenter::ColumnSetup()
+{
+    grid::RedrawScope off(fgRight_);
+    fgRight_.SetCols(columnCount);
+    fgRight_.SetFixedCols(0);
+    if (fgRight_.Rows() < 1)
+        fgRight_.SetRows(1);
+    fgRight_.SetFixedRows(1);
+    for (const Heading& heading : headings)
+        fgRight_.SetTextMatrix(0, heading.column, QLatin1String(heading.text));
+    for (int column : hiddenColumns)
+        fgRight_.SetColHidden(column, true);
+}
+
+void Top100Presenter::setupSortColumns()
+{
+    for (int column = 0; column < columnCount; ++column)
+        fgRight_.SetColSort(column, SortKind::NumericDescending);
+    fgRight_.SetColSort(colADP, SortKind::NumericAscending);
+    fgRight_.SetColSort(colPlayer, SortKind::None);
+    fgRight_.SetColSort(colPos, SortKind::None);
+    sortColumn_ = colVAM;
+}
+
+void Top100Presenter::Redraw_FgRight()
+{
+    grid::RedrawScope off(fgRight_);
+    const bool baseball = Edition::IsBaseball();
+    try {
+        ColumnSetup();
+        if (League().InSeason() > 0)
+            setTitle(QStringLiteral("Top 100 VAM (") + InSeasonModule::GetPeriodName(gStatPeriod) + QLatin1Char(')'));
+        else if (baseball)
+            setTitle(QStringLiteral("Top 100"));
+        fgRight_.SetColHidden(colDollar, true);
+        fgRight_.SetColHidden(colFP, baseball && rt::CStr(League().val(QStringLiteral("fantasySystem"))) != QLatin1String("fantasy"));
+        fgRight_.SetColHidden(colINF, !baseball);
+        fgRight_.SetColHidden(colEAV, !baseball && !DraftModule::IsAuctionDraft());
+        fgRight_.SetRows(1);
+
+        for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+            PlayerS& table = PlayerModule::PlayerTable(type);
+            InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+            const ColumnIndexes columns = gColumnIndexes;
+            const bool preseason = League().InSeason() <= 0;
+            int32_t keyColumn = columns.VAM;
+            bool ascending = false;
+            switch (sortColumn_) {
+            case colADP: keyColumn = columns.ADP; ascending = true; break;
+            case colEAV: keyColumn = columns.EAVDollar; break;
+            case colINF: keyColumn = columns.INFDollar; break;
+            case colVAM: keyColumn = preseason ? columns.effVAM : columns.VAM; break;
+            default: break;
+            }
+            sortAscending_ = ascending;
+            const IndexVector order = table.SortByField(keyColumn, ascending);
+            const PlayerArray& cells = table.getPlayerArray();
+            const int32_t byeCol = table.ColIndex(QStringLiteral("Bye"));
+            for (size_t k = 0; k < order.size(); ++k) {
+                const int32_t record = order[k];
+                const int row = fgRight_.Rows();
+                fgRight_.SetRows(row + 1);
+                const QString position = cell(cells, record, columns.POS);
+                fgRight_.SetTextMatrix(row, colPlayerId, cell(cells, record, columns.playerId));
+                fgRight_.SetTextMatrix(row, colOrder, QString::number(k + 1));
+                fgRight_.SetTextMatrix(row, colPos, position);
+                fgRight_.SetTextMatrix(row, colVAM, cell(cells, record, columns.VAM));
+                fgRight_.SetTextMatrix(row, colVAM2, cell(cells, record, columns.VAM));
+                fgRight_.SetTextMatrix(row, colDollar, cell(cells, record, columns.Dollar));
+                fgRight_.SetTextMatrix(row, colPlayer, cell(cells, record, columns.PLAYER));
+                fgRight_.SetTextMatrix(row, colADP, cell(cells, record, columns.ADP));
+                fgRight_.SetTextMatrix(row, colPercentile, cell(cells, record, columns.Percentile));
+                fgRight_.SetTextMatrix(row, colCDM, cell(cells, record, columns.CDM));
+                fgRight_.SetTextMatrix(row, colFP, cell(cells, record, columns.FP));
+                fgRight_.SetTextMatrix(row, colEAV, cell(cells, record, columns.EAVDollar));
+                fgRight_.SetTextMatrix(row, colINF, cell(cells, record, columns.INFDollar));
+                fgRight_.SetTextMatrix(row, colPlayerType, QString::number(Converters::PlayerTypeFromPosition(position)));
+                fgRight_.SetTextMatrix(row, colAB, columns.AB >= 0 ? cells.Text(record, columns.AB) : QStringLiteral("-1"));
+                fgRight_.SetTextMatrix(row, colINN, columns.IP >= 0 ? cells.Text(record, columns.IP) : QStringLiteral("-1"));
+                if (!baseball && byeCol >= 0)
+                    fgRight_.SetTextMatrix(row, colBye, cells.Text(record, byeCol));
+                if (columns.Simple >= 0)
+                    fgRight_.SetTextMatrix(row, colSimple, cells.Text(record, columns.Simple));
+                for (int bold : {colRK, colPos, colFP})
+                    fgRight_.SetCell(grid::CellSetting::FontBold, row, bold, rt::Variant(true));
+                if (!baseball)
+                    PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
+            }
+        }
+        for (int column = 0; column < columnCount; ++column)
+            fgRight_.SetColKey(column, fgRight_.TextMatrix(0, column));
+        sortFgRight();
+        if (baseball && fgRight_.Rows() > 101 + rosteredCount_)
+            fgRight_.SetRows(101 + rosteredCount_);
+        if (activated_)
+            for (int row = 1; row < fgRight_.Rows(); ++row)
+                PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"),
+                                                  rt::CLng(rt::Variant(fgRight_.TextMatrix(row, colPlayerId))), row);
+        if (!columnsSized_) {
+            fgRight_.AutoSize(0, columnCount - 1);
+            columnsSized_ = true;
+        }
+        applyColumnLayout();
+        if (fgRight_.Rows() > 1)
+            fgRight_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgRight_.Rows() - 1, colPlayer, rt::Variant(true));
+        UpdateGridShowHide(0);
+    } catch (const rt::Error& error) {
+        // A table without one of the columns: the list stays empty rather than half filled.
+        fgRight_.SetRows(1);
+        Calculations::WriteErrorLog(QStringLiteral("Top 100: fill"), error);
+    }
+}
+
+void Top100Presenter::applyColumnLayout()
+{
+    fgRight_.SetColWidth(colADP, 480);
+    fgRight_.SetColWidth(colRK, 330);
+    fgRight_.SetColWidth(colPos, 420);
+    fgRight_.SetColWidth(colPlayer, Edition::IsBaseball() ? (isRoto() ? 1230 : 1080) : 1495);
+    for (int column : {colVAM, colVAM2, colINF})
+        fgRight_.SetColWidth(column, 480);
+    fgRight_.SetColWidth(colEAV, 500);
+    fgRight_.SetColFormat(colFP04, QStringLiteral("#"));
+    fgRight_.SetColFormat(colFP, QStringLiteral("#"));
+    fgRight_.SetColFormat(colVAM, QStringLiteral("#.#"));
+    fgRight_.SetColFormat(colVAM2, QStringLiteral("#.#"));
+    fgRight_.SetColFormat(colSort, QStringLiteral("#"));
+    fgRight_.SetColFormat(colCDM, QStringLiteral("#.#"));
+    fgRight_.SetColFormat(colDollar, dollarFormat());
+    fgRight_.SetColFormat(colEAV, QStringLiteral("#.#"));
+    fgRight_.SetColFormat(colINF, QStringLiteral("#.#"));
+}
+
+void Top100Presenter::sortFgRight()
+{
+    grid::RedrawScope off(fgRight_);
+    if (fgRight_.Rows() > 1) {
+        fgRight_.Select(1, sortColumn_, fgRight_.Rows() - 1, sortColumn_);
+        fgRight_.Sort(SortKind::UseColSort, sortColumn_);
+    }
+    renumberRanks();
+    colorRows();
+}
+
+void Top100Presenter::colorRows() { GuiUtility::ColorGridRows(fgRight_, 2, 1, 0, stripeColor_); }
+
+void Top100Presenter::renumberRanks()
+{
+    const bool unranked = sortColumn_ == colRK || sortColumn_ == colPlayer || sortColumn_ == colPos;
+    if (!Edition::IsBaseball()) {
+        if (unranked)
+            return;
+        for (int row = 1; row < fgRight_.Rows(); ++row)
+            fgRight_.SetTextMatrix(row, colRK, QString::number(row));
+        return;
+    }
+    int rank = 0;
+    for (int row = 1; row < fgRight_.Rows(); ++row) {
+        if (fgRight_.RowHidden(row))
+            continue;
+        fgRight_.SetTextMatrix(row, colRK, unranked ? QString() : QString::number(++rank));
+    }
+}
+
+void Top100Presenter::BeforeSort(int col, int& order)
+{
+    if (col != sortColumn_) {
+        sortColumn_ = col;
+        Redraw_FgRight();
+    }
+    order = col == colPlayer || col == colPos || col == colADP ? 1 : 2;
+}
+
+void Top100Presenter::AfterSort(int, int) { renumberRanks(); }
+
+void Top100Presenter::UpdateGridShowHide(int32_t playerId)
+{
+    grid::RedrawScope off(fgRight_);
+    const int idCol = fgRight_.ColIndex(QStringLiteral("playerId"));
+    const int posCol = fgRight_.ColIndex(QStringLiteral("POS"));
+    const int draftedCol = fgRight_.ColIndex(QStringLiteral("drafted"));
+    const int frozenCol = fgRight_.ColIndex(QStringLiteral("Frozen"));
+    ++showHidePassCount_;
+    const bool quick = playerId != 0 && showHidePassCount_ <= 20;
+    const bool baseball = Edition::IsBaseball();
+    const QString idText = QString::number(playerId);
+    int shown = 0;
+    for (int row = 1; row < fgRight_.Rows(); ++row) {
+        const QString frozenText = fgRight_.TextMatrix(row, frozenCol);
+        const bool frozen = !frozenText.isEmpty() && rt::IsNumeric(rt::Variant(frozenText)) &&
+                            rt::CDbl(rt::Variant(frozenText)) != 0;
+        if (quick) {
+            if (fgRight_.TextMatrix(row, idCol) != idText)
+                continue;
+            const int32_t team = DraftModule::GetDraftedTeamNumber(idText, fgRight_.TextMatrix(row, posCol));
+            fgRight_.SetRowHidden(row, team >= 0 || frozen);
+            fgRight_.SetTextMatrix(row, draftedCol, QString::number(team));
+            break;
+        }
+        const int32_t team = idCol > 0 ? DraftModule::GetDraftedTeamNumber(fgRight_.TextMatrix(row, idCol),
+                                                                             fgRight_.TextMatrix(row, posCol))
+                                       : -1;
+        const int place = baseball ? row : shown + 1;
+        if (team >= 0 || place > maxListed_) {
+            fgRight_.SetRowHidden(row, true);
+        } else {
+            ++shown;
+            fgRight_.SetRowHidden(row, frozen);
+        }
+        fgRight_.SetTextMatrix(row, draftedCol, QString::number(team));
+    }
+    if (showHidePassCount_ > 20)
+        showHidePassCount_ = 0;
+    if (baseball)
+        renumberRanks();
+    colorRows();
+}
+
+void Top100Presenter::MarkPlayerDrafted(int32_t playerId, bool drafted)
+{
+    const QString idText = QString::number(playerId);
+    for (int row = 1; row < fgRight_.Rows(); ++row) {
+        if (fgRight_.TextMatrix(row, colPlayerId) != idText)
+            continue;
+        if (row <= 100)
+            fgRight_.SetRowHidden(row, drafted);
+        fgRight_.SetTextMatrix(row, colDrafted, drafted ? QStringLiteral("-1") : QStringLiteral("0"));
+    }
+}
+
+void Top100Presenter::UpdatePlayerColor(int32_t playerId)
+{
+    const QString idText = QString::number(playerId);
+    for (int row = 1; row < fgRight_.Rows(); ++row)
+        if (fgRight_.TextMatrix(row, colPlayerId) == idText) {
+            PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"), playerId, row);
+            return;
+        }
+}
+
+void Top100Presenter::setRowHiddenByPlayerId(int32_t playerId, bool hide)
+{
+    grid::RedrawScope off(fgRight_);
+    for (int row = 1; row < fgRight_.Rows(); ++row)
+        if (rt::CLng(rt::Variant(fgRight_.TextMatrix(row, colPlayerId))) == playerId) {
+            if (row <= 100)
+                fgRight_.SetRowHidden(row, hide);
+            break;
+        }
+    colorRows();
+}
+
+void Top100Presenter::pickEvent(int32_t playerId, bool drafted)
+{
+    grid::RedrawScope off(fgRight_);
+    MarkPlayerDrafted(playerId, drafted);
+    UpdateGridShowHide(playerId);
+}
+
+void Top100Presenter::RecalcCompletedEvent(AppEventClass&)
+{
+    readRosteredCount();
+    if (!Edition::IsBaseball())
+        UpdateGridShowHide(0);
+    Update();
+}
+
+void Top100Presenter::SettingsChangedEvent()
+{
+    columnsSized_ = false;
+    Update();
+}
+
+void Top100Presenter::LeagueChangedEvent(AppEventClass&)
+{
+    readRosteredCount();
+    columnsSized_ = false;
+    Update();
+}
+
+void Top100Presenter::PlayerFrozenEvent(AppEventClass& record)
+{
+    --rosteredCount_;
+    setRowHiddenByPlayerId(record.playerId, true);
+}
+
+void Top100Presenter::PlayerUnFrozenEvent(AppEventClass& record)
+{
+    ++rosteredCount_;
+    setRowHiddenByPlayerId(record.playerId, false);
+}
+
+void Top100Presenter::RosterClearedEvent()
+{
+    rosteredCount_ = 0;
+    if (Edition::IsBaseball())
+        return;
+    grid::RedrawScope off(fgRight_);
+    for (int row = 1; row < fgRight_.Rows(); ++row) {
+        fgRight_.SetTextMatrix(row, colDrafted, QStringLiteral("-1"));
+        fgRight_.SetRowHidden(row, false);
+    }
+}
+
+void Top100Presenter::PlayerDraftedEvent(AppEventClass& record)
+{
+    ++rosteredCount_;
+    pickEvent(record.playerId, true);
+}
+
+void Top100Presenter::PlayerUnDraftedEvent(AppEventClass& record)
+{
+    --rosteredCount_;
+    // Showing a row again needs the full pass, so the display limit holds.
+    grid::RedrawScope off(fgRight_);
+    MarkPlayerDrafted(record.playerId, false);
+    UpdateGridShowHide(0);
+}
+
+void Top100Presenter::ProjectionsEditedEvent(AppEventClass& record)
+{
+    PlayerModule::FormatPlayerInGrid(fgRight_, QStringLiteral("fgRight"), record.playerId);
+}
+
+void Top100Presenter::PlayerListUpdatedEvent(AppEventClass& record) { ProjectionsEditedEvent(record); }
+
+void Top100Presenter::InSeasonChangedEvent(AppEventClass&)
+{
+    setTitle((Edition::IsBaseball() ? QStringLiteral("Top 100") : QStringLiteral("Top 100 VAM (Vam is Recommended Sort)")) +
+             QStringLiteral(" (") + InSeasonModule::GetPeriodName(gStatPeriod) + QLatin1Char(')'));
+    Update();
+}
+
+void Top100Presenter::FilterChangedEvent() { Update(); }
