@@ -1,3 +1,4 @@
+#include "bench/support/PickCandidates.h"
 #include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
@@ -34,11 +35,6 @@
 
 namespace {
 
-class NoEvents : public AppEventRaiser {
-public:
-    void BroadcastAppEvent(const void*, const QString&, AppEventClass&) override {}
-};
-
 // The headless board with its saves timed, so that the pick is measured without them.
 class TimedBoard : public HeadlessRosterBoard {
 public:
@@ -57,29 +53,6 @@ public:
 void print(const char* name, double value, const char* unit)
 {
     std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
-struct Candidate {
-    int32_t playerId;
-    int16_t type;
-    QString position;
-    double eav;
-};
-
-// The players by EAV$, best first.
-std::vector<Candidate> candidates()
-{
-    std::vector<Candidate> all;
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        PlayerS& table = PlayerModule::PlayerTable(t);
-        InSeasonModule::SetColumnIndexes(table, 0);
-        const int32_t posCol = table.ColIndex(QStringLiteral("POS"));
-        for (int32_t record = 0; record < table.rows(); ++record)
-            all.push_back({table.GetPlayerId(record), t, table.TextMatrixRawRow(record, posCol),
-                           table.NumberRawRow(record, gColumnIndexes.EAVDollar)});
-    }
-    std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.eav > b.eav; });
-    return all;
 }
 
 }  // namespace
@@ -128,11 +101,10 @@ int main(int argc, char** argv)
         for (int16_t t = 0; t < gPlayerTypeCount; ++t)
             PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
 
-        NoEvents events;
-        SetAppEventRaiser(&events);
+        SetAppEventRaiser(nullptr);  // picks announce nothing
         RosterBoard::SetFactory([] { return std::make_unique<TimedBoard>(); });
         RosterBoardWindow& window = RosterBoard::CreateHidden();
-        FullRecalculation recalculation(events, QStringLiteral(TOLVERN_BIN_DIR));
+        FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
         recalculation.Recalc(InflationModule::SumDraftedAmounts(&window.fg()));
         window.SaveTeams();
         TimedBoard::saveNs = 0;
@@ -144,7 +116,7 @@ int main(int argc, char** argv)
             recalculation.Recalc(InflationModule::SumDraftedAmounts(&window.fg()));
         const double recalcMs = double(clock.nsecsElapsed()) / 1e6 / runs;
 
-        const std::vector<Candidate> pool = candidates();
+        const std::vector<PickCandidate> pool = PickCandidates();
         size_t next = 0;
         int picks = 0;
         qint64 pickNs = 0;
@@ -152,7 +124,7 @@ int main(int argc, char** argv)
             const int16_t team = DraftModule::GetCurrentTeamNumber();
             if (team < 1)
                 break;
-            const Candidate& c = pool[next++];
+            const PickCandidate& c = pool[next++];
             QString slot;
             int32_t lastOpen = 0;
             bool usedFlex = false;

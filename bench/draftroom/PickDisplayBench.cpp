@@ -1,3 +1,4 @@
+#include "bench/support/PickCandidates.h"
 #include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
@@ -37,37 +38,9 @@
 
 namespace {
 
-class NoEvents : public AppEventRaiser {
-public:
-    void BroadcastAppEvent(const void*, const QString&, AppEventClass&) override {}
-};
-
 void print(const char* name, double value, const char* unit)
 {
     std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
-struct Candidate {
-    int32_t playerId;
-    int16_t type;
-    QString position;
-    double eav;
-};
-
-// The players by EAV$, best first.
-std::vector<Candidate> candidates()
-{
-    std::vector<Candidate> all;
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        PlayerS& table = PlayerModule::PlayerTable(t);
-        InSeasonModule::SetColumnIndexes(table, 0);
-        const int32_t posCol = table.ColIndex(QStringLiteral("POS"));
-        for (int32_t record = 0; record < table.rows(); ++record)
-            all.push_back({table.GetPlayerId(record), t, table.TextMatrixRawRow(record, posCol),
-                           table.NumberRawRow(record, gColumnIndexes.EAVDollar)});
-    }
-    std::stable_sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) { return a.eav > b.eav; });
-    return all;
 }
 
 // How a pick's time is spent: the engine's record alone, with the windows following, and with the
@@ -77,7 +50,7 @@ enum class Follow { None, Windows, Recalc };
 // Drafts the next players for the team on the clock and undoes each pick untimed; the average
 // milliseconds of a timed pick.
 double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppEventRaiser& raiser,
-                 const std::vector<Candidate>& pool)
+                 const std::vector<PickCandidate>& pool)
 {
     SetAppEventRaiser(&raiser);
     grid::GridModel& board = *RosterBoard::Grid();
@@ -88,7 +61,7 @@ double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppE
         const int16_t team = DraftModule::GetCurrentTeamNumber();
         if (team < 1)
             break;
-        const Candidate& c = pool[next];
+        const PickCandidate& c = pool[next];
         QString slot;
         int32_t lastOpen = 0;
         bool usedFlex = false;
@@ -107,8 +80,7 @@ double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppE
             recalculation.Recalc(InflationModule::SumDraftedAmounts(&board));
         ns += clock.nsecsElapsed();
         ++picks;
-        NoEvents quiet;
-        SetAppEventRaiser(&quiet);
+        SetAppEventRaiser(nullptr);
         DraftModule::UndraftPlayer(nullptr, c.playerId);
         SetAppEventRaiser(&raiser);
     }
@@ -157,9 +129,9 @@ int main(int argc, char** argv)
         for (int16_t t = 0; t < gPlayerTypeCount; ++t)
             PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
 
-        NoEvents quiet;
         DispatchedAppEvents dispatched;
-        SetAppEventRaiser(&quiet);
+        SetAppEventRaiser(nullptr);
+        AppEventRaiser& quiet = AppEvents();  // the default raiser, which drops every event
         // The player lists: the recalculation's grids bound to the player tables.
         FullRecalculation recalculation(quiet, QStringLiteral(TOLVERN_BIN_DIR));
         recalculation.Recalc({});
@@ -171,7 +143,7 @@ int main(int argc, char** argv)
         RosterReportPresenter byOrder;
         byOrder.ReportDraftOrder();
 
-        const std::vector<Candidate> pool = candidates();
+        const std::vector<PickCandidate> pool = PickCandidates();
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < runs; ++i)

@@ -31,11 +31,6 @@
 
 namespace {
 
-class NoEvents : public AppEventRaiser {
-public:
-    void BroadcastAppEvent(const void*, const QString&, AppEventClass&) override {}
-};
-
 void readTables()
 {
     PlayerModule::CreatePlayerTypeMap();
@@ -165,8 +160,7 @@ int main(int argc, char** argv)
         readTables();
         const double loadMs = medianMs(runs, readTables);
 
-        NoEvents events;
-        FullRecalculation recalculation(events, QStringLiteral(TOLVERN_BIN_DIR));
+        FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
         recalculation.Recalc({});
         const double recalcMs = medianMs(runs, [&] { recalculation.Recalc({}); });
         // The refresh after a pick while the recalculate-during-draft setting is off.
