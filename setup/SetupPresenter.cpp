@@ -201,6 +201,16 @@ void SetupPresenter::ReloadFromObjects()
     notify();
 }
 
+void SetupPresenter::ProgramSettingsChanged()
+{
+    ProgramSettingsPage stored(false);
+    stored.Load();
+    for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i)
+        if (stored.Has(ProgramSettingsPage::Option(i)))
+            settings.setValue(ProgramSettingsPage::Option(i), stored.value(ProgramSettingsPage::Option(i)));
+    notify();
+}
+
 void SetupPresenter::ResetDirty()
 {
     ownDirty_ = ownDirtyRequiresReset_ = recomputeDraftOrder_ = keepersWarned_ = false;

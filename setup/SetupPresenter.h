@@ -209,6 +209,8 @@ public:
 
     // Program settings page and formatting.
     ProgramSettingsPage settings;
+    // The settings dialog stored its options: the page takes them without marking a change.
+    void ProgramSettingsChanged();
     std::array<QString, 3> places;  // cheat sheet, projections, reports
 
     // The menu page.

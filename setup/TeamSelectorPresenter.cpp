@@ -266,3 +266,20 @@ void TeamSelectorPresenter::AfterMoveRow(int, int)
         host_->UpdateTeamOrder();
     markChanged();
 }
+
+void TeamSelectorPresenter::MouseDown(int button, int, double, double)
+{
+    const bool onTeamCell = grid_.MouseRow() >= 1 && grid_.MouseCol() == colTeam;
+    dragRow_ = button == 1 && onTeamCell ? grid_.MouseRow() : -1;
+}
+
+void TeamSelectorPresenter::MouseUp(int, int, double, double)
+{
+    const int from = dragRow_;
+    const int to = grid_.MouseRow();
+    dragRow_ = -1;
+    if (from < 1 || to < 1 || to >= grid_.Rows() || to == from)
+        return;
+    grid_.MoveRow(from, to);
+    AfterMoveRow(from, to);
+}

@@ -67,6 +67,9 @@ public:
     void BeforeEdit(int row, int col, bool& cancel) override;
     void AfterEdit(int row, int col) override;
     void AfterMoveRow(int row, int position) override;
+    // A team is dragged by its Team cell: pressed on one row, released on another.
+    void MouseDown(int button, int shift, double x, double y) override;
+    void MouseUp(int button, int shift, double x, double y) override;
 
 private:
     void markChanged() { gridDirty_ = gridDirtyRequiresReset_ = true; }
@@ -82,5 +85,6 @@ private:
     bool addEnabled_ = true;
     bool removeEnabled_ = true;
     QString textBeforeEdit_;
+    int dragRow_ = -1;
     std::vector<int> newIdRows_;
 };

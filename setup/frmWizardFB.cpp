@@ -8,6 +8,7 @@
 #include "common/AppDefaultsClass.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "setup/frmLeagueDialogs.h"
+#include "setup/frmSettings.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/MainModule.h"
@@ -836,7 +837,7 @@ void runMainWindowMember(const QString& member)
         {QStringLiteral("mnuMockDraft"), 218},                {QStringLiteral("mnuWebUpdate_Click"), 163},
         {QStringLiteral("mnuExpandedCheatsheet_Click"), 150}, {QStringLiteral("mnuCondensedCheatsheet_Click"), 241},
         {QStringLiteral("mnuRosters_Click"), 160},            {QStringLiteral("mnuDraftAdvisor_click"), 203},
-        {QStringLiteral("mnuDraftSummary_Click"), 161}};
+        {QStringLiteral("mnuDraftSummary_Click"), 161},       {QStringLiteral("mnuSettings_Click"), 242}};
     if (gMainForm && ids.contains(member))
         gMainForm->ExecuteMenuItem(ids.value(member), false);
 }
@@ -874,6 +875,7 @@ void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile
         gSetupForm->JumpTabMain();
         gSetupForm->Maximize();
     });
+    CommandRegistry::Register(242, [](CommandControl&) { frmSettings::ShowModal(QApplication::activeWindow()); });
     CommandRegistry::Register(235, [](CommandControl&) { LeagueDialogs::ShowNewLeague(QApplication::activeWindow()); });
     CommandRegistry::Register(148, [files](CommandControl&) {
         LeagueDialogs::ShowSwitchLeagues(QApplication::activeWindow(), files);

@@ -52,6 +52,11 @@ public:
     bool Dirty() const override { return loaded_ && presenter_.Dirty(); }
     void Save() override;
     void ReloadFromObjects() override;
+    void ProgramSettingsChanged() override
+    {
+        if (loaded_)
+            presenter_.ProgramSettingsChanged();
+    }
 
     // QuickDraftSetup
     void SetDirty(bool dirty) override { presenter_.SetDirty(dirty); }

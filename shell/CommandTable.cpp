@@ -44,7 +44,8 @@ std::vector<MenuEntry> Menus(bool baseball, int season)
                       item(148, QStringLiteral("&Switch Leagues")),
                       item(236, QStringLiteral("&Import %1 Leagues").arg(season - 1)),
                       item(243, QStringLiteral("&Backup/Export Leagues")),
-                      item(244, QStringLiteral("&Restore Leagues"))}});
+                      item(244, QStringLiteral("&Restore Leagues")),
+                      item(242, QStringLiteral("Program Se&ttings"), true)}});
     menus.push_back({QStringLiteral("&Player"),
                      {item(237, QStringLiteral("&Add Player")),
                       item(149, QStringLiteral("&Projections")),

@@ -16,6 +16,8 @@ public:
     virtual void Save() = 0;
     // Reloads the controls from the current league.
     virtual void ReloadFromObjects() = 0;
+    // The program settings dialog stored its options: the settings page shows them.
+    virtual void ProgramSettingsChanged() {}
 };
 
 // The edition's setup window, created at start-up; null while none is registered.
