@@ -1,8 +1,14 @@
 #include "setup/frmWizardFB.h"
 
+#include "common/SettingsStore.h"
+#include "gridui/QuickDraft.h"
+#include "setup/frmSettings.h"
+
 #include "draft/DemoDraftLeague.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -69,6 +75,29 @@ TEST_F(SetupWindowsTest, SetupWindowBuildsOnTheDemoLeagueLinksSwitchPagesAndFini
               1);
     EXPECT_EQ(window.pages()->currentIndex(), 0);
     EXPECT_FALSE(window.Dirty());
+}
+
+TEST_F(SetupWindowsTest, SettingsDialogShowsTheStoredOptionsAndF2FlipsQuickDraft)
+{
+    DemoDraftLeague league;
+    Settings().DeleteSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"));
+    gQuickDraft = false;
+    frmSettings dialog;
+    dialog.show();
+    QApplication::processEvents();
+    shot(dialog, "settings-dialog");
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Settings"));
+    EXPECT_TRUE(dialog.box(ProgramSettingsPage::PopupCost)->isChecked());
+    EXPECT_FALSE(dialog.box(ProgramSettingsPage::Reserves)->isChecked());
+    EXPECT_EQ(dialog.box(ProgramSettingsPage::IncludeReserves), nullptr);
+
+    // The key reaches the dialog before the focused box.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(dialog.box(ProgramSettingsPage::Tooltips), &press);
+    EXPECT_TRUE(dialog.box(ProgramSettingsPage::QuickDraft)->isChecked());
+    EXPECT_TRUE(gQuickDraft);
+    gQuickDraft = false;
+    Settings().DeleteSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"));
 }
 
 }  // namespace
