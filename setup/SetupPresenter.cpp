@@ -23,6 +23,7 @@
 #include "setup/LeagueTemplates.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/SetupMessage.h"
+#include "setup/SetupSaveRunner.h"
 #include "shell/ProjectionsWindow.h"
 
 #include <QCoreApplication>
@@ -1235,30 +1236,28 @@ bool SetupPresenter::saveFromScreen(bool clearRosters)
     chkUseRushingRB_Click(chkUseRushingRB);
     chkUseReceivingWR_Click(chkUseReceivingWR);
     const bool teamsDirty = teams_.Dirty();
-    db::Database& db = GenericDb::Opened(gLeagueDb);
-    try {
-        db::Transaction transaction(db);
-        SaveFormatting(db);
-        League().SetNewNumberTeams(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))));
-        SaveLeagueParameters(db);
-        SavePositions(db);
-        SaveScoring();
-        SaveAdvancedScoring();
-        teams_.UpdateFantasyTeams();
-        draftOrder_.UpdateDraftOrder(teams_.GetFantasyTeams(), btnDraftType);
-        if (clearRosters)
-            db.Execute(QStringLiteral("delete from ") + sportTable("Rosters"));
-        transaction.Commit();
-    } catch (const std::exception& error) {
-        // Every table is as before: the memory follows them again, the edits stay on screen.
-        teams_.ForgetNewIds(teams_.RowsGivenNewIds());
-        if (teamsDirty)
-            teams_.MarkChanged();
-        League().reload();
-        ScoringList().reload();
-        AdvScoringList().load(leagueText("fantasySystem"));
-        SetupMessage::Show(QStringLiteral("The league settings could not be saved: ") + QString::fromUtf8(error.what()),
-                           SetupMessage::OkOnly, SetupMessage::Critical);
+    const bool written = SetupSaveRunner::WriteLeague(
+        [this](db::Database& db) {
+            SaveFormatting(db);
+            League().SetNewNumberTeams(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))));
+            SaveLeagueParameters(db);
+            SavePositions(db);
+            SaveScoring();
+            SaveAdvancedScoring();
+            teams_.UpdateFantasyTeams();
+            draftOrder_.UpdateDraftOrder(teams_.GetFantasyTeams(), btnDraftType);
+        },
+        clearRosters,
+        [this, teamsDirty] {
+            // Every table is as before: the memory follows them again, the edits stay on screen.
+            teams_.ForgetNewIds(teams_.RowsGivenNewIds());
+            if (teamsDirty)
+                teams_.MarkChanged();
+            League().reload();
+            ScoringList().reload();
+            AdvScoringList().load(leagueText("fantasySystem"));
+        });
+    if (!written) {
         notify();
         return false;
     }
@@ -1266,35 +1265,6 @@ bool SetupPresenter::saveFromScreen(bool clearRosters)
     League().reload();
     ReloadFromObjects();
     return true;
-}
-
-bool SetupPresenter::HasNonKeeperPicks() const
-{
-    const QString sql = QStringLiteral("select count(*) from ") + sportTable("Rosters") +
-                        QStringLiteral(" where playerId not in (select keeperId from DraftOrder where keeperId>0)");
-    return rt::CLng(GenericDb::QueryValueOrEmpty(gLeagueDb, sql)) > 0;
-}
-
-void SetupPresenter::RunResetAndRecalc(bool reset)
-{
-    if (reset)
-        DraftModule::ResetDraft();
-    if (services_.loadPlayers)
-        services_.loadPlayers();
-    if (reset) {
-        // The keepers go back on the board before the values are computed, so the values count
-        // them as drafted.
-        RosterBoardWindow& board = RosterBoard::CreateHidden();
-        board.Update();
-        DraftModule::DraftKeepers(this);
-    }
-    if (gProjections)
-        gProjections->FormInitialize(true);
-    else if (services_.recalculate)
-        services_.recalculate();
-    MockDraftSettings::SavePickCount(
-        AppDefaults().leagueName(),
-        MockDraftSettings::DefaultPickCount(League().TotalStartersCount(), int32_t(leagueNumber("NumberTeams"))));
 }
 
 void SetupPresenter::SaveWithChecks(int16_t& cancel)
@@ -1333,23 +1303,11 @@ void SetupPresenter::SaveWithChecks(int16_t& cancel)
         }
     }
     const bool reset = DirtyRequiresReset();
-    if (reset && HasNonKeeperPicks()) {
-        const QString question =
-            keepersWarned_ ? QStringLiteral("Applying these changes will cause your roster to be reset and ") + crLf +
-                                 QStringLiteral("KEEPERS WILL BE LOST and have to be re-entered") + crLf +
-                                 QStringLiteral("Are you sure?")
-                           : QStringLiteral("Applying these changes will cause your roster to be reset") + crLf +
-                                 QStringLiteral("Are you sure?");
-        if (SetupMessage::Show(question, SetupMessage::YesNo, SetupMessage::Question) != SetupMessage::Yes) {
-            cancel = 1;
-            return;
-        }
+    if (!SetupSaveRunner::ConfirmReset(reset, keepersWarned_)) {
+        cancel = 1;
+        return;
     }
-    if (reset && RosterBoard::Exists()) {
-        RosterBoard::Unload();
-        if (services_.pumpEvents)
-            services_.pumpEvents();
-    }
+    SetupSaveRunner::CloseBoardForReset(reset, services_);
     if (services_.unloadWeeklyWindows)
         services_.unloadWeeklyWindows();
     if (services_.pumpEvents)
@@ -1362,11 +1320,13 @@ void SetupPresenter::SaveWithChecks(int16_t& cancel)
         cancel = 1;
         return;
     }
-    RunResetAndRecalc(reset);
+    SetupSaveRunner::ResetAndRecalc(reset, this, services_);
+    MockDraftSettings::SavePickCount(
+        AppDefaults().leagueName(),
+        MockDraftSettings::DefaultPickCount(League().TotalStartersCount(), int32_t(leagueNumber("NumberTeams"))));
     if (gProjections)
         gProjections->UnFreeze();
-    AppEventClass record;
-    AppEvents().BroadcastAppEvent(this, QStringLiteral("SettingsChanged"), record);
+    SetupSaveRunner::AnnounceSettingsChanged(this);
     ResetDirty();
     notify();
 }

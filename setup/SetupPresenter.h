@@ -243,8 +243,6 @@ private:
     void SaveScoring();
     void SaveAdvancedScoring();
     bool saveFromScreen(bool clearRosters);
-    bool HasNonKeeperPicks() const;
-    void RunResetAndRecalc(bool reset);
     void LoadGridFile(int grid, const QString& fileName, QStringList& missing);
 
     SetupServices services_;

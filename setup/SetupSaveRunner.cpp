@@ -1,0 +1,102 @@
+#include "setup/SetupSaveRunner.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/AppEventClass.h"
+#include "common/AppEventRaiser.h"
+#include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "draft/engine/DraftReset.h"
+#include "draft/engine/Keepers.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "platform/database/Transaction.h"
+#include "platform/runtime/Convert.h"
+#include "setup/SetupMessage.h"
+#include "shell/ProjectionsWindow.h"
+
+namespace SetupSaveRunner {
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+
+QString rostersTable()
+{
+    return Edition::SportCode() + QStringLiteral("Rosters");
+}
+
+bool HasNonKeeperPicks()
+{
+    const QString sql = QStringLiteral("select count(*) from ") + rostersTable() +
+                        QStringLiteral(" where playerId not in (select keeperId from DraftOrder where keeperId>0)");
+    return rt::CLng(GenericDb::QueryValueOrEmpty(gLeagueDb, sql)) > 0;
+}
+
+}  // namespace
+
+bool ConfirmReset(bool reset, bool keepersWarned)
+{
+    if (!reset || !HasNonKeeperPicks())
+        return true;
+    const QString question = keepersWarned ? QStringLiteral("Applying these changes will cause your roster to be reset and ") +
+                                                 crLf + QStringLiteral("KEEPERS WILL BE LOST and have to be re-entered") +
+                                                 crLf + QStringLiteral("Are you sure?")
+                                           : QStringLiteral("Applying these changes will cause your roster to be reset") +
+                                                 crLf + QStringLiteral("Are you sure?");
+    return SetupMessage::Show(question, SetupMessage::YesNo, SetupMessage::Question) == SetupMessage::Yes;
+}
+
+void CloseBoardForReset(bool reset, const SetupServices& services)
+{
+    if (reset && RosterBoard::Exists()) {
+        RosterBoard::Unload();
+        if (services.pumpEvents)
+            services.pumpEvents();
+    }
+}
+
+bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRosters,
+                 const std::function<void()>& restore)
+{
+    db::Database& db = GenericDb::Opened(gLeagueDb);
+    try {
+        db::Transaction transaction(db);
+        writes(db);
+        if (clearRosters)
+            db.Execute(QStringLiteral("delete from ") + rostersTable());
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        restore();
+        SetupMessage::Show(QStringLiteral("The league settings could not be saved: ") + QString::fromUtf8(error.what()),
+                           SetupMessage::OkOnly, SetupMessage::Critical);
+        return false;
+    }
+    return true;
+}
+
+void ResetAndRecalc(bool reset, const void* owner, const SetupServices& services,
+                    const std::function<void()>& beforeRecalc)
+{
+    if (reset)
+        DraftModule::ResetDraft();
+    if (services.loadPlayers)
+        services.loadPlayers();
+    if (reset) {
+        RosterBoardWindow& board = RosterBoard::CreateHidden();
+        board.Update();
+        DraftModule::DraftKeepers(owner);
+    }
+    if (beforeRecalc)
+        beforeRecalc();
+    if (gProjections)
+        gProjections->FormInitialize(true);
+    else if (services.recalculate)
+        services.recalculate();
+}
+
+void AnnounceSettingsChanged(const void* sender)
+{
+    AppEventClass record;
+    AppEvents().BroadcastAppEvent(sender, QStringLiteral("SettingsChanged"), record);
+}
+
+}  // namespace SetupSaveRunner

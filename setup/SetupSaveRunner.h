@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/database/Database.h"
+#include "setup/SetupServices.h"
+
+#include <functional>
+
+// The save sequence both editions' setup windows share: the reset question, the league writes in
+// one transaction, the draft reset with the keepers drafted again, the player reload, the
+// recalculation and the announcement. Each window adds its own steps through the callbacks.
+namespace SetupSaveRunner {
+
+// Asks before a reset when a rostered player is no keeper; false when the user declines.
+bool ConfirmReset(bool reset, bool keepersWarned);
+// A reset rebuilds the roster board: the open one goes first.
+void CloseBoardForReset(bool reset, const SetupServices& services);
+// Runs the writes in one transaction, clearing the rosters inside it for a reset. On a failure
+// every table stays as it was, restore brings the memory back in line with them, the user is
+// told, and the result is false.
+bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRosters,
+                 const std::function<void()>& restore);
+// After the writes: the reset, the player reload, the keepers back on a new hidden board before
+// the values (so they count as drafted), the edition's step, then the recalculation.
+void ResetAndRecalc(bool reset, const void* owner, const SetupServices& services,
+                    const std::function<void()>& beforeRecalc = {});
+void AnnounceSettingsChanged(const void* sender);
+
+}  // namespace SetupSaveRunner
