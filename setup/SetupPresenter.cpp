@@ -20,9 +20,11 @@
 #include "platform/runtime/Convert.h"
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
+#include "setup/LeagueFormatting.h"
 #include "setup/LeagueTemplates.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/SetupMessage.h"
+#include "setup/SetupNumbers.h"
 #include "setup/SetupSaveRunner.h"
 #include "shell/ProjectionsWindow.h"
 
@@ -40,30 +42,9 @@ const QString auction = QStringLiteral("Auction");
 const char* const groupTags[SetupPresenter::GroupCount] = {"qb", "rb", "wr", "te", "k", "d", "idp"};
 const char* const idpRows[] = {"DL", "LB", "DB"};
 
-// A number the setup can write: no "$", no digit grouping, finite.
-std::optional<double> numberOf(const QString& text)
-{
-    if (text.contains(u'$') || text.contains(u','))
-        return std::nullopt;
-    const auto value = rt::ParseNumber(text);
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return value;
-}
-
-double numberOr0(const QString& text)
-{
-    return numberOf(text).value_or(0);
-}
-
-// At most one decimal, no trailing point.
-QString formatOneDecimal(double value)
-{
-    QString text = QString::number(rt::Round(value, 1), 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
+using SetupNumbers::FormatPositionCount;
+using SetupNumbers::numberOf;
+using SetupNumbers::numberOr0;
 
 QString sportTable(const char* kind)
 {
@@ -299,7 +280,7 @@ void SetupPresenter::LoadPositions()
             continue;
         row.start.text = rt::NumberText(rt::CDbl(League().val(row.start.tag)));
         if (row.max.enabled)
-            row.max.text = formatOneDecimal(League().maxAllowedCap(row.max.tag));
+            row.max.text = FormatPositionCount(League().maxAllowedCap(row.max.tag));
     }
 }
 
@@ -333,11 +314,7 @@ void SetupPresenter::LoadAdvancedScoring()
 
 void SetupPresenter::LoadFormatting()
 {
-    const char* const keys[] = {"cheatsheetDollarPlaces", "projectionsDollarPlaces", "reportsDollarPlaces"};
-    kv::FastDicPtr dict = League().formattingDict();
-    for (int k = 0; k < 3; ++k)
-        places[size_t(k)] = dict && dict.Exists(QString::fromLatin1(keys[k])) ? rt::CStr(dict.Item(QString::fromLatin1(keys[k])))
-                                                                          : QStringLiteral("0");
+    places = LeagueFormatting::Load();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -405,7 +382,7 @@ void SetupPresenter::chkHide_Click(bool ticked)
                            ticked ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-bool SetupPresenter::ShowAtStartup() const
+bool SetupPresenter::ShowAtStartup()
 {
     return Settings()
                .GetSetting(Shared::ProgramTitle, QStringLiteral("Setup"), QStringLiteral("ActivateSetup"),
@@ -495,7 +472,7 @@ bool validatePositionBox(SetupBox& box, PositionRow& row)
 {
     const bool cancel = DataCheck::IsInvalidNumber(box.text, 0, 100);
     if (!cancel)
-        box.text = formatOneDecimal(rt::CDbl(rt::Variant(box.text)));
+        box.text = FormatPositionCount(rt::CDbl(rt::Variant(box.text)));
     const auto start = numberOf(row.start.text);
     const auto max = numberOf(row.max.text);
     if (start && max && *start > *max && row.max.enabled)
@@ -1134,22 +1111,6 @@ QString SetupPresenter::FirstInvalidValue()
     return {};
 }
 
-void SetupPresenter::SaveFormatting(db::Database& db)
-{
-    const char* const keys[] = {"cheatsheetDollarPlaces", "projectionsDollarPlaces", "reportsDollarPlaces"};
-    kv::FastDicPtr dict = League().formattingDict();
-    for (int k = 0; k < 3; ++k) {
-        const QString key = QLatin1String(keys[k]);
-        const int32_t digits = int32_t(rt::RoundHalfEven(numberOr0(places[size_t(k)])));
-        if (dict) {
-            if (dict.Exists(key))
-                dict.Remove(key);
-            dict.Add(key, rt::Variant(QString::number(digits)));
-        }
-        db.Execute(QStringLiteral("update Formatting set formatDigits=? where fieldName=?"), {digits, key});
-    }
-}
-
 void SetupPresenter::SaveLeagueParameters(db::Database& db)
 {
     const int eav = sliderEAV >= 1 && sliderEAV <= 3 ? sliderEAV : 2;
@@ -1238,7 +1199,7 @@ bool SetupPresenter::saveFromScreen(bool clearRosters)
     const bool teamsDirty = teams_.Dirty();
     const bool written = SetupSaveRunner::WriteLeague(
         [this](db::Database& db) {
-            SaveFormatting(db);
+            LeagueFormatting::Save(db, places);
             League().SetNewNumberTeams(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))));
             SaveLeagueParameters(db);
             SavePositions(db);

@@ -2,8 +2,10 @@
 
 #include "draft/engine/DraftOrderPresenter.h"
 #include "platform/database/Database.h"
+#include "setup/LeagueFormatting.h"
 #include "setup/ProgramSettingsPage.h"
 #include "setup/RangeGrid.h"
+#include "setup/SetupBox.h"
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorPresenter.h"
 
@@ -15,22 +17,6 @@
 #include <functional>
 #include <memory>
 #include <vector>
-
-// A text box of the setup window as its logic sees it.
-struct SetupBox {
-    QString text;
-    QString tag;
-    bool visible = true;
-    bool enabled = true;
-};
-
-// One roster-position row of the League Info tab: label, Start box and Max box, both tagged with
-// the position name.
-struct PositionRow {
-    QString label;
-    SetupBox start;
-    SetupBox max;
-};
 
 // The logic of the football league setup window: its pages and navigation, the change flags, the
 // loaders, the guarded save that rewrites the league in one transaction, resets the draft when
@@ -105,8 +91,8 @@ public:
     void SelectLeagueTab(int tab) { leagueTab_ = tab; }
     // A menu-page link by the name of the member it runs.
     void RunLink(const QString& member);
-    void chkHide_Click(bool ticked);
-    bool ShowAtStartup() const;
+    static void chkHide_Click(bool ticked);
+    static bool ShowAtStartup();
 
     // League Info: positions, flex, team count.
     std::array<PositionRow, PositionSlots> positions;
@@ -211,7 +197,7 @@ public:
     ProgramSettingsPage settings;
     // The settings dialog stored its options: the page takes them without marking a change.
     void ProgramSettingsChanged();
-    std::array<QString, 3> places;  // cheat sheet, projections, reports
+    LeagueFormatting::Places places;
 
     // The menu page.
     QString lblLeague;
@@ -237,7 +223,6 @@ private:
     // The first value the save cannot write, as "<caption>: This value must be a number"; the
     // page it stands on is shown.
     QString FirstInvalidValue();
-    void SaveFormatting(db::Database& db);
     void SaveLeagueParameters(db::Database& db);
     void SavePositions(db::Database& db);
     void SaveScoring();

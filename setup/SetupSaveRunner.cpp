@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventClass.h"
 #include "common/AppEventRaiser.h"
+#include "common/Calculations.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "draft/engine/DraftReset.h"
@@ -65,6 +66,7 @@ bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRos
             db.Execute(QStringLiteral("delete from ") + rostersTable());
         transaction.Commit();
     } catch (const std::exception& error) {
+        Calculations::WriteErrorLog(QStringLiteral("The league settings could not be saved"));
         restore();
         SetupMessage::Show(QStringLiteral("The league settings could not be saved: ") + QString::fromUtf8(error.what()),
                            SetupMessage::OkOnly, SetupMessage::Critical);

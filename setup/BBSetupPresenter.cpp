@@ -1,0 +1,1251 @@
+#include "setup/BBSetupPresenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/DataCheck.h"
+#include "common/Edition.h"
+#include "common/GenericDb.h"
+#include "draft/DraftModule.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "draft/league/DraftModule.h"
+#include "gridui/EavOption.h"
+#include "league/Converters.h"
+#include "league/InflationClass.h"
+#include "league/LeagueInfo.h"
+#include "platform/runtime/DateTime.h"
+#include "platform/database/Recordset.h"
+#include "platform/runtime/Convert.h"
+#include "players/ScoringParameter.h"
+#include "players/ScoringParamterList.h"
+#include "setup/LeagueTemplates.h"
+#include "setup/SetupMessage.h"
+#include "setup/SetupNumbers.h"
+#include "setup/SetupPresenter.h"
+#include "setup/SetupSaveRunner.h"
+#include "shell/MainModule.h"
+#include "shell/ProjectionsWindow.h"
+#include "valuation/engine/InflationModule.h"
+
+#include <cmath>
+
+using SetupNumbers::FormatPositionCount;
+using SetupNumbers::numberOf;
+using SetupNumbers::numberOr0;
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+const QString serpentine = QStringLiteral("Serpentine");
+const QString auction = QStringLiteral("Auction");
+const QString expectedAuctionValue = QStringLiteral("Expected Auction Value");
+const QString adjustedInflationValue = QStringLiteral("Adjusted Inflation Value");
+const QString fantasyPoints = QStringLiteral("Fantasy Points");
+const QString rotoScoringValue = QStringLiteral("Roto Scoring Value");
+const QString adpChoice = QStringLiteral("ADP - (Not our Ranking!)");
+
+enum ScoreCol { colBatting = 0, colBattingValue, colPitching, colPitchingValue };
+
+QString sportTable(const char* kind)
+{
+    return Edition::SportCode() + QLatin1String(kind);
+}
+
+QString leagueText(const char* key)
+{
+    const rt::Variant value = League().val(QLatin1String(key));
+    return value.isNull() ? QString() : rt::CStr(value);
+}
+
+double leagueNumber(const char* key)
+{
+    const rt::Variant value = League().val(QLatin1String(key));
+    return value.isNull() || !rt::IsNumeric(value) ? 0 : rt::CDbl(value);
+}
+
+bool leagueFlag(const char* key)
+{
+    const rt::Variant value = League().val(QLatin1String(key));
+    return !value.isNull() && rt::IsNumeric(value) && rt::CDbl(value) != 0;
+}
+
+std::vector<ChoiceEntry> entriesOf(const QStringList& texts)
+{
+    std::vector<ChoiceEntry> entries;
+    for (const QString& text : texts)
+        entries.push_back({text, false, true});
+    return entries;
+}
+
+bool cellTrue(const grid::GridModel& grid, int row, int col)
+{
+    const QString text = grid.TextMatrix(row, col);
+    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || numberOr0(text) != 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Choice buttons
+
+void ChoiceButton::Choose(const QString& text)
+{
+    for (ChoiceEntry& entry : entries)
+        entry.checked = entry.text == text;
+    caption = text;
+}
+
+void ChoiceButton::SetAvailable(const QString& text, bool available)
+{
+    for (ChoiceEntry& entry : entries)
+        if (entry.text == text)
+            entry.available = available;
+}
+
+bool ChoiceButton::Available(const QString& text) const
+{
+    for (const ChoiceEntry& entry : entries)
+        if (entry.text == text)
+            return entry.available;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid edit rules
+
+// A category name is never edited; a value only beside a category, checked against -100 to 100.
+class BBSetupPresenter::ScoreGridRules : public grid::GridListener {
+public:
+    explicit ScoreGridRules(BBSetupPresenter& setup) : setup_(setup) {}
+    void BeforeEdit(int row, int col, bool& cancel) override
+    {
+        const grid::GridModel& fg = setup_.fg_;
+        if (row < 1 || col == colBatting || col == colPitching || fg.TextMatrix(row, col - 1).isEmpty()) {
+            cancel = true;
+            return;
+        }
+        setup_.dirty_ = true;
+    }
+    void ValidateEdit(int row, int col, bool& cancel) override
+    {
+        grid::GridModel& fg = setup_.fg_;
+        if (fg.ColDataType(col) == grid::DataType::Boolean)
+            return;
+        cancel = DataCheck::IsInvalidNumber(fg.EditText(), -100, 100);
+        (void)row;
+    }
+
+private:
+    BBSetupPresenter& setup_;
+};
+
+// Team names are fixed; every check cell can be ticked.
+class BBSetupPresenter::ExcludeGridRules : public grid::GridListener {
+public:
+    explicit ExcludeGridRules(BBSetupPresenter& setup) : setup_(setup) {}
+    void BeforeEdit(int row, int col, bool& cancel) override
+    {
+        if (row < 1 || col == 0 || col == 2) {
+            cancel = true;
+            return;
+        }
+        setup_.dirty_ = true;
+    }
+
+private:
+    BBSetupPresenter& setup_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Creation and loading
+
+BBSetupPresenter::BBSetupPresenter(SetupServices services)
+    : services_(std::move(services)),
+      draftOrder_(*this),
+      scoreRules_(std::make_unique<ScoreGridRules>(*this)),
+      excludeRules_(std::make_unique<ExcludeGridRules>(*this))
+{
+    btnDraftType.entries = entriesOf({serpentine, auction, QStringLiteral("Straight")});
+    btnDraftType.caption = QStringLiteral("Serpentine Draft Order");
+    btnAdpType.entries = entriesOf({QStringLiteral("Blended"), QStringLiteral("Yahoo"), QStringLiteral("CBS"),
+                                    QStringLiteral("ESPN"), QStringLiteral("NFBC"), QStringLiteral("MFL")});
+    btnAdpType.caption = QStringLiteral("Blended");
+    const QStringList display = {expectedAuctionValue, adjustedInflationValue, fantasyPoints, rotoScoringValue, adpChoice};
+    cheatsheetDisplayOption.entries = entriesOf(display);
+    rankDisplayOption.entries = entriesOf(display);
+    cheatsheetDisplayOption.caption = rankDisplayOption.caption = QStringLiteral("Expected Auction Value (EAV$)");
+    txtTeamCount.text = QStringLiteral("12");
+    txtDollarsAllowed.text = QStringLiteral("260");
+    txtMinBidValue.text = QStringLiteral("0");
+    txtPositionElig.text = QStringLiteral("0");
+    btnLeagueTemplate = QStringLiteral("Select League Template");
+    for (PositionRow& row : positions) {
+        row.start.text = QStringLiteral("0");
+        row.max.text = QStringLiteral("10");
+    }
+
+    fg_.SetCols(4);
+    fg_.SetRows(1);
+    fg_.SetFixedRows(1);
+    fg_.SetFixedCols(0);
+    fg_.Options().Editable = 2;
+    const char* const scoreHeadings[] = {"Batting", "Val", "Pitching", "Val"};
+    const grid::Twips scoreWidths[] = {1830, 405, 1800, 405};
+    for (int col = 0; col < 4; ++col) {
+        fg_.SetTextMatrix(0, col, QLatin1String(scoreHeadings[col]));
+        fg_.SetColWidth(col, scoreWidths[col]);
+    }
+    SetScoreColumnType(grid::DataType::Number);
+    fg_.AddListener(scoreRules_.get());
+
+    fgExclude_.SetCols(4);
+    fgExclude_.SetRows(2);
+    fgExclude_.SetFixedRows(1);
+    fgExclude_.SetFixedCols(0);
+    fgExclude_.Options().Editable = 2;
+    const char* const excludeHeadings[] = {"Team", "Val", "Team", "Val"};
+    const grid::Twips excludeWidths[] = {2100, 405, 2100, 405};
+    for (int col = 0; col < 4; ++col) {
+        fgExclude_.SetTextMatrix(0, col, QLatin1String(excludeHeadings[col]));
+        fgExclude_.SetColWidth(col, excludeWidths[col]);
+    }
+    fgExclude_.SetColDataType(1, grid::DataType::Boolean);
+    fgExclude_.SetColDataType(3, grid::DataType::Boolean);
+    fgExclude_.AddListener(excludeRules_.get());
+}
+
+BBSetupPresenter::~BBSetupPresenter()
+{
+    fg_.RemoveListener(scoreRules_.get());
+    fgExclude_.RemoveListener(excludeRules_.get());
+}
+
+void BBSetupPresenter::notify()
+{
+    if (changed_)
+        changed_();
+}
+
+const QStringList& BBSetupPresenter::LeagueTypes()
+{
+    static const QStringList types = {QStringLiteral("AL/NL"), QStringLiteral("AL"), QStringLiteral("NL")};
+    return types;
+}
+
+void BBSetupPresenter::Load()
+{
+    activated_ = keepersWarned_ = false;
+    currentPage_ = 0;
+    for (PositionRow& row : positions) {
+        row.start.text = QStringLiteral("0");
+        row.max.text = QStringLiteral("10");
+    }
+    lblLeague = AppDefaults().leagueName();
+    places = LeagueFormatting::Load();
+    try {
+        templateNames_ = LeagueTemplates::TemplateNames(gLeagueDb);
+    } catch (const std::exception&) {
+        templateNames_.clear();
+        SetupMessage::Show(QStringLiteral("The table LeagueTemplates could not be read: the template menu stays empty."),
+                           SetupMessage::OkOnly, SetupMessage::Exclamation);
+    }
+    BindPositions();
+    FillExcludeNames();
+    ReloadFromObjects();
+    ApplyScoringSystem();
+    ResetDirty();
+    notify();
+}
+
+void BBSetupPresenter::BindPositions()
+{
+    positionCount_ = 0;
+    try {
+        db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from ") +
+                                                                      sportTable("PositionParameters") +
+                                                                      QStringLiteral(" order by sortKey"));
+        for (; !rs.Eof() && positionCount_ < SlotCount; rs.MoveNext()) {
+            PositionRow& row = positions[size_t(positionCount_++)];
+            const QString name = rt::CStr(rs[QStringLiteral("positionName")]);
+            const bool skipped = name == QLatin1String("gui-skip");
+            row.label = skipped ? QString() : rt::CStr(rs[QStringLiteral("screenLabel")]);
+            row.start.tag = row.max.tag = skipped ? QString() : name;
+            row.start.visible = row.max.visible = !skipped;
+            row.max.enabled = DraftModule::IsStarterSlot(name);
+            if (!row.max.enabled)
+                row.max.text = QStringLiteral("N/A");
+        }
+    } catch (const std::exception&) {
+        SetupMessage::Show(QStringLiteral("The table ") + sportTable("PositionParameters") +
+                               QStringLiteral(" could not be read: the roster positions stay empty."),
+                           SetupMessage::OkOnly, SetupMessage::Exclamation);
+    }
+    // Slots beyond the position rows are hidden, their Max box with them.
+    for (int i = positionCount_; i < SlotCount; ++i) {
+        positions[size_t(i)].start.visible = positions[size_t(i)].max.visible = false;
+        positions[size_t(i)].start.tag = positions[size_t(i)].max.tag = QString();
+    }
+}
+
+void BBSetupPresenter::FillExcludeNames()
+{
+    fgExclude_.SetRows(2);
+    try {
+        db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select teamName, longTeamName, league from ") +
+                                                                      sportTable("Teams") +
+                                                                      QStringLiteral(" order by league, longTeamName"));
+        int row = 1;
+        int col = 0;
+        QString previous;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString team = rt::CStr(rs[0]);
+            if (team == QLatin1String("D/A"))
+                continue;
+            const QString league = rt::CStr(rs[2]);
+            // The second league starts the right-hand column; any later league continues below
+            // it rather than writing over its names.
+            if (!previous.isEmpty() && league != previous && col == 0) {
+                row = 1;
+                col = 2;
+            }
+            if (fgExclude_.Rows() < row + 1)
+                fgExclude_.SetRows(row + 1);
+            fgExclude_.SetTextMatrix(row, col, rt::CStr(rs[1]));
+            fgExclude_.SetCellData(row, col, rt::Variant(team));
+            ++row;
+            previous = league;
+        }
+    } catch (const std::exception&) {
+        SetupMessage::Show(QStringLiteral("The table ") + sportTable("Teams") +
+                               QStringLiteral(" could not be read: no teams can be excluded."),
+                           SetupMessage::OkOnly, SetupMessage::Exclamation);
+    }
+}
+
+void BBSetupPresenter::ReloadFromObjects()
+{
+    LoadLeagueParameters();
+    LoadPositionCounts();
+    LoadScoringGrid();
+    settings.Load();
+    places = LeagueFormatting::Load();
+    teams_.InitFantasyTeams(this);
+    if (!auctionStyle) {
+        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
+        teams_.SetBudgetColVisible(false);
+        draftOrder_.SetCostColVisible(false);
+    }
+    draftOrder_.InitDraftOrder();
+    ResetDirty();
+    notify();
+}
+
+void BBSetupPresenter::LoadLeagueParameters()
+{
+    txtTeamCount.text = QString::number(League().GetNumberFantasyTeams());
+    chkAdvanced = leagueFlag("rotoAdvanced") ? 1 : 0;
+    sliderEAV = GuiUtility::ValidEavOption(int16_t(leagueNumber("eavOption")));
+    fantasySelected = leagueText("fantasySystem") == QLatin1String("fantasy");
+    cheatsheetDisplayOption.Choose(leagueText("cheatsheetDisplayOption"));
+    rankDisplayOption.Choose(leagueText("rankDisplayOption"));
+    btnAdpType.Choose(leagueText("adpType"));
+    if (LeagueTypes().contains(leagueText("leagueType")))
+        cmbLeague = leagueText("leagueType");
+    txtDollarsAllowed.text = rt::NumberText(leagueNumber("DollarsAllowed"));
+    // The pitching split is loaded last and decides when the two do not add up.
+    sliderHittingSplit = int(rt::RoundHalfEven(100 * leagueNumber("hittingSplit")));
+    sliderPitchingSplit_Change(int(rt::RoundHalfEven(100 * leagueNumber("pitchingSplit"))));
+    txtMinBidValue.text = rt::NumberText(leagueNumber("MinBidValue"));
+    txtPositionElig.text = rt::NumberText(leagueNumber("positionEligibility"));
+    chkAutoInflation = leagueNumber("autoInflation") != 0 ? 1 : 0;
+    chkUseFp = leagueFlag("useFP") ? 1 : 0;
+    InflationModule::LoadInflation();
+    sliderInflation = int(rt::RoundHalfEven(Inflation().overall));
+    SetDraftTypeChoice(leagueText("draftType"));
+    auctionStyle = DraftModule::IsAuctionDraft();
+    // Exclusions: the league's keys, compared exactly with the names' short names.
+    kv::FastDicPtr excluded = League().excludeTeams();
+    for (int row = 1; row < fgExclude_.Rows(); ++row)
+        for (int col : {0, 2}) {
+            const QString team = rt::CStr(fgExclude_.CellData(row, col));
+            const bool ticked = excluded && !team.isEmpty() && excluded.Exists(team);
+            fgExclude_.SetTextMatrix(row, col + 1, ticked ? QStringLiteral("True") : QStringLiteral("False"));
+        }
+}
+
+void BBSetupPresenter::LoadPositionCounts()
+{
+    for (int i = 0; i < positionCount_; ++i) {
+        PositionRow& row = positions[size_t(i)];
+        if (!row.start.tag.isEmpty())
+            row.start.text = FormatPositionCount(leagueNumber(row.start.tag.toLatin1().constData()));
+        if (row.max.enabled && !row.max.tag.isEmpty())
+            row.max.text = FormatPositionCount(League().maxAllowedCap(row.max.tag));
+    }
+}
+
+void BBSetupPresenter::LoadScoringGrid()
+{
+    const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
+    fg_.SetRows(1);
+    fg_.SetRows(1 + ScoringList().list().Count());
+    int batting = 1;
+    int pitching = 1;
+    for (const auto& entry : ScoringList().list()) {
+        const auto parameter = entry.item.objectAs<ScoringParameter>();
+        if (!parameter || parameter->fantasySystem() != system)
+            continue;
+        const bool pitcher = numberOr0(parameter->positionCategoryId()) != 0;
+        int& row = pitcher ? pitching : batting;
+        const int col = pitcher ? colPitching : colBatting;
+        fg_.SetTextMatrix(row, col, parameter->longParameterName());
+        fg_.SetTextMatrix(row, col + 1, rt::NumberText(parameter->score()));
+        fg_.SetCellData(row, col + 1, entry.item);
+        ++row;
+    }
+    fg_.SetRows(std::max(batting, pitching));
+}
+
+void BBSetupPresenter::ProgramSettingsChanged()
+{
+    ProgramSettingsPage stored(false);
+    stored.Load();
+    for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i)
+        if (stored.Has(ProgramSettingsPage::Option(i)))
+            settings.setValue(ProgramSettingsPage::Option(i), stored.value(ProgramSettingsPage::Option(i)));
+    notify();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Change state and pages
+
+bool BBSetupPresenter::Dirty() const
+{
+    return draftOrder_.Dirty() || teams_.Dirty() || dirtyRequiresReset_ || dirty_;
+}
+
+bool BBSetupPresenter::DirtyRequiresReset() const
+{
+    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_;
+}
+
+bool BBSetupPresenter::SupportsSave() const
+{
+    return draftOrder_.Dirty() || teams_.Dirty() || dirty_;
+}
+
+void BBSetupPresenter::ResetDirty()
+{
+    dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
+    teams_.ResetDirty();
+    draftOrder_.ResetDirty();
+}
+
+void BBSetupPresenter::ShowPage(int page)
+{
+    currentPage_ = std::clamp(page, 0, PageCount - 1);
+    notify();
+}
+
+void BBSetupPresenter::RunLink(const QString& member)
+{
+    static const QHash<QString, int> pages = {{QStringLiteral("mnuLeagueSetup"), 1},   {QStringLiteral("mnuFantasyTeams"), 2},
+                                              {QStringLiteral("mnuDraftingOrder"), 3}, {QStringLiteral("mnuAuctionSettings"), 4},
+                                              {QStringLiteral("mnuExclude"), 5},       {QStringLiteral("mnuGoals"), 6},
+                                              {QStringLiteral("mnuSettings"), 7}};
+    static const QHash<QString, QString> mainMembers = {
+        {QStringLiteral("mnuCreateNew"), QStringLiteral("ShowNewLeague")},
+        {QStringLiteral("mnuSwitch"), QStringLiteral("SwitchLeaguesMenu")},
+        {QStringLiteral("mnuImport"), QStringLiteral("ImportLastYearsLeagues")},
+        {QStringLiteral("mnuProjections"), QStringLiteral("mnuProjections_Click")},
+        {QStringLiteral("mnuMockDraft"), QStringLiteral("mnuMockDraft")},
+        {QStringLiteral("mnuWebUpdate"), QStringLiteral("mnuWebUpdate_Click")},
+        {QStringLiteral("mnuExpandedCheatsheets"), QStringLiteral("mnuExpandedCheatsheet_Click")},
+        {QStringLiteral("mnuCondensedCheatsheets"), QStringLiteral("mnuCondensedCheatsheet_Click")},
+        {QStringLiteral("mnuRosters"), QStringLiteral("mnuRosters_Click")},
+        {QStringLiteral("mnuDraftIntel"), QStringLiteral("mnuDraftIntel_Click")},
+        {QStringLiteral("mnuDraftAdvisor"), QStringLiteral("mnuDraftAdvisor_click")},
+        {QStringLiteral("mnuDraftSummary"), QStringLiteral("mnuDraftSummary_Click")},
+        {QStringLiteral("mnuMisc"), QStringLiteral("mnuSettings_Click")},
+        {QStringLiteral("mnuUpload"), QStringLiteral("mnuUpload")}};
+    if (pages.contains(member)) {
+        ShowPage(pages.value(member));
+        return;
+    }
+    if (mainMembers.contains(member) && services_.mainWindowMember)
+        services_.mainWindowMember(mainMembers.value(member));
+}
+
+void BBSetupPresenter::LeagueChangedEvent()
+{
+    ReloadFromObjects();
+    lblLeague = AppDefaults().leagueName();
+    btnLeagueTemplate = QStringLiteral("Select League Template");
+    ShowPage(0);
+}
+
+void BBSetupPresenter::TeamRenamedEvent()
+{
+    teams_.InitFantasyTeams(this);
+    draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
+    notify();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field checks and team count
+
+void BBSetupPresenter::txtTeamCount_Change(const QString& text)
+{
+    txtTeamCount.text = text;
+    dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = true;
+    WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
+}
+
+bool BBSetupPresenter::txtTeamCount_Validate()
+{
+    // The team grid holds at most 50 teams, so that is the box's limit too.
+    if (DataCheck::IsInvalidNumber(txtTeamCount.text, 1, TeamSelectorPresenter::MaxTeams)) {
+        txtTeamCount_Change(QStringLiteral("1"));
+        notify();
+        return true;
+    }
+    return false;
+}
+
+void BBSetupPresenter::txtTeamCount_LostFocus()
+{
+    if (txtTeamCount_Validate())
+        return;
+    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    if (teams_.GetCurrentCount() != count) {
+        teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
+        UpdateDraftOrderControl();
+    }
+    notify();
+}
+
+void BBSetupPresenter::TeamCountChanged(int16_t count)
+{
+    txtTeamCount_Change(QString::number(count));
+    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
+    UpdateDraftOrderControl();
+    notify();
+}
+
+void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
+{
+    txtDollarsAllowed.text = text;
+    if (DataCheck::IsInvalidNumber(text, 1, 64000)) {
+        txtDollarsAllowed_Change(QStringLiteral("5"));
+        return;
+    }
+    teams_.SetTeamBudget(numberOr0(text));
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::txtMinBidValue_Change(const QString& text)
+{
+    txtMinBidValue.text = text;
+    dirty_ = true;
+}
+
+bool BBSetupPresenter::txtMinBidValue_Validate()
+{
+    if (!DataCheck::IsInvalidNumber(txtMinBidValue.text, 0, 10000))
+        return false;
+    txtMinBidValue_Change(QStringLiteral("0"));
+    notify();
+    return true;
+}
+
+void BBSetupPresenter::txtPositionElig_Change(const QString& text)
+{
+    txtPositionElig.text = text;
+    dirty_ = true;
+}
+
+bool BBSetupPresenter::txtPositionElig_Validate()
+{
+    if (!DataCheck::IsInvalidNumber(txtPositionElig.text, 1, 10000))
+        return false;
+    txtPositionElig_Change(QStringLiteral("1"));
+    notify();
+    return true;
+}
+
+void BBSetupPresenter::txtPosition_Change(int slot, const QString& text)
+{
+    positions[size_t(slot)].start.text = text;
+    dirty_ = dirtyRequiresReset_ = true;
+}
+
+void BBSetupPresenter::txtPositionCap_Change(int slot, const QString& text)
+{
+    positions[size_t(slot)].max.text = text;
+    dirty_ = true;
+}
+
+namespace {
+
+// The leave check of a Start or a Max box; a Max below its Start takes the Start's text.
+bool validatePositionBox(SetupBox& box, PositionRow& row)
+{
+    const bool cancel = DataCheck::IsInvalidNumber(box.text, 0, 100);
+    if (!cancel)
+        box.text = FormatPositionCount(rt::CDbl(rt::Variant(box.text)));
+    const auto start = numberOf(row.start.text);
+    const auto max = numberOf(row.max.text);
+    if (start && max && *start > *max && row.max.enabled)
+        row.max.text = row.start.text;
+    return cancel;
+}
+
+}  // namespace
+
+bool BBSetupPresenter::txtPosition_Validate(int slot)
+{
+    PositionRow& row = positions[size_t(slot)];
+    const bool cancel = validatePositionBox(row.start, row);
+    notify();
+    return cancel;
+}
+
+bool BBSetupPresenter::txtPositionCap_Validate(int slot)
+{
+    PositionRow& row = positions[size_t(slot)];
+    const bool cancel = validatePositionBox(row.max, row);
+    notify();
+    return cancel;
+}
+
+QString BBSetupPresenter::MaxToolTip(int slot) const
+{
+    static const QHash<QString, QString> tips = {
+        {QStringLiteral("1B"), QStringLiteral("Max 1B players including Corner, Utility and Reserves")},
+        {QStringLiteral("2B"), QStringLiteral("Max 2B players including MI, Utility and Reserves")},
+        {QStringLiteral("3B"), QStringLiteral("Max 3B players including Corner, Utility and Reserves")},
+        {QStringLiteral("SS"), QStringLiteral("Max SS players including MI, Utility and Reserves")},
+        {QStringLiteral("OF"), QStringLiteral("Max OF players including Utility and Reserves")},
+        {QStringLiteral("C"), QStringLiteral("Max C players including Utility and Reserves")},
+        {QStringLiteral("P"), QStringLiteral("Max SP players including Utility and Reserves")},
+        {QStringLiteral("RP"), QStringLiteral("Max RP players including Utility and Reserves")},
+        {QStringLiteral("DH"), QStringLiteral("Max DH players including Utility and Reserves")}};
+    return Converters::WrapText(tips.value(positions[size_t(slot)].max.tag), 70);
+}
+
+void BBSetupPresenter::WarnKeepersLost(const QString& what)
+{
+    if (!activated_ || keepersWarned_ || gSwitchingLeague || !draftOrder_.HasSelectedKeepers())
+        return;
+    SetupMessage::Show(QStringLiteral("Changing ") + what +
+                           QStringLiteral(" will cause your keepers to be lost.  To prevent loosing your keepers exit "
+                                          "out of this screen without saving."),
+                       SetupMessage::OkOnly, SetupMessage::Exclamation);
+    keepersWarned_ = true;
+}
+
+void BBSetupPresenter::UpdateTeamNames()
+{
+    draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
+}
+
+void BBSetupPresenter::UpdateTeamOrder()
+{
+    draftOrder_.UpdateTeamOrder(teams_.GetFantasyTeams());
+}
+
+void BBSetupPresenter::UpdateDraftOrderControl()
+{
+    if (!activated_)
+        return;
+    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType.caption, draftOrderChanged_);
+}
+
+int32_t BBSetupPresenter::GetTotalPositionCount() const
+{
+    double sum = 0;
+    for (const PositionRow& row : positions)
+        if (const auto value = numberOf(row.start.text))
+            sum = rt::RoundHalfEven(sum + *value);
+    return int32_t(sum);
+}
+
+int BBSetupPresenter::slotOf(const QString& tag) const
+{
+    int found = -1;
+    for (int i = 0; i < SlotCount; ++i)
+        if (positions[size_t(i)].max.tag == tag)
+            found = i;
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Position maximums
+
+void BBSetupPresenter::CheckPositionMaximums(int16_t& cancel)
+{
+    if (DataCheck::IsInvalidNumber(txtMinBidValue.text, 0, 10000)) {
+        ShowPage(4);
+        cancel = 1;
+    }
+    if (!Edition::IsBaseball())
+        return;
+    // A Start, or a Max the correction changes, that is no number stops the save with the
+    // number message rather than being counted as 0.
+    for (int i = 0; i < positionCount_; ++i) {
+        const PositionRow& row = positions[size_t(i)];
+        const bool correctedMax = QStringList{"OF", "P", "1B", "2B"}.contains(row.max.tag) && row.max.enabled;
+        if ((!row.start.tag.isEmpty() && !numberOf(row.start.text)) || (correctedMax && !numberOf(row.max.text))) {
+            SetupMessage::Show(QStringLiteral("This value must be a number"), SetupMessage::OkOnly, SetupMessage::Exclamation);
+            ShowPage(1);
+            cancel = 1;
+            return;
+        }
+    }
+    auto whole = [](const SetupBox& box) { return rt::RoundHalfEven(numberOr0(box.text)); };
+    auto startOf = [&](const char* tag) {
+        const int slot = slotOf(QLatin1String(tag));
+        return slot < 0 ? 0.0 : whole(positions[size_t(slot)].start);
+    };
+    auto maxOf = [&](const char* tag) -> std::optional<double> {
+        const int slot = slotOf(QLatin1String(tag));
+        if (slot < 0 || !numberOf(positions[size_t(slot)].max.text))
+            return std::nullopt;
+        return whole(positions[size_t(slot)].max);
+    };
+    double reserves = 0;
+    double starters = 0;
+    double maxTotal = 0;
+    for (const PositionRow& row : positions) {
+        const QString& tag = row.max.tag;
+        if (tag.isEmpty())
+            continue;
+        if (DraftModule::IsReserveSlot(tag))
+            reserves = rt::RoundHalfEven(reserves + whole(row.start));
+        else
+            starters = rt::RoundHalfEven(starters + whole(row.start));
+        if (DraftModule::IsStarterSlot(tag) && numberOf(row.max.text))
+            maxTotal += whole(row.max);
+    }
+    auto shortfall = [&](const char* a, const char* b, const char* combined) {
+        const auto maxA = maxOf(a);
+        const auto maxB = maxOf(b);
+        const double need = (maxA ? startOf(a) : 0) + (maxB ? startOf(b) : 0) + startOf(combined);
+        const double room = maxA.value_or(0) + maxB.value_or(0);
+        return std::max(0.0, need - room);
+    };
+    const double c = shortfall("1B", "3B", "CN");
+    const double d = shortfall("SS", "2B", "MI");
+    const double l = maxTotal < starters + c + d ? starters - c - d - maxTotal : 0;
+    QStringList groups;
+    if (c >= 1)
+        groups << QStringLiteral("CN");
+    if (l >= 1)
+        groups << QStringLiteral("Starters");
+    if (d >= 1)
+        groups << QStringLiteral("MI");
+    if (reserves > 0 && maxTotal + c + d + l - starters < reserves)
+        groups << QStringLiteral("Reserve");
+    if (groups.isEmpty())
+        return;
+    cancel = 1;
+    ShowPage(1);
+    const QString message =
+        QStringLiteral("The values for MAX in your setup do not cover the number of players needed for the following "
+                       "position") +
+        (groups.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(": ") + groups.join(QStringLiteral(", ")) +
+        crLf + QStringLiteral("Click 'Yes' to correct the problem");
+    if (SetupMessage::Show(message, SetupMessage::YesNo, SetupMessage::Question) != SetupMessage::Yes)
+        return;
+    const double o = reserves + starters - maxTotal - c - d;
+    const double h = rt::RoundHalfEven(o / 2);
+    double a = h;
+    double b = h;
+    auto slotOr0 = [&](const char* tag) { return std::max(slotOf(QLatin1String(tag)), 0); };
+    if (a + b < o)
+        a += 1;
+    else if (a + b > o) {
+        if (numberOr0(positions[size_t(slotOr0("OF"))].max.text) > 0)
+            a -= 1;
+        else if (numberOr0(positions[size_t(slotOr0("P"))].max.text) > 0)
+            b -= 1;
+    }
+    auto grow = [&](const char* tag, double by) {
+        SetupBox& box = positions[size_t(slotOr0(tag))].max;
+        txtPositionCap_Change(slotOr0(tag), rt::NumberText(rt::RoundHalfEven(numberOr0(box.text) + by)));
+    };
+    grow("OF", a);
+    grow("P", b);
+    grow("1B", c);
+    grow("2B", d);
+    notify();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sliders, auction style and scoring system
+
+QString BBSetupPresenter::EavLabel() const
+{
+    return sliderEAV == 1 ? QStringLiteral("Aggressive") : sliderEAV == 2 ? QStringLiteral("Typical") : QStringLiteral("Conservative");
+}
+
+QString BBSetupPresenter::HittingLabel() const
+{
+    return QStringLiteral("Hitting (%1%):").arg(sliderHittingSplit);
+}
+
+QString BBSetupPresenter::PitchingLabel() const
+{
+    return QStringLiteral("Pitching (%1%):").arg(sliderPitchingSplit);
+}
+
+QString BBSetupPresenter::InflationLabel() const
+{
+    return QStringLiteral("Inflation (%1%):").arg(sliderInflation);
+}
+
+void BBSetupPresenter::sliderEAV_Click(int value)
+{
+    sliderEAV = std::clamp(value, 1, 3);
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::sliderHittingSplit_Change(int value)
+{
+    if (splitGuard_)
+        return;
+    splitGuard_ = true;
+    sliderHittingSplit = std::clamp(value, 0, 100);
+    sliderPitchingSplit = 100 - sliderHittingSplit;
+    splitGuard_ = false;
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::sliderPitchingSplit_Change(int value)
+{
+    if (splitGuard_)
+        return;
+    splitGuard_ = true;
+    sliderPitchingSplit = std::clamp(value, 0, 100);
+    sliderHittingSplit = 100 - sliderPitchingSplit;
+    splitGuard_ = false;
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::sliderInflation_Scroll(int value)
+{
+    sliderInflation = value;
+    dirty_ = true;
+    notify();
+}
+
+QString BBSetupPresenter::PointsFrameCaption() const
+{
+    return fantasySelected ? QStringLiteral("Fantasy Points System") : QStringLiteral("Rotisserie Points System");
+}
+
+void BBSetupPresenter::tbtnFantasy_Click()
+{
+    fantasySelected = true;
+    ApplyScoringSystem();
+    dirty_ = dirtyRequiresReset_ = true;
+    notify();
+}
+
+void BBSetupPresenter::tbtnRoto_Click()
+{
+    fantasySelected = false;
+    ApplyScoringSystem();
+    dirty_ = dirtyRequiresReset_ = true;
+    notify();
+}
+
+void BBSetupPresenter::frameAuctionStyle_Click(bool ticked)
+{
+    auctionStyle = ticked;
+    if (ticked) {
+        teams_.SetBudgetColVisible(true);
+        draftOrder_.SetCostColVisible(true);
+        SetDraftTypeChoice(auction);
+    } else {
+        txtDollarsAllowed_Change(QStringLiteral("260"));
+        teams_.SetBudgetColVisible(false);
+        draftOrder_.SetCostColVisible(false);
+        teams_.SetTeamBudget(260);
+        SetDraftTypeChoice(serpentine);
+        dirtyRequiresReset_ = true;
+    }
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::ApplyScoringSystem()
+{
+    const bool f = fantasySelected;
+    const bool a = btnDraftType.caption == auction;
+    QString chosen;
+    for (ChoiceButton* button : {&cheatsheetDisplayOption, &rankDisplayOption}) {
+        button->SetAvailable(fantasyPoints, f);
+        button->SetAvailable(expectedAuctionValue, true);
+        button->SetAvailable(adjustedInflationValue, true);
+        button->SetAvailable(rotoScoringValue, !a && !f);
+    }
+    auctionStyle = a;
+    teams_.SetBudgetColVisible(a);
+    draftOrder_.SetCostColVisible(a);
+    if (a) {
+        // A Dollars Allowed that holds no number leaves the budgets alone.
+        if (const auto budget = numberOf(txtDollarsAllowed.text))
+            teams_.SetTeamBudget(*budget);
+        chosen = expectedAuctionValue;
+    } else {
+        chosen = f ? adpChoice : rotoScoringValue;
+    }
+    cheatsheetDisplayOption.Choose(chosen);
+    rankDisplayOption.Choose(chosen);
+    SetScoreColumnType(f || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
+    LoadScoringGrid();
+    notify();
+}
+
+void BBSetupPresenter::SetScoreColumnType(grid::DataType type)
+{
+    for (int col : {colBattingValue, colPitchingValue}) {
+        fg_.SetColDataType(col, type);
+        fg_.SetColFormat(col, type == grid::DataType::Number ? QStringLiteral("#.#") : QString());
+    }
+}
+
+void BBSetupPresenter::chkAdvanced_Click(int16_t value)
+{
+    chkAdvanced = value;
+    if (value == 1) {
+        SetScoreColumnType(grid::DataType::Number);
+        for (int row = 1; row < fg_.Rows(); ++row)
+            for (int col : {colBattingValue, colPitchingValue})
+                if (!fg_.TextMatrix(row, col).isEmpty() && numberOr0(fg_.TextMatrix(row, col)) == -1)
+                    fg_.SetTextMatrix(row, col, QStringLiteral("1"));
+    } else {
+        SetScoreColumnType(grid::DataType::Boolean);
+    }
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::cmbLeague_Change(const QString& text)
+{
+    // Only a change of the players included invalidates the draft.
+    if (text != cmbLeague && text != leagueText("leagueType"))
+        dirtyRequiresReset_ = true;
+    cmbLeague = text;
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::cmbLeague_LostFocus()
+{
+    dirty_ = true;
+    if (cmbLeague != leagueText("leagueType"))
+        dirtyRequiresReset_ = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options
+
+void BBSetupPresenter::SetDraftTypeChoice(const QString& type)
+{
+    btnDraftType.Choose(type);
+    draftOrderChanged_ = true;
+}
+
+void BBSetupPresenter::ChooseDraftType(const QString& type)
+{
+    const bool wasAuction = btnDraftType.caption == auction;
+    if ((btnDraftType.caption == serpentine) != (type == serpentine)) {
+        WarnKeepersLost(QStringLiteral("this setting"));
+        draftOrderChanged_ = true;
+    }
+    SetDraftTypeChoice(type);
+    ApplyScoringSystem();
+    UpdateDraftOrderControl();
+    dirty_ = true;
+    // A pick of the same style, or between two styles that draft alike, keeps the draft.
+    if (wasAuction != (type == auction) || draftOrderChanged_)
+        dirtyRequiresReset_ = true;
+    notify();
+}
+
+void BBSetupPresenter::ChooseAdpType(const QString& vendor)
+{
+    btnAdpType.Choose(vendor);
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::ChooseCheatsheetDisplay(const QString& option)
+{
+    cheatsheetDisplayOption.Choose(option);
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::ChooseRankDisplay(const QString& option)
+{
+    rankDisplayOption.Choose(option);
+    dirty_ = true;
+    notify();
+}
+
+void BBSetupPresenter::btnResetDefaults_Click()
+{
+    chkAutoInflation = 0;
+    sliderInflation = 0;
+    sliderHittingSplit_Change(65);
+    txtPositionElig_Change(QStringLiteral("20"));
+    txtMinBidValue_Change(QStringLiteral("1"));
+    dirty_ = dirtyRequiresReset_ = true;
+    sliderEAV_Click(2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Templates
+
+void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
+{
+    const QHash<QString, QString> values = LeagueTemplates::Read(gLeagueDb, name);
+    if (values.isEmpty())
+        return;
+    btnLeagueTemplate = name;
+    for (PositionRow& row : positions) {
+        if (!row.start.tag.isEmpty() && values.contains(row.start.tag.toLower()))
+            row.start.text = values.value(row.start.tag.toLower());
+        if (row.max.enabled)
+            row.max.text = QStringLiteral("12");
+    }
+    if (LeagueTypes().contains(values.value(QStringLiteral("leagues"))))
+        cmbLeague = values.value(QStringLiteral("leagues"));
+    fantasySelected = values.value(QStringLiteral("fantasysystem")) == QLatin1String("1");
+    if (!fantasySelected)
+        chkAdvanced = values.value(QStringLiteral("advanced")) == QLatin1String("1") ? 1 : 0;
+    txtDollarsAllowed.text = values.value(QStringLiteral("budget"));
+    const bool templateAuction = numberOr0(values.value(QStringLiteral("auction"))) == 1;
+    SetDraftTypeChoice(templateAuction ? auction : serpentine);
+    ApplyScoringSystem();
+    // The budget then meets its own check ("5" for a missing one).
+    txtDollarsAllowed_Change(txtDollarsAllowed.text);
+    txtTeamCount_Change(values.value(QStringLiteral("numberteams")));
+    txtTeamCount_LostFocus();
+    for (int row = 1; row < fg_.Rows(); ++row) {
+        for (int col : {colPitchingValue, colBattingValue}) {
+            const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>();
+            if (!parameter)
+                continue;
+            const QString key = (col == colPitchingValue ? QStringLiteral("p-") : QStringLiteral("b-")) +
+                                parameter->parameterName().toLower();
+            const QString value = values.value(key);
+            fg_.SetTextMatrix(row, col, numberOf(value) ? value : QStringLiteral("0"));
+        }
+    }
+    dirty_ = dirtyRequiresReset_ = true;
+    notify();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Excluded teams
+
+QStringList BBSetupPresenter::GetScreenExcludeTeams() const
+{
+    QStringList teams;
+    for (int row = 1; row < fgExclude_.Rows(); ++row)
+        for (int col : {0, 2})
+            if (cellTrue(fgExclude_, row, col + 1) && !rt::CStr(fgExclude_.CellData(row, col)).isEmpty())
+                teams << rt::CStr(fgExclude_.CellData(row, col));
+    return teams;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void BBSetupPresenter::SaveLeagueParameters(db::Database& db)
+{
+    const int32_t eav = GuiUtility::ValidEavOption(int16_t(sliderEAV));
+    db.Execute(QStringLiteral("update ") + sportTable("LeagueParameters") +
+                   QStringLiteral(" set teamCount=?, dollarsAllowed=?, minBidValue=?, positionEligibility=?, "
+                                  "pitchingSplit=?, hittingSplit=?, leagueType=?, fantasySystem=?, useFP=?, "
+                                  "eavOption=?, cheatsheetDisplayOption=?, rankDisplayOption=?, adpType=?, draftType=?, "
+                                  "rotoAdvanced=?, autoInflation=?"),
+               {numberOr0(txtTeamCount.text), numberOr0(txtDollarsAllowed.text), numberOr0(txtMinBidValue.text),
+                numberOr0(txtPositionElig.text), sliderPitchingSplit / 100.0, sliderHittingSplit / 100.0, cmbLeague,
+                fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto"), chkUseFp == 1, eav,
+                cheatsheetDisplayOption.caption, rankDisplayOption.caption, btnAdpType.caption, btnDraftType.caption,
+                chkAdvanced == 1, int32_t(chkAutoInflation)});
+    if (cmbLeague != QLatin1String("AL/NL"))
+        for (const char* placeholder : {"D/A", "N/A"})
+            db.Execute(QStringLiteral("update ") + sportTable("Teams") + QStringLiteral(" set league=? where teamName=?"),
+                       {cmbLeague, QString::fromLatin1(placeholder)});
+    League().ResetExcludeTeams();
+    kv::FastDicPtr excluded = League().excludeTeams();
+    QStringList keys;
+    for (const QString& team : GetScreenExcludeTeams()) {
+        const QString key = team.toUpper();
+        if (!keys.contains(key))
+            keys << key;
+        if (excluded && !excluded.Exists(key))
+            excluded.Add(key, rt::Variant(key));
+    }
+    db.Execute(QStringLiteral("delete from ExcludeTeams"));
+    for (const QString& key : keys)
+        db.Execute(QStringLiteral("insert into ExcludeTeams (teamName) values (?)"), {key});
+}
+
+void BBSetupPresenter::SavePositionCounts(db::Database& db)
+{
+    const QString table = sportTable("PositionParameters");
+    for (const PositionRow& row : positions) {
+        if (row.start.tag.isEmpty())
+            continue;
+        const double start = numberOr0(row.start.text);
+        // "N/A" keeps the stored cap.
+        if (const auto max = row.max.enabled ? numberOf(row.max.text) : std::nullopt)
+            db.Execute(QStringLiteral("update ") + table + QStringLiteral(" set maxAllowed=?, maxAllowedCap=? where positionName=?"),
+                       {start, *max, row.start.tag});
+        else
+            db.Execute(QStringLiteral("update ") + table + QStringLiteral(" set maxAllowed=? where positionName=?"),
+                       {start, row.start.tag});
+    }
+}
+
+void BBSetupPresenter::SaveScoringScores(db::Database& db)
+{
+    for (int row = 1; row < fg_.Rows(); ++row) {
+        for (int col : {colBattingValue, colPitchingValue}) {
+            const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>();
+            if (!parameter)
+                continue;
+            const double typed = numberOr0(fg_.TextMatrix(row, col));
+            const double value = fg_.ColDataType(col) == grid::DataType::Boolean ? (typed != 0 ? 1 : 0) : typed;
+            if (value != parameter->score())
+                db.Execute(QStringLiteral("update ") + sportTable("ScoringParameters") +
+                               QStringLiteral(" set score=? where scoringParameterId=?"),
+                           {value, int32_t(parameter->scoringParameterId())});
+        }
+    }
+}
+
+void BBSetupPresenter::WriteLeague(db::Database& db)
+{
+    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
+    League().SetNewNumberTeams(count);
+    LeagueFormatting::Save(db, places);
+    SaveLeagueParameters(db);
+    SavePositionCounts(db);
+    SaveScoringScores(db);
+    teams_.UpdateFantasyTeams();
+    UpdateDraftOrderControl();
+    draftOrder_.UpdateDraftOrder(teams_.GetFantasyTeams(), btnDraftType.caption);
+}
+
+bool BBSetupPresenter::SaveFromScreen()
+{
+    return SetupSaveRunner::WriteLeague([this](db::Database& db) { WriteLeague(db); }, false,
+                                        [this] { teams_.ForgetNewIds(teams_.RowsGivenNewIds()); }) &&
+           (settings.Save(), League().reload(), ScoringList().reload(), ReloadFromObjects(), true);
+}
+
+void BBSetupPresenter::SaveLeagueSettings(int16_t& cancel)
+{
+    CheckPositionMaximums(cancel);
+    if (gProjections) {
+        bool stop = false;
+        gProjections->CheckSaveChanges(stop);
+    }
+    if (cancel == 1)
+        return;
+    const bool reset = DirtyRequiresReset();
+    if (!SetupSaveRunner::ConfirmReset(reset, keepersWarned_)) {
+        cancel = 1;
+        return;
+    }
+    SetupSaveRunner::CloseBoardForReset(reset, services_);
+    if (gProjections)
+        gProjections->Freeze();
+    const bool teamsDirty = teams_.Dirty();
+    const bool written = SetupSaveRunner::WriteLeague(
+        [this, reset](db::Database& db) {
+            if (reset)
+                League().ResetDraftOptions();
+            WriteLeague(db);
+            db.Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action in ('7 Day', '30 Day', "
+                                      "'YTD', 'Preseason')"),
+                       {rt::DateSerial(1990, 1, 1)});
+        },
+        reset,
+        [this, teamsDirty] {
+            teams_.ForgetNewIds(teams_.RowsGivenNewIds());
+            if (teamsDirty)
+                teams_.MarkChanged();
+            League().reload();
+            ScoringList().reload();
+        });
+    if (!written) {
+        if (gProjections)
+            gProjections->UnFreeze();
+        cancel = 1;
+        notify();
+        return;
+    }
+    // Program settings go after the commit, so a failed save changes none.
+    settings.Save();
+    League().reload();
+    ScoringList().reload();
+    SetupSaveRunner::ResetAndRecalc(reset, this, services_, [reset] {
+        if (!reset)
+            InflationModule::CalcInflation(RosterBoard::Grid());
+        if (gProjections)
+            gProjections->ResetSortColPositions();
+    });
+    SetupSaveRunner::AnnounceSettingsChanged(this);
+    if (gProjections) {
+        gProjections->DisplayLastPlayer();
+        gProjections->UnFreeze();
+    }
+    ReloadFromObjects();
+}
+
+bool BBSetupPresenter::Save()
+{
+    int16_t cancel = 0;
+    SaveLeagueSettings(cancel);
+    return cancel == 0;
+}
+
+bool BBSetupPresenter::cmdOk_Click()
+{
+    if (services_.pumpEvents)
+        services_.pumpEvents();
+    if (Dirty() && !Save())
+        return false;
+    ShowPage(0);
+    return true;
+}
+
+bool BBSetupPresenter::QueryUnload()
+{
+    int16_t cancel = 0;
+    CheckPositionMaximums(cancel);
+    if (cancel == 1)
+        return false;
+    if (!Dirty())
+        return true;
+    const int16_t answer = SetupMessage::Show(QStringLiteral("Would you like to save changes to Setup?"),
+                                              SetupMessage::YesNoCancel, SetupMessage::Question);
+    if (answer == SetupMessage::Cancel || answer == 0)
+        return false;
+    if (answer == SetupMessage::Yes)
+        return Save();
+    ReloadFromObjects();
+    return true;
+}

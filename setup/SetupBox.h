@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// A text box of the setup window as its logic sees it.
+struct SetupBox {
+    QString text;
+    QString tag;
+    bool visible = true;
+    bool enabled = true;
+};
+
+// One roster-position row of the League Info tab: label, Start box and Max box, both tagged with
+// the position name.
+struct PositionRow {
+    QString label;
+    SetupBox start;
+    SetupBox max;
+};
