@@ -396,7 +396,9 @@ void BBSetupPresenter::LoadScoringGrid()
         const bool pitcher = numberOr0(parameter->positionCategoryId()) != 0;
         int& row = pitcher ? pitching : batting;
         const int col = pitcher ? colPitching : colBatting;
-        fg_.SetTextMatrix(row, col, parameter->longParameterName());
+        // A category without a long name shows its short one, so its value can still be edited.
+        const QString name = parameter->longParameterName();
+        fg_.SetTextMatrix(row, col, name.isEmpty() ? parameter->parameterName() : name);
         fg_.SetTextMatrix(row, col + 1, rt::NumberText(parameter->score()));
         fg_.SetCellData(row, col + 1, entry.item);
         ++row;

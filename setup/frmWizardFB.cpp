@@ -1,5 +1,6 @@
 #include "setup/frmWizardFB.h"
 
+#include "common/Edition.h"
 #include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
@@ -8,6 +9,8 @@
 #include "common/AppDefaultsClass.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "setup/frmLeagueDialogs.h"
+#include "setup/MainWindowMembers.h"
+#include "setup/QtSetupLinks.h"
 #include "setup/frmSettings.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainFormPresenter.h"
@@ -62,13 +65,7 @@ private:
     QWidget* owner_;
 };
 
-struct MenuLink {
-    const char* label;
-    const char* html;
-};
-
-// The menu page's texts; a link's target names the member it runs.
-const MenuLink leagueLinks[] = {
+const std::initializer_list<MenuLink> leagueLinks = {
     {"mlLeagueSetup", "Select Fantasy Scoring System from a template or <a href=\"mnuLeagueSetup\">Edit League Settings</a>"},
     {"mlFantasyTeams", "<a href=\"mnuFantasyTeams\">Fantasy Teams and Budget</a> for the number of fantasy teams, number "
                        "of players at each position and your leagues scoring system"},
@@ -81,7 +78,7 @@ const MenuLink leagueLinks[] = {
     {"mlLeague", "<a href=\"mnuCreateNew\">Create New</a> - <a href=\"mnuSwitch\">Switch</a> - <a "
                  "href=\"mnuImport\">Import</a> - <a href=\"mnuUpload\">View Online in Brindlemere</a>"},
 };
-const MenuLink assistanceLinks[] = {
+const std::initializer_list<MenuLink> assistanceLinks = {
     {"mlRosters", "<a href=\"mnuRosters\">Fantasy Team Roster</a> select players to your team and keep an accounting of "
                   "your draft as it takes place"},
     {"mlDraftAdvisor", "<a href=\"mnuDraftAdvisor\">Draft Advisor</a> quantifies the difference among the best remaining "
@@ -89,7 +86,7 @@ const MenuLink assistanceLinks[] = {
     {"mlDraftSummary", "<a href=\"mnuDraftSummary\">Draft Summary</a> displays detailed draft totals including the "
                        "ranking of each league team according to your league's scoring setup"},
 };
-const MenuLink preparationLinks[] = {
+const std::initializer_list<MenuLink> preparationLinks = {
     {"mlCheatSheets", "View custom Cheatsheet (<a href=\"mnuExpandedCheatsheets\">Full</a> / <a "
                       "href=\"mnuCondensedCheatsheets\">Condensed</a>) based on your league settings"},
     {"mlProjections", "<a href=\"mnuProjections\">Quorvantel Player Projections</a> view, edit, calculate custom fantasy "
@@ -98,28 +95,11 @@ const MenuLink preparationLinks[] = {
                     "strategy against a ADP computer model"},
     {"mlWebUpdate", "<a href=\"mnuWebUpdate\">Web Update</a> download the latest player projections and news"},
 };
-const MenuLink scheduleLinks[] = {
+const std::initializer_list<MenuLink> scheduleLinks = {
     {"mlSos", "<a href=\"mnuSos\">Strength of Schedule</a> for every team and position"},
     {"mlIndividualPoints", "<a href=\"mnuIndividualPoints\">Individual Weekly Points</a> of every player"},
     {"mlFantasyPoints", "<a href=\"mnuScheduleFantasyTeams\">Fantasy Team Weekly Points</a> of every fantasy team"},
 };
-
-template <size_t N>
-QGroupBox* linkFrame(const QString& caption, const MenuLink (&links)[N], SetupPresenter& setup, QWidget* parent)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    auto* layout = new QVBoxLayout(frame);
-    for (const MenuLink& link : links) {
-        auto* label = new QLabel(QString::fromUtf8(link.html), frame);
-        label->setObjectName(QLatin1String(link.label));
-        label->setWordWrap(true);
-        label->setFont(QFont(QStringLiteral("Verdana"), 11));
-        label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        QObject::connect(label, &QLabel::linkActivated, parent, [&setup](const QString& member) { setup.RunLink(member); });
-        layout->addWidget(label);
-    }
-    return frame;
-}
 
 }  // namespace
 
@@ -264,7 +244,8 @@ QWidget* frmWizardFB::buildMenuPage()
     connect(chkHide, &QCheckBox::clicked, this, [this](bool ticked) { presenter_.chkHide_Click(ticked); });
     layout->addWidget(chkHide, 0, 0, 1, 2);
 
-    QGroupBox* league = linkFrame(QStringLiteral("League Setup"), leagueLinks, presenter_, this);
+    const auto run = [this](const QString& member) { presenter_.RunLink(member); };
+    QGroupBox* league = LinkFrame(QStringLiteral("League Setup"), leagueLinks, run, this);
     auto* top = new QHBoxLayout;
     auto* btnLeagueTemplate = optionButton({}, {});
     auto* lblCurrent = new QLabel(QStringLiteral("Current League:"), league);
@@ -287,9 +268,9 @@ QWidget* frmWizardFB::buildMenuPage()
         lblLeague->setText(presenter_.lblLeague);
     });
     layout->addWidget(league, 1, 0);
-    layout->addWidget(linkFrame(QStringLiteral("Draft Day Assistance"), assistanceLinks, presenter_, this), 1, 1);
-    layout->addWidget(linkFrame(QStringLiteral("Draft Day Preparation"), preparationLinks, presenter_, this), 2, 0);
-    layout->addWidget(linkFrame(QStringLiteral("Fantasy Schedules"), scheduleLinks, presenter_, this), 2, 1);
+    layout->addWidget(LinkFrame(QStringLiteral("Draft Day Assistance"), assistanceLinks, run, this), 1, 1);
+    layout->addWidget(LinkFrame(QStringLiteral("Draft Day Preparation"), preparationLinks, run, this), 2, 0);
+    layout->addWidget(LinkFrame(QStringLiteral("Fantasy Schedules"), scheduleLinks, run, this), 2, 1);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
@@ -825,37 +806,19 @@ void frmWizardFB::sync()
     syncing_ = false;
 }
 
-namespace {
-
-// The main-window members the menu page's links run, by their command ids.
-void runMainWindowMember(const QString& member)
-{
-    static const QHash<QString, int16_t> ids = {
-        {QStringLiteral("mnuPlayerWeekly_Click"), 233},       {QStringLiteral("mnuWeeklyFantasyTeams_Click"), 234},
-        {QStringLiteral("ShowNewLeague"), 235},               {QStringLiteral("SwitchLeaguesMenu"), 148},
-        {QStringLiteral("ImportLastYearsLeagues"), 236},      {QStringLiteral("mnuProjections_Click"), 149},
-        {QStringLiteral("mnuMockDraft"), 218},                {QStringLiteral("mnuWebUpdate_Click"), 163},
-        {QStringLiteral("mnuExpandedCheatsheet_Click"), 150}, {QStringLiteral("mnuCondensedCheatsheet_Click"), 241},
-        {QStringLiteral("mnuRosters_Click"), 160},            {QStringLiteral("mnuDraftAdvisor_click"), 203},
-        {QStringLiteral("mnuDraftSummary_Click"), 161},       {QStringLiteral("mnuSettings_Click"), 242}};
-    if (gMainForm && ids.contains(member))
-        gMainForm->ExecuteMenuItem(ids.value(member), false);
-}
-
-}  // namespace
-
 void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile)
 {
-    QtWindowFactories::SetSetupForm([] {
-        SetupServices services;
-        services.mainWindowMember = runMainWindowMember;
-        services.loadPlayers = [] { MainModule::LoadPlayers(); };
-        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
-        services.pumpEvents = [] { MainModule::PumpEvents(); };
-        auto* window = new frmWizardFB(services);
-        GuiUtility::SetQuickDraftSetup(window);
-        return CreatedWindow<SetupForm>{window, window};
-    });
+    if (!Edition::IsBaseball())
+        QtWindowFactories::SetSetupForm([] {
+            SetupServices services;
+            services.mainWindowMember = RunMainWindowMember;
+            services.loadPlayers = [] { MainModule::LoadPlayers(); };
+            services.recalculate = [] { ShellRecalculation::FullRecalc(); };
+            services.pumpEvents = [] { MainModule::PumpEvents(); };
+            auto* window = new frmWizardFB(services);
+            GuiUtility::SetQuickDraftSetup(window);
+            return CreatedWindow<SetupForm>{window, window};
+        });
     LeagueFileServices files;
     files.switchLeague = [](const QString& path, const QString& name) { MainModule::SwitchLeague(path, name, false); };
     files.closeDatabases = [] {

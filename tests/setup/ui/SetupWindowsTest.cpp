@@ -1,4 +1,5 @@
 #include "setup/frmWizardFB.h"
+#include "setup/frmWizardBB.h"
 
 #include "common/SettingsStore.h"
 #include "gridui/QuickDraft.h"
@@ -98,6 +99,59 @@ TEST_F(SetupWindowsTest, SettingsDialogShowsTheStoredOptionsAndF2FlipsQuickDraft
     EXPECT_TRUE(gQuickDraft);
     gQuickDraft = false;
     Settings().DeleteSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"));
+}
+
+}  // namespace
+
+namespace {
+
+class BaseballSetupWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "BaseballSetupWindowTest";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+};
+
+TEST_F(BaseballSetupWindowTest, EightPagesOnTheDemoLeagueLinksAndFinishWritesTheTeamCount)
+{
+    DemoDraftLeague league("BB");
+    ASSERT_TRUE(league.present());
+    SetupServices services;
+    services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+    frmWizardBB window(services);
+    window.resize(1500, 950);
+    window.Show();
+    QApplication::processEvents();
+    const QByteArray folder = qgetenv("SETUP_SHOTS");
+    auto shot = [&](const char* name) {
+        if (!folder.isEmpty())
+            window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + ".png");
+    };
+    shot("bb-menu");
+    EXPECT_EQ(window.pages()->count(), 8);
+
+    auto* link = window.findChild<QLabel*>(QStringLiteral("mlLeagueSetup"));
+    ASSERT_NE(link, nullptr);
+    emit link->linkActivated(QStringLiteral("mnuLeagueSetup"));
+    EXPECT_EQ(window.pages()->currentIndex(), 1);
+    QApplication::processEvents();
+    shot("bb-league");
+    for (int page : {2, 3, 4, 5, 7}) {
+        window.presenter().ShowPage(page);
+        QApplication::processEvents();
+        shot(QByteArray("bb-page" + QByteArray::number(page)).constData());
+    }
+
+    window.presenter().txtTeamCount_Change(QStringLiteral("10"));
+    window.presenter().txtTeamCount_LostFocus();
+    window.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams")), 10);
+    EXPECT_FALSE(window.Dirty());
 }
 
 }  // namespace
