@@ -1,0 +1,142 @@
+#include "shell/QtTabAppearance.h"
+
+#include "shell/QtCommandIcons.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionTab>
+#include <QTabBar>
+
+#include <array>
+
+namespace QtTabAppearance {
+
+namespace {
+
+// Paints each tab's shape in its own colour; the selected tab stands out in the full colour,
+// the others paler. Labels and icons are the base style's.
+class ColouredTabStyle : public QProxyStyle {
+public:
+    ColouredTabStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option);
+        const auto* bar = qobject_cast<const QTabBar*>(widget);
+        if (element != CE_TabBarTabShape || !tab || !bar) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const int index = bar->tabAt(tab->rect.center());
+        const bool selected = tab->state & State_Selected;
+        const QColor colour = TabColour(index < 0 ? 0 : index);
+        QRectF shape = QRectF(tab->rect).adjusted(1, selected ? 1 : 3, -1, 0);
+        QPainterPath path;
+        path.addRoundedRect(shape, 4, 4);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->fillPath(path, selected ? colour : colour.lighter(125));
+        painter->setPen(QPen(colour.darker(selected ? 160 : 130), 1));
+        painter->drawPath(path);
+        painter->restore();
+    }
+};
+
+constexpr const char* colouredProperty = "tabColours";
+
+void style(QTabBar& bar, QSize iconSize)
+{
+    bar.setIconSize(iconSize);
+    if (bar.property(colouredProperty).toBool())
+        return;
+    auto* tabStyle = new ColouredTabStyle;
+    tabStyle->setParent(&bar);
+    bar.setStyle(tabStyle);
+    bar.setProperty(colouredProperty, true);
+}
+
+QIcon paneIcon(const QDockWidget& dock)
+{
+    const QString title = dock.windowTitle();
+    if (title.startsWith(QLatin1String("Top 100")))
+        return QtCommandIcons::Icon(QStringLiteral("top100vam"));
+    if (title == QLatin1String("Search"))
+        return QtCommandIcons::Icon(QStringLiteral("search"));
+    if (title == QLatin1String("Lists"))
+        return QtCommandIcons::Icon(QStringLiteral("rosters"));
+    return QtCommandIcons::Icon(QStringLiteral("projections"));
+}
+
+QIcon childIcon(const QString& caption)
+{
+    if (caption.startsWith(QLatin1String("Projections")))
+        return QtCommandIcons::Icon(QStringLiteral("projections"));
+    if (caption.startsWith(QLatin1String("Rosters")))
+        return QtCommandIcons::Icon(QStringLiteral("rosters"));
+    if (caption.startsWith(QLatin1String("Cheatsheet")))
+        return QtCommandIcons::Icon(QStringLiteral("cheatsheets"));
+    if (caption.contains(QLatin1String("Summary")))
+        return QtCommandIcons::Icon(QStringLiteral("draft"));
+    if (caption.contains(QLatin1String("Advisor")))
+        return QtCommandIcons::Icon(QStringLiteral("advisor"));
+    return QtCommandIcons::Icon(QStringLiteral("contents"));
+}
+
+// The docks make their tab bars when panes are first put together: each gets the look as it is
+// polished.
+class DockTabWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* bar = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child()))
+                style(*bar, PaneIconSize);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+QColor TabColour(int index)
+{
+    static const std::array<QColor, 7> colours = {
+        QColor(138, 168, 228), QColor(255, 219, 117), QColor(189, 205, 150), QColor(240, 158, 159),
+        QColor(186, 166, 225), QColor(154, 191, 180), QColor(247, 182, 131),
+    };
+    return colours[size_t(index) % colours.size()];
+}
+
+bool HasTabColours(const QTabBar& tabBar)
+{
+    return tabBar.property(colouredProperty).toBool();
+}
+
+void Apply(QMainWindow& mainWindow, QMdiArea& workspace)
+{
+    if (QTabBar* bar = workspace.findChild<QTabBar*>())
+        style(*bar, WorkspaceIconSize);
+    QObject::connect(&workspace, &QMdiArea::subWindowActivated, &workspace, [](QMdiSubWindow* window) {
+        if (!window || !window->widget() || window->property(colouredProperty).toBool())
+            return;
+        window->setProperty(colouredProperty, true);
+        window->setWindowIcon(childIcon(window->widget()->windowTitle()));
+    });
+    for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        dock->setWindowIcon(paneIcon(*dock));
+    for (QTabBar* bar : mainWindow.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        style(*bar, PaneIconSize);
+    mainWindow.installEventFilter(new DockTabWatcher(&mainWindow));
+}
+
+}  // namespace QtTabAppearance
