@@ -91,19 +91,36 @@ QIcon childIcon(const QString& caption)
     return QtCommandIcons::Icon(QStringLiteral("contents"));
 }
 
-// The docks make their tab bars when panes are first put together: each gets the look as it is
-// polished.
-class DockTabWatcher : public QObject {
+// The tabs of docked panes show their panes' icons. The docks make their tab bars as panes are
+// put together and rename the tabs as the layout changes: each bar gets the look when it is
+// polished, the icons whenever the layout is redone.
+void decoratePaneTabs(QMainWindow& mainWindow)
+{
+    const QList<QDockWidget*> docks = mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
+    for (QTabBar* bar : mainWindow.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+        style(*bar, PaneIconSize);
+        // Whole captions beside the large icons; the bar scrolls where the dock is narrow.
+        bar->setElideMode(Qt::ElideNone);
+        for (int i = 0; i < bar->count(); ++i)
+            for (const QDockWidget* dock : docks)
+                if (dock->windowTitle() == bar->tabText(i) && bar->tabIcon(i).isNull())
+                    bar->setTabIcon(i, paneIcon(*dock));
+    }
+}
+
+class PaneTabWatcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit PaneTabWatcher(QMainWindow& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ChildPolished)
-            if (auto* bar = qobject_cast<QTabBar*>(static_cast<QChildEvent*>(event)->child()))
-                style(*bar, PaneIconSize);
+        if (watched == &mainWindow_ && (event->type() == QEvent::ChildPolished || event->type() == QEvent::LayoutRequest))
+            decoratePaneTabs(mainWindow_);
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QMainWindow& mainWindow_;
 };
 
 }  // namespace
@@ -134,9 +151,8 @@ void Apply(QMainWindow& mainWindow, QMdiArea& workspace)
     });
     for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         dock->setWindowIcon(paneIcon(*dock));
-    for (QTabBar* bar : mainWindow.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
-        style(*bar, PaneIconSize);
-    mainWindow.installEventFilter(new DockTabWatcher(&mainWindow));
+    decoratePaneTabs(mainWindow);
+    mainWindow.installEventFilter(new PaneTabWatcher(mainWindow));
 }
 
 }  // namespace QtTabAppearance
