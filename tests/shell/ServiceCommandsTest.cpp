@@ -161,4 +161,15 @@ TEST_F(ServiceCommandsTest, StoredItemsAreCommandsAndVideosPlayOnceAPlayerIsTher
     EXPECT_FALSE(CommandRegistry::IsRegistered(209));
 }
 
+TEST_F(ServiceCommandsTest, AnImportThatRanRestartsTheProgramFromTheDelayedEnd)
+{
+    const QString lastSeason = home.filePath("Quorvantel/TolvernFootball 2015");
+    ASSERT_TRUE(QDir().mkpath(lastSeason));
+    ASSERT_TRUE(QFile::copy(dataFile("customfdb.mdb"), lastSeason + "/customfdb.mdb"));
+    run(236);
+    ASSERT_EQ(processes.starts.size(), 1u);
+    EXPECT_EQ(processes.starts.front().program, services.programFile);
+    EXPECT_TRUE(view.timerRunning);
+}
+
 }  // namespace
