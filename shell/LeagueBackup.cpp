@@ -8,6 +8,8 @@
 #include "common/ProgressScope.h"
 #include "common/ProgressService.h"
 #include "common/Shared.h"
+#include "platform/database/Recordset.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "shell/MainModule.h"
 #include "shell/ShellDialogs.h"
@@ -19,11 +21,30 @@ namespace LeagueBackup {
 
 namespace {
 
+// A database file holds all its commits only once its write-ahead log is checked in; closed
+// databases leave no log, one that another connection still holds is checked in here first.
+bool checkedIn(const QString& source)
+{
+    if (!source.endsWith(QLatin1String(".mdb")) || !QFileInfo::exists(source + QStringLiteral("-wal")))
+        return true;
+    try {
+        db::DatabaseRef database = db::Database::Open(source);
+        db::Recordset result = database->OpenRecordset(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const bool done = !result.Eof() && rt::CLng(result[0]) == 0;
+        result.Close();
+        database->Close();
+        return done;
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("Backup checkpoint ") + source, error);
+        return false;
+    }
+}
+
 // Copies the file under its own name; false (and the name noted) when it could not be copied.
 bool copyInto(const QString& source, const QString& folder, Outcome& outcome)
 {
     const QString name = QFileInfo(source).fileName();
-    if (gFileSystem.CopyFile(source, folder + u'/' + name) != 0)
+    if (checkedIn(source) && gFileSystem.CopyFile(source, folder + u'/' + name) != 0)
         return true;
     outcome.notCopied << name;
     return false;
@@ -102,6 +123,7 @@ void BackupLeagues(ShellDialogs& dialogs)
     }
     AppDefaultsClass& defaults = AppDefaults();
     Outcome outcome;
+    QString failure;
     try {
         defaults.CloseDB();
         ProgressScope scope(Progress(), QStringLiteral("Please wait, this could take several minutes..."), false);
@@ -110,16 +132,18 @@ void BackupLeagues(ShellDialogs& dialogs)
         Progress().Value(1);
     } catch (const rt::Error& error) {
         Calculations::WriteErrorLog(QStringLiteral("BackupLeagues"), error);
-        defaults.OpenDB();
-        Shared::ShowMessage(QStringLiteral("Error in Export/Backup, you have to exit all instances of the software to use "
-                                           "this function - ") +
-                                error.description(),
-                            0, {}, {}, 0, Shared::vbInformation);
-        return;
+        failure = error.description();
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+        Calculations::WriteErrorLog(QStringLiteral("BackupLeagues: ") + failure);
     }
     // Open again before the message: the command states read the league while it shows.
     defaults.OpenDB();
-    Shared::ShowMessage(OutcomeText(outcome), 0, {}, {}, 0, Shared::vbInformation);
+    Shared::ShowMessage(failure.isEmpty() ? OutcomeText(outcome)
+                                          : QStringLiteral("Error in Export/Backup, you have to exit all instances of "
+                                                           "the software to use this function - ") +
+                                                failure,
+                        0, {}, {}, 0, Shared::vbInformation);
 }
 
 }  // namespace LeagueBackup

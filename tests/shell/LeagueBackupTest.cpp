@@ -1,6 +1,8 @@
 #include "StartupFixture.h"
 
 #include "common/AppDefaultsClass.h"
+#include "platform/database/Recordset.h"
+#include "platform/runtime/Convert.h"
 #include "shell/LeagueBackup.h"
 #include "shell/ShellDialogs.h"
 #include "support/CoreApplication.h"
@@ -89,6 +91,20 @@ TEST_F(LeagueBackupTest, ALeagueThatCannotBeCopiedIsNamedAndNotCounted)
     LeagueBackup::BackupLeagues(dialogs);
     EXPECT_EQ(lastMessage(), "One league successfully backed up\r\nThese files could not be copied: Bad-f.mdb");
     EXPECT_TRUE(gLeagueDb);
+}
+
+TEST_F(LeagueBackupTest, ADatabaseStillHeldElsewhereIsCopiedWithItsLatestCommits)
+{
+    addLeague("Held");
+    db::DatabaseRef holder = db::Database::Open(dataFile("Held-f.mdb"));
+    holder->Execute("create table Marker (x integer)");
+    holder->Execute("insert into Marker values (7)");
+    ASSERT_TRUE(QFile::exists(dataFile("Held-f.mdb-wal")));
+    LeagueBackup::BackupLeagues(dialogs);
+    EXPECT_EQ(lastMessage(), "2 leagues successfully backed up");
+    holder->Close();
+    db::DatabaseRef copy = db::Database::Open(target.filePath("Held-f.mdb"));
+    EXPECT_EQ(rt::CLng(copy->OpenRecordset("select x from Marker")[0]), 7);
 }
 
 TEST_F(LeagueBackupTest, TheDataFolderInAnySpellingAndACancelledChooserAreRefusedBeforeAnythingCloses)
