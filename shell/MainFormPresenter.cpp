@@ -20,7 +20,6 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
 #include "league/LeagueInfo.h"
-#include "online/link/Comm.h"
 #include "platform/runtime/Convert.h"
 #include "players/InSeasonCalcs.h"
 #include "players/InSeasonModule.h"
@@ -30,6 +29,7 @@
 #include "shell/CommandStates.h"
 #include "shell/CommandTable.h"
 #include "shell/HourglassScope.h"
+#include "shell/LinkRefusal.h"
 #include "shell/LoggedCall.h"
 #include "shell/MainFormView.h"
 #include "shell/MainModule.h"
@@ -380,10 +380,7 @@ CommandControl& MainFormPresenter::Control(int id)
 bool MainFormPresenter::refusedWhileLinkRuns(int id) const
 {
     const auto refusal = linkRefusals().find(id);
-    if (refusal == linkRefusals().end() || !Comm::IsLinkRunning())
-        return false;
-    Shared::ShowMessage(refusal->second, 0, Shared::ProgramTitle, {}, 0, 32);
-    return true;
+    return refusal != linkRefusals().end() && LinkRefusal::Refused(refusal->second);
 }
 
 void MainFormPresenter::OnCommandExecute(int id)

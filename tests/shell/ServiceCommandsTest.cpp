@@ -161,6 +161,18 @@ TEST_F(ServiceCommandsTest, StoredItemsAreCommandsAndVideosPlayOnceAPlayerIsTher
     EXPECT_FALSE(CommandRegistry::IsRegistered(209));
 }
 
+TEST_F(ServiceCommandsTest, WhileTheYahooLinkRunsImportAndBackupOnlySayWhy)
+{
+    writeDataFile("commlock.txt", "");
+    run(236);
+    run(243);
+    EXPECT_EQ(messages.prompts(), QStringList({"Please exit the Yahoo Link before running Import",
+                                               "Please exit the Yahoo Link before running Backup"}));
+    EXPECT_EQ(messages.shown.back().icon, 32);
+    EXPECT_TRUE(view.folderTitles.isEmpty());
+    QFile::remove(dataFile("commlock.txt"));
+}
+
 TEST_F(ServiceCommandsTest, AnImportThatRanRestartsTheProgramFromTheDelayedEnd)
 {
     const QString lastSeason = home.filePath("Quorvantel/TolvernFootball 2015");
