@@ -108,6 +108,23 @@ void decoratePaneTabs(QMainWindow& mainWindow)
     }
 }
 
+// A child window shows an icon by its kind on its tab, given as it is first polished.
+class ChildIconWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished)
+            if (auto* window = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
+                if (window->widget() && !window->property(colouredProperty).toBool()) {
+                    window->setProperty(colouredProperty, true);
+                    window->setWindowIcon(childIcon(window->widget()->windowTitle()));
+                }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 class PaneTabWatcher : public QObject {
 public:
     explicit PaneTabWatcher(QMainWindow& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {}
@@ -143,12 +160,7 @@ void Apply(QMainWindow& mainWindow, QMdiArea& workspace)
 {
     if (QTabBar* bar = workspace.findChild<QTabBar*>())
         style(*bar, WorkspaceIconSize);
-    QObject::connect(&workspace, &QMdiArea::subWindowActivated, &workspace, [](QMdiSubWindow* window) {
-        if (!window || !window->widget() || window->property(colouredProperty).toBool())
-            return;
-        window->setProperty(colouredProperty, true);
-        window->setWindowIcon(childIcon(window->widget()->windowTitle()));
-    });
+    workspace.viewport()->installEventFilter(new ChildIconWatcher(&workspace));
     for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         dock->setWindowIcon(paneIcon(*dock));
     decoratePaneTabs(mainWindow);

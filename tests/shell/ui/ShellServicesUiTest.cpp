@@ -149,6 +149,12 @@ TEST_F(ShellServicesUiTest, BothTabBarsCarryTheirColoursAndIconSizes)
     ASSERT_TRUE(workspaceTabs);
     EXPECT_EQ(workspaceTabs->iconSize(), QSize(16, 16));
     EXPECT_TRUE(QtTabAppearance::HasTabColours(*workspaceTabs));
+    auto* child = new QWidget;
+    child->setWindowTitle("Rosters");
+    window->workspace()->addSubWindow(child)->show();
+    QApplication::processEvents();
+    ASSERT_EQ(workspaceTabs->count(), 1);
+    EXPECT_FALSE(workspaceTabs->tabIcon(0).isNull());
 
     menuAction(window->menuBar(), "&Player", "&Player Search")->trigger();
     QApplication::processEvents();
