@@ -370,6 +370,11 @@ void MainFormPresenter::PaneAttached(int paneId, PaneWindow* window)
         paneForms_[size_t(paneId - 1)] = window;
 }
 
+ShellDialogs& MainFormPresenter::dialogs()
+{
+    return view_;
+}
+
 CommandControl& MainFormPresenter::Control(int id)
 {
     CommandControl& control = controls_[id];

@@ -17,6 +17,7 @@
 #include <memory>
 
 class MainFormView;
+class ShellDialogs;
 class PaneWindow;
 class ShellWindowFactory;
 class WebUpdateWindow;
@@ -62,6 +63,8 @@ public:
     void RefreshCommandStates();
     void ExecuteMenuItem(int16_t id, bool clearCheckFirst);
 
+    // The main window's dialogs, for other windows' commands (the restore's folder chooser).
+    ShellDialogs& dialogs();
     DraftCountdown& countdown() { return countdown_; }
     AppEventBroadcast& broadcast() { return broadcast_; }
     // Carries the dragged player row: one column per field of a roster-board block.
