@@ -10,12 +10,14 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionTab>
 #include <QTabBar>
 
 #include <array>
+#include <functional>
 
 namespace QtTabAppearance {
 
@@ -58,9 +60,14 @@ void style(QTabBar& bar, QSize iconSize)
     bar.setIconSize(iconSize);
     if (bar.property(colouredProperty).toBool())
         return;
-    auto* tabStyle = new ColouredTabStyle;
-    tabStyle->setParent(&bar);
-    bar.setStyle(tabStyle);
+    // One style for every tab bar, owned by the application: a child added to a widget while it
+    // shows its children would upset that walk.
+    static QPointer<ColouredTabStyle> shared;
+    if (!shared) {
+        shared = new ColouredTabStyle;
+        shared->setParent(qApp);
+    }
+    bar.setStyle(shared);
     bar.setProperty(colouredProperty, true);
 }
 
@@ -92,8 +99,7 @@ QIcon childIcon(const QString& caption)
 }
 
 // The tabs of docked panes show their panes' icons. The docks make their tab bars as panes are
-// put together and rename the tabs as the layout changes: each bar gets the look when it is
-// polished, the icons whenever the layout is redone.
+// put together and rename the tabs as the layout changes, so this runs again after each change.
 void decoratePaneTabs(QMainWindow& mainWindow)
 {
     const QList<QDockWidget*> docks = mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
@@ -108,37 +114,42 @@ void decoratePaneTabs(QMainWindow& mainWindow)
     }
 }
 
-// A child window shows an icon by its kind on its tab, given as it is first polished.
-class ChildIconWatcher : public QObject {
+// Runs the step after the watched object's events that may bring new tabs (a child polished, a
+// layout redone), once however often they come meanwhile, and outside the show or layout pass
+// that brought them.
+class TabWatcher : public QObject {
 public:
-    using QObject::QObject;
+    TabWatcher(QObject* parent, std::function<void()> step) : QObject(parent), step_(std::move(step)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ChildPolished)
-            if (auto* window = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
-                if (window->widget() && !window->property(colouredProperty).toBool()) {
-                    window->setProperty(colouredProperty, true);
-                    window->setWindowIcon(childIcon(window->widget()->windowTitle()));
-                }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-class PaneTabWatcher : public QObject {
-public:
-    explicit PaneTabWatcher(QMainWindow& mainWindow) : QObject(&mainWindow), mainWindow_(mainWindow) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == &mainWindow_ && (event->type() == QEvent::ChildPolished || event->type() == QEvent::LayoutRequest))
-            decoratePaneTabs(mainWindow_);
+        if ((event->type() == QEvent::ChildPolished || event->type() == QEvent::LayoutRequest) && !pending_) {
+            pending_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pending_ = false;
+                    step_();
+                },
+                Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QMainWindow& mainWindow_;
+    std::function<void()> step_;
+    bool pending_ = false;
 };
+
+// A child window shows an icon by its kind on its tab.
+void giveChildIcons(QMdiArea& workspace)
+{
+    for (QMdiSubWindow* window : workspace.subWindowList())
+        if (window->widget() && !window->property(colouredProperty).toBool()) {
+            window->setProperty(colouredProperty, true);
+            window->setWindowIcon(childIcon(window->widget()->windowTitle()));
+        }
+}
 
 }  // namespace
 
@@ -160,11 +171,11 @@ void Apply(QMainWindow& mainWindow, QMdiArea& workspace)
 {
     if (QTabBar* bar = workspace.findChild<QTabBar*>())
         style(*bar, WorkspaceIconSize);
-    workspace.viewport()->installEventFilter(new ChildIconWatcher(&workspace));
+    workspace.viewport()->installEventFilter(new TabWatcher(&workspace, [&workspace] { giveChildIcons(workspace); }));
     for (QDockWidget* dock : mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         dock->setWindowIcon(paneIcon(*dock));
     decoratePaneTabs(mainWindow);
-    mainWindow.installEventFilter(new PaneTabWatcher(mainWindow));
+    mainWindow.installEventFilter(new TabWatcher(&mainWindow, [&mainWindow] { decoratePaneTabs(mainWindow); }));
 }
 
 }  // namespace QtTabAppearance

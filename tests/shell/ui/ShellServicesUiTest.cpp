@@ -157,6 +157,8 @@ TEST_F(ShellServicesUiTest, BothTabBarsCarryTheirColoursAndIconSizes)
     EXPECT_FALSE(workspaceTabs->tabIcon(0).isNull());
 
     menuAction(window->menuBar(), "&Player", "&Player Search")->trigger();
+    // The docks lay out their tabs, then the look follows in the next pass.
+    QApplication::processEvents();
     QApplication::processEvents();
     QTabBar* paneTabs = nullptr;
     for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
