@@ -2,13 +2,12 @@
 
 #include "common/ProgramOptions.h"
 #include "draft/league/DraftModule.h"
-#include "gridui/PercentileColors.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "valuation/engine/Calculations.h"
+#include "reports/SheetColors.h"
 #include "valuation/engine/FBCalculations.h"
 
 #include <algorithm>
@@ -18,48 +17,13 @@ namespace FBCheatsheetBuilder {
 
 namespace {
 
-constexpr grid::OleColor navy = 0x400000;  // RGB(0, 0, 64)
-constexpr grid::OleColor blue = 0xFF0000;  // RGB(0, 0, 255)
 const QString adpOption = QStringLiteral("ADP - (Not our Ranking!)");
-
-rt::Variant color(grid::OleColor value)
-{
-    return rt::Variant(int32_t(value));
-}
-
-// A text that does not read as a number counts as no value: it sorts last and gets no tier.
-double numberOr(const QString& text, double fallback)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : fallback;
-}
-
-grid::OleColor tierColor(const QString& percentile)
-{
-    return GuiUtility::TierColor(Calculations::PercentileTier(numberOr(percentile, -1)));
-}
-
-bool isTrue(const QString& text)
-{
-    return text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("-1");
-}
+// Narrow, so that the bars, which all copy it, leave the page to the data.
+constexpr grid::Twips barWidth = 60;
 
 bool available(const PlayerS& players, int32_t record, int32_t draftedCol, int32_t frozenCol)
 {
-    return players.GetRawData(record, draftedCol).isEmpty() && !isTrue(players.GetRawData(record, frozenCol));
-}
-
-void paintBar(grid::GridModel& fg, int col)
-{
-    if (fg.Rows() > 1)
-        fg.SetCell(grid::CellSetting::BackColor, 1, col, fg.Rows() - 1, col, color(blue));
-}
-
-void titleRow(grid::GridModel& fg, int row, int firstCol, int lastCol)
-{
-    fg.SetCell(grid::CellSetting::BackColor, row, firstCol, row, lastCol, color(navy));
-    fg.SetCell(grid::CellSetting::ForeColor, row, firstCol, row, lastCol, color(grid::colorWhite));
+    return players.GetRawData(record, draftedCol).isEmpty() && !SheetColors::IsTrue(players.GetRawData(record, frozenCol));
 }
 
 struct OverallRow {
@@ -126,19 +90,18 @@ int16_t FillPositionBlock(grid::GridModel& fg, PlayerS& players, int blockColumn
         fg.SetTextMatrix(r, b + 4, showBye ? players.GetRawData(record, byeCol) : QString());
         fg.SetTextMatrix(r, b + 5, players.GetRawData(record, valueCol));
         if (gColorCheatSheets)
-            fg.SetCell(grid::CellSetting::BackColor, r, b, r, b + 6,
-                       color(tierColor(players.GetRawData(record, percentileCol))));
+            SheetColors::Tier(fg, r, b, b + 6, players.GetRawData(record, percentileCol));
     }
     fg.AutoSize(b + 1, b + 5);
 
     fg.SetMergeRow(titleRow_, true);
     for (int c = b + 1; c <= b + 4; ++c)
         fg.SetTextMatrix(titleRow_, c, title);
-    titleRow(fg, titleRow_, b, b + 6);
+    SheetColors::Heading(fg, titleRow_, b, b + 6);
 
-    paintBar(fg, 0);
+    SheetColors::Bar(fg, 0);
     for (int s = 6; s <= b + 6; s += 6) {
-        paintBar(fg, s);
+        SheetColors::Bar(fg, s);
         for (int r = 0; r < fg.Rows(); ++r)
             fg.SetTextMatrix(r, s, QStringLiteral(" "));
         fg.SetMergeCol(s, true);
@@ -168,7 +131,7 @@ void FillOverallBlock(grid::GridModel& fg, bool condensed)
             OverallRow row{players.GetRawData(record, playerCol), players.GetRawData(record, teamCol),
                            players.GetRawData(record, posCol), players.GetRawData(record, vamCol),
                            players.GetRawData(record, percentileCol)};
-            row.vamValue = numberOr(row.vam, -1e300);
+            row.vamValue = SheetColors::Number(row.vam);
             gathered.push_back(std::move(row));
         }
     }
@@ -184,7 +147,7 @@ void FillOverallBlock(grid::GridModel& fg, bool condensed)
         fg.SetTextMatrix(i + 1, 28, row.position);
         fg.SetTextMatrix(i + 1, 29, row.vam);
         if (gColorCheatSheets)
-            fg.SetCell(grid::CellSetting::BackColor, i + 1, 25, i + 1, 29, color(tierColor(row.percentile)));
+            SheetColors::Tier(fg, i + 1, 25, 29, row.percentile);
     }
     fg.SetColFormat(29, QStringLiteral("0"));
     fg.AutoSize(25, 29);
@@ -202,7 +165,8 @@ void Build(grid::GridModel& fg, bool condensed)
     fg.SetCols(sheetCols);
     fg.SetRows(91);
     fg.Options().FontSize = 6.75;
-    titleRow(fg, 0, 0, sheetCols - 1);
+    fg.SetColWidth(0, barWidth);
+    SheetColors::Heading(fg, 0, 0, sheetCols - 1);
     for (int c = 0; c < sheetCols; ++c)
         fg.SetMergeCol(c, true);
 
@@ -237,8 +201,8 @@ void Build(grid::GridModel& fg, bool condensed)
     }
 
     fg.SetColWidth(30, fg.ColWidth(0));
-    paintBar(fg, 30);
-    fg.SetCell(grid::CellSetting::BackColor, 0, 30, color(navy));
+    SheetColors::Bar(fg, 30);
+    fg.SetCell(grid::CellSetting::BackColor, 0, 30, rt::Variant(int32_t(SheetColors::navy)));
     fg.SetMergeRow(0, true);
     if (condensed)
         fg.SetRows(idp ? 137 : 68);
