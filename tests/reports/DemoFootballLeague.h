@@ -1,6 +1,13 @@
 #pragma once
 
+#include "common/AppEventRaiser.h"
+#include "players/AdvScoringWeights.h"
 #include "players/DemoLeagueTables.h"
+#include "players/ScoringParamterList.h"
+#include "players/advScoringParameterList.h"
+#include "platform/runtime/Convert.h"
+#include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <QString>
 
@@ -16,6 +23,15 @@ public:
     {
         for (int type = 0; type <= 6; ++type)
             gPlayerTables[size_t(type)] = load(type);
+    }
+    // Values every player as the program does after loading the league.
+    void recalculate()
+    {
+        ScoringList().reload();
+        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
+        ScoringWeights().load();
+        gPlayerTypeCount = 7;
+        FullRecalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR)).Recalc({});
     }
     // Gives the player of a table's record these season points under "FP".
     void setPoints(int type, int32_t record, double fp)

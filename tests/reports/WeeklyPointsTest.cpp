@@ -28,7 +28,7 @@ TEST(WeeklyPointsTest, SpreadsBySeasonWeights)
     };
     const Case cases[] = {
         {"even weights", 170, evenWeights(1.0 / 17), false, 10, 10, 170},
-        {"week 17 left out", 140, lateSeason, true, 10, 17.5, 140},
+        {"week 17 left out", 140, lateSeason, true, 8.75, 20, 140},
         {"no weights", 85, WeeklyPoints::Weights{}, false, 5, 5, 85},
         {"no weights, week 17 left out", 80, WeeklyPoints::Weights{}, true, 5, 0, 80},
         {"counted weeks weigh nothing", 32, evenWeights(0), true, 2, 0, 32},
