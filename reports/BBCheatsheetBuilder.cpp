@@ -1,6 +1,7 @@
 #include "reports/BBCheatsheetBuilder.h"
 
 #include "common/ProgramOptions.h"
+#include "common/ProgressService.h"
 #include "draft/league/DraftModule.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
@@ -196,15 +197,26 @@ void Build(grid::GridModel& fg)
     for (int c = 0; c < sheetCols; ++c)
         fg.SetMergeCol(c, true);
 
+    // The bar rises a tenth after each block and two after the pitchers, full after the last.
+    const auto advance = [](double step) { Progress().Value(std::min(1.0, Progress().GetValue() + step)); };
     const int catcherEnd = FillPositionBlock(fg, hitters, 0, QStringLiteral("C"), QStringLiteral("Catcher"), 0);
+    advance(0.1);
     const int firstEnd = FillPositionBlock(fg, hitters, 0, QStringLiteral("1B"), QStringLiteral("1st Basemen"), catcherEnd);
+    advance(0.1);
     FillPositionBlock(fg, hitters, 0, QStringLiteral("2B"), QStringLiteral("2nd Basemen"), firstEnd);
+    advance(0.1);
     const int shortEnd = FillPositionBlock(fg, hitters, 1, QStringLiteral("SS"), QStringLiteral("Shortstop"), 0);
+    advance(0.1);
     FillPositionBlock(fg, hitters, 1, QStringLiteral("3B"), QStringLiteral("3rd Basemen"), std::max(shortEnd, catcherEnd));
+    advance(0.1);
     const int outEnd = FillPositionBlock(fg, hitters, 2, QStringLiteral("OF"), QStringLiteral("Outfielders"), 0);
+    advance(0.1);
     FillPositionBlock(fg, hitters, 2, QStringLiteral("DH"), QStringLiteral("Designated Hitters"), outEnd);
+    advance(0.1);
     FillPositionBlock(fg, pitchers, 3, QStringLiteral("P"), QStringLiteral("Pitchers"), 0);
+    advance(0.2);
     FillPositionBlock(fg, pitchers, 4, QStringLiteral("RP"), QStringLiteral("Relief Pitchers"), 0);
+    advance(0.1);
     FillOverallBlock(fg, hitters, pitchers, 26);
 }
 

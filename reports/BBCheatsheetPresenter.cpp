@@ -1,16 +1,12 @@
 #include "reports/BBCheatsheetPresenter.h"
 
-#include "common/Calculations.h"
-#include "common/ProgressScope.h"
-#include "common/ProgressService.h"
 #include "common/Shared.h"
-#include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Error.h"
 #include "platform/xlsx/Workbook.h"
 #include "reports/BBCheatsheetBuilder.h"
 #include "reports/CheatsheetExport.h"
+#include "reports/SheetBuild.h"
 #include "reports/SheetPrintSettings.h"
-#include "shell/HourglassScope.h"
 
 namespace {
 
@@ -31,17 +27,7 @@ void BBCheatsheetPresenter::close()
 
 bool BBCheatsheetPresenter::Run()
 {
-    try {
-        HourglassScope hourglass;
-        ProgressScope progress(Progress(), QStringLiteral("Creating Report..."), false);
-        grid::RedrawScope redraw(fg_);
-        BBCheatsheetBuilder::Build(fg_);
-        return true;
-    } catch (const rt::Error& error) {
-        Calculations::WriteErrorLog(QStringLiteral("frmCheatsheet.Load"), error);
-        Shared::ShowMessage(QStringLiteral("The cheatsheet could not be built: ") + error.description());
-        return false;
-    }
+    return BuildSheet(fg_, QStringLiteral("frmCheatsheet.Load"), [this] { BBCheatsheetBuilder::Build(fg_); });
 }
 
 void BBCheatsheetPresenter::ResizeCols()

@@ -1,6 +1,7 @@
 #include "reports/FBCheatsheetBuilder.h"
 
 #include "common/ProgramOptions.h"
+#include "common/ProgressService.h"
 #include "draft/league/DraftModule.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
@@ -170,7 +171,11 @@ void Build(grid::GridModel& fg, bool condensed)
     for (int c = 0; c < sheetCols; ++c)
         fg.SetMergeCol(c, true);
 
+    // Ten equal steps fill the progress bar, whether or not the defensive blocks run.
+    const auto advance = [] { Progress().Value(std::min(1.0, Progress().GetValue() + 0.1)); };
+    advance();
     FillOverallBlock(fg, condensed);
+    advance();
 
     struct Block {
         int type, column;
@@ -192,12 +197,14 @@ void Build(grid::GridModel& fg, bool condensed)
     };
     int next = 0;
     for (const Block& block : blocks) {
-        if (block.defensive && !idp)
-            continue;
-        const int title = block.nextFree ? next : condensed ? block.titleCondensed : block.titleExpanded;
-        next = FillPositionBlock(fg, *gPlayerTables[block.type], block.column, QString::fromLatin1(block.code),
-                                 QString::fromLatin1(block.title), title, block.bye,
-                                 condensed ? block.endCondensed : block.endExpanded);
+        if (!block.defensive || idp) {
+            const int title = block.nextFree ? next : condensed ? block.titleCondensed : block.titleExpanded;
+            next = FillPositionBlock(fg, *gPlayerTables[block.type], block.column, QString::fromLatin1(block.code),
+                                     QString::fromLatin1(block.title), title, block.bye,
+                                     condensed ? block.endCondensed : block.endExpanded);
+        }
+        if (qstrcmp(block.code, "WR") != 0)  // the receivers count with the line backers
+            advance();
     }
 
     fg.SetColWidth(30, fg.ColWidth(0));

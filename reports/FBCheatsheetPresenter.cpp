@@ -1,19 +1,15 @@
 #include "reports/FBCheatsheetPresenter.h"
 
-#include "common/Calculations.h"
 #include "common/FileSystemWrapper.h"
 #include "common/ProgramGlobals.h"
 #include "common/ProgramOptions.h"
-#include "common/ProgressScope.h"
-#include "common/ProgressService.h"
 #include "common/Shared.h"
-#include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Error.h"
 #include "platform/xlsx/Workbook.h"
 #include "reports/CheatsheetExport.h"
 #include "reports/FBCheatsheetBuilder.h"
+#include "reports/SheetBuild.h"
 #include "reports/SheetPrintSettings.h"
-#include "shell/HourglassScope.h"
 
 #include <QDir>
 
@@ -28,17 +24,7 @@ void FBCheatsheetPresenter::close()
 bool FBCheatsheetPresenter::Run(bool condensed)
 {
     condensed_ = condensed;
-    try {
-        HourglassScope hourglass;
-        ProgressScope progress(Progress(), QStringLiteral("Creating Report..."), false);
-        grid::RedrawScope redraw(fg_);
-        FBCheatsheetBuilder::Build(fg_, condensed);
-        return true;
-    } catch (const rt::Error& error) {
-        Calculations::WriteErrorLog(QStringLiteral("frmFBCheatsheet.Run"), error);
-        Shared::ShowMessage(QStringLiteral("The cheatsheet could not be built: ") + error.description());
-        return false;
-    }
+    return BuildSheet(fg_, QStringLiteral("frmFBCheatsheet.Run"), [this, condensed] { FBCheatsheetBuilder::Build(fg_, condensed); });
 }
 
 void FBCheatsheetPresenter::ResizeCols()

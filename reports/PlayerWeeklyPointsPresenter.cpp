@@ -75,22 +75,27 @@ void PlayerWeeklyPointsPresenter::PopulateGrid(int tab, const QString& caption)
                            "a.position = ? order by a.playerName"),
         {position});
     const int counted = WeeklyPoints::CountedWeeks(exclude17);
+    const int idField = rs.FieldIndex(QStringLiteral("playerId"));
+    const int teamField = rs.FieldIndex(QStringLiteral("teamName"));
+    const int positionField = rs.FieldIndex(QStringLiteral("position"));
+    const int nameField = rs.FieldIndex(QStringLiteral("playerName"));
+    const int firstWeekField = rs.FieldIndex(QStringLiteral("week1"));
     for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t id = rt::CLng(rs[QStringLiteral("playerId")]);
+        const int32_t id = rt::CLng(rs[idField]);
         const double fp = projectedPoints(table, fpCol, id);
         WeeklyPoints::Weights weights;
-        for (int week = 1; week <= WeeklyPoints::weeks; ++week) {
-            const rt::Variant weight = rs[QStringLiteral("week%1").arg(week)];
+        for (int k = 0; k < WeeklyPoints::weeks; ++k) {
+            const rt::Variant weight = rs[firstWeekField + k];
             if (!weight.isNull() && rt::IsNumeric(weight))
-                weights[size_t(week - 1)] = rt::CDbl(weight);
+                weights[size_t(k)] = rt::CDbl(weight);
         }
         const WeeklyPoints::Points points = WeeklyPoints::Spread(fp, weights, exclude17);
 
         grid::ReportRecord& record = report.AddRecord();
         record.AddItem(int32_t(0));
-        record.AddItem(rs[QStringLiteral("teamName")]);
-        record.AddItem(rs[QStringLiteral("position")]);
-        record.AddItem(rs[QStringLiteral("playerName")]);
+        record.AddItem(rs[teamField]);
+        record.AddItem(rs[positionField]);
+        record.AddItem(rs[nameField]);
         record.AddItem(WeeklyPoints::RoundedValue(fp));
         double total = 0;
         for (int k = 0; k < WeeklyPoints::weeks; ++k) {

@@ -1,10 +1,17 @@
 #include "reports/QtCheatsheetWindow.h"
 
+#include "common/Calculations.h"
+#include "common/ProgressScope.h"
+#include "common/ProgressService.h"
+#include "common/Shared.h"
 #include "draftroom/QtDraftRoomWindows.h"
 #include "gridui/ExcelExport.h"
 #include "platform/grid/GridModel.h"
 #include "platform/gridview/GridPrinter.h"
 #include "platform/gridview/GridView.h"
+#include "platform/runtime/Error.h"
+#include "platform/xlsx/Workbook.h"
+#include "shell/HourglassScope.h"
 #include "shell/QtWorkspace.h"
 
 #include <QClipboard>
@@ -86,7 +93,19 @@ bool QtCheatsheetWindow::IsOnScreen(const QRect& geometry) const
     return false;
 }
 
-bool QtCheatsheetWindow::PrintSheet(grid::GridModel& grid, const SheetPrintJob& job)
+bool QtCheatsheetWindow::PrintWith(const std::function<bool(const SheetPrinter&)>& print)
+{
+    try {
+        return print([this](grid::GridModel& grid, const SheetPrintJob& job) { return printSheet(grid, job); });
+    } catch (const rt::Error& error) {
+        // A print copy that cannot be written, say: the reason, once; the sheet is as it was.
+        Calculations::WriteErrorLog(QStringLiteral("Cheatsheet print"), error);
+        Shared::ShowMessage(QStringLiteral("The cheatsheet could not be printed: ") + error.description());
+        return true;
+    }
+}
+
+bool QtCheatsheetWindow::printSheet(grid::GridModel& grid, const SheetPrintJob& job)
 {
     if (printer_)
         return grid::GridPrinter::PrintGrid(grid, *printer_, job.title, false, job.orientation, job.marginLR,
@@ -103,8 +122,14 @@ bool QtCheatsheetWindow::PrintSheet(grid::GridModel& grid, const SheetPrintJob& 
     return true;
 }
 
-bool QtCheatsheetWindow::ShowExport(const xlsx::Workbook& book)
+bool QtCheatsheetWindow::Export(const std::function<void(xlsx::Workbook&)>& fill)
 {
+    HourglassScope hourglass;
+    xlsx::Workbook book;
+    {
+        ProgressScope progress(Progress(), QStringLiteral("Please wait..."), false);
+        fill(book);
+    }
     // The sheet's text stays on the clipboard, as a paste into the workbook would leave it.
     QGuiApplication::clipboard()->setText(fg_->Clip({0, 0, fg_->Rows() - 1, fg_->Cols() - 1}));
     fg_->Select(0, 0);

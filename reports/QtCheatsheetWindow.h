@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QPrinter;
 
 namespace grid {
@@ -45,13 +47,17 @@ protected:
     void Attach(grid::GridModel& fg);
     // Puts the window in the main window's workspace, maximised, placement restored.
     void Place();
-    // The printer the sheet's print goes to: the test's, else a preview the user prints from.
-    bool PrintSheet(grid::GridModel& grid, const SheetPrintJob& job);
-    // Saves and opens the workbook after the sheet's text went to the clipboard.
-    bool ShowExport(const xlsx::Workbook& book);
+    // Runs the presenter's print with the window's printer; a failure is shown with its reason.
+    bool PrintWith(const std::function<bool(const SheetPrinter&)>& print);
+    // Fills a new workbook under the progress window, then saves and opens it after the sheet's
+    // text went to the clipboard.
+    bool Export(const std::function<void(xlsx::Workbook&)>& fill);
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The test's printer, else a preview the user prints from.
+    bool printSheet(grid::GridModel& grid, const SheetPrintJob& job);
+
     grid::GridModel* fg_ = nullptr;
     QString placementName_;
     grid::GridView* view_ = nullptr;

@@ -23,10 +23,10 @@ public:
     void SetPrinter(QPrinter* printer) { printer_ = printer; }
     // Closed and waiting for deletion: the next command makes a new window.
     bool IsClosing() const { return closing_; }
-
-protected:
     // Into the workspace, maximised and in front.
     void Place();
+
+protected:
     bool PrintReport(const grid::ReportModel& report);
     bool ExportReports(const std::vector<ReportFrame::ExportEntry>& entries, const QString& activeSheet);
     void closeEvent(QCloseEvent* event) override;

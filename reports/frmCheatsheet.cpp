@@ -1,10 +1,5 @@
 #include "reports/frmCheatsheet.h"
 
-#include "common/ProgressScope.h"
-#include "common/ProgressService.h"
-#include "platform/xlsx/Workbook.h"
-#include "shell/HourglassScope.h"
-
 #include <QPointer>
 
 frmCheatsheet::frmCheatsheet(QWidget* parent)
@@ -30,14 +25,10 @@ frmCheatsheet* frmCheatsheet::Open()
 
 bool frmCheatsheet::PrintIt(bool)
 {
-    return presenter_.PrintIt([this](grid::GridModel& grid, const SheetPrintJob& job) { return PrintSheet(grid, job); });
+    return PrintWith([this](const SheetPrinter& print) { return presenter_.PrintIt(print); });
 }
 
 bool frmCheatsheet::DisplayInExcel()
 {
-    HourglassScope hourglass;
-    ProgressScope progress(Progress(), QStringLiteral("Please wait..."), false);
-    xlsx::Workbook book;
-    presenter_.FillWorkbook(book);
-    return ShowExport(book);
+    return Export([this](xlsx::Workbook& book) { presenter_.FillWorkbook(book); });
 }

@@ -1,10 +1,5 @@
 #include "reports/frmFBCheatsheet.h"
 
-#include "common/ProgressScope.h"
-#include "common/ProgressService.h"
-#include "platform/xlsx/Workbook.h"
-#include "shell/HourglassScope.h"
-
 #include <QPointer>
 
 frmFBCheatsheet::frmFBCheatsheet(QWidget* parent)
@@ -29,14 +24,10 @@ frmFBCheatsheet* frmFBCheatsheet::Open(bool condensed)
 
 bool frmFBCheatsheet::PrintIt(bool)
 {
-    return presenter_.PrintIt([this](grid::GridModel& grid, const SheetPrintJob& job) { return PrintSheet(grid, job); });
+    return PrintWith([this](const SheetPrinter& print) { return presenter_.PrintIt(print); });
 }
 
 bool frmFBCheatsheet::DisplayInExcel()
 {
-    HourglassScope hourglass;
-    ProgressScope progress(Progress(), QStringLiteral("Please wait..."), false);
-    xlsx::Workbook book;
-    presenter_.FillWorkbook(book);
-    return ShowExport(book);
+    return Export([this](xlsx::Workbook& book) { presenter_.FillWorkbook(book); });
 }

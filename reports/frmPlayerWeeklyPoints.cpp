@@ -15,20 +15,12 @@ frmPlayerWeeklyPoints::frmPlayerWeeklyPoints(QWidget* parent)
 
 frmPlayerWeeklyPoints* frmPlayerWeeklyPoints::Open()
 {
-    if (!instance_ || instance_->IsClosing()) {
-        auto* window = new frmPlayerWeeklyPoints;
-        if (!QtReportLoad::Load([window] { window->presenter_.Load(); })) {
-            delete window;
-            return nullptr;
-        }
+    return QtReportLoad::OpenOnce<frmPlayerWeeklyPoints>(instance_, [](frmPlayerWeeklyPoints* window) {
         window->BuildTabs(window->presenter_.TabCount() - PlayerWeeklyPointsPresenter::hiddenTabs);
         for (int tab = 0; tab < window->presenter_.TabCount(); ++tab)
             connect(window->view(tab), &grid::ReportView::rowRightClicked, window,
                     [window, tab](int record) { window->showPlayerMenu(tab, record); });
-        instance_ = window;
-    }
-    instance_->Place();
-    return instance_;
+    });
 }
 
 bool frmPlayerWeeklyPoints::DisplayInExcel()

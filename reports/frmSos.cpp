@@ -8,17 +8,8 @@ frmSos::frmSos(QWidget* parent) : QtTabbedReportWindow(QStringLiteral("Strength 
 
 frmSos* frmSos::Open()
 {
-    if (!instance_ || instance_->IsClosing()) {
-        auto* window = new frmSos;
-        if (!QtReportLoad::Load([window] { window->presenter_.Load(); })) {
-            delete window;
-            return nullptr;
-        }
-        window->BuildTabs(window->presenter_.TabCount());
-        instance_ = window;
-    }
-    instance_->Place();
-    return instance_;
+    return QtReportLoad::OpenOnce<frmSos>(instance_,
+                                          [](frmSos* window) { window->BuildTabs(window->presenter_.TabCount()); });
 }
 
 bool frmSos::DisplayInExcel()

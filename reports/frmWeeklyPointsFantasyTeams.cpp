@@ -33,17 +33,8 @@ frmWeeklyPointsFantasyTeams::frmWeeklyPointsFantasyTeams(QWidget* parent)
 
 frmWeeklyPointsFantasyTeams* frmWeeklyPointsFantasyTeams::Open()
 {
-    if (!instance_ || instance_->IsClosing()) {
-        auto* window = new frmWeeklyPointsFantasyTeams;
-        if (!QtReportLoad::Load([window] { window->presenter_.Load(); })) {
-            delete window;
-            return nullptr;
-        }
-        window->showViews();
-        instance_ = window;
-    }
-    instance_->Place();
-    return instance_;
+    return QtReportLoad::OpenOnce<frmWeeklyPointsFantasyTeams>(
+        instance_, [](frmWeeklyPointsFantasyTeams* window) { window->showViews(); });
 }
 
 void frmWeeklyPointsFantasyTeams::showViews()
