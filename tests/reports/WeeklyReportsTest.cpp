@@ -3,10 +3,17 @@
 #include "reports/SosPresenter.h"
 
 #include "DemoFootballLeague.h"
+#include "platform/xlsx/Workbook.h"
+#include "support/XlsxParts.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +56,44 @@ TEST(SosPresenterTest, TabsShowEachTeamOnceRankedBySum)
         EXPECT_LE(sum, previous);
         previous = sum;
     }
+}
+
+TEST(SosPresenterTest, ExportWritesOneSheetPerTabSortedByAverage)
+{
+    DemoFootballLeague demo;
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    SosPresenter sos;
+    sos.Load();
+    xlsx::Workbook book;
+    ReportFrame::FillWorkbook(book, sos.ExportEntries(), QStringLiteral("QB"));
+    ASSERT_EQ(book.Count(), 5);
+    QStringList names;
+    for (int i = 1; i <= book.Count(); ++i)
+        names << book.Item(i).Name();
+    EXPECT_EQ(names.join(u','), QStringLiteral("QB,RB,WR,TE,K"));
+    EXPECT_EQ(book.ActiveSheet().Name(), QStringLiteral("QB"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Strength of Schedule.xlsx"));
+    book.SaveAs(path);
+    const QString workbook = XlsxPart(path, QStringLiteral("xl/workbook.xml"));
+    EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"QB\"")) && workbook.contains(QStringLiteral("name=\"K\"")));
+    // The rows below the headings run by Avg (column U), largest first, as numbers.
+    const QString xml = XlsxPart(path, QStringLiteral("xl/worksheets/sheet1.xml"));
+    QXmlStreamReader reader(xml);
+    std::vector<double> averages;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("c") &&
+            reader.attributes().value(QStringLiteral("r")).startsWith(u'U') &&
+            reader.attributes().value(QStringLiteral("r")) != QLatin1String("U1")) {
+            reader.readNextStartElement();
+            averages.push_back(reader.readElementText().toDouble());
+        }
+    }
+    ASSERT_EQ(int(averages.size()), sos.Report(0).RecordCount());
+    EXPECT_TRUE(std::is_sorted(averages.rbegin(), averages.rend()));
 }
 
 TEST(SosPresenterTest, MissingTableIsReportedByName)
