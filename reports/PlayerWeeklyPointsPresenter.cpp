@@ -49,7 +49,6 @@ void PlayerWeeklyPointsPresenter::Setup(int tab)
     ReportFrame::AddColumn(report, sumColumn, QStringLiteral("Sum"), 55, 2);
     ReportFrame::AddColumn(report, 23, QStringLiteral("Avg"), 55, 2);
     ReportFrame::AddColumn(report, playerIdColumn, QStringLiteral("playerId"), 55, 2).visible = false;
-    report.FreezeColumns = 5;
     ReportFrame::ApplyStandardSettings(report);
 }
 
