@@ -116,4 +116,25 @@ TEST(FBCheatsheetBuilderTest, BlocksSkipDraftedAndDummyPlayersKeepingTheirRanks)
     }
 }
 
+TEST(FBCheatsheetBuilderTest, DefensesFollowTheQuarterbacksLookedAt)
+{
+    DemoLeagueTables demo{"FB", "customfdb.mdb"};
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    for (int type = 0; type <= 6; ++type)
+        gPlayerTables[size_t(type)] = demo.load(type);
+    // Only 30 quarterbacks: the others get a position no block shows.
+    PlayerS& qb = *gPlayerTables[0];
+    const int32_t posCol = qb.ColIndex(QStringLiteral("POS"));
+    int kept = 0;
+    for (int32_t record = 0; record < qb.rows(); ++record)
+        if (qb.GetRawData(record, posCol) == QStringLiteral("QB") && ++kept > 30)
+            qb.SetTextMatrixRawRow(record, posCol, QStringLiteral("XQ"));
+    ASSERT_GT(kept, 30);
+    grid::GridModel fg;
+    FBCheatsheetBuilder::Build(fg, true);
+    EXPECT_EQ(fg.TextMatrix(31, 1), QStringLiteral("Defenses"));
+    EXPECT_EQ(fg.TextMatrix(0, 1), QStringLiteral("Quarterbacks"));
+}
+
 }  // namespace
