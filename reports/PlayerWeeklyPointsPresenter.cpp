@@ -116,7 +116,6 @@ void PlayerWeeklyPointsPresenter::PopulateGrid(int tab, const QString& caption)
     for (const grid::ReportRow& row : rows)
         if (!row.IsGroup())
             report.Record(row.record).items[0].value = int32_t(++rank);
-    report.Populate();
 }
 
 std::vector<ReportFrame::ExportEntry> PlayerWeeklyPointsPresenter::ExportEntries() const

@@ -38,7 +38,7 @@ double RoundedValue(double value)
 
 QString Rounded(double value)
 {
-    return QString::number(RoundedValue(value), 'f', 0);
+    return QString::number(qlonglong(RoundedValue(value)));
 }
 
 }  // namespace WeeklyPoints
