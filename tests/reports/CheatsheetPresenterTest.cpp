@@ -6,7 +6,7 @@
 #include "common/ProgramOptions.h"
 #include "platform/runtime/Error.h"
 #include "platform/xlsx/Workbook.h"
-#include "support/XlsxParts.h"
+#include "XlsxCells.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,12 +145,18 @@ TEST(FBCheatsheetPresenterTest, ExportMergesTitlesAndCopiesColours)
     const QString path = dir.filePath(QStringLiteral("Cheatsheet.xlsx"));
     book.SaveAs(path);
     const QString xml = XlsxPart(path, QStringLiteral("xl/worksheets/sheet1.xml"));
-    const QString strings = XlsxPart(path, QStringLiteral("xl/sharedStrings.xml"));
     EXPECT_TRUE(xml.contains(QStringLiteral("<mergeCell ref=\"B1:F1\"/>")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<mergeCell ref=\"Z1:AD1\"/>")));
-    EXPECT_TRUE(xml.contains(QStringLiteral("<c r=\"B2\" s=\"")) && xml.contains(QStringLiteral("<v>1</v>")));
-    EXPECT_TRUE(strings.contains(QStringLiteral("Quarterbacks")));
-    EXPECT_TRUE(strings.contains(QStringLiteral("Overall Draft Rank")));
+    const QMap<QString, QString> cells = XlsxCells(path, 1);
+    const grid::GridModel& fg = sheet.fg();
+    EXPECT_EQ(cells.value(QStringLiteral("B1")), QStringLiteral("Quarterbacks"));
+    EXPECT_EQ(cells.value(QStringLiteral("Z1")), QStringLiteral("Overall Draft Rank"));
+    EXPECT_EQ(cells.value(QStringLiteral("B2")), QStringLiteral("1"));  // a number
+    EXPECT_EQ(cells.value(QStringLiteral("C2")), fg.TextMatrix(1, 2));
+    EXPECT_EQ(cells.value(QStringLiteral("D2")), fg.TextMatrix(1, 3));
+    EXPECT_DOUBLE_EQ(cells.value(QStringLiteral("F2")).toDouble(), fg.TextMatrix(1, 5).toDouble());
+    EXPECT_EQ(cells.value(QStringLiteral("AA2")), fg.TextMatrix(1, 26));
+    EXPECT_EQ(cells.value(QStringLiteral("B36")), QStringLiteral("Defenses"));
 }
 
 TEST(BBCheatsheetPresenterTest, BaseballSheetBlocksAndExport)

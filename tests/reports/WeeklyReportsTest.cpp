@@ -4,12 +4,11 @@
 
 #include "DemoFootballLeague.h"
 #include "platform/xlsx/Workbook.h"
-#include "support/XlsxParts.h"
+#include "XlsxCells.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -80,18 +79,12 @@ TEST(SosPresenterTest, ExportWritesOneSheetPerTabSortedByAverage)
     const QString workbook = XlsxPart(path, QStringLiteral("xl/workbook.xml"));
     EXPECT_TRUE(workbook.contains(QStringLiteral("name=\"QB\"")) && workbook.contains(QStringLiteral("name=\"K\"")));
     // The rows below the headings run by Avg (column U), largest first, as numbers.
-    const QString xml = XlsxPart(path, QStringLiteral("xl/worksheets/sheet1.xml"));
-    QXmlStreamReader reader(xml);
+    const QMap<QString, QString> cells = XlsxCells(path, 1);
+    EXPECT_EQ(cells.value(QStringLiteral("A1")), QStringLiteral("Team"));
+    EXPECT_EQ(cells.value(QStringLiteral("U1")), QStringLiteral("Avg"));
     std::vector<double> averages;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("c") &&
-            reader.attributes().value(QStringLiteral("r")).startsWith(u'U') &&
-            reader.attributes().value(QStringLiteral("r")) != QLatin1String("U1")) {
-            reader.readNextStartElement();
-            averages.push_back(reader.readElementText().toDouble());
-        }
-    }
+    for (int row = 2; cells.contains(QStringLiteral("U%1").arg(row)); ++row)
+        averages.push_back(cells.value(QStringLiteral("U%1").arg(row)).toDouble());
     ASSERT_EQ(int(averages.size()), sos.Report(0).RecordCount());
     EXPECT_TRUE(std::is_sorted(averages.rbegin(), averages.rend()));
 }
