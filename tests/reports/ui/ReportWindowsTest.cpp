@@ -10,6 +10,8 @@
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ReportView.h"
 #include "shell/CommandRegistry.h"
+#include "shell/MdiChild.h"
+#include "support/ScriptedMessageService.h"
 #include "support/WidgetApplication.h"
 
 #include <QMainWindow>
@@ -216,6 +218,49 @@ TEST(ReportWindowsTest, BaseballCheatsheetPrintsItsNineBlocks)
                               "Designated Hitters", "Pitchers", "Relief Pitchers"})
         EXPECT_TRUE(out.text.contains(QString::fromLatin1(title))) << title;
     EXPECT_TRUE(out.info.contains(QStringLiteral("792 x 612"))) << out.info.toStdString();
+}
+
+class ExportChild : public MdiChild {
+public:
+    ExportChild(QString caption, bool exports) : caption_(std::move(caption)), exports_(exports) {}
+    QString Caption() const override { return caption_; }
+    bool DisplayInExcel() override
+    {
+        ++calls;
+        return exports_;
+    }
+    int calls = 0;
+
+private:
+    QString caption_;
+    bool exports_;
+};
+
+TEST(ReportWindowsTest, SpreadsheetCommandsReachTheActiveWindow)
+{
+    ScriptedMessageService messages;
+    struct Case {
+        const char* caption;
+        bool exports;
+        int generalMessages, cheatsheetCalls;
+    };
+    const Case cases[] = {{"Cheatsheet", true, 0, 1}, {"Rosters", false, 1, 0}, {"Cheatsheet", false, 1, 1}};
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        ExportChild child(QString::fromLatin1(c.caption), c.exports);
+        EXPECT_EQ(QtReportWindows::ExportActive(&child), c.exports);
+        EXPECT_EQ(int(messages.shown.size()), c.generalMessages) << c.caption;
+        if (c.generalMessages) {
+            EXPECT_EQ(messages.shown.front().prompt, QStringLiteral("This screen can't be exported to Excel"));
+        }
+        messages.shown.clear();
+        child.calls = 0;
+        QtReportWindows::ExportActiveCheatsheet(&child);
+        EXPECT_EQ(child.calls, c.cheatsheetCalls) << c.caption;
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    QtReportWindows::ExportActive(nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 }  // namespace
