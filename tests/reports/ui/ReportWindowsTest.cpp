@@ -14,6 +14,7 @@
 #include "support/ScriptedMessageService.h"
 #include "support/WidgetApplication.h"
 
+#include <QHeaderView>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -173,6 +174,15 @@ TEST(ReportWindowsTest, ScheduleWindowsOpenOnceRefreshAndPrint)
     EXPECT_TRUE(weekly->tabs()->isTabVisible(5));
     EXPECT_GT(weekly->view(0)->model()->rowCount(), 0);
     workspace.shot(QStringLiteral("weekly"));
+    // A click on "Sum" turns the order round; the ranks stay with their players.
+    const grid::ReportModel& qb = weekly->presenter().Report(0);
+    const int topRecord = qb.Rows().front().record;
+    emit weekly->view(0)->header()->sectionClicked(PlayerWeeklyPointsPresenter::sumColumn);
+    EXPECT_EQ(qb.Rows().back().record, topRecord);
+    EXPECT_EQ(weekly->view(0)->model()->index(weekly->view(0)->model()->rowCount() - 1, 0).data().toString(),
+              QStringLiteral("1"));
+    emit weekly->view(0)->header()->sectionClicked(PlayerWeeklyPointsPresenter::sumColumn);
+    EXPECT_EQ(qb.Rows().front().record, topRecord);
     PdfPrinter pdf;
     weekly->SetPrinter(&pdf.printer());
     ASSERT_TRUE(weekly->PrintIt(true));
