@@ -47,7 +47,7 @@ void setRounded(grid::ReportItem& item, double value)
 {
     item.value = value;
     item.caption = WeeklyPoints::Rounded(value);
-    item.extra = value;  // the unrounded value, for the cell's hint
+    item.tooltip = QString::number(value, 'g', 10);
 }
 
 QString sourceSql()

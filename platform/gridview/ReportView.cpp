@@ -75,6 +75,8 @@ void ReportView::Refresh()
         for (const ReportColumn& c : columns) {
             const ReportItem* item = report_.Item(row.record, c.index);
             auto* cell = new QStandardItem(item ? item->DisplayText() : QString());
+            if (item && !item->tooltip.isEmpty())
+                cell->setToolTip(item->tooltip);
             cell->setData(row.record, recordRole);
             cell->setTextAlignment(alignments[std::clamp(c.alignment, 0, 2)]);
             cells << cell;

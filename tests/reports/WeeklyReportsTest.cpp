@@ -173,6 +173,7 @@ TEST(FantasyTeamWeeklyPointsTest, TeamsSumTheirCountedPlayers)
     const grid::ReportRecord* first = &summary.Record(0);
     const grid::ReportRecord* second = &summary.Record(1);
     EXPECT_EQ(shown(*first, 4), QStringLiteral("1"));  // 3 x 0.4
+    EXPECT_EQ(first->items[4].tooltip, QStringLiteral("1.2"));
     EXPECT_EQ(shown(*first, 21), QStringLiteral("20"));
     EXPECT_EQ(shown(*second, 4), QStringLiteral("5"));
     EXPECT_EQ(shown(*second, 21), QStringLiteral("85"));
