@@ -10,6 +10,7 @@
 #include "panes/frmPaneTop100.h"
 #include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
+#include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     frmPaneTop100::Register();
+    QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
