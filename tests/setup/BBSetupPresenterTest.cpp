@@ -1,0 +1,206 @@
+#include "setup/BBSetupPresenter.h"
+
+#include "draft/DemoDraftLeague.h"
+#include "setup/SetupMessage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The demo baseball league open, the setup logic loaded on it and activated.
+class BBSetupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!league.present())
+            GTEST_SKIP() << "shipped demo league missing";
+        SetupServices services;
+        services.loadPlayers = [this] { ++loads; };
+        services.recalculate = [this] { ++recalcs; };
+        setup = std::make_unique<BBSetupPresenter>(services);
+        setup->Load();
+        setup->Activate();
+    }
+    int slot(const char* position) const
+    {
+        for (int i = 0; i < BBSetupPresenter::SlotCount; ++i)
+            if (setup->positions[size_t(i)].start.tag == QLatin1String(position))
+                return i;
+        return -1;
+    }
+    void set(const char* position, const char* start, const char* max)
+    {
+        const int i = slot(position);
+        setup->txtPosition_Change(i, QLatin1String(start));
+        if (max)
+            setup->txtPositionCap_Change(i, QLatin1String(max));
+    }
+    QString maxOf(const char* position) const { return setup->positions[size_t(slot(position))].max.text; }
+
+    DemoDraftLeague league{"BB"};
+    std::unique_ptr<BBSetupPresenter> setup;
+    int loads = 0;
+    int recalcs = 0;
+};
+
+TEST_F(BBSetupTest, LoadFillsThePagesAndLeavesNothingToSave)
+{
+    EXPECT_FALSE(setup->Dirty());
+    EXPECT_FALSE(setup->SupportsSave());
+    EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("12"));
+    EXPECT_EQ(setup->PositionCount(), 15);
+    EXPECT_EQ(setup->positions[size_t(slot("C"))].start.text, QStringLiteral("2"));
+    EXPECT_EQ(maxOf("OF"), QStringLiteral("12"));
+    for (const char* combined : {"U", "UP", "MI", "CN", "RB", "RZ"}) {
+        EXPECT_EQ(maxOf(combined), QStringLiteral("N/A")) << combined;
+        EXPECT_FALSE(setup->positions[size_t(slot(combined))].max.enabled) << combined;
+    }
+    // Stored splits 0.67 and 0.33.
+    EXPECT_EQ(setup->sliderHittingSplit, 67);
+    EXPECT_EQ(setup->sliderPitchingSplit, 33);
+    EXPECT_EQ(setup->PointsFrameCaption(), QStringLiteral("Rotisserie Points System"));
+    EXPECT_EQ(setup->TemplateNames(), QStringList({"Yahoo 5x5", "Points Generic"}));
+    EXPECT_EQ(setup->fgExclude().TextMatrix(0, 0), QStringLiteral("Team"));
+    EXPECT_GT(setup->fgExclude().Rows(), 10);
+    EXPECT_GT(setup->fg().Rows(), 1);
+    EXPECT_EQ(setup->MaxToolTip(slot("P")), QStringLiteral("Max SP players including Utility and Reserves"));
+}
+
+TEST_F(BBSetupTest, FieldChecksFallBackAsTheBoxesSay)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"0", "1"}, Case{"abc", "1"}, Case{"51", "1"}, Case{"10", "10"}}) {
+        setup->txtTeamCount_Change(QLatin1String(c.typed));
+        setup->txtTeamCount_Validate();
+        EXPECT_EQ(setup->txtTeamCount.text, QLatin1String(c.shown)) << c.typed;
+    }
+    for (const Case& c : {Case{"", "5"}, Case{"70000", "5"}, Case{"$5", "5"}, Case{"300", "300"}}) {
+        setup->txtDollarsAllowed_Change(QLatin1String(c.typed));
+        EXPECT_EQ(setup->txtDollarsAllowed.text, QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(setup->teamSelector().fgFantasyTeams().TextMatrix(1, TeamSelectorPresenter::colBudget),
+                  QLatin1String(c.shown));
+    }
+    setup->txtMinBidValue_Change(QStringLiteral("-1"));
+    EXPECT_TRUE(setup->txtMinBidValue_Validate());
+    EXPECT_EQ(setup->txtMinBidValue.text, QStringLiteral("0"));
+    setup->txtPositionElig_Change(QStringLiteral("0"));
+    EXPECT_TRUE(setup->txtPositionElig_Validate());
+    EXPECT_EQ(setup->txtPositionElig.text, QStringLiteral("1"));
+
+    // Start above Max raises Max; Max below Start takes Start back; "2.0" reads "2".
+    set("C", "3", "2");
+    setup->txtPosition_Validate(slot("C"));
+    EXPECT_EQ(maxOf("C"), QStringLiteral("3"));
+    set("1B", "2.0", "1");
+    setup->txtPositionCap_Validate(slot("1B"));
+    EXPECT_EQ(maxOf("1B"), QStringLiteral("2.0"));
+    setup->txtPosition_Validate(slot("1B"));
+    EXPECT_EQ(setup->positions[size_t(slot("1B"))].start.text, QStringLiteral("2"));
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+}
+
+TEST_F(BBSetupTest, PositionMaximumsNameTheShortGroupsAndCorrectOnYes)
+{
+    // The worked case: C 1/2, 1B 2B SS 3B 1/1, OF 5/5, DH 0/1, P 9/9, RP 0/0, CN, MI, U 1, RB 3.
+    const struct {
+        const char* position;
+        const char* start;
+        const char* max;
+    } rows[] = {{"C", "1", "2"},  {"1B", "1", "1"}, {"2B", "1", "1"}, {"SS", "1", "1"}, {"3B", "1", "1"},
+                {"OF", "5", "5"}, {"DH", "0", "1"}, {"P", "9", "9"},  {"RP", "0", "0"}, {"CN", "1", nullptr},
+                {"MI", "1", nullptr}, {"U", "1", nullptr}, {"UP", "0", nullptr}, {"RB", "3", nullptr}, {"RZ", "0", nullptr}};
+    for (const auto& row : rows)
+        set(row.position, row.start, row.max);
+    league.messages.answer(SetupMessage::Yes);
+    int16_t cancel = 0;
+    setup->CheckPositionMaximums(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(setup->CurrentPage(), 1);
+    ASSERT_FALSE(league.messages.prompts().isEmpty());
+    EXPECT_TRUE(league.messages.prompts().last().contains(QStringLiteral("positions: CN, MI, Reserve\r\n")));
+    EXPECT_EQ(maxOf("OF"), QStringLiteral("6"));
+    EXPECT_EQ(maxOf("P"), QStringLiteral("10"));
+    EXPECT_EQ(maxOf("1B"), QStringLiteral("2"));
+    EXPECT_EQ(maxOf("2B"), QStringLiteral("2"));
+    cancel = 0;
+    setup->CheckPositionMaximums(cancel);
+    EXPECT_EQ(cancel, 0);
+
+    for (const char* bid : {"$5", "-1", "10001"}) {
+        setup->txtMinBidValue_Change(QLatin1String(bid));
+        cancel = 0;
+        setup->CheckPositionMaximums(cancel);
+        EXPECT_EQ(cancel, 1) << bid;
+        EXPECT_EQ(setup->CurrentPage(), 4) << bid;
+    }
+}
+
+TEST_F(BBSetupTest, SlidersAuctionStyleAndScoringSwitch)
+{
+    setup->sliderHittingSplit_Change(65);
+    EXPECT_EQ(setup->sliderPitchingSplit, 35);
+    EXPECT_EQ(setup->PitchingLabel(), QStringLiteral("Pitching (35%):"));
+    setup->sliderEAV_Click(1);
+    EXPECT_EQ(setup->EavLabel(), QStringLiteral("Aggressive"));
+
+    setup->frameAuctionStyle_Click(false);
+    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("260"));
+    EXPECT_EQ(setup->btnDraftType.caption, QStringLiteral("Serpentine"));
+    EXPECT_FALSE(setup->teamSelector().BudgetColVisible());
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+    // Rotisserie chosen without an auction: no Fantasy Points, Roto Scoring Value chosen, tick boxes.
+    setup->tbtnRoto_Click();
+    EXPECT_FALSE(setup->cheatsheetDisplayOption.Available(QStringLiteral("Fantasy Points")));
+    EXPECT_EQ(setup->rankDisplayOption.caption, QStringLiteral("Roto Scoring Value"));
+    EXPECT_EQ(setup->fg().ColDataType(1), grid::DataType::Boolean);
+    setup->tbtnFantasy_Click();
+    EXPECT_EQ(setup->rankDisplayOption.caption, QStringLiteral("ADP - (Not our Ranking!)"));
+    EXPECT_EQ(setup->fg().ColDataType(1), grid::DataType::Number);
+    EXPECT_EQ(setup->PointsFrameCaption(), QStringLiteral("Fantasy Points System"));
+
+    setup->btnResetDefaults_Click();
+    EXPECT_EQ(setup->sliderHittingSplit, 65);
+    EXPECT_EQ(setup->txtMinBidValue.text, QStringLiteral("1"));
+    EXPECT_EQ(setup->txtPositionElig.text, QStringLiteral("20"));
+    EXPECT_EQ(setup->EavLabel(), QStringLiteral("Typical"));
+}
+
+TEST_F(BBSetupTest, SaveWritesTheLeagueAndAFailingStatementChangesNoTable)
+{
+    setup->txtTeamCount_Change(QStringLiteral("10"));
+    setup->txtTeamCount_LostFocus();
+    setup->sliderPitchingSplit_Change(35);
+    setup->cmbLeague_Change(QStringLiteral("AL"));
+    grid::GridModel& exclude = setup->fgExclude();
+    exclude.SetTextMatrix(1, 1, QStringLiteral("True"));
+    const QString excluded = rt::CStr(exclude.CellData(1, 0)).toUpper();
+    EXPECT_TRUE(setup->Save());
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams")), 10);
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from BBLeagueParameters where pitchingSplit = 0.35 and "
+                                          "hittingSplit = 0.65 and leagueType = 'AL' and teamCount = 10")),
+              1);
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from ExcludeTeams where teamName = '") + excluded + "'"), 1);
+    EXPECT_EQ(recalcs, 1);
+    EXPECT_TRUE(league.events.names.contains(QStringLiteral("SettingsChanged")));
+    EXPECT_FALSE(setup->Dirty());
+
+    // A statement that fails inside the save: every table as before, the edits kept.
+    league.db().Execute(QStringLiteral("create trigger refuse before update on BBPositionParameters begin select "
+                                       "raise(abort, 'refused'); end"));
+    setup->txtTeamCount_Change(QStringLiteral("8"));
+    setup->txtTeamCount_LostFocus();
+    set("C", "1", nullptr);
+    EXPECT_FALSE(setup->Save());
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams")), 10);
+    EXPECT_EQ(league.count(QStringLiteral("select teamCount from BBLeagueParameters")), 10);
+    EXPECT_TRUE(setup->Dirty());
+    EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("8"));
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("The league settings could not be saved: ")));
+}
+
+}  // namespace
