@@ -1,5 +1,6 @@
 #include "setup/BBSetupPresenter.h"
 
+#include "common/AppDefaultsClass.h"
 #include "draft/DemoDraftLeague.h"
 #include "setup/SetupMessage.h"
 
@@ -12,6 +13,9 @@ namespace {
 // The demo baseball league open, the setup logic loaded on it and activated.
 class BBSetupTest : public ::testing::Test {
 protected:
+    // The program's defaults are made once per process, in the football edition the other tests
+    // of this executable expect; a baseball league made first would fix its file names.
+    static void SetUpTestSuite() { AppDefaults(); }
     void SetUp() override
     {
         if (!league.present())
