@@ -408,11 +408,7 @@ void BBSetupPresenter::LoadScoringGrid()
 
 void BBSetupPresenter::ProgramSettingsChanged()
 {
-    ProgramSettingsPage stored(false);
-    stored.Load();
-    for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i)
-        if (stored.Has(ProgramSettingsPage::Option(i)))
-            settings.setValue(ProgramSettingsPage::Option(i), stored.value(ProgramSettingsPage::Option(i)));
+    settings.LoadDialogOptions();
     notify();
 }
 
@@ -586,27 +582,10 @@ void BBSetupPresenter::txtPositionCap_Change(int slot, const QString& text)
     dirty_ = true;
 }
 
-namespace {
-
-// The leave check of a Start or a Max box; a Max below its Start takes the Start's text.
-bool validatePositionBox(SetupBox& box, PositionRow& row)
-{
-    const bool cancel = DataCheck::IsInvalidNumber(box.text, 0, 100);
-    if (!cancel)
-        box.text = FormatPositionCount(rt::CDbl(rt::Variant(box.text)));
-    const auto start = numberOf(row.start.text);
-    const auto max = numberOf(row.max.text);
-    if (start && max && *start > *max && row.max.enabled)
-        row.max.text = row.start.text;
-    return cancel;
-}
-
-}  // namespace
-
 bool BBSetupPresenter::txtPosition_Validate(int slot)
 {
     PositionRow& row = positions[size_t(slot)];
-    const bool cancel = validatePositionBox(row.start, row);
+    const bool cancel = SetupNumbers::ValidatePositionBox(row.start, row);
     notify();
     return cancel;
 }
@@ -614,7 +593,7 @@ bool BBSetupPresenter::txtPosition_Validate(int slot)
 bool BBSetupPresenter::txtPositionCap_Validate(int slot)
 {
     PositionRow& row = positions[size_t(slot)];
-    const bool cancel = validatePositionBox(row.max, row);
+    const bool cancel = SetupNumbers::ValidatePositionBox(row.max, row);
     notify();
     return cancel;
 }

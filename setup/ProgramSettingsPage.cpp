@@ -46,6 +46,15 @@ void ProgramSettingsPage::Load()
     }
 }
 
+void ProgramSettingsPage::LoadDialogOptions()
+{
+    ProgramSettingsPage stored(false);
+    stored.Load();
+    for (int i = 0; i < OptionCount; ++i)
+        if (stored.Has(Option(i)))
+            values_[size_t(i)] = stored.values_[size_t(i)];
+}
+
 void ProgramSettingsPage::Save() const
 {
     for (int i = 0; i < OptionCount; ++i) {

@@ -31,6 +31,8 @@ public:
 
     // Reads every shown option from the settings store, its default where absent.
     void Load();
+    // Takes the stored values of the dialog's options, IncludeReserves left as it is.
+    void LoadDialogOptions();
     // Writes them in table order and sets the in-memory options.
     void Save() const;
 

@@ -1,5 +1,6 @@
 #include "setup/SetupNumbers.h"
 
+#include "common/DataCheck.h"
 #include "platform/runtime/Convert.h"
 
 #include <cmath>
@@ -27,6 +28,18 @@ QString FormatPositionCount(double value)
     if (text.endsWith(QLatin1String(".0")))
         text.chop(2);
     return text;
+}
+
+bool ValidatePositionBox(SetupBox& box, PositionRow& row)
+{
+    const bool cancel = DataCheck::IsInvalidNumber(box.text, 0, 100);
+    if (!cancel)
+        box.text = FormatPositionCount(rt::CDbl(rt::Variant(box.text)));
+    const auto start = numberOf(row.start.text);
+    const auto max = numberOf(row.max.text);
+    if (start && max && *start > *max && row.max.enabled)
+        row.max.text = row.start.text;
+    return cancel;
 }
 
 }  // namespace SetupNumbers

@@ -185,11 +185,7 @@ void SetupPresenter::ReloadFromObjects()
 
 void SetupPresenter::ProgramSettingsChanged()
 {
-    ProgramSettingsPage stored(false);
-    stored.Load();
-    for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i)
-        if (stored.Has(ProgramSettingsPage::Option(i)))
-            settings.setValue(ProgramSettingsPage::Option(i), stored.value(ProgramSettingsPage::Option(i)));
+    settings.LoadDialogOptions();
     notify();
 }
 
@@ -465,27 +461,10 @@ void SetupPresenter::txtPosition_Change(int slot, const QString& text)
     notify();
 }
 
-namespace {
-
-// The leave check of a Start or a Max box; a Max below its Start takes the Start's text.
-bool validatePositionBox(SetupBox& box, PositionRow& row)
-{
-    const bool cancel = DataCheck::IsInvalidNumber(box.text, 0, 100);
-    if (!cancel)
-        box.text = FormatPositionCount(rt::CDbl(rt::Variant(box.text)));
-    const auto start = numberOf(row.start.text);
-    const auto max = numberOf(row.max.text);
-    if (start && max && *start > *max && row.max.enabled)
-        row.max.text = row.start.text;
-    return cancel;
-}
-
-}  // namespace
-
 bool SetupPresenter::txtPosition_Validate(int slot)
 {
     PositionRow& row = positions[size_t(slot)];
-    const bool cancel = validatePositionBox(row.start, row);
+    const bool cancel = SetupNumbers::ValidatePositionBox(row.start, row);
     notify();
     return cancel;
 }
@@ -493,7 +472,7 @@ bool SetupPresenter::txtPosition_Validate(int slot)
 bool SetupPresenter::txtPositionCap_Validate(int slot)
 {
     PositionRow& row = positions[size_t(slot)];
-    const bool cancel = validatePositionBox(row.max, row);
+    const bool cancel = SetupNumbers::ValidatePositionBox(row.max, row);
     notify();
     return cancel;
 }
