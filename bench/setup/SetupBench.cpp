@@ -15,6 +15,7 @@
 #include "players/PlayerS.h"
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
+#include "setup/BBSetupPresenter.h"
 #include "setup/SetupPresenter.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
@@ -70,10 +71,15 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     int runs = 10;
+    bool baseball = false;
     const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i)
+    for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--baseball"))
+            baseball = true;
+    }
+    const QString demo = baseball ? QStringLiteral("custombdb.mdb") : QStringLiteral("customfdb.mdb");
     kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
     QTemporaryDir dir;
     gDataFolder = dir.path();
@@ -81,21 +87,23 @@ int main(int argc, char** argv)
     YesToEverything messages;
     SetMessageService(&messages);
     try {
-        for (const char* file : {"customfdb.mdb", "shareddb.mdb"}) {
-            if (!QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/") + QLatin1String(file), dir.filePath(QLatin1String(file)))) {
+        for (const QString& file : {demo, QStringLiteral("shareddb.mdb")}) {
+            if (!QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/") + file, dir.filePath(file))) {
                 std::fprintf(stderr, "the shipped demo league is not built\n");
                 return 1;
             }
         }
-        Edition::Set(QStringLiteral("FB"), 2016);
+        Edition::Set(baseball ? QStringLiteral("BB") : QStringLiteral("FB"), 2016);
         AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
-        gLeagueDb = db::Database::Open(dir.filePath(QStringLiteral("customfdb.mdb")));
+        gLeagueDb = db::Database::Open(dir.filePath(demo));
         gSharedDb = db::Database::Open(dir.filePath(QStringLiteral("shareddb.mdb")));
         League().reload();
         ScoringList().reload();
-        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-        ScoringWeights().load();
-        gPlayerTypeCount = 7;
+        if (!baseball) {
+            AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
+            ScoringWeights().load();
+        }
+        gPlayerTypeCount = baseball ? 2 : 7;
         gStatPeriod = 0;
         readTables();
 
@@ -108,20 +116,34 @@ int main(int argc, char** argv)
         services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
         services.loadPlayers = readTables;
         services.recalculate = [&] { recalculation.Recalc({}); };
-        SetupPresenter setup(services);
-        setup.Load();
-        const double loadMs = medianMs(runs, [&] { setup.Load(); });
-        setup.Activate();
-
         // A starter count that flips between two values: every save resets the draft.
         int flip = 0;
-        const double saveMs = medianMs(runs, [&] {
-            setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
-            int16_t cancel = 0;
-            setup.SaveWithChecks(cancel);
-            if (cancel != 0 || setup.Dirty())
-                throw rt::Error(0, QStringLiteral("the save was refused"), QStringLiteral("setup-bench"));
-        });
+        auto refused = [] { throw rt::Error(0, QStringLiteral("the save was refused"), QStringLiteral("setup-bench")); };
+        double loadMs = 0;
+        double saveMs = 0;
+        if (baseball) {
+            BBSetupPresenter setup(services);
+            setup.Load();
+            loadMs = medianMs(runs, [&] { setup.Load(); });
+            setup.Activate();
+            saveMs = medianMs(runs, [&] {
+                setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
+                if (!setup.Save() || setup.Dirty())
+                    refused();
+            });
+        } else {
+            SetupPresenter setup(services);
+            setup.Load();
+            loadMs = medianMs(runs, [&] { setup.Load(); });
+            setup.Activate();
+            saveMs = medianMs(runs, [&] {
+                setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
+                int16_t cancel = 0;
+                setup.SaveWithChecks(cancel);
+                if (cancel != 0 || setup.Dirty())
+                    refused();
+            });
+        }
 
         print("league_reload", reloadMs, "ms");
         print("setup_load", loadMs, "ms");
