@@ -6,7 +6,7 @@
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
 #include "draftroom/frmDraftSelector.h"
-#include "panes/frmPaneTop100.h"
+#include "panes/QtPanes.h"
 #include "projections/frmProjections.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "setup/frmWizardFB.h"
@@ -46,7 +46,7 @@ int main(int argc, char* argv[])
     frmProjections::Register();
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
-    frmPaneTop100::Register();
+    QtPanes::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
