@@ -36,13 +36,15 @@ QGroupBox* frame(const QString& caption, QWidget* parent, grid::GridView* grid, 
     return box;
 }
 
-// The height that shows every row of the grid without a scroll bar.
-int fittedHeight(const grid::GridModel& grid)
+// The size that shows every row and column of the grid without scroll bars (15 twips a pixel).
+QSize fittedSize(const grid::GridModel& grid)
 {
-    int twips = 0;
+    int height = 0, width = 0;
     for (int row = 0; row < grid.Rows(); ++row)
-        twips += grid.RowHeight(row);
-    return twips / 15 + 6;
+        height += grid.RowHidden(row) ? 0 : grid.RowHeight(row);
+    for (int col = 0; col < grid.Cols(); ++col)
+        width += grid.ColHidden(col) ? 0 : grid.ColWidth(col);
+    return {width / 15 + 6, height / 15 + 6};
 }
 
 QMdiArea* mainWorkspace()
@@ -122,7 +124,7 @@ void frmTiers::ArrangeFrames()
 {
     for (QGroupBox* box : findChildren<QGroupBox*>())
         if (auto* view = box->findChild<grid::GridView*>())
-            view->setFixedHeight(fittedHeight(view->grid()));
+            view->setFixedSize(fittedSize(view->grid()));
 }
 
 void frmTiers::keyPressEvent(QKeyEvent* event)
