@@ -92,12 +92,19 @@ double ScoringNeedsPresenter::NeededPercent(int16_t playerType, const QString& c
         if (board && ScoringList().Exists(category, type)) {
             const double total =
                 DraftModule::GetTeamCategoryTotal(*board, *mine + 1, category, playerType, 0, 0, false);
-            progress = total == 0 ? 0 : ScoringList().goal(category, type) / total * 100;
+            progress = GoalProgress(total, ScoringList().goal(category, type), true);
         }
     } else {
         progress = DraftModule::GetTeamGoalPercent(*mine + 1, playerType, category);
     }
     return 100 - progress;
+}
+
+double ScoringNeedsPresenter::GoalProgress(double total, double goal, bool lowerIsBetter)
+{
+    if (lowerIsBetter)
+        return total == 0 ? 0 : goal / total * 100;
+    return goal == 0 ? 0 : total / goal * 100;
 }
 
 QString ScoringNeedsPresenter::CategoryCaption(const QString& name, double neededPercent)

@@ -48,6 +48,9 @@ public:
     // The needed percentage of one category: 100 less the team's progress to the goal (for a
     // lower-is-better category the goal over the total); 100 without a team marked as the user's.
     static double NeededPercent(int16_t playerType, const QString& category);
+    // The team's progress to a goal in percent: total over goal, or for a lower-is-better
+    // category goal over total (0 while the total is 0).
+    static double GoalProgress(double total, double goal, bool lowerIsBetter);
     static QString CategoryCaption(const QString& name, double neededPercent);
 
 private:
