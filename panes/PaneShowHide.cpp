@@ -51,6 +51,16 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
     bool inningsReported = false;
     int shown = 0;
     auto text = [&grid](int row, int col) { return col >= 0 && col < grid.Cols() ? grid.TextMatrix(row, col) : QString(); };
+    // Only changes are written: a full pass over a long list leaves most rows as they were.
+    auto setHidden = [&grid](int row, bool hidden) {
+        if (grid.RowHidden(row) != hidden)
+            grid.SetRowHidden(row, hidden);
+    };
+    auto setDrafted = [&](int row, int32_t team) {
+        const QString number = QString::number(team);
+        if (draftedCol >= 0 && text(row, draftedCol) != number)
+            grid.SetTextMatrix(row, draftedCol, number);
+    };
     for (int row = 1; row < grid.Rows(); ++row) {
         const QString frozenText = text(row, frozenCol);
         const bool frozen = !frozenText.isEmpty() &&
@@ -75,20 +85,19 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
             if (text(row, idCol) != idText)
                 continue;
             const int32_t team = DraftModule::GetDraftedTeamNumber(idText, position);
-            grid.SetRowHidden(row, team >= 0 || frozen);
-            grid.SetTextMatrix(row, draftedCol, QString::number(team));
+            setHidden(row, team >= 0 || frozen);
+            setDrafted(row, team);
             break;
         }
         const int32_t team = idCol > 0 ? DraftModule::GetDraftedTeamNumber(text(row, idCol), position) : -1;
         const int place = baseball ? row : shown + 1;
         if (team >= 0 || place > state.maxListed || underMinimum) {
-            grid.SetRowHidden(row, true);
+            setHidden(row, true);
         } else {
             ++shown;
-            grid.SetRowHidden(row, frozen);
+            setHidden(row, frozen);
         }
-        if (draftedCol >= 0)
-            grid.SetTextMatrix(row, draftedCol, QString::number(team));
+        setDrafted(row, team);
     }
     if (state.passCount > 20)
         state.passCount = 0;

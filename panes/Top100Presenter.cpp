@@ -372,7 +372,12 @@ bool Top100Presenter::LoadDragGrid()
     const int row = fgRight_.MouseRow();
     if (row <= 0 || row >= fgRight_.Rows())
         return false;
-    grid::GridModel& drag = gMainForm->floatingLbl();
+    LoadDragRow(gMainForm->floatingLbl(), row);
+    return true;
+}
+
+void Top100Presenter::LoadDragRow(grid::GridModel& drag, int row)
+{
     if (drag.Rows() < 1)
         drag.SetRows(1);
     using namespace DraftModule;
@@ -390,7 +395,6 @@ bool Top100Presenter::LoadDragGrid()
     const int32_t id = int32_t(rt::Val(fgRight_.TextMatrix(row, colPlayerId)));
     drag.SetTextMatrix(0, fieldRow, QString::number(std::max(0, PlayerDataRowFromId(type, id))));
     drag.AutoSize(0, kFieldsPerTeam - 1);
-    return true;
 }
 
 void Top100Presenter::UpdatePlayerColor(int32_t playerId)

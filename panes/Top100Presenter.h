@@ -55,6 +55,8 @@ public:
     // A drag of the row under the pointer: the player into the main window's drag grid, so the
     // roster board's drop drafts him.
     bool LoadDragGrid();
+    // The player of a data row into row 0 of a 14-column drag grid.
+    void LoadDragRow(grid::GridModel& drag, int row);
 
     void RecalcCompletedEvent(AppEventClass& record) override;
     void SettingsChangedEvent() override;
