@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,9 +74,18 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
     });
     presenter_.Load();
 
-    auto* layout = new QGridLayout(this);
+    // The frames keep the size of their grids; a small workspace scrolls them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* layout = new QGridLayout(content);
     auto* rem = new QtPaneGrid(presenter_.fgRem(), presenter_.mouse());
-    auto* frameRemaining = frame(QStringLiteral("Best Remaining"), this, rem);
+    auto* frameRemaining = frame(QStringLiteral("Best Remaining"), content, rem);
     QFont bold = frameRemaining->font();
     bold.setBold(true);
     frameRemaining->setFont(bold);
@@ -95,12 +105,12 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
         });
     }
     btnSelectPos_->setMenu(menu);
-    auto* frameTier = frame(QStringLiteral("Tiers"), this, new grid::GridView(presenter_.fgTier()), btnSelectPos_);
-    auto* frameTeamStats = frame(QStringLiteral("Team Stats"), this, new grid::GridView(presenter_.fgTeams()));
-    auto* frameCounts = frame(QStringLiteral("Position Needs"), this, new grid::GridView(presenter_.fgCounts()));
+    auto* frameTier = frame(QStringLiteral("Tiers"), content, new grid::GridView(presenter_.fgTier()), btnSelectPos_);
+    auto* frameTeamStats = frame(QStringLiteral("Team Stats"), content, new grid::GridView(presenter_.fgTeams()));
+    auto* frameCounts = frame(QStringLiteral("Position Needs"), content, new grid::GridView(presenter_.fgCounts()));
     auto* tip = new QLabel(QStringLiteral("Draft Tip: You can draft any player to your roster by right mouse clicking on "
                                           "player names from the Adviser, Projections, Search, or Top 100 screens"),
-                           this);
+                           content);
     tip->setFont(QFont(QStringLiteral("Verdana")));
     tip->setWordWrap(true);
     layout->addWidget(frameRemaining, 0, 0, 1, 2);
