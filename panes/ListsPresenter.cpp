@@ -1,7 +1,6 @@
 #include "panes/ListsPresenter.h"
 
 #include "common/Edition.h"
-#include "common/ProcessingScope.h"
 #include "gridui/PercentileColors.h"
 #include "league/LeagueInfo.h"
 #include "panes/PaneSettings.h"
@@ -37,7 +36,9 @@ const std::array<ListsPresenter::ListKind, 6>& ListsPresenter::Lists()
     return lists;
 }
 
-ListsPresenter::ListsPresenter() : mouse_(fgList_, {.caption = QStringLiteral("Lists"), .idCol = colPlayerId, .posCol = colPos})
+ListsPresenter::ListsPresenter()
+    : mouse_(fgList_, {.caption = QStringLiteral("Lists"), .idCol = colPlayerId, .posCol = colPos}),
+      hideDrafted_(gListHideDrafted, QStringLiteral("ListHideDrafted"), [this] { Update(); })
 {
     fgList_.Options().Name = QStringLiteral("fgList");
     fgList_.Options().SelectionMode = 1;
@@ -46,12 +47,11 @@ ListsPresenter::ListsPresenter() : mouse_(fgList_, {.caption = QStringLiteral("L
 
 void ListsPresenter::Load()
 {
-    loaded_ = false;
+    hideDrafted_.Load();
     stripeColor_ = PaneSettings::StripeColor();
-    hideDrafted_ = gListHideDrafted;
     listType_ = QStringLiteral("Wish List");
     Update();
-    loaded_ = true;
+    hideDrafted_.Loaded();
 }
 
 void ListsPresenter::Update() { FillListGrid(); }
@@ -162,26 +162,6 @@ bool ListsPresenter::UpdatePlayerShowHideByRow(int32_t playerId, int32_t row)
 void ListsPresenter::ChooseList(const QString& name)
 {
     listType_ = name;
-    Update();
-}
-
-void ListsPresenter::SetHideDrafted(bool hide)
-{
-    hideDrafted_ = hide;
-    if (!loaded_)
-        return;
-    const ProcessingScope busy;
-    gListHideDrafted = hide;
-    PaneSettings::StoreHideDrafted(QStringLiteral("ListHideDrafted"), hide);
-    Update();
-}
-
-void ListsPresenter::Activate()
-{
-    if (!loaded_ || hideDrafted_ == gListHideDrafted)
-        return;
-    hideDrafted_ = gListHideDrafted;
-    const ProcessingScope busy;
     Update();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panes/HideDraftedBox.h"
 #include "panes/PanePlayerGrid.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
@@ -24,7 +25,7 @@ public:
     grid::GridModel& fgList() { return fgList_; }
     PanePlayerGrid& mouse() { return mouse_; }
     const QString& listType() const { return listType_; }
-    bool hideDrafted() const { return hideDrafted_; }
+    bool hideDrafted() const { return hideDrafted_.ticked(); }
 
     void Load();
     void Update();
@@ -33,8 +34,8 @@ public:
     // The list rule on one grid row; true when the row shows.
     bool UpdatePlayerShowHideByRow(int32_t playerId, int32_t row);
     void ChooseList(const QString& name);
-    void SetHideDrafted(bool hide);
-    void Activate();
+    void SetHideDrafted(bool hide) { hideDrafted_.Click(hide); }
+    void Activate() { hideDrafted_.Activate(); }
 
     void PlayerDraftedEvent(AppEventClass& record) override;
     void PlayerUnDraftedEvent(AppEventClass& record) override;
@@ -56,6 +57,5 @@ private:
     PanePlayerGrid mouse_;
     QString listType_ = QStringLiteral("Wish List");
     grid::OleColor stripeColor_ = 0;
-    bool hideDrafted_ = false;
-    bool loaded_ = false;
+    HideDraftedBox hideDrafted_;
 };

@@ -1,7 +1,6 @@
 #include "panes/SearchPresenter.h"
 
 #include "common/Edition.h"
-#include "common/ProcessingScope.h"
 #include "draft/engine/GuiHelper.h"
 #include "gridui/PercentileColors.h"
 #include "league/LeagueInfo.h"
@@ -43,7 +42,8 @@ SearchPresenter::SearchPresenter()
                              .idCol = colPlayerId,
                              .posCol = colPos,
                              .pressSelectsWholeRow = true,
-                             .cancelHeaderPress = true})
+                             .cancelHeaderPress = true}),
+      hideDrafted_(gSearchHideDrafted, QStringLiteral("SearchHideDrafted"), [this] { Update(); })
 {
     fgsearch_.Options().Name = QStringLiteral("fgsearch");
     fgsearch_.Options().SelectionMode = 1;
@@ -51,11 +51,10 @@ SearchPresenter::SearchPresenter()
 
 void SearchPresenter::Load()
 {
-    loaded_ = false;
+    hideDrafted_.Load();
     stripeColor_ = PaneSettings::StripeColor();
-    hideDrafted_ = gSearchHideDrafted;
     FillSearchGrid();
-    loaded_ = true;
+    hideDrafted_.Loaded();
 }
 
 void SearchPresenter::Update() { FillSearchGrid(); }
@@ -146,7 +145,7 @@ void SearchPresenter::applySearchRule(int row)
     const bool matches = wanted.isEmpty() || fgsearch_.TextMatrix(row, colPlayer).toUpper().contains(wanted) ||
                          fgsearch_.TextMatrix(row, colPos).toUpper().contains(wanted);
     const bool drafted = !fgsearch_.TextMatrix(row, colDrafted).isEmpty();
-    const bool hidden = !matches || (drafted && hideDrafted_);
+    const bool hidden = !matches || (drafted && hideDrafted_.ticked());
     fgsearch_.SetRowHidden(row, hidden);
     // A drafted player shown is struck through, also where the row formatting hid him instead.
     if (!hidden && drafted)
@@ -165,26 +164,6 @@ void SearchPresenter::SetSearchText(const QString& text)
 {
     searchText_ = text;
     applySearchRule();
-}
-
-void SearchPresenter::SetHideDrafted(bool hide)
-{
-    hideDrafted_ = hide;
-    if (!loaded_)
-        return;
-    const ProcessingScope busy;
-    gSearchHideDrafted = hide;
-    PaneSettings::StoreHideDrafted(QStringLiteral("SearchHideDrafted"), hide);
-    Update();
-}
-
-void SearchPresenter::Activate()
-{
-    if (!loaded_ || hideDrafted_ == gSearchHideDrafted)
-        return;
-    hideDrafted_ = gSearchHideDrafted;
-    const ProcessingScope busy;
-    Update();
 }
 
 void SearchPresenter::UpdatePlayerColor(int32_t playerId)

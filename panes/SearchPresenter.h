@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panes/HideDraftedBox.h"
 #include "panes/PanePlayerGrid.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
@@ -15,7 +16,7 @@ public:
 
     grid::GridModel& fgsearch() { return fgsearch_; }
     PanePlayerGrid& mouse() { return mouse_; }
-    bool hideDrafted() const { return hideDrafted_; }
+    bool hideDrafted() const { return hideDrafted_.ticked(); }
     const QString& searchText() const { return searchText_; }
 
     void Load();
@@ -25,9 +26,8 @@ public:
     // Every change of the search text.
     void SetSearchText(const QString& text);
     // A click of the box: stored, then a refill under the long-operation guard.
-    void SetHideDrafted(bool hide);
-    // The pane's activation: the box follows a change of the shared choice made elsewhere.
-    void Activate();
+    void SetHideDrafted(bool hide) { hideDrafted_.Click(hide); }
+    void Activate() { hideDrafted_.Activate(); }
 
     void SettingsChangedEvent() override;
     void LeagueChangedEvent(AppEventClass& record) override;
@@ -49,6 +49,5 @@ private:
     PanePlayerGrid mouse_;
     QString searchText_;
     grid::OleColor stripeColor_ = 0;
-    bool hideDrafted_ = false;
-    bool loaded_ = false;
+    HideDraftedBox hideDrafted_;
 };
