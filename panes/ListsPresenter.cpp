@@ -4,10 +4,10 @@
 #include "gridui/PercentileColors.h"
 #include "league/LeagueInfo.h"
 #include "panes/PaneSettings.h"
+#include "panes/PlayerListGrid.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 #include "players/ColumnIndexes.h"
-#include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
@@ -59,16 +59,7 @@ void ListsPresenter::Update() { FillListGrid(); }
 void ListsPresenter::FillListGrid()
 {
     grid::RedrawScope off(fgList_);
-    fgList_.SetCols(columnCount);
-    fgList_.SetFixedCols(1);
-    if (fgList_.Rows() < 1)
-        fgList_.SetRows(1);
-    fgList_.SetFixedRows(1);
-    fgList_.SetColWidth(colBlank, 40);
-    for (int col = 0; col < columnCount; ++col) {
-        fgList_.SetTextMatrix(0, col, QLatin1String(headers[size_t(col)]));
-        fgList_.SetColHidden(col, true);
-    }
+    PlayerListGrid::SetupHeadings(fgList_, headers);
     fgList_.SetColKey(colPlayerId, QStringLiteral("playerId"));
     fgList_.SetColKey(colPlayer, QStringLiteral("PLAYER"));
     fgList_.SetColKey(colPos, QStringLiteral("POS"));
@@ -82,33 +73,25 @@ void ListsPresenter::FillListGrid()
     fgList_.SetColFormat(colDollar, QStringLiteral("#.##"));
     fgList_.SetColFormat(colEAV, QStringLiteral("#.#"));
 
-    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
-        PlayerS& table = PlayerModule::PlayerTable(type);
-        InSeasonModule::SetColumnIndexes(table, gStatPeriod);
-        const ColumnIndexes columns = gColumnIndexes;
-        const int32_t byeCol = table.ColIndex(QStringLiteral("Bye"));
-        for (int32_t display = 1; display <= table.rows(); ++display) {
-            const int row = fgList_.Rows();
-            fgList_.SetRows(row + 1);
-            auto copy = [&](int col, int32_t column) {
-                fgList_.SetTextMatrix(row, col, column >= 0 ? table.TextMatrix(display, column) : QString());
-            };
-            copy(colPlayerId, columns.playerId);
-            copy(colPlayer, columns.PlayerName);
-            copy(colPos, columns.POS);
-            copy(colTM, columns.TM);
-            copy(colDollar, columns.Dollar);
-            if (byeCol >= 0)
-                copy(colBye, byeCol);
-            copy(colPercentile, columns.Percentile);
-            copy(colFP, columns.FP);
-            copy(colVAM, columns.VAM);
-            copy(colEAV, columns.EAVDollar);
-            const int32_t id = int32_t(rt::Val(fgList_.TextMatrix(row, colPlayerId)));
-            PlayerModule::FormatPlayerGridRow(fgList_, QStringLiteral("fglist"), id, row);
-            UpdatePlayerShowHideByRow(id, row);
-        }
-    }
+    PlayerListGrid::AppendEveryPlayer(fgList_, [&](int row, const PlayerS& table, const ColumnIndexes& columns, int32_t display) {
+        auto copy = [&](int col, int32_t column) {
+            fgList_.SetTextMatrix(row, col, column >= 0 ? table.TextMatrix(display, column) : QString());
+        };
+        copy(colPlayerId, columns.playerId);
+        copy(colPlayer, columns.PlayerName);
+        copy(colPos, columns.POS);
+        copy(colTM, columns.TM);
+        copy(colDollar, columns.Dollar);
+        if (columns.Bye >= 0)
+            copy(colBye, columns.Bye);
+        copy(colPercentile, columns.Percentile);
+        copy(colFP, columns.FP);
+        copy(colVAM, columns.VAM);
+        copy(colEAV, columns.EAVDollar);
+        const int32_t id = int32_t(rt::Val(fgList_.TextMatrix(row, colPlayerId)));
+        PlayerModule::FormatPlayerGridRow(fgList_, QStringLiteral("fglist"), id, row);
+        UpdatePlayerShowHideByRow(id, row);
+    });
     for (int col = 0; col < columnCount; ++col)
         fgList_.SetColKey(col, fgList_.TextMatrix(0, col));
     fgList_.AutoSize(0, columnCount - 1);

@@ -6,10 +6,10 @@
 #include "league/LeagueInfo.h"
 #include "league/TeamClass.h"
 #include "panes/PaneSettings.h"
+#include "panes/PlayerListGrid.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 #include "players/ColumnIndexes.h"
-#include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
@@ -62,16 +62,7 @@ void SearchPresenter::Update() { FillSearchGrid(); }
 void SearchPresenter::FillSearchGrid()
 {
     grid::RedrawScope off(fgsearch_);
-    fgsearch_.SetCols(columnCount);
-    fgsearch_.SetFixedCols(1);
-    if (fgsearch_.Rows() < 1)
-        fgsearch_.SetRows(1);
-    fgsearch_.SetFixedRows(1);
-    fgsearch_.SetColWidth(colBlank, 40);
-    for (int col = 0; col < columnCount; ++col) {
-        fgsearch_.SetTextMatrix(0, col, QLatin1String(headers[size_t(col)]));
-        fgsearch_.SetColHidden(col, true);
-    }
+    PlayerListGrid::SetupHeadings(fgsearch_, headers);
     fgsearch_.SetColHidden(colEAV, !Edition::IsBaseball());
     fgsearch_.SetColHidden(colFP, rt::CStr(League().val(QStringLiteral("fantasySystem"))) != QLatin1String("fantasy"));
     for (int col : {colBlank, colPlayer, colPos, colTM})
@@ -84,34 +75,26 @@ void SearchPresenter::FillSearchGrid()
     for (int col = 0; col < columnCount; ++col)
         fgsearch_.SetColKey(col, fgsearch_.TextMatrix(0, col));
 
-    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
-        PlayerS& table = PlayerModule::PlayerTable(type);
-        InSeasonModule::SetColumnIndexes(table, gStatPeriod);
-        const ColumnIndexes columns = gColumnIndexes;
-        const int32_t byeCol = table.ColIndex(QStringLiteral("Bye"));
-        for (int32_t display = 1; display <= table.rows(); ++display) {
-            const int row = fgsearch_.Rows();
-            fgsearch_.SetRows(row + 1);
-            auto copy = [&](int col, int32_t column) {
-                fgsearch_.SetTextMatrix(row, col, column >= 0 ? table.TextMatrix(display, column) : QString());
-            };
-            copy(colPlayerId, columns.playerId);
-            copy(colPlayer, columns.PlayerName);
-            copy(colPos, columns.POS);
-            copy(colDollar, columns.Dollar);
-            copy(colPercentile, columns.Percentile);
-            copy(colADP, columns.ADP);
-            copy(colDrafted, columns.Drafted);
-            fgsearch_.SetTextMatrix(row, colTM, teamName(fgsearch_.TextMatrix(row, colDrafted)));
-            if (byeCol >= 0)
-                copy(colBye, byeCol);
-            copy(colFP, columns.FP);
-            copy(colVAM, columns.VAM);
-            copy(colEAV, columns.EAVDollar);
-            PlayerModule::FormatPlayerGridRow(fgsearch_, QStringLiteral("fgsearch"),
-                                              int32_t(rt::Val(fgsearch_.TextMatrix(row, colPlayerId))), row);
-        }
-    }
+    PlayerListGrid::AppendEveryPlayer(fgsearch_, [&](int row, const PlayerS& table, const ColumnIndexes& columns, int32_t display) {
+        auto copy = [&](int col, int32_t column) {
+            fgsearch_.SetTextMatrix(row, col, column >= 0 ? table.TextMatrix(display, column) : QString());
+        };
+        copy(colPlayerId, columns.playerId);
+        copy(colPlayer, columns.PlayerName);
+        copy(colPos, columns.POS);
+        copy(colDollar, columns.Dollar);
+        copy(colPercentile, columns.Percentile);
+        copy(colADP, columns.ADP);
+        copy(colDrafted, columns.Drafted);
+        fgsearch_.SetTextMatrix(row, colTM, teamName(fgsearch_.TextMatrix(row, colDrafted)));
+        if (columns.Bye >= 0)
+            copy(colBye, columns.Bye);
+        copy(colFP, columns.FP);
+        copy(colVAM, columns.VAM);
+        copy(colEAV, columns.EAVDollar);
+        PlayerModule::FormatPlayerGridRow(fgsearch_, QStringLiteral("fgsearch"),
+                                          int32_t(rt::Val(fgsearch_.TextMatrix(row, colPlayerId))), row);
+    });
     fgsearch_.AutoSize(0, columnCount - 1);
     fgsearch_.SetColWidth(colBlank, 40);
     fgsearch_.SetColWidth(colP, 200);
