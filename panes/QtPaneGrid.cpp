@@ -11,6 +11,8 @@
 QtPaneGrid::QtPaneGrid(grid::GridModel& grid, PanePlayerGrid& player, QWidget* parent)
     : grid::GridView(grid, parent), player_(player), popup_(this), tips_(tipWindows_)
 {
+    // The balloon collection finds its controls by name.
+    setObjectName(grid.Options().Name.isEmpty() ? QStringLiteral("fgPane") : grid.Options().Name);
     player_.SetMenuPopup(&popup_);
     grid.AddListener(this);
 }

@@ -2,12 +2,15 @@
 #include "panes/frmPaneLists.h"
 #include "panes/frmPaneSearch.h"
 #include "panes/frmPaneTop100.h"
+#include "panes/QtPaneGrid.h"
 #include "panes/frmTiers.h"
 
 #include "panes/PaneLeague.h"
 #include "support/WidgetApplication.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -48,6 +51,13 @@ TEST_P(PaneWindowsTest, Top100ViewsShowTheDemoPlayers)
     pane.resize(330, 700);
     pane.show();
     EXPECT_GT(visibleRows(pane.presenter().grid()), 90);
+    // The pointer over a row asks for the player's notes balloon.
+    auto* grid = pane.findChild<QtPaneGrid*>("fgRight");
+    ASSERT_NE(grid, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), grid->body()->viewport()->mapToGlobal(QPointF(40, 40)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->body()->viewport(), &move);
+    EXPECT_GT(pane.presenter().grid().MouseRow(), 0);
     shoot(pane, GetParam() == QLatin1String("FB") ? "top100-fb" : "top100-bb");
     pane.SelectTab(Top100Presenter::tabBestRemaining);
     EXPECT_GT(visibleRows(pane.presenter().best().fgBest()), 10);
