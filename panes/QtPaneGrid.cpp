@@ -49,6 +49,11 @@ bool QtPaneGrid::eventFilter(QObject* object, QEvent* event)
             if (pressed_ && (e->buttons() & Qt::LeftButton) &&
                 (e->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
                 pressed_ = false;
+                // The table lets go of the press first: the drag takes the release, and a table
+                // still pressed would go on selecting and scrolling after the drop.
+                QMouseEvent release(QEvent::MouseButtonRelease, e->position(), e->globalPosition(), Qt::LeftButton,
+                                    Qt::NoButton, e->modifiers());
+                QApplication::sendEvent(body()->viewport(), &release);
                 // The drag carries the pressed row, wherever the pointer has gone since.
                 grid().SetMouseCell(pressedCell_.y(), pressedCell_.x());
                 player_.StartDrag();

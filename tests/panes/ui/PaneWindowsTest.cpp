@@ -58,6 +58,7 @@ TEST_P(PaneWindowsTest, Top100ViewsShowTheDemoPlayers)
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid->body()->viewport(), &move);
     EXPECT_GT(pane.presenter().grid().MouseRow(), 0);
+
     shoot(pane, GetParam() == QLatin1String("FB") ? "top100-fb" : "top100-bb");
     pane.SelectTab(Top100Presenter::tabBestRemaining);
     EXPECT_GT(visibleRows(pane.presenter().best().fgBest()), 10);
