@@ -8,6 +8,7 @@
 #include "draftroom/frmDraftSelector.h"
 #include "panes/QtPanes.h"
 #include "projections/frmProjections.h"
+#include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     QtPanes::Register();
+    QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
