@@ -1,5 +1,6 @@
 #include "panes/frmPaneFilter.h"
 
+#include "panes/QtSelectAllOnFocus.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/gridview/GridPictures.h"
 #include "platform/gridview/GridView.h"
@@ -37,6 +38,7 @@ frmPaneFilter::frmPaneFilter(QWidget* parent) : QWidget(parent)
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         boxes_[size_t(box)] = new QLineEdit(frame);
         boxes_[size_t(box)]->setAlignment(Qt::AlignRight);
+        SelectAllOnFocus(boxes_[size_t(box)]);
         boxes_[size_t(box)]->setMaximumWidth(70);
         form->addWidget(caption, box, 0, 1, 2);
         form->addWidget(boxes_[size_t(box)], box, 2);

@@ -2,6 +2,7 @@
 
 #include "gridui/QuickDraft.h"
 #include "panes/QtPaneGrid.h"
+#include "panes/QtSelectAllOnFocus.h"
 #include "shell/QtFormBackColor.h"
 #include "shell/QtWindowFactories.h"
 
@@ -18,6 +19,7 @@ frmPaneSearch::frmPaneSearch(QWidget* parent) : QWidget(parent)
     auto* frame = new QGroupBox(QStringLiteral("All or part of a players name:"), this);
     auto* frameLayout = new QHBoxLayout(frame);
     txtSearch_ = new QLineEdit(frame);
+    SelectAllOnFocus(txtSearch_);
     chkHideDrafted_ = new QCheckBox(QStringLiteral("Hide Drafted"), frame);
     frameLayout->addWidget(txtSearch_, 1);
     frameLayout->addWidget(chkHideDrafted_);
