@@ -176,6 +176,8 @@ void Top100Presenter::ColumnSetup()
 
 void Top100Presenter::setupSortColumns()
 {
+    // A click on a heading sorts by it and shows the arrow.
+    fgRight_.Options().ExplorerBar = 5;
     for (int column = 0; column < columnCount; ++column)
         fgRight_.SetColSort(column, SortKind::NumericDescending);
     fgRight_.SetColSort(colADP, SortKind::NumericAscending);

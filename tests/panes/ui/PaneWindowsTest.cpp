@@ -58,6 +58,19 @@ TEST_P(PaneWindowsTest, Top100ViewsShowTheDemoPlayers)
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid->body()->viewport(), &move);
     EXPECT_GT(pane.presenter().grid().MouseRow(), 0);
+    // A click on the "ADP" heading sorts the list by it.
+    const int adp = pane.presenter().grid().ColIndex("ADP");
+    QPoint heading;
+    for (int x = 0; x < grid->width() && heading.isNull(); ++x)
+        if (grid->cellAt(QPoint(x, 5)) == QPoint(adp, 0))
+            heading = QPoint(x, 5);
+    ASSERT_FALSE(heading.isNull());
+    QWidget* top = grid->childAt(heading);
+    ASSERT_NE(top, nullptr);
+    const QPointF at = top->mapFrom(grid, heading);
+    QMouseEvent press(QEvent::MouseButtonPress, at, top->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &press);
+    EXPECT_EQ(pane.presenter().sortColumn(), adp);
 
     shoot(pane, GetParam() == QLatin1String("FB") ? "top100-fb" : "top100-bb");
     pane.SelectTab(Top100Presenter::tabBestRemaining);
