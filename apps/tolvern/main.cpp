@@ -7,7 +7,7 @@
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
 #include "draftroom/frmDraftSelector.h"
-#include "panes/frmPaneTop100.h"
+#include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
 #include "reports/QtReportWindows.h"
@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     frmProjections::Register();
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
-    frmPaneTop100::Register();
+    QtPanes::Register();
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;

@@ -65,6 +65,9 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         overlay->setFrameShape(QFrame::NoFrame);
         overlay->setSelectionModel(body_->selectionModel());
     }
+    // The frozen heading rows never scroll down, also when the shared current row is hidden.
+    for (QTableView* heading : {top_, corner_})
+        connect(heading->verticalScrollBar(), &QScrollBar::valueChanged, heading, [heading] { heading->verticalScrollBar()->setValue(0); });
 
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
     connect(model_, &GridQtModel::scrollChanged, this, &GridView::scrollToModel);
