@@ -32,6 +32,12 @@ namespace {
 
 constexpr int pictureSize = 14;
 
+DetailControlFactory& detailControlFactory()
+{
+    static DetailControlFactory factory;
+    return factory;
+}
+
 // The row flag pictures, drawn by the program: keeper, injury, rookie, avoid, up, down, idea and
 // the blank one, in the order of PlayerFlags::pictureKeys.
 QPixmap flagPicture(int index)
@@ -128,6 +134,10 @@ void frmProjections::build()
     QFont nameFont(QStringLiteral("Verdana"));
     nameFont.setPointSize(12);
     lblPlayerName_->setFont(nameFont);
+    if (detailControlFactory()) {
+        topProjCtl1_ = detailControlFactory()(presenter_, frameTop_);
+        presenter_.SetDetailPanes(topProjCtl1_.panes);
+    }
 
     frameSort_ = new QFrame(frameTop_);
     frameSort_->setFrameShape(QFrame::StyledPanel);
@@ -188,6 +198,9 @@ void frmProjections::place()
     frameTop_->setGeometry(pixels(c.frameTop));
     frameTop_->setVisible(presenter_.DetailsVisible());
     lblPlayerName_->setGeometry(pixels(c.lblPlayerName));
+    if (topProjCtl1_.widget) {
+        topProjCtl1_.widget->setGeometry(pixels(c.topProjCtl));
+    }
     frameSort_->setGeometry(pixels(c.frameSort));
     btnFrame_->setGeometry(pixels(c.btnFrame));
     for (size_t i = 0; i < btnList_.size() && i < c.listButtons.size(); ++i)
@@ -437,6 +450,11 @@ bool frmProjections::eventFilter(QObject* object, QEvent* event)
     if (event->type() == QEvent::KeyPress && isVisible() && (object == this || isAncestorOf(qobject_cast<QWidget*>(object))))
         GuiUtility::CheckQuickDraftKey();
     return QWidget::eventFilter(object, event);
+}
+
+void frmProjections::SetDetailControlFactory(DetailControlFactory factory)
+{
+    detailControlFactory() = std::move(factory);
 }
 
 void frmProjections::Register()

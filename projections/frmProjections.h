@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,14 @@ class QPushButton;
 namespace grid {
 class GridView;
 }
+
+// The detail control the detail panes put into the window's detail area: its widget, which the
+// window takes as a child and places, and the calls the window makes of it (owned by the widget).
+struct DetailControl {
+    QWidget* widget = nullptr;
+    DetailPanes* panes = nullptr;
+};
+using DetailControlFactory = std::function<DetailControl(ProjectionsPresenter& projections, QWidget* parent)>;
 
 // The "Projections" window: the detail area with the sort bar, the position buttons and one player
 // grid per player type, over ProjectionsPresenter. The close box only hides it.
@@ -58,11 +67,13 @@ public:
     void ResetSortColPositions() override;
     void NewCalcType() override;
     void CheckSaveChanges(bool& cancel) override;
-    void DisplayLastPlayer() override {}
+    void DisplayLastPlayer() override { presenter_.DisplayLastPlayer(); }
     void HideChooseColumns() override { presenter_.HideChooseColumns(); }
 
     // Registers the window's factory with the shell and its commands with the command registry.
     static void Register();
+    // The detail panes set their control's maker at program start; windows made later host it.
+    static void SetDetailControlFactory(DetailControlFactory factory);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -90,6 +101,7 @@ private:
 
     ProjectionsPresenter presenter_;
     QFrame* frameTop_ = nullptr;
+    DetailControl topProjCtl1_;
     QLabel* lblPlayerName_ = nullptr;
     QFrame* frameSort_ = nullptr;
     std::array<QPushButton*, SortBar::buttonCount> cmdSort_{};
