@@ -84,10 +84,12 @@ bool AddPlayerPresenter::placePlayer(const QString& name, const QString& positio
             if (!id || (!anyPosition && grid.TextMatrix(row, posCol) != position))
                 continue;
             projections_.LocatePlayer(QString::number(*id));
-            grid.SetTextMatrix(row, playerCol, name);
-            grid.SetTextMatrix(row, nameCol, name);
+            // Locating may sort the list: the placeholder's row is looked up again.
+            const int located = projections_.FindPlayerRow(list, *id);
+            grid.SetTextMatrix(located, playerCol, name);
+            grid.SetTextMatrix(located, nameCol, name);
             if (anyPosition)
-                grid.SetTextMatrix(row, posCol, position);
+                grid.SetTextMatrix(located, posCol, position);
             // The new name waits for Save like any edit.
             projections_.SetUnsavedEdits();
             return true;

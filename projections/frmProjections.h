@@ -2,6 +2,7 @@
 
 #include "projections/ProjectionsPresenter.h"
 #include "projections/ProjectionsView.h"
+#include "shell/FormPlacement.h"
 #include "shell/ProjectionsWindow.h"
 
 #include <QWidget>
@@ -11,7 +12,10 @@
 #include <memory>
 #include <vector>
 
+class DetailAreaView;
 class QCheckBox;
+class QtToolTipWindows;
+class ToolTips;
 class QFrame;
 class QLabel;
 class QPrinter;
@@ -32,7 +36,7 @@ using DetailControlFactory = std::function<DetailControl(ProjectionsPresenter& p
 
 // The "Projections" window: the detail area with the sort bar, the position buttons and one player
 // grid per player type, over ProjectionsPresenter. The close box only hides it.
-class frmProjections : public QWidget, public ProjectionsWindow, private ProjectionsView {
+class frmProjections : public QWidget, public ProjectionsWindow, private ProjectionsView, private PlacedWindow {
     Q_OBJECT
 public:
     explicit frmProjections(QWidget* parent = nullptr, const QString& lookupFolder = {});
@@ -54,6 +58,7 @@ public:
     bool SupportsSave() const override { return presenter_.SupportsSave(); }
     void Save() override;
     bool PrintIt(bool showDialog) override;
+    bool DisplayInExcel() override;
     // ProcessingProjections
     void Freeze() override { presenter_.Freeze(); }
     void UnFreeze() override { presenter_.UnFreeze(); }
@@ -92,6 +97,18 @@ private:
     PlayerMenuPopup* MenuPopup() override;
     void ShowColumnChooser(int16_t playerType, grid::GridModel& grid) override;
     void HideColumnChooser() override;
+    void DetailsChanged() override;
+    void SetGridTooltip(int16_t list, const QString& text) override;
+
+    // PlacedWindow: the workspace's sub-window when the window has one.
+    QString PlacementName() const override { return QStringLiteral("frmProjections"); }
+    QRect NormalGeometry() const override;
+    int WindowState() const override;
+    void SetNormalGeometry(const QRect& geometry) override;
+    void ShowMaximized() override { Maximize(); }
+    double LogicalDpi() const override;
+    bool IsOnScreen(const QRect& geometry) const override;
+    const QWidget* frame() const;
 
     // The window loads on its first use, once the league and its player tables are open.
     void ensureLoaded();
@@ -103,6 +120,10 @@ private:
     QFrame* frameTop_ = nullptr;
     DetailControl topProjCtl1_;
     QLabel* lblPlayerName_ = nullptr;
+    std::unique_ptr<DetailAreaView> detailView_;
+    std::unique_ptr<QtToolTipWindows> tooltipWindows_;
+    // The balloon of each list grid (gWindowTooltips of the lists).
+    std::vector<std::unique_ptr<ToolTips>> gridTooltips_;
     QFrame* frameSort_ = nullptr;
     std::array<QPushButton*, SortBar::buttonCount> cmdSort_{};
     std::array<QLabel*, SortBar::buttonCount> lblSort_{};
