@@ -11,6 +11,20 @@
 
 namespace ListsWorkbook {
 
+namespace {
+
+// An empty table still shows one blank row: a list holds players when a row has an id.
+bool holdsPlayers(const grid::GridModel& grid)
+{
+    const int idCol = grid.ColIndex(QStringLiteral("playerId"));
+    for (int r = 1; r < grid.Rows(); ++r)
+        if (!grid.TextMatrix(r, idCol).isEmpty())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void Fill(ProjectionsPresenter& window, xlsx::Workbook& book)
 {
     std::vector<xlsx::Worksheet*> unnamed;
@@ -18,7 +32,7 @@ void Fill(ProjectionsPresenter& window, xlsx::Workbook& book)
         unnamed.push_back(&book.Item(i));
     for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
         grid::GridModel& grid = window.PlayerGrid(t);
-        if (grid.Rows() < 2)
+        if (grid.Rows() < 2 || !holdsPlayers(grid))
             continue;
         const PlayerS& players = PlayerModule::PlayerTable(t);
         std::vector<int> columns;
