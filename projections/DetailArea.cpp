@@ -170,8 +170,11 @@ void DetailArea::chooseChartColumn(int16_t list, int row, int& col) const
     QString position, heading;
     skippingFailure([&] { position = cell(grid, row, "POS"); });
     skippingFailure([&] { heading = StripPeriodSuffix(grid.TextMatrix(0, col)); });
+    // A hidden column (the id the selection starts on) is not the user's choice.
     bool chartable = false;
-    skippingFailure([&] { chartable = isHistoryField(position, heading) && rt::ParseNumber(grid.TextMatrix(1, col)); });
+    skippingFailure([&] {
+        chartable = !grid.ColHidden(col) && isHistoryField(position, heading) && rt::ParseNumber(grid.TextMatrix(1, col));
+    });
     if (chartable)
         return;
     QString defaultHeading;

@@ -87,7 +87,9 @@ DetailAreaView::DetailAreaView(QWidget* frameTop)
 
 void DetailAreaView::Place(const ProjectionsLayout::Controls& c, int dpi)
 {
-    const QRect chart = pixels(c.chart, dpi);
+    // The sort bar covers the foot of the chart's place.
+    QRect chart = pixels(c.chart, dpi);
+    chart.setBottom(std::min(chart.bottom(), pixels(c.frameSort, dpi).top() - 2));
     const int boxHeight = 20;
     const int boxWidth = chart.width() / int(lblChartHeader_.size());
     for (size_t i = 0; i < lblChartHeader_.size(); ++i)
@@ -100,7 +102,7 @@ void DetailAreaView::Place(const ProjectionsLayout::Controls& c, int dpi)
     // The notes icon and the badge or grade stand at the right end of the name line.
     const QRect name = pixels(c.lblPlayerName, dpi);
     const int side = 40;
-    logoImage_->setGeometry(name.right() - side - 8, name.top() + 2, side, side);
+    logoImage_->setGeometry(pixels(c.topProjCtl, dpi).right() - side - 8, name.top() + 2, side, side);
     imgNotes_->setGeometry(logoImage_->x() - 32, name.top() + 2, 28, 28);
     logoImage_->raise();
     imgNotes_->raise();

@@ -1,6 +1,16 @@
 #include "projections/frmProjections.h"
 
+#include "projections/DetailArea.h"
 #include "projections/ProjectionsFixture.h"
+#include "projections/frmAddPlayer.h"
+#include "support/XlsxParts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +94,63 @@ TEST_F(frmProjectionsTest, BaseballShowsSixteenButtons)
     openForm("BB");
     EXPECT_EQ(buttonCaptions().size(), 16);
     keepScreenshot(QStringLiteral("projections-bb.png"));
+}
+
+TEST_F(frmProjectionsTest, MovingThroughTheListShowsEachPlayersDetailsAndChart)
+{
+    openForm("FB");
+    grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
+    for (int row : {3, 2}) {
+        quarterbacks.SetRow(row);
+        QApplication::processEvents();
+        const QString name = form->presenter().detailArea().display().playerName;
+        EXPECT_TRUE(name.startsWith(cell(0, row, "Player Name") + QStringLiteral(" - ")));
+        bool shown = false;
+        for (QLabel* label : form->findChildren<QLabel*>())
+            shown = shown || (label->isVisible() && label->text() == name);
+        EXPECT_TRUE(shown) << name.toStdString();
+    }
+    auto* chart = form->findChild<QChartView*>();
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->isVisible());
+    const QList<QAbstractSeries*> series = chart->chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[1]->name(), cell(0, 2, "PLAYER") + QStringLiteral(" - FPs"));
+    EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 4);
+    keepScreenshot(QStringLiteral("projections-details-fb.png"));
+}
+
+TEST_F(frmProjectionsTest, ExportToExcelOpensAWorkbookWithASheetPerList)
+{
+    openForm("FB");
+    RecordingDocumentOpener opener;
+    ASSERT_TRUE(form->DisplayInExcel());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString workbook = XlsxPart(opener.opened[0], QStringLiteral("xl/workbook.xml"));
+    int at = 0;
+    for (const char* name : {"QB", "RB", "WR", "TE", "K", "D", "IDP"}) {
+        const int found = workbook.indexOf(QStringLiteral("name=\"%1\"").arg(QLatin1String(name)));
+        EXPECT_GT(found, at) << name;
+        at = found;
+    }
+    QFile::remove(opener.opened[0]);
+}
+
+TEST_F(frmProjectionsTest, AddPlayerRenamesAPlaceholderAndStaysOpen)
+{
+    openForm("FB");
+    frmAddPlayer dialog(form->presenter(), form.get());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Player to League"));
+    EXPECT_EQ(dialog.cmbPosition()->currentText(), QStringLiteral("QB"));
+    dialog.cmbPosition()->setCurrentText(QStringLiteral("WR"));
+    dialog.txtPlayerName()->setText(QStringLiteral("  Newman, Wide "));
+    dialog.show();
+    dialog.btnAddClick();
+    EXPECT_EQ(dialog.txtPlayerName()->text(), QStringLiteral("Newman, Wide"));
+    EXPECT_TRUE(dialog.isVisible());
+    const int row = form->presenter().PlayerGrid(2).Row();
+    EXPECT_EQ(cell(2, row, "PLAYER"), QStringLiteral("Newman, Wide"));
+    EXPECT_TRUE(form->SupportsSave());
 }
 
 TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
