@@ -253,10 +253,12 @@ void DetailArea::ShowPlayerNotes(int16_t list, int row)
         display_.logoStretched = false;
         const bool batters = list == 0;
         const double playingTime = rt::ParseNumber(cell(grid, row, batters ? "AB" : "IP")).value_or(0);
-        if (playingTime > (batters ? 300 : 120)) {
-            const double tpx = rt::ParseNumber(cell(grid, row, "TPX")).value_or(0);
-            display_.logoImage = QLatin1String(DetailPictureKeys::gradePrefix) +
-                                 Converters::LetterGrade(cell(grid, row, "POS"), tpx).toLower();
+        // A player without a TPX value gets no grade.
+        const std::optional<double> tpx = rt::ParseNumber(cell(grid, row, "TPX"));
+        if (playingTime > (batters ? 300 : 120) && tpx) {
+            const QString grade = Converters::LetterGrade(cell(grid, row, "POS"), *tpx).toLower();
+            if (!grade.isEmpty())
+                display_.logoImage = QLatin1String(DetailPictureKeys::gradePrefix) + grade;
         }
     } else {
         display_.logoStretched = true;

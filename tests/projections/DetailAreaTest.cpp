@@ -186,10 +186,16 @@ TEST_F(DetailAreaTest, BaseballGradesAboveThePlayingTimeAndLastSeasonsGames)
     const int ab = col(0, "AB");
     ASSERT_GE(ab, 0);
     ASSERT_GE(col(0, "TPX"), 0) << "no TPX column";
-    for (const auto& [atBats, graded] : {std::pair{"300", false}, std::pair{"301", true}}) {
-        table(0).SetTextMatrix(row, ab, QLatin1String(atBats));
+    const struct {
+        const char* atBats;
+        const char* tpx;
+        const char* picture;
+    } cases[] = {{"300", "0.73", ""}, {"301", "0.73", "tpx-b"}, {"301", "", ""}, {"450", "0.1", "tpx-f"}};
+    for (const auto& c : cases) {
+        table(0).SetTextMatrix(row, ab, QLatin1String(c.atBats));
+        table(0).SetTextMatrix(row, col(0, "TPX"), QLatin1String(c.tpx));
         area().ShowPlayerNotes(0, row);
-        EXPECT_EQ(area().display().logoImage.startsWith(QStringLiteral("tpx-")), graded) << atBats;
+        EXPECT_EQ(area().display().logoImage, QLatin1String(c.picture)) << c.atBats << " " << c.tpx;
     }
     const int id = cell(0, row, "playerId").toInt();
     grid(0).SetRow(row);
