@@ -145,6 +145,9 @@ TEST_F(frmProjectionsTest, AddPlayerRenamesAPlaceholderAndStaysOpen)
     dialog.cmbPosition()->setCurrentText(QStringLiteral("WR"));
     dialog.txtPlayerName()->setText(QStringLiteral("  Newman, Wide "));
     dialog.show();
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        dialog.grab().save(QDir(folder).filePath(QStringLiteral("add-player.png")));
     dialog.btnAddClick();
     EXPECT_EQ(dialog.txtPlayerName()->text(), QStringLiteral("Newman, Wide"));
     EXPECT_TRUE(dialog.isVisible());
