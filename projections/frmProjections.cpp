@@ -198,6 +198,8 @@ void frmProjections::build()
     tooltipWindows_ = std::make_unique<QtToolTipWindows>();
     for (int16_t t = 0; t < int16_t(playerGrids_.size()); ++t) {
         playerGrids_[size_t(t)] = new grid::GridView(presenter_.PlayerGrid(t), frameGrid_);
+        // The balloons know their control by its name.
+        playerGrids_[size_t(t)]->setObjectName(QStringLiteral("PlayerGrid%1").arg(t));
         playerGrids_[size_t(t)]->hide();
         gridTooltips_.push_back(std::make_unique<ToolTips>(*tooltipWindows_));
     }

@@ -6,6 +6,8 @@
 #include "support/XlsxParts.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QTableView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +120,36 @@ TEST_F(frmProjectionsTest, MovingThroughTheListShowsEachPlayersDetailsAndChart)
     EXPECT_EQ(series[1]->name(), cell(0, 2, "PLAYER") + QStringLiteral(" - FPs"));
     EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 4);
     keepScreenshot(QStringLiteral("projections-details-fb.png"));
+}
+
+TEST_F(frmProjectionsTest, HoveringAnEditedCellShowsTheDeliveredValueInABalloon)
+{
+    openForm("FB");
+    ProjectionsPresenter& presenter = form->presenter();
+    grid::GridModel& quarterbacks = presenter.PlayerGrid(0);
+    const int row = 2, col = quarterbacks.ColIndex(QStringLiteral("Pass YD"));
+    const QString delivered = cell(0, row, "Pass YD");
+    quarterbacks.SetTextMatrix(row, col, QStringLiteral("5123"));
+    presenter.AfterEdit(0, row, col);
+    quarterbacks.SetMouseCell(row, col);
+    presenter.MouseMove(0);
+
+    QTableView* body = nullptr;
+    for (QTableView* view : form->findChildren<QTableView*>())
+        if (view->isVisible() && (!body || view->width() > body->width()))
+            body = view;
+    ASSERT_TRUE(body);
+    QHelpEvent help(QEvent::ToolTip, QPoint(20, 40), body->viewport()->mapToGlobal(QPoint(20, 40)));
+    QApplication::sendEvent(body->viewport(), &help);
+    QWidget* balloon = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->metaObject()->className() == QByteArray("QtBalloon") && widget->isVisible())
+            balloon = widget;
+    ASSERT_TRUE(balloon);
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        balloon->grab().save(QDir(folder).filePath(QStringLiteral("projections-balloon.png")));
+    EXPECT_EQ(presenter.detailArea().CellTooltipText(0, row, col), QStringLiteral("Quorvantel Value for Pass YD: ") + delivered);
 }
 
 TEST_F(frmProjectionsTest, ExportToExcelOpensAWorkbookWithASheetPerList)
