@@ -127,6 +127,27 @@ TEST_F(DetailAreaTest, ChartWithoutHistoryAndFieldsThatAreNotCharted)
                 history(QStringLiteral("select TDs from QBPerfHist where playerId=? and year=2014"), {otherId}), 1e-9);
 }
 
+TEST_F(DetailAreaTest, InSeasonThePeriodSuffixIsDropped)
+{
+    open();
+    window->Activate();
+    const int row = firstRow(0);
+    EXPECT_EQ(DetailArea::StripPeriodSuffix(QStringLiteral("FP 7")), QStringLiteral("FP 7"));
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update InSeason set dayNo=40"));
+    League().reload();
+    EXPECT_EQ(DetailArea::StripPeriodSuffix(QStringLiteral("FP 7")), QStringLiteral("FP"));
+    EXPECT_EQ(DetailArea::StripPeriodSuffix(QStringLiteral("TDs")), QStringLiteral("TDs"));
+    window->PlotCharDataByField(grid(0), row, QStringLiteral("QB"), QStringLiteral("FP 7"), rt::Variant(20.0));
+    const HistoryChart& chart = area().Chart();
+    EXPECT_EQ(chart.SeriesAt(HistoryChart::averageSeries).label, QStringLiteral("Average - FPs"));
+    EXPECT_NEAR(chart.SeriesAt(HistoryChart::playerSeries).y[2],
+                history(QStringLiteral("select TPX*G from QBPerfHist where playerId=? and year=2015"),
+                        {cell(0, row, "playerId").toInt()}),
+                1e-9);
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update InSeason set dayNo=0"));
+    League().reload();
+}
+
 TEST_F(DetailAreaTest, NotesIconFromTheNotesTable)
 {
     open();
