@@ -62,6 +62,10 @@ protected:
 TEST_F(DetailAreaTest, FootballRowShowsNameTeamAgeBadgeAndChartsPointsFromATextColumn)
 {
     open();
+    // The load shows row 1 of the first list.
+    EXPECT_EQ(area().lastList(), 0);
+    EXPECT_EQ(area().lastRow(), 1);
+    EXPECT_TRUE(area().display().playerName.startsWith(cell(0, 1, "Player Name")));
     window->Activate();
     const int row = firstRow(0);
     select(0, row, "PLAYER");
