@@ -55,9 +55,14 @@ std::optional<int32_t> playerIdOf(const grid::GridModel& grid, int row)
     return int32_t(*id);
 }
 
+// A position without a history table has no history field.
 bool isHistoryField(const QString& position, const QString& heading)
 {
-    return GenericDb::HasPerfHistField(gLeagueDb, position, heading);
+    try {
+        return GenericDb::HasPerfHistField(gLeagueDb, position, heading);
+    } catch (const rt::Error&) {
+        return false;
+    }
 }
 
 // "FP" in points leagues, else "TPX"; "FP" when the league cannot say.
@@ -135,11 +140,7 @@ void DetailArea::ShowPlayerDetails(int16_t list, int row, int col)
     lastCol_ = col;
     PlayerS& players = PlayerModule::PlayerTable(list);
     skippingFailure([&] { InSeasonModule::SetColumnIndexes(players, gStatPeriod); });
-    try {
-        chooseChartColumn(list, row, col);
-    } catch (const rt::Error&) {
-        return;
-    }
+    chooseChartColumn(list, row, col);
     if (col < 0)
         return;
     skippingFailure([&] { ShowGamesPanel(list, row); });
