@@ -1,13 +1,16 @@
 #include "common/AppDefaultsClass.h"
 #include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
+#include "common/KeychainSecretStore.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
 #include "draftroom/frmDraftSelector.h"
 #include "panes/frmPaneTop100.h"
+#include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
+#include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
@@ -31,9 +34,11 @@ int main(int argc, char* argv[])
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
     MainModule::ReadSystemColours();
 
+    KeychainSecretStore secrets;
     UserSettingsStore settings;
     SetSettingsStore(&settings);
     QtMessageService messages;
+    QtDocumentOpener documents;
     SetMessageService(&messages);
     HourglassScope::SetPointerSwitch([](bool busy) {
         if (busy)
@@ -47,6 +52,7 @@ int main(int argc, char* argv[])
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     frmPaneTop100::Register();
+    QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
