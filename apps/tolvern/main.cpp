@@ -5,6 +5,7 @@
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "details/QtTopProjCtl.h"
 #include "draftroom/frmDraftSelector.h"
 #include "panes/frmPaneTop100.h"
 #include "projections/frmProjections.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
 
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
+    QtTopProjCtl::Register();
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     frmPaneTop100::Register();

@@ -1,0 +1,112 @@
+#include "details/QtTopProjCtl.h"
+
+#include "details/DetailsFixture.h"
+#include "details/HistoryKeys.h"
+#include "projections/frmProjections.h"
+#include "shell/AppEventBroadcast.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+namespace {
+
+class QtTopProjCtlTest : public DetailsFixture {
+protected:
+    void SetUp() override
+    {
+        DetailsFixture::SetUp();
+        static int argc = 1;
+        static char name[] = "QtTopProjCtlTest";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        DetailsFixture::TearDown();
+    }
+
+    void openForm(const char* sport)
+    {
+        openLeague(sport);
+        form = std::make_unique<frmProjections>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+        control = QtTopProjCtl::Attach(*form);
+        form->resize(1600, 1000);
+        form->Show();
+        QApplication::processEvents();
+    }
+    // Saved for a look when SCREENSHOT_DIR names a folder.
+    void keepScreenshot(const QString& file)
+    {
+        const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            form->grab().save(QDir(folder).filePath(file));
+    }
+
+    std::unique_ptr<frmProjections> form;
+    QtTopProjCtl* control = nullptr;
+};
+
+TEST_F(QtTopProjCtlTest, FootballShowsTheSelectedListsPlayerInTheHistoryTab)
+{
+    openForm("FB");
+    // What the window does on its first selection.
+    control->Setup(0);
+    control->ChangePlayer(0, 1);
+    EXPECT_EQ(control->count(), 1);
+    EXPECT_EQ(control->tabText(0), QStringLiteral("Historical"));
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_GT(control->width(), 300);
+    PaneProjHistorical& pane = *control->host().frmHistorical;
+    EXPECT_EQ(pane.fgAdvanced().TextMatrix(0, 2), QStringLiteral("Pass YD"));
+    EXPECT_EQ(pane.fgAdvanced().TextMatrix(1, 2), HistoryKeys::FormatStat(QStringLiteral("Pass YD"),
+                                                                          cell(0, 1, "Pass YD")));
+    EXPECT_EQ(control->HistoricalRowTitles().first(), QStringLiteral("2016 P"));
+    control->ChangePlayer(0, 3);
+    EXPECT_EQ(pane.fgAdvanced().TextMatrix(1, 2), HistoryKeys::FormatStat(QStringLiteral("Pass YD"),
+                                                                          cell(0, 3, "Pass YD")));
+    EXPECT_TRUE(control->findChild<QTextBrowser*>()->isVisible());
+    keepScreenshot(QStringLiteral("details-fb.png"));
+
+    form->presenter().btnHideTopClick();
+    form->presenter().Resize(20000, 14000);
+    EXPECT_FALSE(control->isVisible());
+}
+
+TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
+{
+    openForm("BB");
+    ASSERT_EQ(control->count(), 3);
+    EXPECT_EQ(control->tabText(1), QStringLiteral("Impact"));
+    form->presenter().LocatePlayerSelectImpact(QString::number(table(0).GetPlayerId(table(0).GetRealRow(1))));
+    QApplication::processEvents();
+    EXPECT_EQ(control->currentIndex(), 1);
+    PaneProjImpact& impact = *control->host().frmImpact;
+    control->Setup(0);
+    control->ChangePlayer(0, 2);
+    ASSERT_GT(impact.fg().Rows(), 2);
+    EXPECT_FALSE(impact.fg().TextMatrix(2, 4).isEmpty());
+    keepScreenshot(QStringLiteral("details-bb-impact.png"));
+
+    // A pick reaches the pane through the broadcast: the grid is filled again without a player.
+    AppEventBroadcast broadcast;
+    AppEventClass record;
+    record.playerId = table(0).GetPlayerId(table(0).GetRealRow(4));
+    record.position = QStringLiteral("OF");
+    impact.fg().SetTextMatrix(2, 0, QStringLiteral("stale"));
+    broadcast.BroadcastAppEvent(nullptr, QStringLiteral("PlayerDrafted"), record);
+    EXPECT_NE(impact.fg().TextMatrix(2, 0), QStringLiteral("stale"));
+    EXPECT_EQ(impact.fg().TextMatrix(2, 4), QString());
+
+    control->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(control->host().SelectedTab(), 2);
+    control->ChangePlayer(0, 2);
+    EXPECT_FALSE(control->host().frmForecaster->fg().TextMatrix(2, 0).isEmpty());
+    keepScreenshot(QStringLiteral("details-bb-forecaster.png"));
+}
+
+}  // namespace
