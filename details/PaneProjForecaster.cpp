@@ -288,7 +288,8 @@ void PaneProjForecaster::Resize()
 void PaneProjForecaster::layout()
 {
     if (width_ > 0) {
-        gridRect_.width = width_;
+        // The grid keeps its left margin inside the pane, so that no scroll bar is needed.
+        gridRect_.width = std::max(0, width_ - gridRect_.left);
         gridRect_.height = std::max(0, height_ - heightMargin);
     }
     // The widths follow the grid's width as it is after the move.

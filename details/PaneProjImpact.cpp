@@ -294,9 +294,14 @@ void PaneProjImpact::Resize()
 
 void PaneProjImpact::layout()
 {
-    const grid::Twips reserve = fg_.Rows() >= 9 ? reserveWidth : 0;
     gridRect_.width = std::max(0, width_ - 2 * gridRect_.left);
     gridRect_.height = std::max(0, height_ - heightMargin);
+    // Room for the vertical scroll bar from nine rows on, and whenever the rows do not fit, so
+    // that it never covers the last column.
+    grid::Twips rowsHeight = 0;
+    for (int r = 0; r < fg_.Rows(); ++r)
+        rowsHeight += fg_.RowHeight(r);
+    const grid::Twips reserve = fg_.Rows() >= 9 || rowsHeight > gridRect_.height ? reserveWidth : 0;
     const grid::Twips colWidth = grid::Twips(rt::RoundHalfEven(double(gridRect_.width - reserve) / columns));
     for (int c = 0; c < fg_.Cols(); ++c)
         fg_.SetColWidth(c, colWidth);

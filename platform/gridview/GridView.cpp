@@ -144,6 +144,7 @@ void GridView::applyLayout()
         for (const CellRange& m : merges)
             view->setSpan(m.r1, m.c1, m.r2 - m.r1 + 1, m.c2 - m.c1 + 1);
         view->setShowGrid(o.GridLines != 0);
+        view->setWordWrap(o.WordWrap);
         view->viewport()->setAcceptDrops(o.OLEDropMode == 1);
         QPalette palette = view->palette();
         palette.setColor(QPalette::Base, ToQColor(o.BackColorBkg));

@@ -147,7 +147,8 @@ TEST_F(PaneProjForecasterTest, PitchersHeadingsAndLimits)
 
 TEST_F(PaneProjForecasterTest, NoRowKeepsTheValuesAndWidths)
 {
-    pane.SetSize(9570, 3000);
+    pane.SetSize(9600, 3000);
+    EXPECT_EQ(pane.GridRect().width, 9570);
     EXPECT_EQ(pane.fg().ColWidth(4), 478);
     EXPECT_EQ(pane.fg().ColWidth(0), 836);
     set(0, {{"consistencyFactor", "88"}, {"secondHalfProduction", "0"}});

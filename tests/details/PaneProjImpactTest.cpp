@@ -181,18 +181,17 @@ TEST_F(PaneProjImpactTest, TheLikelyDraftedAverageLeavesOutDraftedPlayers)
 
 TEST_F(PaneProjImpactTest, ColumnsShareTheWidthLessAReserveFromNineRows)
 {
-    pane.SetSize(8700, 3000);
-    EXPECT_EQ(pane.GridRect().height, 3000 - 920);
-    pane.ChangePlayerSelected(0, 1);
-    const int rows = pane.fg().Rows();
-    const grid::Twips expected = grid::Twips(std::lround((8700.0 - (rows >= 9 ? 150 : 0)) / 7));
-    EXPECT_EQ(pane.fg().ColWidth(3), expected);
+    pane.SetSize(8700, 4000);
+    EXPECT_EQ(pane.GridRect().height, 4000 - 920);
     pane.fg().SetRows(9);
     pane.Resize();
     EXPECT_EQ(pane.fg().ColWidth(0), grid::Twips(std::lround((8700.0 - 150) / 7)));
     pane.fg().SetRows(8);
     pane.Resize();
     EXPECT_EQ(pane.fg().ColWidth(0), grid::Twips(std::lround(8700.0 / 7)));
+    // Rows taller than the grid make room for the scroll bar too.
+    pane.SetSize(8700, 2000);
+    EXPECT_EQ(pane.fg().ColWidth(0), grid::Twips(std::lround((8700.0 - 150) / 7)));
     pane.SetSize(8700, 500);
     EXPECT_EQ(pane.GridRect().height, 0);
 }
