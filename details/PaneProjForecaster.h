@@ -2,6 +2,7 @@
 
 #include "details/HoverEvents.h"
 #include "details/HoverTooltip.h"
+#include "details/PaneRect.h"
 #include "platform/grid/GridModel.h"
 
 #include <QString>
@@ -15,9 +16,6 @@ class topProjCtl;
 // player in two blocks of name, sub-heading and values, coloured by fixed limits, with trend marks.
 class PaneProjForecaster {
 public:
-    struct Rect {
-        grid::Twips left = 0, top = 0, width = 0, height = 0;
-    };
     // The trend mark pictures.
     static constexpr const char* upPicture = "imgUpArrow";
     static constexpr const char* downPicture = "imgDownArrow";
@@ -38,7 +36,7 @@ public:
 
     grid::GridModel& fg() { return fg_; }
     HoverTooltip& hover() { return hover_; }
-    const Rect& GridRect() const { return gridRect_; }
+    const PaneRect& GridRect() const { return gridRect_; }
     int16_t playerType() const { return playerType_; }
 
     // The text as a 16-bit whole number, halves to even; none for any other text.
@@ -65,7 +63,7 @@ private:
     grid::GridModel fg_;
     HoverTooltip hover_;
     HoverEvents hoverEvents_{fg_, hover_};
-    Rect gridRect_{30, 0, 9570, 2295};
+    PaneRect gridRect_{30, 0, 9570, 2295};
     grid::Twips width_ = 0, height_ = 0;
     int16_t playerType_ = 0;
 };

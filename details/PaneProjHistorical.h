@@ -1,5 +1,6 @@
 #pragma once
 
+#include "details/PaneRect.h"
 #include "platform/grid/GridModel.h"
 
 #include <QString>
@@ -21,10 +22,6 @@ class topProjCtl;
 // on a stat charts it in the projections window.
 class PaneProjHistorical {
 public:
-    // Places in twips inside the pane.
-    struct Rect {
-        grid::Twips left = 0, top = 0, width = 0, height = 0;
-    };
 
     PaneProjHistorical();
     ~PaneProjHistorical();
@@ -56,8 +53,8 @@ public:
     grid::GridModel& fgAdvanced() { return fgAdvanced_; }
     const grid::GridModel& fgAdvanced() const { return fgAdvanced_; }
     const QString& NotesHtml() const { return notes_; }
-    const Rect& GridRect() const { return gridRect_; }
-    const Rect& NotesRect() const { return notesRect_; }
+    const PaneRect& GridRect() const { return gridRect_; }
+    const PaneRect& NotesRect() const { return notesRect_; }
     // Column 0 of rows 1 to 5.
     QStringList RowTitles() const;
     bool Loading() const { return loading_; }
@@ -77,7 +74,7 @@ private:
     QString notes_;
     HistoryChartHost* chartHost_ = nullptr;
     std::function<void(const QString&)> notesChanged_;
-    Rect gridRect_, notesRect_;
+    PaneRect gridRect_, notesRect_;
     grid::Twips width_ = 0, height_ = 0;
     bool loading_ = false;
     // At most one error box per shown player; every failing record is logged.

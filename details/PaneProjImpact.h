@@ -3,6 +3,7 @@
 #include "common/AppEventClass.h"
 #include "details/HoverEvents.h"
 #include "details/HoverTooltip.h"
+#include "details/PaneRect.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
 
@@ -15,9 +16,6 @@ class topProjCtl;
 // user's team against its goal and what the selected player would add.
 class PaneProjImpact {
 public:
-    struct Rect {
-        grid::Twips left = 0, top = 0, width = 0, height = 0;
-    };
     // One category's figures. Without a team of the user's, current and needed are none.
     struct Figures {
         std::optional<double> current;  // C
@@ -42,7 +40,7 @@ public:
 
     grid::GridModel& fg() { return fg_; }
     HoverTooltip& hover() { return hover_; }
-    const Rect& GridRect() const { return gridRect_; }
+    const PaneRect& GridRect() const { return gridRect_; }
 
     // The impact and need of a category: goal g, the team's total C without and W with the
     // player, his projection P. A rate category compares the averages, any other takes P as a
@@ -65,7 +63,7 @@ private:
     HoverTooltip hover_;
     HoverEvents hoverEvents_{fg_, hover_};
     std::unique_ptr<Events> events_;
-    Rect gridRect_{0, 0, 0, 0};
+    PaneRect gridRect_{0, 0, 0, 0};
     grid::Twips width_ = 0, height_ = 0;
     int16_t rememberedType_ = 0;
     int32_t rememberedRow_ = 0;

@@ -1,6 +1,7 @@
 #include "details/frmPaneProjForecaster.h"
 
 #include "details/PaneProjForecaster.h"
+#include "details/QtPaneGrid.h"
 #include "platform/gridview/GridPictures.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
@@ -52,10 +53,7 @@ frmPaneProjForecaster::frmPaneProjForecaster(PaneProjForecaster& pane, QWidget* 
     setObjectName(QStringLiteral("frmPaneProjForecaster"));
     registerMarks();
     grid_ = new grid::GridView(pane.fg(), this);
-    pane_.hover().SetShow([this](const QString& text) {
-        pane_.fg().Options().ToolTipText = text;
-        grid_->setToolTip(text);
-    });
+    QtPaneGrid::ShowExplanations(pane_.hover(), *grid_);
 }
 
 void frmPaneProjForecaster::resizeEvent(QResizeEvent* event)
@@ -63,7 +61,5 @@ void frmPaneProjForecaster::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int dpi = logicalDpiX();
     pane_.SetSize(grid::PixelsToTwips(width(), dpi), grid::PixelsToTwips(height(), dpi));
-    const PaneProjForecaster::Rect& r = pane_.GridRect();
-    grid_->setGeometry(grid::TwipsToPixels(r.left, dpi), grid::TwipsToPixels(r.top, dpi),
-                       grid::TwipsToPixels(r.width, dpi), grid::TwipsToPixels(r.height, dpi));
+    grid_->setGeometry(QtPaneGrid::Pixels(pane_.GridRect(), *this));
 }

@@ -1,6 +1,7 @@
 #include "details/frmPaneProjHistorical.h"
 
 #include "details/PaneProjHistorical.h"
+#include "details/QtPaneGrid.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 
@@ -25,14 +26,9 @@ void frmPaneProjHistorical::resizeEvent(QResizeEvent* event)
 
 void frmPaneProjHistorical::place()
 {
-    const int dpi = logicalDpiX();
-    auto pixels = [dpi](const PaneProjHistorical::Rect& r) {
-        return QRect(grid::TwipsToPixels(r.left, dpi), grid::TwipsToPixels(r.top, dpi),
-                     grid::TwipsToPixels(r.width, dpi), grid::TwipsToPixels(r.height, dpi));
-    };
-    grid_->setGeometry(pixels(pane_.GridRect()));
+    grid_->setGeometry(QtPaneGrid::Pixels(pane_.GridRect(), *this));
     // The notes take what the tab leaves below the grid, at least their own height.
-    QRect notes = pixels(pane_.NotesRect());
+    QRect notes = QtPaneGrid::Pixels(pane_.NotesRect(), *this);
     notes.setHeight(std::max(notes.height(), height() - notes.top()));
     notes_->setGeometry(notes);
 }

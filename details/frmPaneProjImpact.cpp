@@ -1,6 +1,7 @@
 #include "details/frmPaneProjImpact.h"
 
 #include "details/PaneProjImpact.h"
+#include "details/QtPaneGrid.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 
@@ -8,10 +9,7 @@ frmPaneProjImpact::frmPaneProjImpact(PaneProjImpact& pane, QWidget* parent)
     : QWidget(parent), pane_(pane), grid_(new grid::GridView(pane.fg(), this))
 {
     setObjectName(QStringLiteral("frmPaneProjImpact"));
-    pane_.hover().SetShow([this](const QString& text) {
-        pane_.fg().Options().ToolTipText = text;
-        grid_->setToolTip(text);
-    });
+    QtPaneGrid::ShowExplanations(pane_.hover(), *grid_);
 }
 
 void frmPaneProjImpact::resizeEvent(QResizeEvent* event)
@@ -19,7 +17,5 @@ void frmPaneProjImpact::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int dpi = logicalDpiX();
     pane_.SetSize(grid::PixelsToTwips(width(), dpi), grid::PixelsToTwips(height(), dpi));
-    const PaneProjImpact::Rect& r = pane_.GridRect();
-    grid_->setGeometry(grid::TwipsToPixels(r.left, dpi), grid::TwipsToPixels(r.top, dpi),
-                       grid::TwipsToPixels(r.width, dpi), grid::TwipsToPixels(r.height, dpi));
+    grid_->setGeometry(QtPaneGrid::Pixels(pane_.GridRect(), *this));
 }

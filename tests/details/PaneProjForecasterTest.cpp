@@ -51,6 +51,7 @@ TEST(PaneProjForecasterRules, TextsAndMarks)
 
 TEST(PaneProjForecasterRules, Explanations)
 {
+    Edition::Set(QStringLiteral("BB"), 2016);
     EXPECT_EQ(ForecasterExplanations::For(0, 2, 4).text, QString());
     EXPECT_EQ(ForecasterExplanations::For(1, 0, 7).text, QString());
     EXPECT_EQ(ForecasterExplanations::For(0, 0, 1).title, QStringLiteral("Consistency Factor"));
@@ -59,6 +60,7 @@ TEST(PaneProjForecasterRules, Explanations)
     EXPECT_EQ(ForecasterExplanations::For(0, 5, 7).title, QStringLiteral("Lineup"));
     EXPECT_TRUE(ForecasterExplanations::For(0, 3, 10).text.contains(QStringLiteral("their 2015 values")));
     EXPECT_TRUE(ForecasterExplanations::For(1, 3, 6).text.contains(QStringLiteral("in the 2016 season. 1-100%")));
+    Edition::Set(QStringLiteral("FB"), 2016);
 }
 
 class PaneProjForecasterTest : public DetailsFixture {
