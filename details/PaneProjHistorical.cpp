@@ -14,6 +14,7 @@
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Recordset.h"
+#include "platform/grid/GridListener.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -21,7 +22,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "platform/grid/GridListener.h"
+#include "projections/HistoricalRowTitles.h"
 
 namespace {
 
@@ -111,11 +112,9 @@ void PaneProjHistorical::setRowTitles()
 {
     for (int r = 1; r < fgAdvanced_.Rows(); ++r)
         fgAdvanced_.SetTextMatrix(r, 0, QString());
-    rt::Collection titles;
+    QStringList titles;
     try {
-        titles = GenericDb::QueryCollection(
-            gLeagueDb, QStringLiteral("select rowTitle from HistoricalRowTitles where sport=? order by sortOrder"),
-            {rt::Variant(Edition::SportCode())});
+        titles = ReadHistoricalRowTitles();
     } catch (const rt::Error& e) {
         // Told once; the grid goes on without season titles.
         if (!titlesReported_) {
@@ -126,8 +125,8 @@ void PaneProjHistorical::setRowTitles()
         }
         return;
     }
-    for (int k = 1; k <= titles.Count() && k < fgAdvanced_.Rows(); ++k)
-        fgAdvanced_.SetTextMatrix(k, 0, rt::CStr(titles.Item(k)));
+    for (int k = 1; k <= titles.size() && k < fgAdvanced_.Rows(); ++k)
+        fgAdvanced_.SetTextMatrix(k, 0, titles.at(k - 1));
 }
 
 QString PaneProjHistorical::projection(int16_t index, int32_t row, const QString& key) const

@@ -5,9 +5,7 @@
 #include "details/frmPaneProjImpact.h"
 #include "platform/gridview/ViewColors.h"
 #include "projections/frmProjections.h"
-#include "shell/QtWindowFactories.h"
 
-#include <QApplication>
 #include <QStyle>
 
 QtTopProjCtl::QtTopProjCtl(ProjectionsPresenter& projections, QWidget* parent)
@@ -65,17 +63,11 @@ void QtTopProjCtl::Move(const Rect& rect)
     const int dpi = logicalDpiX();
     setGeometry(grid::TwipsToPixels(rect.left, dpi), grid::TwipsToPixels(rect.top, dpi),
                 grid::TwipsToPixels(rect.width, dpi), grid::TwipsToPixels(rect.height, dpi));
-    // The control sits in the window's detail area and goes with it.
-    setVisible(projections_.DetailsVisible());
-    raise();
 }
 
 QString QtTopProjCtl::GetCurrentTabSel() const
 {
-    for (const ProjectionsPresenter::ButtonState& state : projections_.ListButtonStates())
-        if (state.visible && state.pressed)
-            return state.button.caption;
-    return {};
+    return projections_.GetCurrentTabSel();
 }
 
 grid::GridModel& QtTopProjCtl::PlayerGrid(int16_t index)
@@ -83,26 +75,16 @@ grid::GridModel& QtTopProjCtl::PlayerGrid(int16_t index)
     return projections_.PlayerGrid(index);
 }
 
-void QtTopProjCtl::PlotCharDataByField(grid::GridModel&, int, const QString&, const QString&, const QString&)
+void QtTopProjCtl::PlotCharDataByField(grid::GridModel& grid, int row, const QString& position, const QString& field,
+                                       const QString& current)
 {
-}
-
-QtTopProjCtl* QtTopProjCtl::Attach(frmProjections& window)
-{
-    auto* control = new QtTopProjCtl(window.presenter(), &window);
-    window.presenter().SetDetailPanes(control);
-    return control;
+    projections_.PlotCharDataByField(grid, row, position, field, rt::Variant(current));
 }
 
 void QtTopProjCtl::Register()
 {
-    QtWindowFactories::ProjectionsFactory projections = QtWindowFactories::Projections();
-    if (!projections)
-        return;
-    QtWindowFactories::SetProjections([projections] {
-        CreatedWindow<ProjectionsWindow> created = projections();
-        if (auto* window = dynamic_cast<frmProjections*>(created.widget))
-            Attach(*window);
-        return created;
+    frmProjections::SetDetailControlFactory([](ProjectionsPresenter& projections, QWidget* parent) {
+        auto* control = new QtTopProjCtl(projections, parent);
+        return DetailControl{control, control};
     });
 }

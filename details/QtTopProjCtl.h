@@ -7,7 +7,6 @@
 #include <QTabWidget>
 
 class ProjectionsPresenter;
-class frmProjections;
 
 // The detail tab host on the projections window ("topProjCtl1"): a tab widget over topProjCtl,
 // one pane widget per tab. It is the window's detail control and the history pane's way back
@@ -22,9 +21,7 @@ public:
 
     // DetailPanes
     void Setup(int16_t playerType) override { host_.Setup(playerType); }
-    // The player of the display row of the list; row -1: none given. It takes the window's call
-    // in list-then-row order.
-    void ChangePlayer(int16_t list, int row) { host_.ChangePlayer(list, row); }
+    void ChangePlayer(int16_t list, int row) override { host_.ChangePlayer(list, row); }
     void ChangeTab(const QString& name) override { host_.ChangeTab(name); }
     void Resize() override;
     void PlayerDraftedEvent(AppEventClass& record) override { host_.PlayerDraftedEvent(record); }
@@ -32,9 +29,7 @@ public:
     void Move(const Rect& rect) override;
     QStringList HistoricalRowTitles() const override { return host_.frmHistorical->RowTitles(); }
 
-    // Docks the control in the detail area of the window.
-    static QtTopProjCtl* Attach(frmProjections& window);
-    // Every projections window the shell creates gets its detail control.
+    // Every projections window made from now on hosts its detail control.
     static void Register();
 
 private:

@@ -32,8 +32,10 @@ protected:
     void openForm(const char* sport)
     {
         openLeague(sport);
+        QtTopProjCtl::Register();
         form = std::make_unique<frmProjections>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
-        control = QtTopProjCtl::Attach(*form);
+        control = form->findChild<QtTopProjCtl*>();
+        ASSERT_TRUE(control);
         form->resize(1600, 1000);
         form->Show();
         QApplication::processEvents();
@@ -53,9 +55,6 @@ protected:
 TEST_F(QtTopProjCtlTest, FootballShowsTheSelectedListsPlayerInTheHistoryTab)
 {
     openForm("FB");
-    // What the window does on its first selection.
-    control->Setup(0);
-    control->ChangePlayer(0, 1);
     EXPECT_EQ(control->count(), 1);
     EXPECT_EQ(control->tabText(0), QStringLiteral("Historical"));
     EXPECT_TRUE(control->isVisible());
@@ -65,7 +64,8 @@ TEST_F(QtTopProjCtlTest, FootballShowsTheSelectedListsPlayerInTheHistoryTab)
     EXPECT_EQ(pane.fgAdvanced().TextMatrix(1, 2), HistoryKeys::FormatStat(QStringLiteral("Pass YD"),
                                                                           cell(0, 1, "Pass YD")));
     EXPECT_EQ(control->HistoricalRowTitles().first(), QStringLiteral("2016 P"));
-    control->ChangePlayer(0, 3);
+    // A selection in the list reaches the pane.
+    form->presenter().RowChanged(0, 3, 1);
     EXPECT_EQ(pane.fgAdvanced().TextMatrix(1, 2), HistoryKeys::FormatStat(QStringLiteral("Pass YD"),
                                                                           cell(0, 3, "Pass YD")));
     EXPECT_TRUE(control->findChild<QTextBrowser*>()->isVisible());
@@ -85,8 +85,7 @@ TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
     QApplication::processEvents();
     EXPECT_EQ(control->currentIndex(), 1);
     PaneProjImpact& impact = *control->host().frmImpact;
-    control->Setup(0);
-    control->ChangePlayer(0, 2);
+    form->presenter().RowChanged(0, 2, 1);
     ASSERT_GT(impact.fg().Rows(), 2);
     EXPECT_FALSE(impact.fg().TextMatrix(2, 4).isEmpty());
     keepScreenshot(QStringLiteral("details-bb-impact.png"));
@@ -104,7 +103,7 @@ TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
     control->setCurrentIndex(2);
     QApplication::processEvents();
     EXPECT_EQ(control->host().SelectedTab(), 2);
-    control->ChangePlayer(0, 2);
+    form->presenter().RowChanged(0, 2, 1);
     EXPECT_FALSE(control->host().frmForecaster->fg().TextMatrix(2, 0).isEmpty());
     keepScreenshot(QStringLiteral("details-bb-forecaster.png"));
 }
