@@ -3,6 +3,8 @@
 #include "details/DetailsFixture.h"
 #include "details/HistoryKeys.h"
 #include "projections/frmProjections.h"
+#include "platform/grid/GridListener.h"
+#include "platform/gridview/GridView.h"
 #include "shell/AppEventBroadcast.h"
 
 #include <QApplication>
@@ -89,6 +91,13 @@ TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
     ASSERT_GT(impact.fg().Rows(), 2);
     EXPECT_FALSE(impact.fg().TextMatrix(2, 4).isEmpty());
     keepScreenshot(QStringLiteral("details-bb-impact.png"));
+    // Hovering a cell shows its explanation as the grid's tooltip.
+    auto* impactView = control->widget(1)->findChild<grid::GridView*>();
+    ASSERT_TRUE(impactView);
+    impact.fg().SetMouseCell(3, 5);
+    impact.fg().Raise(&grid::GridListener::MouseMove, 0, 0, 0.0, 0.0);
+    EXPECT_TRUE(impactView->toolTip().startsWith(QStringLiteral("Impact\r\n----")));
+    EXPECT_TRUE(impactView->toolTip().endsWith(QStringLiteral("How this player will impact your remaining Needs")));
 
     // A pick reaches the pane through the broadcast: the grid is filled again without a player.
     AppEventBroadcast broadcast;
