@@ -64,6 +64,8 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         overlay->setFrameShape(QFrame::NoFrame);
         overlay->setSelectionModel(body_->selectionModel());
+        // The frozen cells follow the body's scroll bars only, never the current cell.
+        overlay->setAutoScroll(false);
     }
 
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
