@@ -2,6 +2,7 @@
 
 #include "details/DetailsFixture.h"
 #include "details/HistoryKeys.h"
+#include "draft/engine/RosterBoardWindow.h"
 #include "projections/frmProjections.h"
 #include "platform/grid/GridListener.h"
 #include "platform/gridview/GridView.h"
@@ -28,6 +29,7 @@ protected:
     void TearDown() override
     {
         form.reset();
+        RosterBoard::Unload();
         DetailsFixture::TearDown();
     }
 
@@ -81,6 +83,7 @@ TEST_F(QtTopProjCtlTest, FootballShowsTheSelectedListsPlayerInTheHistoryTab)
 TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
 {
     openForm("BB");
+    RosterBoard::CreateHidden();
     ASSERT_EQ(control->count(), 3);
     EXPECT_EQ(control->tabText(1), QStringLiteral("Impact"));
     form->presenter().LocatePlayerSelectImpact(QString::number(table(0).GetPlayerId(table(0).GetRealRow(1))));
@@ -90,6 +93,10 @@ TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
     form->presenter().RowChanged(0, 2, 1);
     ASSERT_GT(impact.fg().Rows(), 2);
     EXPECT_FALSE(impact.fg().TextMatrix(2, 4).isEmpty());
+    // The user's empty team needs the whole goal.
+    ASSERT_EQ(impact.fg().TextMatrix(2, 0), QStringLiteral("HR"));
+    EXPECT_EQ(impact.fg().TextMatrix(2, 3), QStringLiteral("(250)"));
+    EXPECT_EQ(impact.fg().Style(2, 3).fore, grid::Rgb(255, 0, 0));
     keepScreenshot(QStringLiteral("details-bb-impact.png"));
     // Hovering a cell shows its explanation as the grid's tooltip.
     auto* impactView = control->widget(1)->findChild<grid::GridView*>();
