@@ -37,7 +37,13 @@ QtTopProjCtl::QtTopProjCtl(ProjectionsPresenter& projections, QWidget* parent)
 QtTopProjCtl::~QtTopProjCtl()
 {
     host_.SetTabsChanged({});
-    host_.frmHistorical->SetChartHost(nullptr);
+    // The pane widgets view the host's grids: they go first, without telling the host.
+    syncing_ = true;
+    while (count() > 0) {
+        QWidget* pane = widget(0);
+        removeTab(0);
+        delete pane;
+    }
 }
 
 void QtTopProjCtl::showTabs()
