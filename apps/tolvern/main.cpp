@@ -6,6 +6,7 @@
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "details/QtTopProjCtl.h"
 #include "draftroom/frmDraftSelector.h"
 #include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
 
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
+    QtTopProjCtl::Register();
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     QtPanes::Register();
