@@ -80,7 +80,7 @@ frmMockDraft::frmMockDraft() : popup_(std::make_unique<QtPlayerMenuPopup>(this))
         else
             close();
     });
-    ApplyFormBackColor(this);
+    MainModule::ApplyFormBackColor(this);
 }
 
 frmMockDraft::~frmMockDraft()

@@ -10,6 +10,7 @@ namespace {
 
 TEST(DraftIntellTest, FactorColumnsAndDirections)
 {
+    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
     auto table = MockCandidates::NewCompactTable();
     struct Case {
         const char* factor;

@@ -26,12 +26,11 @@ bool everyTeamFull()
 }
 
 // The whole demo draft with "Ask" off, as the window's Start button runs it.
-QStringList wholeDraft(MockDraftLeague& fixture, DraftedCounter& counter, MockDraftPresenter& window)
+QStringList wholeDraft(MockDraftLeague& fixture, MockDraftPresenter& window)
 {
     window.Load();
     window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
     window.StartStop();
-    (void)counter;
     return fixture.rosters();
 }
 
@@ -41,7 +40,7 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     ASSERT_TRUE(fixture.present());
     DraftedCounter counter;
     MockDraftPresenter window;
-    const QStringList rows = wholeDraft(fixture, counter, window);
+    const QStringList rows = wholeDraft(fixture, window);
     const int32_t picks = int32_t(League().GetDraftOrder().size());
     EXPECT_EQ(picks, 192);
     EXPECT_EQ(rows.size(), picks);
@@ -73,14 +72,12 @@ TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)
     {
         MockDraftLeague fixture;
         ASSERT_TRUE(fixture.present());
-        DraftedCounter counter;
         MockDraftPresenter window;
-        first = wholeDraft(fixture, counter, window);
+        first = wholeDraft(fixture, window);
     }
     MockDraftLeague fixture;
-    DraftedCounter counter;
     MockDraftPresenter window;
-    const QStringList second = wholeDraft(fixture, counter, window);
+    const QStringList second = wholeDraft(fixture, window);
     ASSERT_EQ(first.size(), 192);
     EXPECT_EQ(first, second);
 }
@@ -145,6 +142,7 @@ TEST(MockDraftRunTest, OpponentsTakeTheLowestAdpAndTheNotFoundRecordIsKnown)
 {
     MockDraftLeague fixture;
     ASSERT_TRUE(fixture.present());
+    DraftModule::UpdateAllTeamBudgets();
     PositionCaps caps;
     StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("35")};
     const ChooserOptions options{QStringLiteral("VAM"), true, true};
@@ -180,6 +178,7 @@ TEST(MockDraftRunTest, VamBudgetStartsTheUsersWalkAtTheMidTierRank)
     MockDraftLeague fixture;
     ASSERT_TRUE(fixture.present());
     const int16_t mine = League().GetMyTeamNumber().value_or(0);
+    DraftModule::UpdateAllTeamBudgets();
     PositionCaps caps;
     StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("0")};
     const ChooserOptions options{QStringLiteral("VAM Budget"), false, true};
