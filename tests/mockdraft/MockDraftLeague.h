@@ -8,6 +8,8 @@
 #include "platform/database/Recordset.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/AppEventListener.h"
+#include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <QStringList>
 
@@ -39,7 +41,7 @@ public:
     std::vector<double> fractions;
 };
 
-// A shipped demo league with its hidden board, the application events delivered to the open
+// A shipped demo league, valued, with its hidden board, the application events delivered to the open
 // windows, fresh settings and a scripted progress window.
 class MockDraftLeague {
 public:
@@ -48,7 +50,10 @@ public:
         SetSettingsStore(&settings);
         if (!league.present())
             return;
-        RosterBoard::CreateHidden().SaveTeams();
+        RosterBoardWindow& board = RosterBoard::CreateHidden();
+        board.SaveTeams();
+        // The shipped tables hold projections only: the values come from a recalculation.
+        recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg()));
         SetAppEventRaiser(&broadcast);
     }
     ~MockDraftLeague()
@@ -76,4 +81,6 @@ public:
     DemoDraftLeague league;
     AppEventBroadcast broadcast;
     ScriptedProgress progress;
+    // Its grids are bound to the player tables for as long as the league is open.
+    FullRecalculation recalculation{league.events, QStringLiteral(TOLVERN_BIN_DIR)};
 };
