@@ -77,6 +77,13 @@ public:
         return rows;
     }
 
+    // Picks whose team is not the draft order's team of that pick.
+    int32_t picksOutOfTurn()
+    {
+        return league.count(QStringLiteral("select count(*) from FBRosters r join DraftOrder d on d.draftOrder = "
+                                           "r.draftOrder where d.fantasyTeamId <> r.teamId"));
+    }
+
     MemorySettingsStore settings;
     DemoDraftLeague league;
     AppEventBroadcast broadcast;

@@ -46,6 +46,7 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     EXPECT_EQ(rows.size(), picks);
     EXPECT_EQ(counter.drafted, picks) << "one PlayerDrafted per pick";
     EXPECT_TRUE(everyTeamFull());
+    EXPECT_EQ(fixture.picksOutOfTurn(), 0);
     EXPECT_TRUE(fixture.league.messages.shown.empty()) << fixture.league.messages.prompts().join(" / ").toStdString();
     const double minBid = rt::CDbl(League().val(QStringLiteral("MinBidValue")));
     for (double cost : counter.costs)
@@ -136,6 +137,14 @@ TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
     const QString offered = fixture.league.messages.shown[1].prompt.section(" is ", 1).section(" (", 0, 0);
     ASSERT_GT(counter.drafted, made);
     EXPECT_EQ(window.fgDrafted().TextMatrix(made + 1, 4), offered);
+    EXPECT_EQ(fixture.picksOutOfTurn(), 0);
+
+    // Yes to every question: the whole draft, each pick by its own team.
+    for (int i = 0; i < 40; ++i)
+        fixture.league.messages.answer(6);
+    window.StartStop();
+    EXPECT_EQ(counter.drafted, 192);
+    EXPECT_EQ(fixture.picksOutOfTurn(), 0);
 }
 
 TEST(MockDraftRunTest, OpponentsTakeTheLowestAdpAndTheNotFoundRecordIsKnown)
