@@ -7,6 +7,8 @@
 #include "mockdraft/PositionCaps.h"
 #include "players/PlayerS.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace DraftIntell {
@@ -50,6 +52,7 @@ void BuildIntelList(int32_t teamNumber, const QString& factor, int32_t skip, boo
         const auto [first, limit] = PlacesToExamine(n, skip);
         const PlayerArray& cells = candidates->getPlayerArray();
         const PlayerS& c = *candidates;
+        QHash<QString, int16_t> types;
         for (int32_t i = first; i < limit; ++i) {
             const int32_t k = order[size_t(i)];
             const int32_t playerId = int32_t(cells.Number(k, c.GetPlayerIdCol()));
@@ -60,7 +63,10 @@ void BuildIntelList(int32_t teamNumber, const QString& factor, int32_t skip, boo
             if (DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, favourStarters, lastOpenRow,
                                                usedFlex) < 0)
                 continue;
-            result->AddPlayerByValue(playerId, Converters::PlayerTypeFromPosition(position),
+            auto type = types.constFind(position);
+            if (type == types.constEnd())
+                type = types.insert(position, Converters::PlayerTypeFromPosition(position));
+            result->AddPlayerByValue(playerId, *type,
                                      cells.Text(k, c.GetPlayerNameCol()), position, cells.Number(k, c.GetVAMCol()),
                                      cells.Number(k, c.GetEffVAMCol()), cells.Number(k, c.GetFPCol()),
                                      cells.Number(k, c.GetEAVCol()), cells.Number(k, c.GetADPCol()),

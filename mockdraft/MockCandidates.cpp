@@ -6,6 +6,8 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
+#include <QHash>
+
 namespace MockCandidates {
 
 namespace {
@@ -36,6 +38,8 @@ bool IsDrafted(const QString& draftedText)
 
 void Collect(PlayerS& compact, bool withDrafted, const std::function<bool(const QString& position)>& fits)
 {
+    // The answer depends on the position alone: asked once per position.
+    QHash<QString, bool> fitting;
     for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
         const PlayerS& table = PlayerModule::PlayerTable(type);
         InSeasonModule::SetColumnIndexes(table, gStatPeriod);
@@ -48,7 +52,10 @@ void Collect(PlayerS& compact, bool withDrafted, const std::function<bool(const 
             if (!withDrafted && IsDrafted(drafted))
                 continue;
             const QString position = text(table, record, c.POS);
-            if (!fits(position))
+            auto known = fitting.constFind(position);
+            if (known == fitting.constEnd())
+                known = fitting.insert(position, fits(position));
+            if (!*known)
                 continue;
             compact.AddPlayerByValue(int32_t(number(table, record, c.playerId)), type, name, position,
                                      number(table, record, c.VAM), number(table, record, c.effVAM),

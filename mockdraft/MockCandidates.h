@@ -15,7 +15,7 @@ namespace MockCandidates {
 // A new compact table (PlayerS::SetupDummyArray) without rows.
 std::unique_ptr<PlayerS> NewCompactTable();
 // Appends every player whose name holds no "Dummy" (exact case), who is not frozen, who is
-// undrafted unless drafted players are wanted, and whose position fits; the row number field holds
+// undrafted unless drafted players are wanted, and whose position fits (asked once per position); the row number field holds
 // his record in his table.
 void Collect(PlayerS& compact, bool withDrafted, const std::function<bool(const QString& position)>& fits);
 // A Drafted cell holds the number of the team that has him; any other text is undrafted.

@@ -6,6 +6,7 @@
 #include "draft/engine/CurrentPick.h"
 #include "draft/engine/DraftPicks.h"
 #include "draft/engine/DraftWindows.h"
+#include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/TeamBudgets.h"
 #include "draft/engine/TeamSlots.h"
 #include "draft/league/DraftModule.h"
@@ -89,6 +90,8 @@ void MockDraftRun::RunMockDraft()
     const int32_t totalPicks =
         rt::CLng(league.val(QStringLiteral("NumberTeams"))) * int32_t(league.TotalStartersAndReservesCount());
 
+    // The board file is written once, when the run ends; the rosters table records every pick.
+    DraftModule::RosterFileSaveBatch boardSaves;
     ProgressStop stop;
     startProgress();
     DraftModule::UpdateAllTeamBudgets();

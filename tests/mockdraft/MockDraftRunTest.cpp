@@ -2,6 +2,8 @@
 
 #include "MockDraftLeague.h"
 #include "draft/engine/CurrentPick.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "platform/grid/GridFile.h"
 #include "draft/engine/TeamSlots.h"
 #include "league/LeagueInfo.h"
 #include "mockdraft/BestPlayerChooser.h"
@@ -100,6 +102,15 @@ TEST(MockDraftRunTest, PauseEndsTheRunAfterThePickAndResumeGoesOnFromTheLeaguesP
     EXPECT_EQ(window.controls().txtRound, QString::number(DraftModule::GetCurrentRound()));
     EXPECT_EQ(window.controls().txtPick, QString::number(DraftModule::GetCurrentTeamNumber()));
     EXPECT_EQ(rt::CLng(League().val(QStringLiteral("draftPosition"))), 8);
+    // The run saves the board file once, at its end: it holds every pick made.
+    grid::GridModel saved;
+    grid::GridFile::Load(saved, DraftModule::CurrentRosterFileName());
+    const grid::GridModel& board = *RosterBoard::Grid();
+    ASSERT_EQ(saved.Rows(), board.Rows());
+    ASSERT_EQ(saved.Cols(), board.Cols());
+    for (int row = 0; row < board.Rows(); ++row)
+        for (int col = 0; col < board.Cols(); ++col)
+            ASSERT_EQ(saved.TextMatrix(row, col), board.TextMatrix(row, col)) << row << "," << col;
 
     fixture.progress.pauseAfter = -1;
     fixture.progress.fractions.clear();
