@@ -1,5 +1,6 @@
 #include "mockdraft/DraftIntell.h"
 
+#include "common/Edition.h"
 #include "draft/engine/SlotFinder.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
@@ -53,15 +54,24 @@ void BuildIntelList(int32_t teamNumber, const QString& factor, int32_t skip, boo
         const PlayerArray& cells = candidates->getPlayerArray();
         const PlayerS& c = *candidates;
         QHash<QString, int16_t> types;
+        // In football the open-slot answer depends on the position alone (baseball asks each
+        // batter's eligibility): asked once per position.
+        const bool perPosition = !Edition::IsBaseball();
+        QHash<QString, bool> placeable;
         for (int32_t i = first; i < limit; ++i) {
             const int32_t k = order[size_t(i)];
             const int32_t playerId = int32_t(cells.Number(k, c.GetPlayerIdCol()));
             const QString position = cells.Text(k, c.GetPositionCol());
-            QString slot;
-            int32_t lastOpenRow = -1;
-            bool usedFlex = false;
-            if (DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, favourStarters, lastOpenRow,
-                                               usedFlex) < 0)
+            auto known = perPosition ? placeable.constFind(position) : placeable.constEnd();
+            if (known == placeable.constEnd()) {
+                QString slot;
+                int32_t lastOpenRow = -1;
+                bool usedFlex = false;
+                const bool fits = DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, favourStarters,
+                                                                 lastOpenRow, usedFlex) >= 0;
+                known = placeable.insert(position, fits);
+            }
+            if (!*known)
                 continue;
             auto type = types.constFind(position);
             if (type == types.constEnd())
