@@ -8,8 +8,6 @@
 #include "mockdraft/PositionCaps.h"
 #include "players/PlayerS.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace DraftIntell {
@@ -53,30 +51,26 @@ void BuildIntelList(int32_t teamNumber, const QString& factor, int32_t skip, boo
         const auto [first, limit] = PlacesToExamine(n, skip);
         const PlayerArray& cells = candidates->getPlayerArray();
         const PlayerS& c = *candidates;
-        QHash<QString, int16_t> types;
+        PositionMemo<int16_t> types;
         // In football the open-slot answer depends on the position alone (baseball asks each
         // batter's eligibility): asked once per position.
         const bool perPosition = !Edition::IsBaseball();
-        QHash<QString, bool> placeable;
+        PositionMemo<bool> placeable;
         for (int32_t i = first; i < limit; ++i) {
             const int32_t k = order[size_t(i)];
             const int32_t playerId = int32_t(cells.Number(k, c.GetPlayerIdCol()));
             const QString position = cells.Text(k, c.GetPositionCol());
-            auto known = perPosition ? placeable.constFind(position) : placeable.constEnd();
-            if (known == placeable.constEnd()) {
+            auto fits = [&] {
                 QString slot;
                 int32_t lastOpenRow = -1;
                 bool usedFlex = false;
-                const bool fits = DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, favourStarters,
-                                                                 lastOpenRow, usedFlex) >= 0;
-                known = placeable.insert(position, fits);
-            }
-            if (!*known)
+                return DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, favourStarters, lastOpenRow,
+                                                      usedFlex) >= 0;
+            };
+            if (!(perPosition ? placeable.Get(position, fits) : fits()))
                 continue;
-            auto type = types.constFind(position);
-            if (type == types.constEnd())
-                type = types.insert(position, Converters::PlayerTypeFromPosition(position));
-            result->AddPlayerByValue(playerId, *type,
+            const int16_t type = types.Get(position, [&] { return Converters::PlayerTypeFromPosition(position); });
+            result->AddPlayerByValue(playerId, type,
                                      cells.Text(k, c.GetPlayerNameCol()), position, cells.Number(k, c.GetVAMCol()),
                                      cells.Number(k, c.GetEffVAMCol()), cells.Number(k, c.GetFPCol()),
                                      cells.Number(k, c.GetEAVCol()), cells.Number(k, c.GetADPCol()),

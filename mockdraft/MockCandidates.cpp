@@ -6,8 +6,6 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
-#include <QHash>
-
 namespace MockCandidates {
 
 namespace {
@@ -39,7 +37,7 @@ bool IsDrafted(const QString& draftedText)
 void Collect(PlayerS& compact, bool withDrafted, const std::function<bool(const QString& position)>& fits)
 {
     // The answer depends on the position alone: asked once per position.
-    QHash<QString, bool> fitting;
+    PositionMemo<bool> fitting;
     for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
         const PlayerS& table = PlayerModule::PlayerTable(type);
         InSeasonModule::SetColumnIndexes(table, gStatPeriod);
@@ -52,10 +50,7 @@ void Collect(PlayerS& compact, bool withDrafted, const std::function<bool(const 
             if (!withDrafted && IsDrafted(drafted))
                 continue;
             const QString position = text(table, record, c.POS);
-            auto known = fitting.constFind(position);
-            if (known == fitting.constEnd())
-                known = fitting.insert(position, fits(position));
-            if (!*known)
+            if (!fitting.Get(position, [&] { return fits(position); }))
                 continue;
             compact.AddPlayerByValue(int32_t(number(table, record, c.playerId)), type, name, position,
                                      number(table, record, c.VAM), number(table, record, c.effVAM),

@@ -4,8 +4,29 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class PlayerS;
+
+// Answers kept by position code for one pass over the players. A league has a handful of
+// positions, so a short list compared in turn beats hashing each player's position.
+template <class Answer>
+class PositionMemo {
+public:
+    template <class Ask>
+    const Answer& Get(const QString& position, Ask ask)
+    {
+        for (const auto& [code, answer] : answers_)
+            if (code == position)
+                return answer;
+        answers_.emplace_back(position, ask());
+        return answers_.back().second;
+    }
+
+private:
+    std::vector<std::pair<QString, Answer>> answers_;
+};
 
 // The candidates of the chooser and of the draft-intelligence list: a compact player table of
 // every player of every player table, by player type and record order, for the current stat
