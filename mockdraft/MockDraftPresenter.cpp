@@ -350,8 +350,7 @@ void MockDraftPresenter::RefreshMockDraft()
                                     intelPlayers_);
     } else {
         // No team is the user's: there is no roster to fit.
-        candidatePlayers_ = MockCandidates::NewCompactTable();
-        intelPlayers_ = MockCandidates::NewCompactTable();
+        emptyWorkingTables();
     }
     FillIntelGrid();
     FillDraftedList();
@@ -397,7 +396,8 @@ void MockDraftPresenter::FillDraftedList()
             const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
             fgDrafted_.SetTextMatrix(r, dEAV, DraftModule::FormatDollars(eav, dollarKey));
             fgDrafted_.SetTextMatrix(r, dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
-            auto held = maxBids_.find(d);
+            const std::pair<int32_t, int32_t> pickKey{d, entry.playerId};
+            auto held = maxBids_.find(pickKey);
             if (held == maxBids_.end()) {
                 const TeamRef team = league.TeamFromTeamId(int16_t(entry.teamId));
                 if (!team)
@@ -405,7 +405,7 @@ void MockDraftPresenter::FillDraftedList()
                 double figure = team->MaxBid();
                 if (Edition::IsBaseball())
                     figure = std::min(figure, team->budget() - team->SpentHitting() - team->SpentPitching());
-                held = maxBids_.emplace(d, DraftModule::FormatDollars(figure, dollarKey)).first;
+                held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
             }
             fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
         }
@@ -518,10 +518,15 @@ void MockDraftPresenter::UserDeclined()
     changed();
 }
 
-void MockDraftPresenter::ClearDraft()
+void MockDraftPresenter::emptyWorkingTables()
 {
     candidatePlayers_ = MockCandidates::NewCompactTable();
     intelPlayers_ = MockCandidates::NewCompactTable();
+}
+
+void MockDraftPresenter::ClearDraft()
+{
+    emptyWorkingTables();
     DraftModule::ClearRostersCommand(true);
 }
 
@@ -589,29 +594,30 @@ void MockDraftPresenter::CheckBoxChanged(const QString& key, int value)
         RefreshMockDraft();
 }
 
+QString& MockDraftPresenter::boxText(Box box)
+{
+    return box == Box::Picks ? c_.boxes.picks : box == Box::MidTierPicks ? c_.boxes.midTierPicks : c_.boxes.midTier;
+}
+
+// A text that is no number is neither stored nor refused: the next reading puts the default back.
 void MockDraftPresenter::saveBox(Box box)
 {
     static const QString keys[] = {QStringLiteral("PickMock"), QStringLiteral("MidTierPick"), QStringLiteral("MidTier")};
-    const QString& text = box == Box::Picks ? c_.boxes.picks
-                          : box == Box::MidTierPicks ? c_.boxes.midTierPicks
-                                                     : c_.boxes.midTier;
-    if (!text.trimmed().isEmpty() && rt::IsNumeric(rt::Variant(text)))
-        MockDraftSettings::SaveLeagueText(leagueName(), keys[int(box)], text);
+    int32_t value = 0;
+    if (MockStrategy::WholeNumber(boxText(box), value))
+        MockDraftSettings::SaveLeagueText(leagueName(), keys[int(box)], boxText(box));
 }
 
 void MockDraftPresenter::BoxEdited(Box box, const QString& text)
 {
-    QString& target = box == Box::Picks ? c_.boxes.picks : box == Box::MidTierPicks ? c_.boxes.midTierPicks : c_.boxes.midTier;
-    target = text;
+    boxText(box) = text;
     saveBox(box);
 }
 
 void MockDraftPresenter::BoxLeft(Box box)
 {
-    const QString& text = box == Box::Picks ? c_.boxes.picks
-                          : box == Box::MidTierPicks ? c_.boxes.midTierPicks
-                                                     : c_.boxes.midTier;
-    if (text.trimmed().isEmpty() || !rt::IsNumeric(rt::Variant(text)))
+    int32_t value = 0;
+    if (!MockStrategy::WholeNumber(boxText(box), value))
         return;
     saveBox(box);
     RefreshMockDraft();
@@ -705,16 +711,14 @@ void MockDraftPresenter::PlayerDraftedEvent(AppEventClass&)
 
 void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass&)
 {
-    candidatePlayers_ = MockCandidates::NewCompactTable();
-    intelPlayers_ = MockCandidates::NewCompactTable();
+    emptyWorkingTables();
     RefreshMockDraft();
 }
 
 void MockDraftPresenter::RosterClearedEvent()
 {
     run_.setCurrentTeamNumber(1);
-    candidatePlayers_ = MockCandidates::NewCompactTable();
-    intelPlayers_ = MockCandidates::NewCompactTable();
+    emptyWorkingTables();
     // The clear command of the engine resets the window here: the shell hands it no other call.
     ClearDraftFromMenu();
 }

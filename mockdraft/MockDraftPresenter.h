@@ -148,7 +148,10 @@ private:
     void checkFactorItem(std::vector<FactorMenuItem>& menu, const QString& caption);
     void SetFactorTooltip();
     void startCaption();
+    QString& boxText(Box box);
     void saveBox(Box box);
+    // New, empty candidate and intel tables.
+    void emptyWorkingTables();
     void loadPickBoxes();
     QString leagueName() const;
 
@@ -157,8 +160,9 @@ private:
     grid::GridModel fgIntell_;
     std::unique_ptr<PlayerS> candidatePlayers_;
     std::unique_ptr<PlayerS> intelPlayers_;
-    // Max Bid texts by the pick's draftOrder: kept per pick, so an undo does not move them.
-    std::map<int32_t, QString> maxBids_;
+    // Max Bid texts by the pick (draftOrder and player): kept per pick, so an undo does not move
+    // them onto other picks.
+    std::map<std::pair<int32_t, int32_t>, QString> maxBids_;
     MockDraftRun run_;
     bool mockRunning_ = false;
     bool closing_ = false;

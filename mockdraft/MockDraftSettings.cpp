@@ -3,6 +3,7 @@
 #include "common/Edition.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "mockdraft/MockStrategy.h"
 #include "platform/runtime/Convert.h"
 
 namespace MockDraftSettings {
@@ -10,15 +11,6 @@ namespace MockDraftSettings {
 namespace {
 
 const QString factorKey = QStringLiteral("AutoDraftFactorMock");
-
-// The stored text as a whole number, or none when it is not a number.
-bool storedNumber(const QString& text, int32_t& number)
-{
-    if (text.trimmed().isEmpty() || !rt::IsNumeric(rt::Variant(text)))
-        return false;
-    number = int32_t(rt::RoundHalfEven(rt::Val(text)));
-    return true;
-}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ void SaveFactor(const QString& factor)
 int ReadCheckBox(const QString& key, int defaultValue)
 {
     int32_t value = 0;
-    if (!storedNumber(Settings().GetSetting(Shared::ProgramTitle, key, key, QString::number(defaultValue)), value))
+    if (!MockStrategy::WholeNumber(Settings().GetSetting(Shared::ProgramTitle, key, key, QString::number(defaultValue)), value))
         return defaultValue;
     return value != 0 ? 1 : 0;
 }
@@ -68,7 +60,7 @@ int32_t ReadLeagueNumber(const QString& leagueName, const QString& key, int32_t 
     int32_t value = 0;
     const QString stored =
         Settings().GetSetting(Shared::ProgramTitle, LeagueSection(leagueName), key, QString::number(defaultValue));
-    return storedNumber(stored, value) ? value : defaultValue;
+    return MockStrategy::WholeNumber(stored, value) ? value : defaultValue;
 }
 
 void SaveLeagueText(const QString& leagueName, const QString& key, const QString& text)

@@ -9,9 +9,7 @@
 
 namespace MockStrategy {
 
-namespace {
-
-bool numberIn(const QString& text, int32_t& value)
+bool WholeNumber(const QString& text, int32_t& value)
 {
     if (text.trimmed().isEmpty() || !rt::IsNumeric(rt::Variant(text)))
         return false;
@@ -19,19 +17,17 @@ bool numberIn(const QString& text, int32_t& value)
     return true;
 }
 
-}  // namespace
-
 StrategyValues Validate(StrategyBoxes& boxes)
 {
     StrategyValues values;
-    if (!numberIn(boxes.picks, values.picks)) {
+    if (!WholeNumber(boxes.picks, values.picks)) {
         values.picks = 100;
         boxes.picks = QStringLiteral("100");
     }
-    if (!numberIn(boxes.midTierPicks, values.midTierPicks) || values.midTierPicks < 0)
+    if (!WholeNumber(boxes.midTierPicks, values.midTierPicks) || values.midTierPicks < 0)
         values.midTierPicks = 100;
     boxes.midTierPicks = QString::number(values.midTierPicks);
-    if (!numberIn(boxes.midTier, values.midTierRank) || values.midTierRank <= 0)
+    if (!WholeNumber(boxes.midTier, values.midTierRank) || values.midTierRank <= 0)
         values.midTierRank = 35;
     boxes.midTier = QString::number(values.midTierRank);
     return values;

@@ -21,6 +21,10 @@ struct StrategyValues {
 // The user's draft strategy as the strategy boxes and the factor caption give it.
 namespace MockStrategy {
 
+// A box's or a stored option's text as a whole number (halves to even); false, value untouched,
+// when the text is no number.
+bool WholeNumber(const QString& text, int32_t& value);
+
 // Whole numbers, halves to even: picks (no number: 100, written back), mid-tier picks (a number
 // not below 0, else 100) and mid-tier rank (a number above 0, else 35), both written back.
 StrategyValues Validate(StrategyBoxes& boxes);

@@ -65,3 +65,22 @@ TEST(DraftIntellTest, TheListHoldsUndraftedPlayersInFactorOrderWithTheirPlaces)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DraftIntellTest, ACompactTableHoldsMoreRecordsThanAPlayerTable)
+{
+    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
+    auto table = MockCandidates::NewCompactTable();
+    const int32_t n = PlayerS::recordSlots + 500;
+    for (int32_t i = 0; i < n; ++i)
+        table->AddPlayerByValue(i + 1, 0, QStringLiteral("P%1").arg(i), QStringLiteral("QB"), i, i, 0, 0, n - i, 0,
+                                QString(), i);
+    ASSERT_EQ(table->rows(), n);
+    const IndexVector byAdp = table->SortByField(table->GetADPCol(), true);
+    EXPECT_EQ(byAdp.front(), n - 1);
+    EXPECT_EQ(table->getPlayerArray().Text(n - 1, table->GetPlayerNameCol()), QStringLiteral("P%1").arg(n - 1));
+    EXPECT_FALSE(table->RowDirty(n - 1));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "MockDraftLeague.h"
 #include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftPicks.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "platform/grid/GridFile.h"
 #include "draft/engine/TeamSlots.h"
@@ -13,6 +14,8 @@
 #include "players/PlayerS.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -117,6 +120,29 @@ TEST(MockDraftRunTest, PauseEndsTheRunAfterThePickAndResumeGoesOnFromTheLeaguesP
     window.StartStop();
     EXPECT_EQ(counter.drafted, 192);
     EXPECT_TRUE(everyTeamFull());
+}
+
+TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    window.Load();
+    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+    fixture.progress.pauseAfter = 5;
+    window.StartStop();
+    grid::GridModel& list = window.fgDrafted();
+    ASSERT_EQ(list.Rows(), 6);
+    std::map<QString, QString> maxBids;
+    for (int row = 1; row < list.Rows(); ++row)
+        maxBids[list.TextMatrix(row, 4)] = list.TextMatrix(row, 10);
+    const QString undone = list.TextMatrix(2, 4);
+    DraftModule::UndraftPlayer(nullptr, gRosterList[1].playerId);
+    ASSERT_EQ(list.Rows(), 5);
+    for (int row = 1; row < list.Rows(); ++row) {
+        EXPECT_NE(list.TextMatrix(row, 4), undone);
+        EXPECT_EQ(list.TextMatrix(row, 10), maxBids[list.TextMatrix(row, 4)]) << row;
+    }
 }
 
 TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
