@@ -145,6 +145,31 @@ TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
     }
 }
 
+TEST(MockDraftRunTest, ClearDraftUndoesTheMockPicksAndResetsTheWindow)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    window.Load();
+    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+    fixture.progress.pauseAfter = 4;
+    window.StartStop();
+    ASSERT_EQ(fixture.rosters().size(), 4);
+
+    fixture.league.messages.answer(7);
+    window.ClearDraft();
+    EXPECT_EQ(fixture.rosters().size(), 4) << "No keeps the draft";
+
+    fixture.league.messages.answer(6);
+    window.ClearDraft();
+    EXPECT_TRUE(fixture.league.messages.prompts().contains("Clear current rosters for this league?"));
+    EXPECT_TRUE(fixture.rosters().isEmpty());
+    EXPECT_EQ(window.fgDrafted().Rows(), 1);
+    EXPECT_EQ(window.controls().startStopCaption, "Start Mock Draft");
+    EXPECT_TRUE(window.controls().txtRound.isEmpty());
+    EXPECT_EQ(window.currentTeamNumber(), 1);
+}
+
 TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
 {
     MockDraftLeague fixture;
