@@ -9,6 +9,7 @@
 #include "mockdraft/frmMockDraft.h"
 #include "panes/frmPaneTop100.h"
 #include "projections/frmProjections.h"
+#include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     QtDraftSummaryCommand::Register();
     frmPaneTop100::Register();
     frmMockDraft::Register();
+    QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
