@@ -43,14 +43,17 @@ void Collect(PlayerS& compact, bool withDrafted, const std::function<bool(const 
         InSeasonModule::SetColumnIndexes(table, gStatPeriod);
         const ColumnIndexes c = gColumnIndexes;
         for (int32_t record = 0; record < table.rows(); ++record) {
-            const QString name = text(table, record, c.PLAYER);
-            if (name.contains(QLatin1String("Dummy")) || number(table, record, c.Frozen) != 0)
+            // The cheap tests first: most players are passed over by one of them.
+            if (number(table, record, c.Frozen) != 0)
                 continue;
             const QString drafted = text(table, record, c.Drafted);
             if (!withDrafted && IsDrafted(drafted))
                 continue;
             const QString position = text(table, record, c.POS);
             if (!fitting.Get(position, [&] { return fits(position); }))
+                continue;
+            const QString name = text(table, record, c.PLAYER);
+            if (name.contains(QLatin1String("Dummy")))
                 continue;
             compact.AddPlayerByValue(int32_t(number(table, record, c.playerId)), type, name, position,
                                      number(table, record, c.VAM), number(table, record, c.effVAM),

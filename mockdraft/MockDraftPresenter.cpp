@@ -363,6 +363,9 @@ void MockDraftPresenter::FillDraftedList()
 {
     const int32_t picks = NoPicksYet() ? 0 : gRosterListCount;
     fgDrafted_.SetRows(picks + 1);
+    shownPicks_.resize(size_t(picks));
+    const bool refillAll = valuesChanged_;
+    valuesChanged_ = false;
     grid::RedrawScope off(fgDrafted_);
     if (picks == 0)
         return;
@@ -381,6 +384,10 @@ void MockDraftPresenter::FillDraftedList()
                 continue;
             const int r = i + 1;
             const int32_t d = entry.draftOrder;
+            const std::pair<int32_t, int32_t> pickKey{d, entry.playerId};
+            // The row shows this pick already; the player's texts are those of his table.
+            if (shownPicks_[size_t(i)] == pickKey && !refillAll)
+                continue;
             const QString position = cellText(table, record, QStringLiteral("POS"));
             QString pos = cellText(table, record, QStringLiteral("TM")) + QStringLiteral(" - ") + position;
             if (position != entry.position)
@@ -396,7 +403,6 @@ void MockDraftPresenter::FillDraftedList()
             const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
             fgDrafted_.SetTextMatrix(r, dEAV, DraftModule::FormatDollars(eav, dollarKey));
             fgDrafted_.SetTextMatrix(r, dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
-            const std::pair<int32_t, int32_t> pickKey{d, entry.playerId};
             auto held = maxBids_.find(pickKey);
             if (held == maxBids_.end()) {
                 const TeamRef team = league.TeamFromTeamId(int16_t(entry.teamId));
@@ -408,6 +414,7 @@ void MockDraftPresenter::FillDraftedList()
                 held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
             }
             fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
+            shownPicks_[size_t(i)] = pickKey;
         }
     } catch (const rt::Error& error) {
         // The rows filled so far stay; the refresh goes on.
@@ -628,6 +635,7 @@ void MockDraftPresenter::ClearDraftFromMenu()
     c_.txtRound.clear();
     c_.txtPick.clear();
     fgDrafted_.SetRows(1);
+    shownPicks_.clear();
     maxBids_.clear();
     run_.setCurrentTeamNumber(1);
     mockRunning_ = false;
@@ -725,6 +733,7 @@ void MockDraftPresenter::RosterClearedEvent()
 
 void MockDraftPresenter::SettingsChangedEvent()
 {
+    valuesChanged_ = true;
     loadPickBoxes();
     fgDrafted_.SetColHidden(dMaxBid, !(DraftModule::IsAuctionDraft() && League().GetCountKeepers() == 0));
     c_.draftStyle = rt::CStr(League().val(QStringLiteral("draftType")));
@@ -754,6 +763,7 @@ void MockDraftPresenter::LeagueChangedEvent(AppEventClass&)
 
 void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)
 {
+    valuesChanged_ = true;
     RefreshMockDraft();
 }
 

@@ -163,6 +163,11 @@ private:
     // Max Bid texts by the pick (draftOrder and player): kept per pick, so an undo does not move
     // them onto other picks.
     std::map<std::pair<int32_t, int32_t>, QString> maxBids_;
+    // The pick (draftOrder, player) each row of fgDrafted shows, so a refill rewrites only rows
+    // whose pick changed.
+    std::vector<std::pair<int32_t, int32_t>> shownPicks_;
+    // Set by a recalculation or new settings: the next refill writes every row again.
+    bool valuesChanged_ = true;
     MockDraftRun run_;
     bool mockRunning_ = false;
     bool closing_ = false;
