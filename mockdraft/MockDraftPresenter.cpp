@@ -16,6 +16,7 @@
 #include "draft/league/DraftModule.h"
 #include "draftroom/DraftRoomHost.h"
 #include "gridui/PercentileColors.h"
+#include "gridui/PlayerNotes.h"
 #include "gridui/playermenu/PlayerPopupMenu.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
@@ -641,6 +642,17 @@ void MockDraftPresenter::ClearDraftFromMenu()
     mockRunning_ = false;
     c_.startStopCaption = QStringLiteral("Start Mock Draft");
     changed();
+}
+
+QString MockDraftPresenter::IntelRowNotes(int row) const
+{
+    if (row <= 0 || row >= fgIntell_.Rows())
+        return {};
+    const int32_t playerId = int32_t(rt::Val(fgIntell_.TextMatrix(row, iPlayerId)));
+    // A player without notes gets no tooltip, not an empty box.
+    if (GuiHelper::PlayerNotesText(playerId, true).trimmed().isEmpty())
+        return {};
+    return GuiHelper::PlayerNotesText(playerId, false);
 }
 
 void MockDraftPresenter::DraftStyleClicked()

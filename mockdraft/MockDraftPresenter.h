@@ -96,6 +96,8 @@ public:
     void BoxEdited(Box box, const QString& text);
     void BoxLeft(Box box);
     void ClearDraftFromMenu();
+    // The notes of the player in the intel grid's row, the row's tooltip; empty for the header.
+    QString IntelRowNotes(int row) const;
     void DraftStyleClicked();
     void TabSelected(int tab);
     void EnterPressed();

@@ -24,7 +24,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHelpEvent>
+#include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -66,6 +69,7 @@ frmMockDraft::frmMockDraft() : popup_(std::make_unique<QtPlayerMenuPopup>(this))
     lblTip2->hide();
     intelLayout->addWidget(lblTip2);
     fgIntell_ = new grid::GridView(presenter_.fgIntell(), gbIntell);
+    fgIntell_->body()->viewport()->installEventFilter(this);
     intelLayout->addWidget(fgIntell_, 1);
     // The drafted list takes 55 in 100 of the width, the intel list the rest.
     lists->addWidget(gbRosters, 55);
@@ -311,6 +315,21 @@ void frmMockDraft::closeEvent(QCloseEvent* event)
     // A run under way stops before its next pick; the window closes once it has returned.
     presenter_.Close();
     event->ignore();
+}
+
+bool frmMockDraft::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && watched == fgIntell_->body()->viewport()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint cell = fgIntell_->cellAt(fgIntell_->body()->viewport()->mapTo(fgIntell_, help->pos()));
+        const QString notes = presenter_.IntelRowNotes(cell.y());
+        if (notes.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), notes, fgIntell_);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmMockDraft::keyPressEvent(QKeyEvent* event)

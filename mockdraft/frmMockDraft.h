@@ -43,6 +43,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The intel grid's tooltips: the notes of the player under the pointer.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sync();
