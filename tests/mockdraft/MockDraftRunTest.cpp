@@ -170,6 +170,45 @@ TEST(MockDraftRunTest, ClearDraftUndoesTheMockPicksAndResetsTheWindow)
     EXPECT_EQ(window.currentTeamNumber(), 1);
 }
 
+TEST(MockDraftRunTest, OptionsAreStoredAndANewWindowReadsThemBack)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    {
+        MockDraftPresenter window;
+        window.Load();
+        // Nothing stored: the defaults of an auction league.
+        EXPECT_EQ(window.controls().factorCaption, "VAM Budget");
+        EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::askMe), 1);
+        EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::cheapPlayer), 0);
+        EXPECT_EQ(window.controls().boxes.picks, QString::number(MockDraftPresenter::DefaultPicks()));
+        EXPECT_EQ(window.controls().boxes.midTier, "35");
+        EXPECT_FALSE(window.controls().vamSwitchShown) << "football never switches";
+        window.ChooseFactor(QStringLiteral("ADP"));
+        window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+        window.BoxEdited(MockDraftPresenter::Box::MidTierPicks, QStringLiteral("12a"));
+        window.BoxEdited(MockDraftPresenter::Box::Picks, QStringLiteral("50"));
+        window.BoxLeft(MockDraftPresenter::Box::Picks);
+    }
+    MockDraftPresenter window;
+    window.Load();
+    EXPECT_EQ(window.controls().factorCaption, "ADP");
+    EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::askMe), 0);
+    EXPECT_EQ(window.controls().boxes.picks, "50");
+    EXPECT_EQ(window.controls().boxes.midTierPicks, QString::number(MockDraftPresenter::DefaultPicks()))
+        << "a text that is no number is not stored";
+
+    window.ResetDefaults();
+    EXPECT_EQ(window.controls().factorCaption, "VAM Budget");
+    EXPECT_TRUE(window.controls().midTierShown);
+    EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::askMe), 1);
+    EXPECT_EQ(window.controls().oppFactorCaption, "ADP");
+    MockDraftPresenter again;
+    again.Load();
+    EXPECT_EQ(again.controls().factorCaption, "VAM Budget");
+    EXPECT_EQ(again.controls().boxes.picks, QString::number(MockDraftPresenter::DefaultPicks()));
+}
+
 TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
 {
     MockDraftLeague fixture;
