@@ -1,6 +1,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
+#include "common/KeychainSecretStore.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
@@ -8,6 +9,7 @@
 #include "draftroom/frmDraftSelector.h"
 #include "mockdraft/frmMockDraft.h"
 #include "panes/frmPaneTop100.h"
+#include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
@@ -33,9 +35,11 @@ int main(int argc, char* argv[])
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
     MainModule::ReadSystemColours();
 
+    KeychainSecretStore secrets;
     UserSettingsStore settings;
     SetSettingsStore(&settings);
     QtMessageService messages;
+    QtDocumentOpener documents;
     SetMessageService(&messages);
     HourglassScope::SetPointerSwitch([](bool busy) {
         if (busy)
