@@ -30,11 +30,13 @@ bool everyTeamFull()
     return true;
 }
 
-// The whole demo draft with "Ask" off, as the window's Start button runs it.
-QStringList wholeDraft(MockDraftLeague& fixture, MockDraftPresenter& window)
+// A run with "Ask" off, as the window's Start button starts it, paused after that many progress
+// steps (-1: the whole draft); the rosters table after it.
+QStringList runDraft(MockDraftLeague& fixture, MockDraftPresenter& window, int pauseAfter = -1)
 {
     window.Load();
     window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+    fixture.progress.pauseAfter = pauseAfter;
     window.StartStop();
     return fixture.rosters();
 }
@@ -45,7 +47,7 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     ASSERT_TRUE(fixture.present());
     DraftedCounter counter;
     MockDraftPresenter window;
-    const QStringList rows = wholeDraft(fixture, window);
+    const QStringList rows = runDraft(fixture, window);
     const int32_t picks = int32_t(League().GetDraftOrder().size());
     EXPECT_EQ(picks, 192);
     EXPECT_EQ(rows.size(), picks);
@@ -79,11 +81,11 @@ TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)
         MockDraftLeague fixture;
         ASSERT_TRUE(fixture.present());
         MockDraftPresenter window;
-        first = wholeDraft(fixture, window);
+        first = runDraft(fixture, window);
     }
     MockDraftLeague fixture;
     MockDraftPresenter window;
-    const QStringList second = wholeDraft(fixture, window);
+    const QStringList second = runDraft(fixture, window);
     ASSERT_EQ(first.size(), 192);
     EXPECT_EQ(first, second);
 }
@@ -94,10 +96,7 @@ TEST(MockDraftRunTest, PauseEndsTheRunAfterThePickAndResumeGoesOnFromTheLeaguesP
     ASSERT_TRUE(fixture.present());
     DraftedCounter counter;
     MockDraftPresenter window;
-    window.Load();
-    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
-    fixture.progress.pauseAfter = 7;
-    window.StartStop();
+    runDraft(fixture, window, 7);
     EXPECT_EQ(counter.drafted, 7);
     EXPECT_EQ(window.fgDrafted().Rows(), 8);
     EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
@@ -127,10 +126,7 @@ TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
     MockDraftLeague fixture;
     ASSERT_TRUE(fixture.present());
     MockDraftPresenter window;
-    window.Load();
-    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
-    fixture.progress.pauseAfter = 5;
-    window.StartStop();
+    runDraft(fixture, window, 5);
     grid::GridModel& list = window.fgDrafted();
     ASSERT_EQ(list.Rows(), 6);
     std::map<QString, QString> maxBids;
@@ -150,10 +146,7 @@ TEST(MockDraftRunTest, ClearDraftUndoesTheMockPicksAndResetsTheWindow)
     MockDraftLeague fixture;
     ASSERT_TRUE(fixture.present());
     MockDraftPresenter window;
-    window.Load();
-    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
-    fixture.progress.pauseAfter = 4;
-    window.StartStop();
+    runDraft(fixture, window, 4);
     ASSERT_EQ(fixture.rosters().size(), 4);
 
     fixture.league.messages.answer(7);
