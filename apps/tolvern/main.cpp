@@ -8,6 +8,7 @@
 #include "common/frmProcessing.h"
 #include "details/QtTopProjCtl.h"
 #include "draftroom/frmDraftSelector.h"
+#include "mockdraft/frmMockDraft.h"
 #include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     QtPanes::Register();
+    frmMockDraft::Register();
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
