@@ -64,6 +64,9 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         overlay->setFrameShape(QFrame::NoFrame);
         overlay->setSelectionModel(body_->selectionModel());
+        // The overlays follow the body's scroll bars; scrolling on their own to the shared
+        // current cell would show body cells in the frozen rows and columns.
+        overlay->setAutoScroll(false);
     }
 
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
