@@ -28,4 +28,9 @@ QString DataFileHost()
     return Settings().GetSetting(kApp, kSection, QStringLiteral("DataFileHost") + edition, fallback);
 }
 
+QString SiteAddress()
+{
+    return Settings().GetSetting(kApp, kSection, QStringLiteral("SiteAddress"), QStringLiteral("https://www.quorvantel.example"));
+}
+
 }  // namespace ProgramSettings

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class FileTransfer;
@@ -45,6 +46,15 @@ public:
     // Gives the transfer the proxy of the boxes when Use Proxy is checked and both server and port
     // are filled in; false after a message when the port is not a number from 1 to 65535.
     bool ApplyProxy();
+    // Writes the account and proxy boxes to the settings, as typed.
+    void SaveAccountSettings();
+    // Readies the transfer for a request to the maker's site with the account's credentials (the
+    // full URL names the host); false when the proxy port is refused.
+    bool PrepareTransfer();
+    // Readies the transfer for a download from the data-file host: no credentials, no proxy.
+    void PrepareDataFileTransfer(int32_t timeout);
+    // Reads the settings the window keeps into the boxes.
+    void LoadAccountSettings();
     // The report of a failure that the check could not deal with itself.
     void ConnectionFailureReport(const QString& cause);
 
@@ -72,9 +82,14 @@ public:
 
     // The main window's delayed end, run when the updater takes over.
     std::function<void()> InvokeDelayedEnd;
+    // Reopens the databases after a new base database was put in place (before the league's
+    // update time is stamped) and then rebuilds the program's data with a full recalculation.
+    std::function<bool()> ReopenDatabases;
+    std::function<void()> RebuildProgramData;
 
 private:
     bool confirmCancel();
+    void reloadAfterUpdate();
 
     FileTransfer& transfer_;
     ProcessStarter& processes_;

@@ -1,5 +1,13 @@
 #include "online/frmHttpFile.h"
 
+#include "common/ProgramGlobals.h"
+#include "online/ProgramDataReload.h"
+#include "online/WebUpdateCommand.h"
+#include "shell/CommandRegistry.h"
+#include "shell/MainFormPresenter.h"
+#include "shell/QtWindowFactories.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -146,6 +154,37 @@ void frmHttpFile::CloseWindow()
 {
     hide();
     done(QDialog::Rejected);
+}
+
+void frmHttpFile::HideWindow()
+{
+    hide();
+}
+
+frmHttpFile* frmHttpFile::CreateForProgram(QWidget* owner)
+{
+    auto* window = new frmHttpFile(gDataFolder, QCoreApplication::applicationDirPath(), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    HttpFilePresenter& presenter = window->presenter();
+    presenter.InvokeDelayedEnd = [] {
+        if (gMainForm)
+            gMainForm->InvokeDelayedEnd();
+    };
+    presenter.ReopenDatabases = &ProgramDataReload::Reopen;
+    presenter.RebuildProgramData = &ProgramDataReload::Rebuild;
+    return window;
+}
+
+void frmHttpFile::Register()
+{
+    // The first download, when the base database is missing at start.
+    QtWindowFactories::SetWebUpdate([] {
+        frmHttpFile* window = CreateForProgram(QApplication::activeWindow());
+        return CreatedWindow<WebUpdateWindow>{window, window};
+    });
+    CommandRegistry::Register(163, [](CommandControl&) {
+        WebUpdateCommand::mnuWebUpdate_Click([] { CreateForProgram(QApplication::activeWindow())->start(); });
+    });
 }
 
 void frmHttpFile::closeEvent(QCloseEvent* event)

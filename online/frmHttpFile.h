@@ -4,6 +4,7 @@
 #include "online/HttpFilePresenter.h"
 #include "online/HttpFileWindow.h"
 #include "platform/net/HttpFileTransfer.h"
+#include "shell/WebUpdateWindow.h"
 
 #include <QDialog>
 
@@ -16,14 +17,20 @@ class QPushButton;
 
 // The web update window: account and proxy boxes, status text, progress, "Check for update" and
 // Cancel, over the one file transfer it owns.
-class frmHttpFile : public QDialog, private HttpFileWindow {
+class frmHttpFile : public QDialog, public WebUpdateWindow, private HttpFileWindow {
     Q_OBJECT
 public:
     frmHttpFile(QString dataFolder, QString programFolder, QWidget* owner = nullptr);
 
     // Shows the window in update mode, modally over its owner; returns when it closes.
-    void start();
+    void start() override;
     HttpFilePresenter& presenter() { return presenter_; }
+
+    // The program's window for the data folder, wired to the main window and the running
+    // program's reload.
+    static frmHttpFile* CreateForProgram(QWidget* owner);
+    // Registers the window's factory with the shell (the first download) and the Web Update command.
+    static void Register();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,6 +38,7 @@ protected:
 private:
     void ShowState() override;
     void CloseWindow() override;
+    void HideWindow() override;
     QLineEdit* box(const QString& name, QWidget* parent, const QRect& twips, QString HttpFilePresenter::Boxes::*field);
     QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& twips, bool right = false);
 

@@ -6,6 +6,7 @@
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
 #include "draftroom/frmDraftSelector.h"
+#include "online/frmHttpFile.h"
 #include "panes/frmPaneTop100.h"
 #include "projections/frmProjections.h"
 #include "setup/frmStartupChooseLeague.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
     frmPaneTop100::Register();
+    frmHttpFile::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
