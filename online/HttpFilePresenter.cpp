@@ -6,12 +6,13 @@
 #include "common/FileSystemWrapper.h"
 #include "common/MessageService.h"
 #include "common/ProcessingModule.h"
+#include "common/ProgramSettings.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
-#include "common/ProgramSettings.h"
 #include "online/DatabaseUpdate.h"
 #include "online/HttpFileWindow.h"
 #include "online/ProgramUpdate.h"
+#include "online/TeamUpload.h"
 #include "platform/net/FileTransfer.h"
 #include "platform/runtime/Error.h"
 
@@ -244,6 +245,31 @@ void HttpFilePresenter::setCheckEnabled(bool enabled)
 {
     checkEnabled_ = enabled;
     window_.ShowState();
+}
+
+void HttpFilePresenter::setUploadEnabled(bool enabled)
+{
+    uploadEnabled_ = enabled;
+    window_.ShowState();
+}
+
+void HttpFilePresenter::setUploadResult(bool success, int16_t webTeamNo)
+{
+    success_ = success;
+    webTeamNo_ = webTeamNo;
+}
+
+void HttpFilePresenter::StartUploadMode()
+{
+    uploadMode_ = true;
+    window_.ShowState();
+    if (silentMode_)
+        cmdUploadMyTeam_Click();
+}
+
+void HttpFilePresenter::cmdUploadMyTeam_Click()
+{
+    TeamUpload(*this).cmdUploadMyTeam_Click();
 }
 
 void HttpFilePresenter::setCancelEnabled(bool enabled)

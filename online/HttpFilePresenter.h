@@ -11,7 +11,8 @@ class HttpFileWindow;
 
 // The logic of the web update window: the boxes it keeps as settings, the proxy it gives the
 // transfer, the status text and progress, and Cancel, which cancels a running download after
-// asking. The check button runs the program update.
+// asking. The check button runs the database update and then the program update; in team-upload
+// mode the upload button sends the user's team.
 class HttpFilePresenter {
 public:
     struct Boxes {
@@ -38,6 +39,9 @@ public:
     // alternative (Alt) takes it from the alternative folder.
     void cmdReadURL_Click(bool force, bool alternative);
     void cmdCancel_Click();
+    // Switches to team-upload mode; a silent window uploads at once (the caller keeps it hidden).
+    void StartUploadMode();
+    void cmdUploadMyTeam_Click();
     void chkUseProxy_Click(bool checked);
     void OnProgress(int64_t fileSize, int64_t bytesCopied, int percent);
     // The title bar's close: during a download it asks first; true when the window may close.
@@ -61,6 +65,8 @@ public:
     void setStatus(const QString& text);
     void setCheckEnabled(bool enabled);
     void setCancelEnabled(bool enabled);
+    void setUploadEnabled(bool enabled);
+    void setUploadResult(bool success, int16_t webTeamNo);
     void setProgress(double value, bool visible);
     void Close();
 
@@ -74,6 +80,11 @@ public:
     bool downloading() const { return downloading_; }
     int windowHeight() const { return windowHeight_; }
     bool Success() const { return success_; }
+    int16_t WebTeamNo() const { return webTeamNo_; }
+    bool SlientMode() const { return silentMode_; }
+    void SetSlientMode(bool silent) { silentMode_ = silent; }
+    bool uploadMode() const { return uploadMode_; }
+    bool uploadEnabled() const { return uploadEnabled_; }
 
     FileTransfer& transfer() { return transfer_; }
     ProcessStarter& processes() { return processes_; }
@@ -105,6 +116,10 @@ private:
     bool proxyFrameVisible_ = false;
     bool downloading_ = false;
     bool success_ = false;
+    int16_t webTeamNo_ = 0;
+    bool silentMode_ = false;
+    bool uploadMode_ = false;
+    bool uploadEnabled_ = true;
     bool closePending_ = false;
     int windowHeight_ = CheckButtonHeight + CheckButtonTop + 450;
 };

@@ -24,6 +24,8 @@ public:
 
     // Shows the window in update mode, modally over its owner; returns when it closes.
     void start() override;
+    // Team-upload mode: a silent window uploads at once and stays hidden, else it shows modally.
+    void StartUploadMode();
     HttpFilePresenter& presenter() { return presenter_; }
 
     // The program's window for the data folder, wired to the main window and the running
@@ -39,6 +41,7 @@ private:
     void ShowState() override;
     void CloseWindow() override;
     void HideWindow() override;
+    void place();
     QLineEdit* box(const QString& name, QWidget* parent, const QRect& twips, QString HttpFilePresenter::Boxes::*field);
     QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& twips, bool right = false);
 
@@ -50,6 +53,7 @@ private:
     QProgressBar* ProgressBar1_;
     QCheckBox* chkUseProxy_;
     QPushButton* cmdReadURL_;
+    QPushButton* cmdUploadMyTeam_;
     QPushButton* cmdCancel_;
     std::vector<QWidget*> proxyControls_;
 };
