@@ -30,7 +30,11 @@ QString DataFileHost()
 
 QString SiteAddress()
 {
-    return Settings().GetSetting(kApp, kSection, QStringLiteral("SiteAddress"), QStringLiteral("https://www.quorvantel.example"));
+    QString address =
+        Settings().GetSetting(kApp, kSection, QStringLiteral("SiteAddress"), QStringLiteral("https://www.quorvantel.example")).trimmed();
+    while (address.endsWith(u'/'))
+        address.chop(1);
+    return address;
 }
 
 }  // namespace ProgramSettings
