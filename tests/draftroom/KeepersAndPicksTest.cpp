@@ -14,6 +14,13 @@ namespace {
 
 using namespace DraftModule;
 
+// Every popup the board opens from now on adds one to the count.
+void countPopups(int& opened)
+{
+    PlayerPopupPresenter::SetViewFactory(
+        [&opened](PlayerPopupPresenter&) { return std::make_unique<ScriptedPopupView>([&opened] { ++opened; }); });
+}
+
 TEST(KeepersAndPicksTest, KeepersOfANewBoardFileAreDraftedOnceTheLoadEnds)
 {
     DraftRoomFixture room;
@@ -38,8 +45,7 @@ TEST(KeepersAndPicksTest, APickOfTheEngineOpensThePopupForItsSlotWhenTheSettingI
     DraftRoomFixture room;
     ASSERT_TRUE(room.league.present());
     int opened = 0;
-    PlayerPopupPresenter::SetViewFactory(
-        [&opened](PlayerPopupPresenter&) { return std::make_unique<ScriptedPopupView>([&opened] { ++opened; }); });
+    countPopups(opened);
     room.board();
     gPopupCost = true;
     room.draft(0, 3, room.row("QB"), 10);
@@ -60,8 +66,7 @@ TEST(KeepersAndPicksTest, ThePopupFollowsAMenuPickWithTheProjectionsFrozenButNot
     DraftRoomFixture room;
     ASSERT_TRUE(room.league.present());
     int opened = 0;
-    PlayerPopupPresenter::SetViewFactory(
-        [&opened](PlayerPopupPresenter&) { return std::make_unique<ScriptedPopupView>([&opened] { ++opened; }); });
+    countPopups(opened);
     room.board();
     gPopupCost = true;
     FakeProjections projections;
