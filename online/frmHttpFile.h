@@ -31,7 +31,8 @@ public:
     // The program's window for the data folder, wired to the main window and the running
     // program's reload.
     static frmHttpFile* CreateForProgram(QWidget* owner);
-    // Registers the window's factory with the shell (the first download) and the Web Update command.
+    // Registers the window's factory with the shell (the first download) and the Web Update and
+    // Upload My Team commands.
     static void Register();
 
 protected:

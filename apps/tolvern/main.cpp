@@ -7,6 +7,7 @@
 #include "common/frmProcessing.h"
 #include "draftroom/frmDraftSelector.h"
 #include "online/frmHttpFile.h"
+#include "online/frmRTSports.h"
 #include "panes/frmPaneTop100.h"
 #include "projections/frmProjections.h"
 #include "setup/frmStartupChooseLeague.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     QtDraftSummaryCommand::Register();
     frmPaneTop100::Register();
     frmHttpFile::Register();
+    frmRTSports::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
