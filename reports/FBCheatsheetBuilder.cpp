@@ -1,14 +1,14 @@
 #include "reports/FBCheatsheetBuilder.h"
 
 #include "common/ProgramOptions.h"
+#include "common/ProgressService.h"
 #include "draft/league/DraftModule.h"
-#include "gridui/PercentileColors.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "valuation/engine/Calculations.h"
+#include "reports/SheetColors.h"
 #include "valuation/engine/FBCalculations.h"
 
 #include <algorithm>
@@ -18,48 +18,13 @@ namespace FBCheatsheetBuilder {
 
 namespace {
 
-constexpr grid::OleColor navy = 0x400000;  // RGB(0, 0, 64)
-constexpr grid::OleColor blue = 0xFF0000;  // RGB(0, 0, 255)
 const QString adpOption = QStringLiteral("ADP - (Not our Ranking!)");
-
-rt::Variant color(grid::OleColor value)
-{
-    return rt::Variant(int32_t(value));
-}
-
-// A text that does not read as a number counts as no value: it sorts last and gets no tier.
-double numberOr(const QString& text, double fallback)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : fallback;
-}
-
-grid::OleColor tierColor(const QString& percentile)
-{
-    return GuiUtility::TierColor(Calculations::PercentileTier(numberOr(percentile, -1)));
-}
-
-bool isTrue(const QString& text)
-{
-    return text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("-1");
-}
+// Narrow, so that the bars, which all copy it, leave the page to the data.
+constexpr grid::Twips barWidth = 60;
 
 bool available(const PlayerS& players, int32_t record, int32_t draftedCol, int32_t frozenCol)
 {
-    return players.GetRawData(record, draftedCol).isEmpty() && !isTrue(players.GetRawData(record, frozenCol));
-}
-
-void paintBar(grid::GridModel& fg, int col)
-{
-    if (fg.Rows() > 1)
-        fg.SetCell(grid::CellSetting::BackColor, 1, col, fg.Rows() - 1, col, color(blue));
-}
-
-void titleRow(grid::GridModel& fg, int row, int firstCol, int lastCol)
-{
-    fg.SetCell(grid::CellSetting::BackColor, row, firstCol, row, lastCol, color(navy));
-    fg.SetCell(grid::CellSetting::ForeColor, row, firstCol, row, lastCol, color(grid::colorWhite));
+    return players.GetRawData(record, draftedCol).isEmpty() && !SheetColors::IsTrue(players.GetRawData(record, frozenCol));
 }
 
 struct OverallRow {
@@ -126,19 +91,18 @@ int16_t FillPositionBlock(grid::GridModel& fg, PlayerS& players, int blockColumn
         fg.SetTextMatrix(r, b + 4, showBye ? players.GetRawData(record, byeCol) : QString());
         fg.SetTextMatrix(r, b + 5, players.GetRawData(record, valueCol));
         if (gColorCheatSheets)
-            fg.SetCell(grid::CellSetting::BackColor, r, b, r, b + 6,
-                       color(tierColor(players.GetRawData(record, percentileCol))));
+            SheetColors::Tier(fg, r, b, b + 6, players.GetRawData(record, percentileCol));
     }
     fg.AutoSize(b + 1, b + 5);
 
     fg.SetMergeRow(titleRow_, true);
     for (int c = b + 1; c <= b + 4; ++c)
         fg.SetTextMatrix(titleRow_, c, title);
-    titleRow(fg, titleRow_, b, b + 6);
+    SheetColors::Heading(fg, titleRow_, b, b + 6);
 
-    paintBar(fg, 0);
+    SheetColors::Bar(fg, 0);
     for (int s = 6; s <= b + 6; s += 6) {
-        paintBar(fg, s);
+        SheetColors::Bar(fg, s);
         for (int r = 0; r < fg.Rows(); ++r)
             fg.SetTextMatrix(r, s, QStringLiteral(" "));
         fg.SetMergeCol(s, true);
@@ -168,7 +132,7 @@ void FillOverallBlock(grid::GridModel& fg, bool condensed)
             OverallRow row{players.GetRawData(record, playerCol), players.GetRawData(record, teamCol),
                            players.GetRawData(record, posCol), players.GetRawData(record, vamCol),
                            players.GetRawData(record, percentileCol)};
-            row.vamValue = numberOr(row.vam, -1e300);
+            row.vamValue = SheetColors::Number(row.vam);
             gathered.push_back(std::move(row));
         }
     }
@@ -184,7 +148,7 @@ void FillOverallBlock(grid::GridModel& fg, bool condensed)
         fg.SetTextMatrix(i + 1, 28, row.position);
         fg.SetTextMatrix(i + 1, 29, row.vam);
         if (gColorCheatSheets)
-            fg.SetCell(grid::CellSetting::BackColor, i + 1, 25, i + 1, 29, color(tierColor(row.percentile)));
+            SheetColors::Tier(fg, i + 1, 25, 29, row.percentile);
     }
     fg.SetColFormat(29, QStringLiteral("0"));
     fg.AutoSize(25, 29);
@@ -202,11 +166,16 @@ void Build(grid::GridModel& fg, bool condensed)
     fg.SetCols(sheetCols);
     fg.SetRows(91);
     fg.Options().FontSize = 6.75;
-    titleRow(fg, 0, 0, sheetCols - 1);
+    fg.SetColWidth(0, barWidth);
+    SheetColors::Heading(fg, 0, 0, sheetCols - 1);
     for (int c = 0; c < sheetCols; ++c)
         fg.SetMergeCol(c, true);
 
+    // Ten equal steps fill the progress bar, whether or not the defensive blocks run.
+    const auto advance = [] { Progress().Value(std::min(1.0, Progress().GetValue() + 0.1)); };
+    advance();
     FillOverallBlock(fg, condensed);
+    advance();
 
     struct Block {
         int type, column;
@@ -228,17 +197,19 @@ void Build(grid::GridModel& fg, bool condensed)
     };
     int next = 0;
     for (const Block& block : blocks) {
-        if (block.defensive && !idp)
-            continue;
-        const int title = block.nextFree ? next : condensed ? block.titleCondensed : block.titleExpanded;
-        next = FillPositionBlock(fg, *gPlayerTables[block.type], block.column, QString::fromLatin1(block.code),
-                                 QString::fromLatin1(block.title), title, block.bye,
-                                 condensed ? block.endCondensed : block.endExpanded);
+        if (!block.defensive || idp) {
+            const int title = block.nextFree ? next : condensed ? block.titleCondensed : block.titleExpanded;
+            next = FillPositionBlock(fg, *gPlayerTables[block.type], block.column, QString::fromLatin1(block.code),
+                                     QString::fromLatin1(block.title), title, block.bye,
+                                     condensed ? block.endCondensed : block.endExpanded);
+        }
+        if (qstrcmp(block.code, "WR") != 0)  // the receivers count with the line backers
+            advance();
     }
 
     fg.SetColWidth(30, fg.ColWidth(0));
-    paintBar(fg, 30);
-    fg.SetCell(grid::CellSetting::BackColor, 0, 30, color(navy));
+    SheetColors::Bar(fg, 30);
+    fg.SetCell(grid::CellSetting::BackColor, 0, 30, rt::Variant(int32_t(SheetColors::navy)));
     fg.SetMergeRow(0, true);
     if (condensed)
         fg.SetRows(idp ? 137 : 68);

@@ -7,6 +7,7 @@
 #include "setup/TeamSelectorCtlView.h"
 #include "common/AppDefaultsClass.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "reports/QtReportWindows.h"
 #include "setup/frmLeagueDialogs.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainFormPresenter.h"
@@ -851,6 +852,7 @@ void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile
         services.loadPlayers = [] { MainModule::LoadPlayers(); };
         services.recalculate = [] { ShellRecalculation::FullRecalc(); };
         services.pumpEvents = [] { MainModule::PumpEvents(); };
+        services.unloadWeeklyWindows = [] { QtReportWindows::UnloadWeeklyWindows(); };
         auto* window = new frmWizardFB(services);
         GuiUtility::SetQuickDraftSetup(window);
         return CreatedWindow<SetupForm>{window, window};

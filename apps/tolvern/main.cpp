@@ -1,6 +1,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
+#include "common/KeychainSecretStore.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
@@ -9,7 +10,9 @@
 #include "online/frmHttpFile.h"
 #include "online/frmRTSports.h"
 #include "panes/frmPaneTop100.h"
+#include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
+#include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
@@ -33,9 +36,11 @@ int main(int argc, char* argv[])
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
     MainModule::ReadSystemColours();
 
+    KeychainSecretStore secrets;
     UserSettingsStore settings;
     SetSettingsStore(&settings);
     QtMessageService messages;
+    QtDocumentOpener documents;
     SetMessageService(&messages);
     HourglassScope::SetPointerSwitch([](bool busy) {
         if (busy)
@@ -51,6 +56,7 @@ int main(int argc, char* argv[])
     frmPaneTop100::Register();
     frmHttpFile::Register();
     frmRTSports::Register();
+    QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.

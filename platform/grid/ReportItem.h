@@ -15,6 +15,7 @@ struct ReportItem {
     std::optional<QString> caption;
     QString format;
     rt::Variant extra;  // a second value kept beside the item for the window's own use
+    QString tooltip;    // the hint shown over the cell; none when empty
 
     QString DisplayText() const;
 };

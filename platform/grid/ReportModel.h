@@ -26,7 +26,7 @@ struct ReportRecord {
     bool visible = true;
     ReportItem& AddItem(const rt::Variant& value)
     {
-        items.push_back({value, std::nullopt, {}, {}});
+        items.push_back({value, std::nullopt, {}, {}, {}});
         return items.back();
     }
 };

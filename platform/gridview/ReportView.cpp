@@ -26,7 +26,27 @@ ReportView::ReportView(ReportModel& report, QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportView::reportSelectionChanged);
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, &ReportView::sortByHeading);
     Refresh();
+}
+
+void ReportView::sortByHeading(int section)
+{
+    const auto& columns = report_.Columns();
+    if (section < 0 || section >= int(columns.size()))
+        return;
+    ReportColumn* column = report_.Column(columns[size_t(section)].index);
+    std::vector<int>& order = report_.SortOrder();
+    if (order.size() == 1 && order.front() == column->index)
+        column->sortAscending = !column->sortAscending;
+    else
+        order = {column->index};
+    report_.Populate();
+    Refresh();
+    header()->setSortIndicatorShown(true);
+    header()->setSortIndicator(section, column->sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    emit reportSelectionChanged();
 }
 
 void ReportView::Refresh()
@@ -55,6 +75,8 @@ void ReportView::Refresh()
         for (const ReportColumn& c : columns) {
             const ReportItem* item = report_.Item(row.record, c.index);
             auto* cell = new QStandardItem(item ? item->DisplayText() : QString());
+            if (item && !item->tooltip.isEmpty())
+                cell->setToolTip(item->tooltip);
             cell->setData(row.record, recordRole);
             cell->setTextAlignment(alignments[std::clamp(c.alignment, 0, 2)]);
             cells << cell;

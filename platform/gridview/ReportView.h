@@ -29,6 +29,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // A click on a heading sorts by that column alone; a second click turns the order round.
+    void sortByHeading(int section);
+
     ReportModel& report_;
     QStandardItemModel* items_;
 };

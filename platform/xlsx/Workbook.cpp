@@ -24,6 +24,12 @@ constexpr int maxSheetName = 31;
     rt::Raise(errApplication, what, QStringLiteral("Workbook"));
 }
 
+// The library reads 0 as "no colour" and spells black apart.
+lxw_color_t color(uint32_t rgb)
+{
+    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(rgb);
+}
+
 // The libxlsxwriter formats of one file, one per distinct cell format.
 class Formats {
 public:
@@ -52,6 +58,18 @@ public:
                 format_set_bottom(made, LXW_BORDER_THIN);
             if (format.borderRight)
                 format_set_right(made, LXW_BORDER_THIN);
+            if (format.fill) {
+                format_set_pattern(made, LXW_PATTERN_SOLID);
+                format_set_bg_color(made, color(*format.fill));
+            }
+            if (format.fontColor)
+                format_set_font_color(made, color(*format.fontColor));
+            if (!format.fontName.isEmpty())
+                format_set_font_name(made, format.fontName.toUtf8().constData());
+            if (format.fontSize > 0)
+                format_set_font_size(made, format.fontSize);
+            if (!format.numberFormat.isEmpty())
+                format_set_num_format(made, format.numberFormat.toUtf8().constData());
         }
         return made;
     }
@@ -88,6 +106,10 @@ void writeSheet(lxw_worksheet* out, const Worksheet& sheet, Formats& formats)
         worksheet_set_column(out, lxw_col_t(col - 1), lxw_col_t(col - 1), width, nullptr);
     if (sheet.FrozenRow() > 0 || sheet.FrozenCol() > 0)
         worksheet_freeze_panes(out, lxw_row_t(sheet.FrozenRow()), lxw_col_t(sheet.FrozenCol()));
+    if (sheet.Landscape())
+        worksheet_set_landscape(out);
+    if (sheet.FitToPageWidth())
+        worksheet_fit_to_pages(out, 1, 0);
 }
 
 QString uniquePath(const QString& folder, const QString& baseName)

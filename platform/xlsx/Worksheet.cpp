@@ -48,7 +48,7 @@ bool operator<(const CellFormat& a, const CellFormat& b)
 {
     auto tie = [](const CellFormat& f) {
         return std::tie(f.bold, f.underline, f.centreAcross, f.centreDown, f.borderLeft, f.borderTop,
-                        f.borderBottom, f.borderRight);
+                        f.borderBottom, f.borderRight, f.fill, f.fontColor, f.fontName, f.fontSize, f.numberFormat);
     };
     return tie(a) < tie(b);
 }
@@ -120,6 +120,29 @@ void Worksheet::CentreAcross(const Range& range)
 void Worksheet::CentreDown(const Range& range)
 {
     formatRange(range, [](int, int, CellFormat& f) { f.centreDown = true; });
+}
+
+void Worksheet::SetFill(const Range& range, uint32_t rgb)
+{
+    formatRange(range, [rgb](int, int, CellFormat& f) { f.fill = rgb; });
+}
+
+void Worksheet::SetFontColor(const Range& range, uint32_t rgb)
+{
+    formatRange(range, [rgb](int, int, CellFormat& f) { f.fontColor = rgb; });
+}
+
+void Worksheet::SetFont(const Range& range, const QString& name, double size)
+{
+    formatRange(range, [&](int, int, CellFormat& f) {
+        f.fontName = name;
+        f.fontSize = size;
+    });
+}
+
+void Worksheet::SetNumberFormat(const Range& range, const QString& format)
+{
+    formatRange(range, [&format](int, int, CellFormat& f) { f.numberFormat = format; });
 }
 
 void Worksheet::Box(const Range& range)

@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace xlsx {
@@ -18,6 +20,13 @@ struct CellFormat {
     bool centreAcross = false;
     bool centreDown = false;
     bool borderLeft = false, borderTop = false, borderBottom = false, borderRight = false;
+    // Colours as 0xRRGGBB; none keeps the sheet's default.
+    std::optional<uint32_t> fill;
+    std::optional<uint32_t> fontColor;
+    QString fontName;
+    double fontSize = 0;  // 0: the default size
+    // The sheet's number format ("$#,##0.00"); empty: General.
+    QString numberFormat;
     friend bool operator<(const CellFormat& a, const CellFormat& b);
     friend bool operator==(const CellFormat&, const CellFormat&) = default;
 };
@@ -46,6 +55,10 @@ public:
     void SetUnderline(const Range& range);
     void CentreAcross(const Range& range);
     void CentreDown(const Range& range);
+    void SetFill(const Range& range, uint32_t rgb);
+    void SetFontColor(const Range& range, uint32_t rgb);
+    void SetFont(const Range& range, const QString& name, double size);
+    void SetNumberFormat(const Range& range, const QString& format);
     // A thin line around the outside of the range.
     void Box(const Range& range);
     // Merged ranges do not overlap: a range over an earlier one replaces it.
@@ -62,6 +75,11 @@ public:
     void FreezePanes(int row, int col);
     int FrozenRow() const { return frozenRow_; }
     int FrozenCol() const { return frozenCol_; }
+    // Page setup: landscape or portrait, and printed one page wide.
+    bool Landscape() const { return landscape_; }
+    void SetLandscape(bool landscape) { landscape_ = landscape; }
+    bool FitToPageWidth() const { return fitToPageWidth_; }
+    void SetFitToPageWidth(bool fit) { fitToPageWidth_ = fit; }
     // Sorts the rows below the header by the column (numbers before texts, empty cells last),
     // equal rows keeping their order. Formats move with the texts.
     void SortRows(int col, bool ascending, int headerRows = 1);
@@ -86,6 +104,8 @@ private:
     std::vector<Range> merges_;
     std::map<int, double> widths_;
     int frozenRow_ = 0, frozenCol_ = 0;
+    bool landscape_ = false;
+    bool fitToPageWidth_ = false;
 };
 
 }  // namespace xlsx

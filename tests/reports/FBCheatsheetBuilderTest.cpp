@@ -1,6 +1,7 @@
 #include "reports/FBCheatsheetBuilder.h"
 
 #include "platform/grid/GridModel.h"
+#include "players/PlayerS.h"
 #include "players/DemoLeagueTables.h"
 #include "valuation/engine/FBCalculations.h"
 
@@ -67,6 +68,73 @@ TEST(FBCheatsheetBuilderTest, DemoLeagueSheetsHoldTheirBlocksAndRowCounts)
         EXPECT_EQ(fg.TextMatrix(1, 6), QStringLiteral(" "));
         EXPECT_FALSE(fg.MergedRange(0, 1).IsSingle());
     }
+}
+
+int32_t quarterbackNamed(const QString& name)
+{
+    PlayerS& qb = *gPlayerTables[0];
+    const int32_t col = qb.ColIndex(QStringLiteral("PLAYER"));
+    for (int32_t record = 0; record < qb.rows(); ++record)
+        if (qb.GetRawData(record, col) == name)
+            return record;
+    return -1;
+}
+
+TEST(FBCheatsheetBuilderTest, BlocksSkipDraftedAndDummyPlayersKeepingTheirRanks)
+{
+    DemoLeagueTables demo{"FB", "customfdb.mdb"};
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    for (int type = 0; type <= 6; ++type)
+        gPlayerTables[size_t(type)] = demo.load(type);
+    PlayerS& qb = *gPlayerTables[0];
+    grid::GridModel before;
+    FBCheatsheetBuilder::Build(before, true);
+    const int32_t third = quarterbackNamed(before.TextMatrix(3, 2));
+    const int32_t first = quarterbackNamed(before.TextMatrix(1, 2));
+    const int32_t second = quarterbackNamed(before.TextMatrix(2, 2));
+    ASSERT_GE(third, 0);
+    qb.SetTextMatrixRawRow(third, qb.ColIndex(QStringLiteral("Drafted")), QStringLiteral("1"));
+
+    struct Case {
+        const char* name;
+        bool listed;
+    };
+    const Case cases[] = {{"Dummy X", false}, {"dummy X", true}, {"X Dummy", true}};
+    for (const Case& c : cases) {
+        qb.SetTextMatrixRawRow(first, qb.ColIndex(QStringLiteral("PLAYER")), QString::fromLatin1(c.name));
+        grid::GridModel fg;
+        FBCheatsheetBuilder::Build(fg, true);
+        QStringList ranks;
+        for (int r = 1; r <= 3; ++r)
+            ranks << fg.TextMatrix(r, 1);
+        EXPECT_EQ(ranks.join(u','), c.listed ? QStringLiteral("1,2,4") : QStringLiteral("2,4,5")) << c.name;
+        EXPECT_EQ(fg.TextMatrix(1, 2) == QString::fromLatin1(c.name), c.listed) << c.name;
+        EXPECT_EQ(fg.TextMatrix(c.listed ? 2 : 1, 2), qb.GetRawData(second, qb.ColIndex(QStringLiteral("PLAYER"))));
+        // The block looked at 34 players whoever it listed.
+        EXPECT_EQ(fg.TextMatrix(35, 1), QStringLiteral("Defenses")) << c.name;
+    }
+}
+
+TEST(FBCheatsheetBuilderTest, DefensesFollowTheQuarterbacksLookedAt)
+{
+    DemoLeagueTables demo{"FB", "customfdb.mdb"};
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    for (int type = 0; type <= 6; ++type)
+        gPlayerTables[size_t(type)] = demo.load(type);
+    // Only 30 quarterbacks: the others get a position no block shows.
+    PlayerS& qb = *gPlayerTables[0];
+    const int32_t posCol = qb.ColIndex(QStringLiteral("POS"));
+    int kept = 0;
+    for (int32_t record = 0; record < qb.rows(); ++record)
+        if (qb.GetRawData(record, posCol) == QStringLiteral("QB") && ++kept > 30)
+            qb.SetTextMatrixRawRow(record, posCol, QStringLiteral("XQ"));
+    ASSERT_GT(kept, 30);
+    grid::GridModel fg;
+    FBCheatsheetBuilder::Build(fg, true);
+    EXPECT_EQ(fg.TextMatrix(31, 1), QStringLiteral("Defenses"));
+    EXPECT_EQ(fg.TextMatrix(0, 1), QStringLiteral("Quarterbacks"));
 }
 
 }  // namespace

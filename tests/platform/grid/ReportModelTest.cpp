@@ -17,7 +17,7 @@ TEST(ReportModelTest, ItemFormats)
     for (const auto& [format, text, shown] : cases)
         EXPECT_EQ(ApplyItemFormat(format, text), shown) << format;
 
-    ReportItem item{rt::Variant(7), std::nullopt, "%0s ", {}};
+    ReportItem item{rt::Variant(7), std::nullopt, "%0s ", {}, {}};
     EXPECT_EQ(item.DisplayText(), "7 ");
     item.caption = "$7.00";
     EXPECT_EQ(item.DisplayText(), "$7.00");

@@ -1,0 +1,276 @@
+#include "reports/QtReportWindows.h"
+#include "reports/frmCheatsheet.h"
+#include "reports/frmFBCheatsheet.h"
+#include "reports/frmPlayerWeeklyPoints.h"
+#include "reports/frmSos.h"
+#include "reports/frmWeeklyPointsFantasyTeams.h"
+
+#include "../DemoFootballLeague.h"
+#include "common/ProgramOptions.h"
+#include "platform/gridview/GridView.h"
+#include "platform/gridview/ReportView.h"
+#include "shell/CommandRegistry.h"
+#include "shell/MdiChild.h"
+#include "support/ScriptedMessageService.h"
+#include "support/WidgetApplication.h"
+
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window's workspace the windows open in, and their commands.
+class Workspace {
+public:
+    Workspace()
+    {
+        main_.setCentralWidget(area_ = new QMdiArea);
+        area_->setViewMode(QMdiArea::TabbedView);
+        main_.resize(1400, 900);
+        main_.show();
+        QtReportWindows::Register();
+    }
+    ~Workspace() { CommandRegistry::Clear(); }
+
+    void run(int id)
+    {
+        CommandControl control;
+        control.id = id;
+        ASSERT_TRUE(CommandRegistry::Run(control)) << id;
+        QApplication::processEvents();
+    }
+    template <class Window>
+    Window* active() const
+    {
+        QMdiSubWindow* sub = area_->activeSubWindow();
+        return sub ? dynamic_cast<Window*>(sub->widget()) : nullptr;
+    }
+    int windows() const { return int(area_->subWindowList().size()); }
+    // A picture of the main window for looking at by hand (REPORT_SHOTS names a folder).
+    void shot(const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("REPORT_SHOTS");
+        if (!folder.isEmpty())
+            main_.grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+
+private:
+    bool application_ = (EnsureWidgetApplication(), true);
+    QMainWindow main_;
+    QMdiArea* area_ = nullptr;
+};
+
+struct PdfText {
+    QString info, text;
+};
+
+PdfText readPdf(const QString& path)
+{
+    const auto run = [](const QString& program, const QStringList& args) {
+        QProcess process;
+        process.start(program, args);
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    return {run(QStringLiteral("pdfinfo"), {path}), run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})};
+}
+
+class PdfPrinter {
+public:
+    PdfPrinter() : printer_(QPrinter::HighResolution)
+    {
+        printer_.setOutputFormat(QPrinter::PdfFormat);
+        printer_.setPageSize(QPageSize(QPageSize::Letter));
+        printer_.setOutputFileName(path());
+    }
+    QPrinter& printer() { return printer_; }
+    QString path() const { return dir_.filePath(QStringLiteral("print.pdf")); }
+
+private:
+    QTemporaryDir dir_;
+    QPrinter printer_;
+};
+
+TEST(ReportWindowsTest, FootballCheatsheetsOpenPrintToOnePageAndClose)
+{
+    DemoFootballLeague demo;
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    demo.recalculate();
+    Workspace workspace;
+    struct Case {
+        int command;
+        const char* orientation;
+    };
+    const Case cases[] = {{241, "landscape"}, {150, "portrait"}};
+    for (const Case& c : cases) {
+        workspace.run(c.command);
+        QPointer<frmFBCheatsheet> sheet = workspace.active<frmFBCheatsheet>();
+        ASSERT_TRUE(sheet) << c.command;
+        EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Cheatsheet"));
+        workspace.shot(QStringLiteral("cheatsheet-%1").arg(c.command));
+        // A bar is narrow beside the data columns.
+        EXPECT_LT(sheet->presenter().fg().ColWidth(6), sheet->presenter().fg().ColWidth(2) / 4);
+
+        PdfPrinter pdf;
+        sheet->SetPrinter(&pdf.printer());
+        ASSERT_TRUE(sheet->PrintIt(true));
+        const PdfText out = readPdf(pdf.path());
+        EXPECT_TRUE(out.info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << out.info.toStdString();
+        EXPECT_TRUE(out.info.contains(QString::fromLatin1(c.orientation)) ||
+                    out.info.contains(c.command == 241 ? QStringLiteral("792 x 612") : QStringLiteral("612 x 792")))
+            << out.info.toStdString();
+        EXPECT_TRUE(out.info.contains(QStringLiteral("cheatsheet, database date:")));
+        const grid::GridModel& fg = sheet->presenter().fg();
+        for (const QString& text : {QStringLiteral("Quarterbacks"), QStringLiteral("Defenses"), QStringLiteral("Kickers"),
+                                    QStringLiteral("Overall Draft Rank"), QStringLiteral("VAM"), fg.TextMatrix(0, 5),
+                                    fg.TextMatrix(1, 2), fg.TextMatrix(1, 26)})
+            EXPECT_TRUE(out.text.contains(text)) << text.toStdString();
+
+        sheet->presenter().RosterClearedEvent();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(sheet) << c.command;
+    }
+}
+
+TEST(ReportWindowsTest, ScheduleWindowsOpenOnceRefreshAndPrint)
+{
+    DemoFootballLeague demo;
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    demo.recalculate();
+    // Two picks, so that the fantasy teams have players.
+    for (int32_t record = 0; record < 2; ++record)
+        demo.league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) select ?, teamId from Teams "
+                                             "where teamNumber = ?"),
+                              {gPlayerTables[record]->GetPlayerId(0), record + 1});
+    Workspace workspace;
+
+    workspace.run(232);
+    frmSos* sos = workspace.active<frmSos>();
+    ASSERT_NE(sos, nullptr);
+    EXPECT_EQ(sos->tabs()->count(), 5);
+    workspace.shot(QStringLiteral("sos"));
+    workspace.run(232);
+    EXPECT_EQ(workspace.windows(), 1);
+    AppEventClass event;
+    sos->presenter().LeagueChangedEvent(event);
+    EXPECT_GT(sos->view(0)->model()->rowCount(), 0);
+
+    workspace.run(233);
+    frmPlayerWeeklyPoints* weekly = workspace.active<frmPlayerWeeklyPoints>();
+    ASSERT_NE(weekly, nullptr);
+    EXPECT_FALSE(weekly->tabs()->isTabVisible(8));
+    EXPECT_TRUE(weekly->tabs()->isTabVisible(5));
+    EXPECT_GT(weekly->view(0)->model()->rowCount(), 0);
+    workspace.shot(QStringLiteral("weekly"));
+    // A click on "Sum" turns the order round; the ranks stay with their players.
+    const grid::ReportModel& qb = weekly->presenter().Report(0);
+    const int topRecord = qb.Rows().front().record;
+    emit weekly->view(0)->header()->sectionClicked(PlayerWeeklyPointsPresenter::sumColumn);
+    EXPECT_EQ(qb.Rows().back().record, topRecord);
+    EXPECT_EQ(weekly->view(0)->model()->index(weekly->view(0)->model()->rowCount() - 1, 0).data().toString(),
+              QStringLiteral("1"));
+    emit weekly->view(0)->header()->sectionClicked(PlayerWeeklyPointsPresenter::sumColumn);
+    EXPECT_EQ(qb.Rows().front().record, topRecord);
+    PdfPrinter pdf;
+    weekly->SetPrinter(&pdf.printer());
+    ASSERT_TRUE(weekly->PrintIt(true));
+    const PdfText out = readPdf(pdf.path());
+    EXPECT_TRUE(out.text.contains(QStringLiteral("Sum")));
+    EXPECT_TRUE(out.text.contains(weekly->presenter().Report(0).Record(weekly->presenter().Report(0).Rows()[0].record).items[3].DisplayText()));
+
+    workspace.run(234);
+    QPointer<frmWeeklyPointsFantasyTeams> teams = workspace.active<frmWeeklyPointsFantasyTeams>();
+    ASSERT_TRUE(teams);
+    teams->presenter().RosterClearedEvent();
+    workspace.shot(QStringLiteral("teams"));
+    EXPECT_EQ(workspace.windows(), 3);
+
+    QPointer<frmPlayerWeeklyPoints> weeklyAlive = weekly;
+    QtReportWindows::UnloadWeeklyWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(weeklyAlive);
+    EXPECT_FALSE(teams);
+    EXPECT_EQ(frmSos::Instance(), sos);
+    workspace.run(233);
+    EXPECT_NE(frmPlayerWeeklyPoints::Instance(), nullptr);
+}
+
+TEST(ReportWindowsTest, BaseballCheatsheetPrintsItsNineBlocks)
+{
+    DemoLeagueTables demo{"BB", "custombdb.mdb"};
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    gPlayerTables[0] = demo.load(0);
+    gPlayerTables[1] = demo.load(1);
+    Workspace workspace;
+    workspace.run(241);
+    frmCheatsheet* sheet = workspace.active<frmCheatsheet>();
+    ASSERT_NE(sheet, nullptr);
+    workspace.shot(QStringLiteral("bb-cheatsheet"));
+    PdfPrinter pdf;
+    sheet->SetPrinter(&pdf.printer());
+    demo.messages.answer(7);  // No: landscape
+    ASSERT_TRUE(sheet->PrintIt(true));
+    const PdfText out = readPdf(pdf.path());
+    for (const char* title : {"Catcher", "1st Basemen", "2nd Basemen", "Shortstop", "3rd Basemen", "Outfielders",
+                              "Designated Hitters", "Pitchers", "Relief Pitchers"})
+        EXPECT_TRUE(out.text.contains(QString::fromLatin1(title))) << title;
+    EXPECT_TRUE(out.info.contains(QStringLiteral("792 x 612"))) << out.info.toStdString();
+}
+
+class ExportChild : public MdiChild {
+public:
+    ExportChild(QString caption, bool exports) : caption_(std::move(caption)), exports_(exports) {}
+    QString Caption() const override { return caption_; }
+    bool DisplayInExcel() override
+    {
+        ++calls;
+        return exports_;
+    }
+    int calls = 0;
+
+private:
+    QString caption_;
+    bool exports_;
+};
+
+TEST(ReportWindowsTest, SpreadsheetCommandsReachTheActiveWindow)
+{
+    ScriptedMessageService messages;
+    struct Case {
+        const char* caption;
+        bool exports;
+        int generalMessages, cheatsheetCalls;
+    };
+    const Case cases[] = {{"Cheatsheet", true, 0, 1}, {"Rosters", false, 1, 0}, {"Cheatsheet", false, 1, 1}};
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        ExportChild child(QString::fromLatin1(c.caption), c.exports);
+        EXPECT_EQ(QtReportWindows::ExportActive(&child), c.exports);
+        EXPECT_EQ(int(messages.shown.size()), c.generalMessages) << c.caption;
+        if (c.generalMessages) {
+            EXPECT_EQ(messages.shown.front().prompt, QStringLiteral("This screen can't be exported to Excel"));
+        }
+        messages.shown.clear();
+        child.calls = 0;
+        QtReportWindows::ExportActiveCheatsheet(&child);
+        EXPECT_EQ(child.calls, c.cheatsheetCalls) << c.caption;
+        EXPECT_TRUE(messages.shown.empty());
+    }
+    QtReportWindows::ExportActive(nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+}  // namespace
