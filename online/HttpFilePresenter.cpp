@@ -61,9 +61,11 @@ void HttpFilePresenter::LoadAccountSettings()
     boxes_.proxyServer = setting("proxyHost");
     boxes_.proxyPort = setting("proxyPort");
     boxes_.proxyUserName = setting("proxyUserName");
+    boxes_.proxyPassword = setting("proxyPassword");
     if (boxes_.useProxy)
         chkUseProxy_Click(true);
     boxes_.userName = setting("username");
+    boxes_.password = setting("password");
 }
 
 void HttpFilePresenter::SaveAccountSettings()
@@ -75,6 +77,9 @@ void HttpFilePresenter::SaveAccountSettings()
     settings.SaveSetting(kApp, kSection, QStringLiteral("proxyHost"), proxy ? boxes_.proxyServer : QString());
     settings.SaveSetting(kApp, kSection, QStringLiteral("proxyPort"), proxy ? boxes_.proxyPort : QString());
     settings.SaveSetting(kApp, kSection, QStringLiteral("proxyUserName"), proxy ? boxes_.proxyUserName : QString());
+    // The passwords go to the key store, never into the settings file (the store routes them).
+    settings.SaveSetting(kApp, kSection, QStringLiteral("password"), boxes_.password);
+    settings.SaveSetting(kApp, kSection, QStringLiteral("proxyPassword"), proxy ? boxes_.proxyPassword : QString());
 }
 
 bool HttpFilePresenter::PrepareTransfer()

@@ -113,6 +113,7 @@ void RTSportsPresenter::Form_Load()
     lblLeagueSel_ = QStringLiteral("Choose a league and then click the upload button");
     lblResults_ = QStringLiteral("Uploading...");
     userName = Settings().GetSetting(kApp, kSection, QStringLiteral("userid"));
+    password = Settings().GetSetting(kApp, kSection, QStringLiteral("password"));
     playerIdMap_ = RTSModule::BuildPlayerIdMap(programFolder_);
     show();
 }
@@ -134,6 +135,7 @@ bool RTSportsPresenter::hostGet(const QString& pathAndQuery, const QString& repl
 void RTSportsPresenter::cmdLogin_Click()
 {
     Settings().SaveSetting(kApp, kSection, QStringLiteral("userid"), userName);
+    Settings().SaveSetting(kApp, kSection, QStringLiteral("password"), password);
     lblStatus_ = QStringLiteral("Logging in");
     leagueIds_.clear();
     leagueNames_.clear();

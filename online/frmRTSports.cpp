@@ -107,6 +107,7 @@ frmRTSports::frmRTSports(const QString& dataFolder, const QString& programFolder
     resize(480, 420);
     presenter_.Form_Load();
     txtUserName_->setText(presenter_.userName);
+    txtPassword_->setText(presenter_.password);
     place();
 }
 

@@ -4,6 +4,7 @@
 #include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "common/MemorySettingsStore.h"
+#include "common/UserSettingsStore.h"
 #include "common/ProgramGlobals.h"
 #include "common/Shared.h"
 #include "common/VersionFile.h"
@@ -21,6 +22,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -303,6 +306,37 @@ TEST_F(DatabaseUpdateTest, AnUnreadableVersionFileCountsAsNoDatabase)
             WriteTestFile(file("dbversion.txt"), c.content);
         EXPECT_EQ(DatabaseUpdate::InstalledVersion(file("dbversion.txt")), -1);
     }
+}
+
+TEST_F(DatabaseUpdateTest, ThePasswordsReachNeitherTheSettingsFileNorTheLogNorAMessage)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    UserSettingsStore store;
+    store.DeleteSetting("Quorvantel");
+    SetSettingsStore(&store);
+    store.SaveSetting("Quorvantel", "Program", "SiteAddress", site.url());
+    store.SaveSetting("Quorvantel", "Program", "DataFileHostFootball", site.url());
+    presenter.boxes().password = "s3cret-pw";
+    presenter.boxes().useProxy = true;
+    presenter.boxes().proxyPassword = "proxy-pw";
+    reply("12");
+    presenter.cmdReadURL_Click(false, false);
+    site.setFault(kVersionPage, FakeSite::Fault::Status, 401);
+    presenter.cmdReadURL_Click(false, false);
+
+    const QByteArray stored = ReadTestFile(QSettings("Quorvantel", "Quorvantel").fileName());
+    EXPECT_TRUE(stored.contains("username"));
+    EXPECT_FALSE(stored.contains("s3cret-pw"));
+    EXPECT_FALSE(stored.contains("proxy-pw"));
+    // Read back through the key store.
+    EXPECT_EQ(store.GetSetting("Quorvantel", "Settings", "password"), "s3cret-pw");
+    EXPECT_EQ(store.GetSetting("Quorvantel", "Settings", "proxyPassword"), "proxy-pw");
+    EXPECT_FALSE(ReadTestFile(file("err.txt")).contains("s3cret-pw"));
+    ASSERT_FALSE(messages.shown.empty());
+    for (const auto& shown : messages.shown)
+        EXPECT_FALSE(shown.prompt.contains("s3cret-pw")) << shown.prompt.toStdString();
+    store.DeleteSetting("Quorvantel");
+    SetSettingsStore(&settings);
 }
 
 }  // namespace
