@@ -183,6 +183,14 @@ TEST_F(RTSportsTest, PlayerIdMapFromTheFileBesideTheProgram)
     league.messages.shown.clear();
     EXPECT_EQ(RTSModule::BuildPlayerIdMap(gDataFolder + "/none").Count(), 0);
     EXPECT_EQ(league.messages.shown.size(), 1u);
+
+    // The map shipped beside the program, written for the demo players.
+    league.messages.shown.clear();
+    kv::FastDicPtr shipped = RTSModule::BuildPlayerIdMap(QStringLiteral(TOLVERN_BIN_DIR));
+    EXPECT_GT(shipped.Count(), 31);
+    EXPECT_EQ(rt::CStr(shipped.Item(rt::Variant(QStringLiteral("60005")))), "44");
+    EXPECT_EQ(rt::CStr(shipped.Item(rt::Variant(QStringLiteral("60016")))), "194");
+    EXPECT_TRUE(league.messages.shown.empty());
 }
 
 }  // namespace
