@@ -9,6 +9,8 @@
 #include "details/QtTopProjCtl.h"
 #include "draftroom/frmDraftSelector.h"
 #include "mockdraft/frmMockDraft.h"
+#include "online/frmHttpFile.h"
+#include "online/frmRTSports.h"
 #include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
@@ -56,6 +58,8 @@ int main(int argc, char* argv[])
     QtDraftSummaryCommand::Register();
     QtPanes::Register();
     frmMockDraft::Register();
+    frmHttpFile::Register();
+    frmRTSports::Register();
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
