@@ -32,7 +32,8 @@ bool IsSecretKey(const QString& section, const QString& key)
         return true;
     return key.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0 &&
            (section.compare(QLatin1String("Settings"), Qt::CaseInsensitive) == 0 ||
-            section.compare(QLatin1String("rtsports"), Qt::CaseInsensitive) == 0);
+            section.compare(QLatin1String("rtsports"), Qt::CaseInsensitive) == 0 ||
+            section.endsWith(QLatin1String("\\rtsports"), Qt::CaseInsensitive));
 }
 
 QString Name(const QString& appName, const QString& section, const QString& key)

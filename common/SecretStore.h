@@ -16,7 +16,8 @@ public:
 
 namespace Secrets {
 
-// The password keys: "password" of the sections "Settings" and "rtsports", and "proxyPassword".
+// The password keys: "password" of the sections "Settings" and "rtsports" (also below another
+// section, "Quorvantel\rtsports"), and "proxyPassword".
 bool IsSecretKey(const QString& section, const QString& key);
 // The secret's name in the store: application, section and key.
 QString Name(const QString& appName, const QString& section, const QString& key);

@@ -6,8 +6,12 @@
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "details/QtTopProjCtl.h"
 #include "draftroom/frmDraftSelector.h"
-#include "panes/frmPaneTop100.h"
+#include "mockdraft/frmMockDraft.h"
+#include "online/frmHttpFile.h"
+#include "online/frmRTSports.h"
+#include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
 #include "reports/QtReportWindows.h"
@@ -50,9 +54,13 @@ int main(int argc, char* argv[])
 
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
+    QtTopProjCtl::Register();
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
-    frmPaneTop100::Register();
+    QtPanes::Register();
+    frmMockDraft::Register();
+    frmHttpFile::Register();
+    frmRTSports::Register();
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;

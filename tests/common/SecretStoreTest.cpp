@@ -28,7 +28,7 @@ TEST(SecretStoreTest, ThePasswordKeysGoToTheSecretStoreAndNeverIntoTheSettingsFi
     UserSettingsStore store;
     store.DeleteSetting("QuorvantelTest");
     const std::pair<const char*, const char*> secretKeys[] = {
-        {"Settings", "password"}, {"rtsports", "password"}, {"Settings", "proxyPassword"}};
+        {"Settings", "password"}, {"rtsports", "password"}, {"Quorvantel\\rtsports", "password"}, {"Settings", "proxyPassword"}};
     for (const auto& [section, key] : secretKeys) {
         store.SaveSetting("QuorvantelTest", section, key, "pw");
         EXPECT_EQ(secrets.values.value(Secrets::Name("QuorvantelTest", section, key)), "pw") << section << key;
