@@ -1,6 +1,5 @@
 #include "setup/frmWizardFB.h"
 
-#include "common/Edition.h"
 #include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
@@ -809,18 +808,18 @@ void frmWizardFB::sync()
 
 void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile)
 {
-    if (!Edition::IsBaseball())
-        QtWindowFactories::SetSetupForm([] {
-            SetupServices services;
-            services.mainWindowMember = RunMainWindowMember;
-            services.loadPlayers = [] { MainModule::LoadPlayers(); };
-            services.recalculate = [] { ShellRecalculation::FullRecalc(); };
-            services.pumpEvents = [] { MainModule::PumpEvents(); };
-            services.unloadWeeklyWindows = [] { QtReportWindows::UnloadWeeklyWindows(); };
-            auto* window = new frmWizardFB(services);
-            GuiUtility::SetQuickDraftSetup(window);
-            return CreatedWindow<SetupForm>{window, window};
-        });
+    // The baseball edition's own window replaces this one when it registers after it.
+    QtWindowFactories::SetSetupForm([] {
+        SetupServices services;
+        services.mainWindowMember = RunMainWindowMember;
+        services.loadPlayers = [] { MainModule::LoadPlayers(); };
+        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
+        services.pumpEvents = [] { MainModule::PumpEvents(); };
+        services.unloadWeeklyWindows = [] { QtReportWindows::UnloadWeeklyWindows(); };
+        auto* window = new frmWizardFB(services);
+        GuiUtility::SetQuickDraftSetup(window);
+        return CreatedWindow<SetupForm>{window, window};
+    });
     LeagueFileServices files;
     files.switchLeague = [](const QString& path, const QString& name) { MainModule::SwitchLeague(path, name, false); };
     files.closeDatabases = [] {

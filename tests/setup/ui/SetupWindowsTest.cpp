@@ -134,6 +134,8 @@ TEST_F(BaseballSetupWindowTest, EightPagesOnTheDemoLeagueLinksAndFinishWritesThe
     };
     shot("bb-menu");
     EXPECT_EQ(window.pages()->count(), 8);
+    EXPECT_FALSE(window.Dirty());
+    EXPECT_FALSE(window.presenter().SupportsSave());
 
     auto* link = window.findChild<QLabel*>(QStringLiteral("mlLeagueSetup"));
     ASSERT_NE(link, nullptr);
