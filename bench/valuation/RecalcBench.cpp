@@ -5,6 +5,7 @@
 #include "platform/database/Recordset.h"
 #include "players/InSeasonCalcs.h"
 #include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <QCoreApplication>
 
