@@ -2,6 +2,7 @@
 
 #include "common/Edition.h"
 #include "common/ProgramGlobals.h"
+#include "common/ProgramSettings.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
@@ -28,7 +29,6 @@ struct EditionSite {
     const char* displayName;
 };
 
-const QString kSiteHost = QStringLiteral("http://www.quorvantel.com");
 constexpr EditionSite kFootballSite{"/fbsite/", "tolvernfootball.com", "TolvernFootball.com"};
 constexpr EditionSite kBaseballSite{"/bbsite/", "tolvernbaseball.com", "TolvernBaseball.com"};
 
@@ -100,7 +100,7 @@ void WriteErrorLog(const QString& message) noexcept
 void SetEditionConstants(const QString&)
 {
     const EditionSite& site = Edition::SportCode() == u"FB" ? kFootballSite : kBaseballSite;
-    gSitePath = kSiteHost + QLatin1String(site.sitePath);
+    gSitePath = ProgramSettings::SiteAddress() + QLatin1String(site.sitePath);
     gSiteName = QLatin1String(site.siteName);
     gEditionCaption = QLatin1String(site.displayName) + QStringLiteral(" Quorvantel ") + QString::number(rt::Year(rt::Today()));
 }

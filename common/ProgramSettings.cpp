@@ -28,4 +28,13 @@ QString DataFileHost()
     return Settings().GetSetting(kApp, kSection, QStringLiteral("DataFileHost") + edition, fallback);
 }
 
+QString SiteAddress()
+{
+    QString address =
+        Settings().GetSetting(kApp, kSection, QStringLiteral("SiteAddress"), QStringLiteral("https://www.quorvantel.example")).trimmed();
+    while (address.endsWith(u'/'))
+        address.chop(1);
+    return address;
+}
+
 }  // namespace ProgramSettings

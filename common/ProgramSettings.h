@@ -13,5 +13,8 @@ QString SupportEmail();
 // The running edition's data-file host, a base URL with scheme and port (no path), from which the
 // web update downloads its files.
 QString DataFileHost();
+// The maker's web site, a base URL with scheme (no path, no trailing "/"): the event log, the FAQ
+// and the edition's pages are on it.
+QString SiteAddress();
 
 }  // namespace ProgramSettings

@@ -1,5 +1,7 @@
 #include "common/UserSettingsStore.h"
 
+#include "common/SecretStore.h"
+
 #include <QSettings>
 
 namespace {
@@ -19,6 +21,10 @@ QString groupKey(const QString& section, const QString& key)
 QString UserSettingsStore::GetSetting(const QString& appName, const QString& section, const QString& key,
                                       const QString& defaultValue)
 {
+    if (Secrets::IsSecretKey(section, key)) {
+        const QString secret = SecretStorage().Read(Secrets::Name(appName, section, key));
+        return secret.isEmpty() ? defaultValue : secret;
+    }
     QSettings settings(kOrganization, appName);
     return settings.value(groupKey(section, key), defaultValue).toString();
 }
@@ -26,12 +32,20 @@ QString UserSettingsStore::GetSetting(const QString& appName, const QString& sec
 void UserSettingsStore::SaveSetting(const QString& appName, const QString& section, const QString& key,
                                     const QString& value)
 {
+    if (Secrets::IsSecretKey(section, key)) {
+        SecretStorage().Write(Secrets::Name(appName, section, key), value);
+        return;
+    }
     QSettings settings(kOrganization, appName);
     settings.setValue(groupKey(section, key), value);
 }
 
 void UserSettingsStore::DeleteSetting(const QString& appName, const QString& section, const QString& key)
 {
+    if (Secrets::IsSecretKey(section, key)) {
+        SecretStorage().Remove(Secrets::Name(appName, section, key));
+        return;
+    }
     QSettings settings(kOrganization, appName);
     if (section.isEmpty())
         settings.clear();

@@ -71,7 +71,8 @@ std::optional<std::vector<long long>> dottedParts(const QString& text)
 QString ReadVersion(const QString& path)
 {
     const std::optional<QStringList> lines = readLines(path);
-    if (!lines) {
+    // An empty file has no value to read, as good as none.
+    if (!lines || (lines->size() == 1 && lines->front().isEmpty())) {
         Shared::ShowMessage(QStringLiteral("Missing file: ") + path);
         Calculations::WriteErrorLog(QStringLiteral("ReadVersion: Missing file: ") + path);
         return QString();
@@ -90,6 +91,14 @@ std::optional<Entry> FindEntry(const QString& path, const QString& name)
         if (std::optional<Entry> entry = parseEntry(lines->at(i)); entry && entry->name == name)
             return entry;
     return std::nullopt;
+}
+
+std::optional<Entry> FirstLine(const QString& path)
+{
+    const std::optional<QStringList> lines = readLines(path);
+    if (!lines)
+        return std::nullopt;
+    return parseEntry(lines->value(0));
 }
 
 bool Write(const QString& path, const QString& version, const std::vector<Entry>& entries)

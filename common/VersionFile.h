@@ -20,11 +20,14 @@ struct Entry {
 };
 
 // The first comma-separated field of the first line, quotes removed, the text after its first
-// colon when it holds one. A missing or unreadable file shows "Missing file: " + path, is logged
-// and gives "".
+// colon when it holds one. A missing, unreadable or empty file shows "Missing file: " + path, is
+// logged and gives "".
 QString ReadVersion(const QString& path);
 // The file line for the name (exact spelling), when the file holds a well-formed one.
 std::optional<Entry> FindEntry(const QString& path, const QString& name);
+// The first line read as "version,size,sha256", when it is one (a version reply may carry the
+// size and hash of the file it offers).
+std::optional<Entry> FirstLine(const QString& path);
 // Writes the version line and the file lines; false when the file cannot be written.
 bool Write(const QString& path, const QString& version, const std::vector<Entry>& entries = {});
 // The size and SHA-256 of a file on disk; nullopt when it cannot be read.

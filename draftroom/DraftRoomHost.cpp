@@ -1,6 +1,6 @@
 #include "draftroom/DraftRoomHost.h"
 
-#include "common/ProgressService.h"
+#include "common/ProcessingModule.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "platform/grid/GridModel.h"
 #include "shell/MainFormPresenter.h"
@@ -40,7 +40,9 @@ void DraftRoomHost::UnFreezeProjections()
 
 bool DraftRoomHost::ProgressVisible() const
 {
-    return Progress().Running();
+    // The window shows from its start to StopIt, the span of the busy state. The projections
+    // window's own freeze (a pick from the player menu) is not a progress window on show.
+    return ProcessingModule::gBusy;
 }
 
 DraftRoomHost& RoomHost()

@@ -3,8 +3,40 @@
 #include "draftroom/DraftRoomExports.h"
 #include "gridui/playermenu/PlayerPopupMenu.h"
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
+#include "projections/frmProjections.h"
 
 #include <QApplication>
+
+namespace {
+
+// The projections window's presenter; null before the projections workspace made its window.
+ProjectionsPresenter* projections()
+{
+    auto* window = dynamic_cast<frmProjections*>(gProjections);
+    return window ? &window->presenter() : nullptr;
+}
+
+}  // namespace
+
+void QtDraftRoomHost::RedrawProjections(int16_t playerType)
+{
+    if (ProjectionsPresenter* presenter = projections())
+        presenter->redraw(playerType);
+    else
+        DraftRoomHost::RedrawProjections(playerType);
+}
+
+void QtDraftRoomHost::ReadAAV()
+{
+    if (ProjectionsPresenter* presenter = projections())
+        presenter->ReadAAV();
+}
+
+void QtDraftRoomHost::LocatePlayer(int32_t playerId)
+{
+    if (ProjectionsPresenter* presenter = projections())
+        presenter->LocatePlayer(playerId);
+}
 
 void QtDraftRoomHost::ShowPlayerMenu(PlayerMenuOwner& owner, int32_t playerId, const QString& position,
                                      const QString& renameColumn)

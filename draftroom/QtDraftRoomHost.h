@@ -6,10 +6,13 @@ namespace grid {
 class ReportModel;
 }
 
-// The draft room's host in the running program: the board's right-click menu and the Excel
-// export of the board, on top of the defaults.
+// The draft room's host in the running program: the projections window's typed redraw, its
+// auction values and locating, the board's right-click menu and the Excel export of the board.
 class QtDraftRoomHost : public DraftRoomHost {
 public:
+    void RedrawProjections(int16_t playerType) override;
+    void ReadAAV() override;
+    void LocatePlayer(int32_t playerId) override;
     void ShowPlayerMenu(PlayerMenuOwner& owner, int32_t playerId, const QString& position,
                         const QString& renameColumn) override;
 

@@ -6,12 +6,17 @@
 #include "common/FileSystemWrapper.h"
 #include "common/MessageService.h"
 #include "common/ProcessingModule.h"
+#include "common/ProgramSettings.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "online/DatabaseUpdate.h"
 #include "online/HttpFileWindow.h"
 #include "online/ProgramUpdate.h"
+#include "online/TeamUpload.h"
 #include "platform/net/FileTransfer.h"
 #include "platform/runtime/Error.h"
+
+#include <QUrl>
 
 namespace {
 
@@ -40,13 +45,7 @@ void HttpFilePresenter::Form_Load()
     progressValue_ = 0;
     success_ = false;
     downloading_ = false;
-    boxes_.useProxy = setting("useProxy") == u"1";
-    boxes_.proxyServer = setting("proxyHost");
-    boxes_.proxyPort = setting("proxyPort");
-    boxes_.proxyUserName = setting("proxyUserName");
-    if (boxes_.useProxy)
-        chkUseProxy_Click(true);
-    boxes_.userName = setting("username");
+    LoadAccountSettings();
     progressValue_ = 0.01;
     window_.ShowState();
     if (!gFileSystem.FileExists(AppDefaults().dbname()))
@@ -56,20 +55,109 @@ void HttpFilePresenter::Form_Load()
                                  Shared::ProgramTitle);
 }
 
+void HttpFilePresenter::LoadAccountSettings()
+{
+    boxes_.useProxy = setting("useProxy") == u"1";
+    boxes_.proxyServer = setting("proxyHost");
+    boxes_.proxyPort = setting("proxyPort");
+    boxes_.proxyUserName = setting("proxyUserName");
+    boxes_.proxyPassword = setting("proxyPassword");
+    if (boxes_.useProxy)
+        chkUseProxy_Click(true);
+    boxes_.userName = setting("username");
+    boxes_.password = setting("password");
+}
+
+void HttpFilePresenter::SaveAccountSettings()
+{
+    SettingsStore& settings = Settings();
+    settings.SaveSetting(kApp, kSection, QStringLiteral("username"), boxes_.userName);
+    settings.SaveSetting(kApp, kSection, QStringLiteral("useProxy"), boxes_.useProxy ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool proxy = boxes_.useProxy;
+    settings.SaveSetting(kApp, kSection, QStringLiteral("proxyHost"), proxy ? boxes_.proxyServer : QString());
+    settings.SaveSetting(kApp, kSection, QStringLiteral("proxyPort"), proxy ? boxes_.proxyPort : QString());
+    settings.SaveSetting(kApp, kSection, QStringLiteral("proxyUserName"), proxy ? boxes_.proxyUserName : QString());
+    // The passwords go to the key store, never into the settings file (the store routes them).
+    settings.SaveSetting(kApp, kSection, QStringLiteral("password"), boxes_.password);
+    settings.SaveSetting(kApp, kSection, QStringLiteral("proxyPassword"), proxy ? boxes_.proxyPassword : QString());
+}
+
+bool HttpFilePresenter::PrepareTransfer()
+{
+    transfer_.Reset();
+    if (!ApplyProxy())
+        return false;
+    setStatus(QStringLiteral("Checking..."));
+    setProgress(0.01, false);
+    transfer_.ServerName.clear();
+    transfer_.ServerPort = 80;
+    transfer_.Timeout = 10;
+    transfer_.UserName = boxes_.userName.trimmed();
+    transfer_.Password = boxes_.password.trimmed();
+    transfer_.Secure = false;
+    return true;
+}
+
+void HttpFilePresenter::PrepareDataFileTransfer(int32_t timeout)
+{
+    transfer_.Reset();
+    const QUrl host(ProgramSettings::DataFileHost());
+    transfer_.ServerName = host.host();
+    transfer_.Secure = host.scheme() == u"https";
+    transfer_.ServerPort = host.port(transfer_.Secure ? 443 : 80);
+    transfer_.Timeout = timeout;
+}
+
 void HttpFilePresenter::cmdReadURL_Click(bool force, bool alternative)
 {
+    setCheckEnabled(false);
+    bool databaseUpdated = false;
+    bool installNow = false;
     try {
-        ProgramUpdate update(*this);
-        if (update.CheckProgramUpdate(force, alternative)) {
+        DatabaseUpdate database(*this);
+        const DatabaseUpdate::Result checked = database.Check();
+        if (checked == DatabaseUpdate::Result::Stopped) {
+            setCheckEnabled(true);
+            if (closePending_)
+                Close();
+            return;
+        }
+        databaseUpdated = checked == DatabaseUpdate::Result::Updated;
+        installNow = ProgramUpdate(*this).CheckProgramUpdate(force, alternative);
+        if (installNow) {
+            // The program ends without a reload: the update time goes in through a short open.
+            if (databaseUpdated)
+                DatabaseUpdate::StampUpdateTime(AppDefaults().CustomDbName());
             ProcessingModule::EndProcessing();
             if (InvokeDelayedEnd)
                 InvokeDelayedEnd();
+        } else if (databaseUpdated) {
+            databaseUpdated = false;
+            reloadAfterUpdate();
+        }
+        setCheckEnabled(true);
+        if (checked != DatabaseUpdate::Result::ErrorReply) {
+            success_ = true;
+            Settings().SaveSetting(QStringLiteral("Quorvantel") + Edition::SportCode() + Edition::SeasonText(), kSection,
+                                   QStringLiteral("connectedOnce"), QStringLiteral("True"));
         }
     } catch (const rt::Error& error) {
         ConnectionFailureReport(error.description());
     }
+    // A new base database is in place: the program must not go on without it open.
+    if (databaseUpdated && !installNow)
+        reloadAfterUpdate();
     if (closePending_)
         Close();
+}
+
+void HttpFilePresenter::reloadAfterUpdate()
+{
+    if (ReopenDatabases && ReopenDatabases())
+        DatabaseUpdate::StampUpdateTime(gLeagueDb);
+    window_.HideWindow();
+    if (RebuildProgramData)
+        RebuildProgramData();
 }
 
 void HttpFilePresenter::ConnectionFailureReport(const QString& cause)
@@ -162,6 +250,31 @@ void HttpFilePresenter::setCheckEnabled(bool enabled)
 {
     checkEnabled_ = enabled;
     window_.ShowState();
+}
+
+void HttpFilePresenter::setUploadEnabled(bool enabled)
+{
+    uploadEnabled_ = enabled;
+    window_.ShowState();
+}
+
+void HttpFilePresenter::setUploadResult(bool success, int16_t webTeamNo)
+{
+    success_ = success;
+    webTeamNo_ = webTeamNo;
+}
+
+void HttpFilePresenter::StartUploadMode()
+{
+    uploadMode_ = true;
+    window_.ShowState();
+    if (silentMode_)
+        cmdUploadMyTeam_Click();
+}
+
+void HttpFilePresenter::cmdUploadMyTeam_Click()
+{
+    TeamUpload(*this).cmdUploadMyTeam_Click();
 }
 
 void HttpFilePresenter::setCancelEnabled(bool enabled)

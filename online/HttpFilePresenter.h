@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class FileTransfer;
@@ -10,7 +11,8 @@ class HttpFileWindow;
 
 // The logic of the web update window: the boxes it keeps as settings, the proxy it gives the
 // transfer, the status text and progress, and Cancel, which cancels a running download after
-// asking. The check button runs the program update.
+// asking. The check button runs the database update and then the program update; in team-upload
+// mode the upload button sends the user's team.
 class HttpFilePresenter {
 public:
     struct Boxes {
@@ -37,6 +39,9 @@ public:
     // alternative (Alt) takes it from the alternative folder.
     void cmdReadURL_Click(bool force, bool alternative);
     void cmdCancel_Click();
+    // Switches to team-upload mode; a silent window uploads at once (the caller keeps it hidden).
+    void StartUploadMode();
+    void cmdUploadMyTeam_Click();
     void chkUseProxy_Click(bool checked);
     void OnProgress(int64_t fileSize, int64_t bytesCopied, int percent);
     // The title bar's close: during a download it asks first; true when the window may close.
@@ -45,12 +50,23 @@ public:
     // Gives the transfer the proxy of the boxes when Use Proxy is checked and both server and port
     // are filled in; false after a message when the port is not a number from 1 to 65535.
     bool ApplyProxy();
+    // Writes the account and proxy boxes to the settings, as typed.
+    void SaveAccountSettings();
+    // Readies the transfer for a request to the maker's site with the account's credentials (the
+    // full URL names the host); false when the proxy port is refused.
+    bool PrepareTransfer();
+    // Readies the transfer for a download from the data-file host: no credentials, no proxy.
+    void PrepareDataFileTransfer(int32_t timeout);
+    // Reads the settings the window keeps into the boxes.
+    void LoadAccountSettings();
     // The report of a failure that the check could not deal with itself.
     void ConnectionFailureReport(const QString& cause);
 
     void setStatus(const QString& text);
     void setCheckEnabled(bool enabled);
     void setCancelEnabled(bool enabled);
+    void setUploadEnabled(bool enabled);
+    void setUploadResult(bool success, int16_t webTeamNo);
     void setProgress(double value, bool visible);
     void Close();
 
@@ -64,6 +80,11 @@ public:
     bool downloading() const { return downloading_; }
     int windowHeight() const { return windowHeight_; }
     bool Success() const { return success_; }
+    int16_t WebTeamNo() const { return webTeamNo_; }
+    bool SlientMode() const { return silentMode_; }
+    void SetSlientMode(bool silent) { silentMode_ = silent; }
+    bool uploadMode() const { return uploadMode_; }
+    bool uploadEnabled() const { return uploadEnabled_; }
 
     FileTransfer& transfer() { return transfer_; }
     ProcessStarter& processes() { return processes_; }
@@ -72,9 +93,14 @@ public:
 
     // The main window's delayed end, run when the updater takes over.
     std::function<void()> InvokeDelayedEnd;
+    // Reopens the databases after a new base database was put in place (before the league's
+    // update time is stamped) and then rebuilds the program's data with a full recalculation.
+    std::function<bool()> ReopenDatabases;
+    std::function<void()> RebuildProgramData;
 
 private:
     bool confirmCancel();
+    void reloadAfterUpdate();
 
     FileTransfer& transfer_;
     ProcessStarter& processes_;
@@ -90,6 +116,10 @@ private:
     bool proxyFrameVisible_ = false;
     bool downloading_ = false;
     bool success_ = false;
+    int16_t webTeamNo_ = 0;
+    bool silentMode_ = false;
+    bool uploadMode_ = false;
+    bool uploadEnabled_ = true;
     bool closePending_ = false;
     int windowHeight_ = CheckButtonHeight + CheckButtonTop + 450;
 };

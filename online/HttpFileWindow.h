@@ -10,4 +10,6 @@ public:
     virtual void ShowState() = 0;
     // Hides and unloads the window.
     virtual void CloseWindow() = 0;
+    // Hides the window; a modal run ends, the object stays.
+    virtual void HideWindow() = 0;
 };

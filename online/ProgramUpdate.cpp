@@ -7,38 +7,17 @@
 #include "common/ProgramSettings.h"
 #include "common/Shared.h"
 #include "common/UpdateHandOff.h"
+#include "online/DownloadedDatabase.h"
 #include "online/HttpFilePresenter.h"
-#include "platform/database/Database.h"
-#include "platform/database/Recordset.h"
 #include "platform/net/FileTransfer.h"
-#include "platform/runtime/Convert.h"
 
 #include <QFile>
-#include <QUrl>
 
 namespace {
 
 QString seasonFolder()
 {
     return QStringLiteral("/datafiles/") + Edition::SeasonText() + u'/';
-}
-
-// A downloaded database must open and pass SQLite's own check before it is used. The open is a
-// writing one, so that its close takes the journal files with it and the file moves alone.
-bool databaseSound(const QString& path)
-{
-    try {
-        db::DatabaseRef database = db::Database::Open(path);
-        bool sound = false;
-        {
-            db::Recordset check = database->OpenRecordset(QStringLiteral("PRAGMA quick_check"));
-            sound = !check.Eof() && rt::CStr(check[0]) == u"ok";
-        }
-        database->Close();
-        return sound;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 }  // namespace
@@ -149,12 +128,7 @@ bool ProgramUpdate::CheckProgramUpdate(bool force, bool alternative)
 
     window_.setStatus(QStringLiteral("Downloading new version"));
     window_.setProgress(window_.progressValue(), true);
-    transfer.Reset();
-    const QUrl hostUrl(host);
-    transfer.ServerName = hostUrl.host();
-    transfer.Secure = hostUrl.scheme() == u"https";
-    transfer.ServerPort = hostUrl.port(transfer.Secure ? 443 : 80);
-    transfer.Timeout = 60;
+    window_.PrepareDataFileTransfer(60);
     window_.setCancelEnabled(true);
 
     verified_.clear();
@@ -166,7 +140,7 @@ bool ProgramUpdate::CheckProgramUpdate(bool force, bool alternative)
             return false;
     }
     const Download& comm = downloads_.back();
-    if (!databaseSound(temporaryPath(comm.localName)))
+    if (!DownloadedDatabase::Sound(temporaryPath(comm.localName)))
         return fail(comm.errorPrefix + QStringLiteral("the downloaded comm database is damaged"));
 
     // Into place together, the build last: its presence is what starts an install.

@@ -1,5 +1,14 @@
 #include "online/frmHttpFile.h"
 
+#include "common/Calculations.h"
+#include "common/ProgramGlobals.h"
+#include "online/ProgramDataReload.h"
+#include "online/WebUpdateCommand.h"
+#include "shell/CommandRegistry.h"
+#include "shell/MainFormPresenter.h"
+#include "shell/QtWindowFactories.h"
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -67,6 +76,11 @@ frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* own
         const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
         presenter_.cmdReadURL_Click(keys & (Qt::ControlModifier | Qt::AltModifier), keys & Qt::AltModifier);
     });
+    cmdUploadMyTeam_ = new QPushButton(QStringLiteral("Upload My Team To ") + gSiteName, this);
+    cmdUploadMyTeam_->setObjectName(QStringLiteral("cmdUploadMyTeam"));
+    cmdUploadMyTeam_->setGeometry(pixels({45, 2475, 1635, 615}));
+    cmdUploadMyTeam_->hide();
+    connect(cmdUploadMyTeam_, &QPushButton::clicked, this, [this] { presenter_.cmdUploadMyTeam_Click(); });
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel_->setGeometry(pixels({1800, 2475, 1635, 615}));
@@ -109,12 +123,26 @@ QLineEdit* frmHttpFile::box(const QString& name, QWidget* parent, const QRect& t
     return edit;
 }
 
-void frmHttpFile::start()
+void frmHttpFile::place()
 {
     if (QWidget* owner = parentWidget()) {
         const QRect main = owner->frameGeometry();
         move(main.left() + main.width() / 2 - width() / 2, main.top() + main.height() / 3);
     }
+}
+
+void frmHttpFile::start()
+{
+    place();
+    exec();
+}
+
+void frmHttpFile::StartUploadMode()
+{
+    presenter_.StartUploadMode();
+    if (presenter_.SlientMode())
+        return;
+    place();
     exec();
 }
 
@@ -136,7 +164,14 @@ void frmHttpFile::ShowState()
     lblProgress_->setText(presenter_.status());
     ProgressBar1_->setValue(int(presenter_.progressValue()));
     ProgressBar1_->setVisible(presenter_.progressVisible());
+    const bool upload = presenter_.uploadMode();
+    setWindowTitle(upload ? QStringLiteral("Team Upload") : QStringLiteral("Web Update"));
+    cmdReadURL_->setVisible(!upload);
+    cmdUploadMyTeam_->setVisible(upload);
+    cmdUploadMyTeam_->setDefault(upload);
+    lblProgress_->setVisible(!upload);
     cmdReadURL_->setEnabled(presenter_.checkEnabled());
+    cmdUploadMyTeam_->setEnabled(presenter_.uploadEnabled());
     cmdCancel_->setEnabled(presenter_.cancelEnabled());
     setFixedSize(3465 / twipsPerPixel, (presenter_.windowHeight() - frameTwips) / twipsPerPixel);
     QCoreApplication::processEvents();
@@ -146,6 +181,39 @@ void frmHttpFile::CloseWindow()
 {
     hide();
     done(QDialog::Rejected);
+}
+
+void frmHttpFile::HideWindow()
+{
+    hide();
+}
+
+frmHttpFile* frmHttpFile::CreateForProgram(QWidget* owner)
+{
+    auto* window = new frmHttpFile(gDataFolder, QCoreApplication::applicationDirPath(), owner);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    HttpFilePresenter& presenter = window->presenter();
+    presenter.InvokeDelayedEnd = [] {
+        if (gMainForm)
+            gMainForm->InvokeDelayedEnd();
+    };
+    presenter.ReopenDatabases = &ProgramDataReload::Reopen;
+    presenter.RebuildProgramData = &ProgramDataReload::Rebuild;
+    return window;
+}
+
+void frmHttpFile::Register()
+{
+    // The first download, when the base database is missing at start.
+    QtWindowFactories::SetWebUpdate([] {
+        frmHttpFile* window = CreateForProgram(QApplication::activeWindow());
+        return CreatedWindow<WebUpdateWindow>{window, window};
+    });
+    CommandRegistry::Register(163, [](CommandControl&) {
+        WebUpdateCommand::mnuWebUpdate_Click([] { CreateForProgram(QApplication::activeWindow())->start(); });
+    });
+    // Upload My Team: runs while the Yahoo link runs too.
+    CommandRegistry::Register(240, [](CommandControl&) { CreateForProgram(QApplication::activeWindow())->StartUploadMode(); });
 }
 
 void frmHttpFile::closeEvent(QCloseEvent* event)

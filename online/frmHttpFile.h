@@ -4,6 +4,7 @@
 #include "online/HttpFilePresenter.h"
 #include "online/HttpFileWindow.h"
 #include "platform/net/HttpFileTransfer.h"
+#include "shell/WebUpdateWindow.h"
 
 #include <QDialog>
 
@@ -16,14 +17,23 @@ class QPushButton;
 
 // The web update window: account and proxy boxes, status text, progress, "Check for update" and
 // Cancel, over the one file transfer it owns.
-class frmHttpFile : public QDialog, private HttpFileWindow {
+class frmHttpFile : public QDialog, public WebUpdateWindow, private HttpFileWindow {
     Q_OBJECT
 public:
     frmHttpFile(QString dataFolder, QString programFolder, QWidget* owner = nullptr);
 
     // Shows the window in update mode, modally over its owner; returns when it closes.
-    void start();
+    void start() override;
+    // Team-upload mode: a silent window uploads at once and stays hidden, else it shows modally.
+    void StartUploadMode();
     HttpFilePresenter& presenter() { return presenter_; }
+
+    // The program's window for the data folder, wired to the main window and the running
+    // program's reload.
+    static frmHttpFile* CreateForProgram(QWidget* owner);
+    // Registers the window's factory with the shell (the first download) and the Web Update and
+    // Upload My Team commands.
+    static void Register();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -31,6 +41,8 @@ protected:
 private:
     void ShowState() override;
     void CloseWindow() override;
+    void HideWindow() override;
+    void place();
     QLineEdit* box(const QString& name, QWidget* parent, const QRect& twips, QString HttpFilePresenter::Boxes::*field);
     QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& twips, bool right = false);
 
@@ -42,6 +54,7 @@ private:
     QProgressBar* ProgressBar1_;
     QCheckBox* chkUseProxy_;
     QPushButton* cmdReadURL_;
+    QPushButton* cmdUploadMyTeam_;
     QPushButton* cmdCancel_;
     std::vector<QWidget*> proxyControls_;
 };

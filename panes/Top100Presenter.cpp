@@ -4,12 +4,13 @@
 #include "common/Calculations.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
-#include "common/SettingsStore.h"
 #include "draft/engine/DraftLookups.h"
+#include "draft/engine/RosterBoardGrid.h"
 #include "draft/league/DraftModule.h"
 #include "gridui/PercentileColors.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
+#include "panes/PaneSettings.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -17,7 +18,9 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "shell/MainFormPresenter.h"
 
+#include <algorithm>
 #include <array>
 
 using grid::SortKind;
@@ -47,9 +50,6 @@ constexpr std::array<int, 18> hiddenColumns{colPlayerId, colProd,    colSimple, 
                                             colPercentile, colCDM, colFP04,   colSort,     colDollar, colDrafted,
                                             colFrozen,   colVAM2,    colOrder,  colPlayerType, colAB, colINN};
 
-// The system colour of inactive caption text, the stripes' default.
-constexpr grid::OleColor defaultStripeColor = 0x80000013;
-
 bool isRoto() { return rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("roto"); }
 
 QString dollarFormat()
@@ -66,7 +66,17 @@ QString cell(const PlayerArray& cells, int32_t record, int32_t column)
 
 }  // namespace
 
-Top100Presenter::Top100Presenter() { fgRight_.AddListener(this); }
+Top100Presenter::Top100Presenter()
+    : mouse_(fgRight_, {.caption = QStringLiteral("Top 100"),
+                        .idCol = colPlayerId,
+                        .posCol = colPos,
+                        .loadDrag = [this] { return LoadDragGrid(); }}),
+      best_(state_, fgRight_), needs_(state_, fgRight_)
+{
+    fgRight_.Options().Name = QStringLiteral("fgRight");
+    fgRight_.Options().SelectionMode = 1;
+    fgRight_.AddListener(this);
+}
 
 void Top100Presenter::setTitle(const QString& title)
 {
@@ -78,27 +88,26 @@ void Top100Presenter::setTitle(const QString& title)
 void Top100Presenter::readRosteredCount()
 {
     try {
-        rosteredCount_ = rt::CLng(GenericDb::QueryValue(
+        state_.rosteredCount = rt::CLng(GenericDb::QueryValue(
             gLeagueDb, QStringLiteral("select count(*) from ") + Edition::SportCode() + QStringLiteral("Rosters")));
     } catch (const rt::Error& error) {
-        rosteredCount_ = 0;
+        state_.rosteredCount = 0;
         Calculations::WriteErrorLog(QStringLiteral("Top 100: rosters count"), error);
     }
 }
 
 void Top100Presenter::Load()
 {
-    showHidePassCount_ = 0;
+    state_.passCount = 0;
     columnsSized_ = false;
     grid::RedrawScope off(fgRight_);
-    maxListed_ = Edition::IsBaseball() ? 2000 : 100;
+    state_.maxListed = Edition::IsBaseball() ? 2000 : 100;
     readRosteredCount();
-    const rt::Variant stored = rt::Variant(Settings().GetSetting(
-        QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("StripeColor"), QString()));
-    stripeColor_ = rt::IsNumeric(stored) && !rt::CStr(stored).isEmpty() ? grid::OleColor(rt::CLng(stored))
-                                                                        : defaultStripeColor;
+    state_.stripeColor = PaneSettings::StripeColor();
+    state_.selectedTab = tabVAM;
     ColumnSetup();
-    Redraw_FgRight();
+    needs_.NeededColumnSetup();
+    Redraw_Fg();
     fgRight_.AutoSize(0, columnCount - 1);
     columnsSized_ = false;
     setupSortColumns();
@@ -116,7 +125,33 @@ void Top100Presenter::Activate()
 void Top100Presenter::Update()
 {
     grid::RedrawScope off(fgRight_);
+    Redraw_Fg();
+}
+
+void Top100Presenter::Redraw_Fg()
+{
     Redraw_FgRight();
+    if (state_.selectedTab == tabScoringNeeds) {
+        needs_.RefreshCategoryMenu();
+        needs_.Redraw_FgNeeded();
+    } else if (state_.selectedTab == tabBestRemaining) {
+        best_.Redraw_FgBest();
+    }
+}
+
+void Top100Presenter::ShowViewForTab(int tab)
+{
+    state_.selectedTab = tab;
+    if (tab == tabScoringNeeds) {
+        if (!needs_.loaded()) {
+            needs_.LoadNeeded();
+            needs_.Redraw_FgNeeded();
+        }
+    } else if (tab == tabBestRemaining) {
+        if (!best_.loaded())
+            best_.LoadBest();
+        best_.Redraw_FgBest();
+    }
 }
 
 void Top100Presenter::UpdateBB(int16_t playerType, int32_t)
@@ -141,6 +176,8 @@ void Top100Presenter::ColumnSetup()
 
 void Top100Presenter::setupSortColumns()
 {
+    // A click on a heading sorts by it and shows the arrow.
+    fgRight_.Options().ExplorerBar = 5;
     for (int column = 0; column < columnCount; ++column)
         fgRight_.SetColSort(column, SortKind::NumericDescending);
     fgRight_.SetColSort(colADP, SortKind::NumericAscending);
@@ -217,8 +254,8 @@ void Top100Presenter::Redraw_FgRight()
         for (int column = 0; column < columnCount; ++column)
             fgRight_.SetColKey(column, fgRight_.TextMatrix(0, column));
         sortFgRight();
-        if (baseball && fgRight_.Rows() > 101 + rosteredCount_)
-            fgRight_.SetRows(101 + rosteredCount_);
+        if (baseball && fgRight_.Rows() > 101 + state_.rosteredCount)
+            fgRight_.SetRows(101 + state_.rosteredCount);
         if (activated_)
             for (int row = 1; row < fgRight_.Rows(); ++row)
                 PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"),
@@ -240,13 +277,17 @@ void Top100Presenter::Redraw_FgRight()
 
 void Top100Presenter::applyColumnLayout()
 {
-    fgRight_.SetColWidth(colADP, 480);
+    // The number columns keep their fitted width where the fixed one would cut their figures.
+    auto atLeast = [this](int column, grid::Twips width) {
+        fgRight_.SetColWidth(column, std::max(width, fgRight_.ColWidth(column)));
+    };
+    atLeast(colADP, 480);
     fgRight_.SetColWidth(colRK, 330);
     fgRight_.SetColWidth(colPos, 420);
     fgRight_.SetColWidth(colPlayer, Edition::IsBaseball() ? (isRoto() ? 1230 : 1080) : 1495);
     for (int column : {colVAM, colVAM2, colINF})
-        fgRight_.SetColWidth(column, 480);
-    fgRight_.SetColWidth(colEAV, 500);
+        atLeast(column, 480);
+    atLeast(colEAV, 500);
     fgRight_.SetColFormat(colFP04, QStringLiteral("#"));
     fgRight_.SetColFormat(colFP, QStringLiteral("#"));
     fgRight_.SetColFormat(colVAM, QStringLiteral("#.#"));
@@ -269,7 +310,7 @@ void Top100Presenter::sortFgRight()
     colorRows();
 }
 
-void Top100Presenter::colorRows() { GuiUtility::ColorGridRows(fgRight_, 2, 1, 0, stripeColor_); }
+void Top100Presenter::colorRows() { GuiUtility::ColorGridRows(fgRight_, 2, 1, 0, state_.stripeColor); }
 
 void Top100Presenter::renumberRanks()
 {
@@ -302,57 +343,60 @@ void Top100Presenter::AfterSort(int, int) { renumberRanks(); }
 
 void Top100Presenter::UpdateGridShowHide(int32_t playerId)
 {
-    grid::RedrawScope off(fgRight_);
-    const int idCol = fgRight_.ColIndex(QStringLiteral("playerId"));
-    const int posCol = fgRight_.ColIndex(QStringLiteral("POS"));
-    const int draftedCol = fgRight_.ColIndex(QStringLiteral("drafted"));
-    const int frozenCol = fgRight_.ColIndex(QStringLiteral("Frozen"));
-    ++showHidePassCount_;
-    const bool quick = playerId != 0 && showHidePassCount_ <= 20;
-    const bool baseball = Edition::IsBaseball();
-    const QString idText = QString::number(playerId);
-    int shown = 0;
-    for (int row = 1; row < fgRight_.Rows(); ++row) {
-        const QString frozenText = fgRight_.TextMatrix(row, frozenCol);
-        const bool frozen = !frozenText.isEmpty() && rt::IsNumeric(rt::Variant(frozenText)) &&
-                            rt::CDbl(rt::Variant(frozenText)) != 0;
-        if (quick) {
-            if (fgRight_.TextMatrix(row, idCol) != idText)
-                continue;
-            const int32_t team = DraftModule::GetDraftedTeamNumber(idText, fgRight_.TextMatrix(row, posCol));
-            fgRight_.SetRowHidden(row, team >= 0 || frozen);
-            fgRight_.SetTextMatrix(row, draftedCol, QString::number(team));
-            break;
-        }
-        const int32_t team = idCol > 0 ? DraftModule::GetDraftedTeamNumber(fgRight_.TextMatrix(row, idCol),
-                                                                             fgRight_.TextMatrix(row, posCol))
-                                       : -1;
-        const int place = baseball ? row : shown + 1;
-        if (team >= 0 || place > maxListed_) {
-            fgRight_.SetRowHidden(row, true);
-        } else {
-            ++shown;
-            fgRight_.SetRowHidden(row, frozen);
-        }
-        fgRight_.SetTextMatrix(row, draftedCol, QString::number(team));
-    }
-    if (showHidePassCount_ > 20)
-        showHidePassCount_ = 0;
-    if (baseball)
-        renumberRanks();
-    colorRows();
+    ::UpdateGridShowHide(fgRight_, QStringLiteral("fgRight"), playerId, state_);
 }
 
-void Top100Presenter::MarkPlayerDrafted(int32_t playerId, bool drafted)
+void Top100Presenter::MarkPlayerDrafted(grid::GridModel& grid, int32_t playerId, bool drafted)
 {
+    if (&grid == &needs_.fgNeeded() && grid.ColKey(0).isEmpty())
+        needs_.Redraw_FgNeeded();
+    else if (&grid == &best_.fgBest() && grid.ColKey(0).isEmpty())
+        best_.Redraw_FgBest();
+    const int idCol = grid.ColIndex(QStringLiteral("playerId"));
+    const int draftedCol = grid.ColIndex(QStringLiteral("drafted"));
+    if (idCol < 0 || draftedCol < 0)
+        return;
+    grid.SetRedraw(grid::RedrawMode::Off);
     const QString idText = QString::number(playerId);
-    for (int row = 1; row < fgRight_.Rows(); ++row) {
-        if (fgRight_.TextMatrix(row, colPlayerId) != idText)
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, idCol) != idText)
             continue;
         if (row <= 100)
-            fgRight_.SetRowHidden(row, drafted);
-        fgRight_.SetTextMatrix(row, colDrafted, drafted ? QStringLiteral("-1") : QStringLiteral("0"));
+            grid.SetRowHidden(row, drafted);
+        grid.SetTextMatrix(row, draftedCol, drafted ? QStringLiteral("-1") : QStringLiteral("0"));
     }
+}
+
+bool Top100Presenter::LoadDragGrid()
+{
+    if (!gMainForm)
+        return false;
+    const int row = fgRight_.MouseRow();
+    if (row <= 0 || row >= fgRight_.Rows())
+        return false;
+    LoadDragRow(gMainForm->floatingLbl(), row);
+    return true;
+}
+
+void Top100Presenter::LoadDragRow(grid::GridModel& drag, int row)
+{
+    if (drag.Rows() < 1)
+        drag.SetRows(1);
+    using namespace DraftModule;
+    for (int field = 0; field < kFieldsPerTeam; ++field)
+        drag.SetTextMatrix(0, field, QString());
+    const struct {
+        int field;
+        int column;
+    } copied[] = {{fieldId, colPlayerId}, {fieldPlayer, colPlayer}, {fieldPos, colPos}, {fieldEAV, colEAV},
+                  {fieldFP, colFP},       {fieldVAM, colVAM},       {fieldBye, colBye}, {fieldCDM, colCDM},
+                  {fieldDollar, colDollar}, {fieldType, colPlayerType}};
+    for (const auto& pair : copied)
+        drag.SetTextMatrix(0, pair.field, fgRight_.TextMatrix(row, pair.column));
+    const int16_t type = int16_t(rt::Val(fgRight_.TextMatrix(row, colPlayerType)));
+    const int32_t id = int32_t(rt::Val(fgRight_.TextMatrix(row, colPlayerId)));
+    drag.SetTextMatrix(0, fieldRow, QString::number(std::max(0, PlayerDataRowFromId(type, id))));
+    drag.AutoSize(0, kFieldsPerTeam - 1);
 }
 
 void Top100Presenter::UpdatePlayerColor(int32_t playerId)
@@ -379,17 +423,34 @@ void Top100Presenter::setRowHiddenByPlayerId(int32_t playerId, bool hide)
 
 void Top100Presenter::pickEvent(int32_t playerId, bool drafted)
 {
+    // Showing a row again needs the full pass, so the display limit holds.
+    const int32_t passFor = drafted ? playerId : 0;
     grid::RedrawScope off(fgRight_);
-    MarkPlayerDrafted(playerId, drafted);
-    UpdateGridShowHide(playerId);
+    MarkPlayerDrafted(fgRight_, playerId, drafted);
+    UpdateGridShowHide(passFor);
+    if (Edition::IsBaseball()) {
+        grid::RedrawScope needsOff(needs_.fgNeeded());
+        MarkPlayerDrafted(needs_.fgNeeded(), playerId, drafted);
+        needs_.UpdateGridShowHide(passFor);
+    }
+}
+
+void Top100Presenter::formatPlayerRows(int32_t playerId)
+{
+    PlayerModule::FormatPlayerInGrid(fgRight_, QStringLiteral("fgRight"), playerId);
+    if (Edition::IsBaseball())
+        PlayerModule::FormatPlayerInGrid(needs_.fgNeeded(), QStringLiteral("fgNeeded"), playerId);
 }
 
 void Top100Presenter::RecalcCompletedEvent(AppEventClass&)
 {
     readRosteredCount();
-    if (!Edition::IsBaseball())
+    if (!Edition::IsBaseball()) {
         UpdateGridShowHide(0);
-    Update();
+        if (best_.loaded())
+            best_.UpdateGridShowHide(0);
+    }
+    Redraw_Fg();
 }
 
 void Top100Presenter::SettingsChangedEvent()
@@ -407,19 +468,19 @@ void Top100Presenter::LeagueChangedEvent(AppEventClass&)
 
 void Top100Presenter::PlayerFrozenEvent(AppEventClass& record)
 {
-    --rosteredCount_;
+    --state_.rosteredCount;
     setRowHiddenByPlayerId(record.playerId, true);
 }
 
 void Top100Presenter::PlayerUnFrozenEvent(AppEventClass& record)
 {
-    ++rosteredCount_;
+    ++state_.rosteredCount;
     setRowHiddenByPlayerId(record.playerId, false);
 }
 
 void Top100Presenter::RosterClearedEvent()
 {
-    rosteredCount_ = 0;
+    state_.rosteredCount = 0;
     if (Edition::IsBaseball())
         return;
     grid::RedrawScope off(fgRight_);
@@ -431,23 +492,19 @@ void Top100Presenter::RosterClearedEvent()
 
 void Top100Presenter::PlayerDraftedEvent(AppEventClass& record)
 {
-    ++rosteredCount_;
+    ++state_.rosteredCount;
     pickEvent(record.playerId, true);
+    if (state_.selectedTab == tabBestRemaining)
+        best_.Redraw_FgBest();
 }
 
 void Top100Presenter::PlayerUnDraftedEvent(AppEventClass& record)
 {
-    --rosteredCount_;
-    // Showing a row again needs the full pass, so the display limit holds.
-    grid::RedrawScope off(fgRight_);
-    MarkPlayerDrafted(record.playerId, false);
-    UpdateGridShowHide(0);
+    --state_.rosteredCount;
+    pickEvent(record.playerId, false);
 }
 
-void Top100Presenter::ProjectionsEditedEvent(AppEventClass& record)
-{
-    PlayerModule::FormatPlayerInGrid(fgRight_, QStringLiteral("fgRight"), record.playerId);
-}
+void Top100Presenter::ProjectionsEditedEvent(AppEventClass& record) { formatPlayerRows(record.playerId); }
 
 void Top100Presenter::PlayerListUpdatedEvent(AppEventClass& record) { ProjectionsEditedEvent(record); }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "panes/BestRemainingPresenter.h"
+#include "panes/PanePlayerGrid.h"
+#include "panes/PaneShowHide.h"
+#include "panes/ScoringNeedsPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
@@ -9,17 +13,26 @@
 #include <cstdint>
 #include <functional>
 
-// The Top 100 pane's list: every player of every player table ranked by one column (VAM unless a
-// heading was clicked), drafted players hidden and, in football, only the first 100 available
-// players shown. Application events change single rows where they can and re-fill where they must.
+// The Top 100 pane: behind its tabs the Top 100 list, the baseball Scoring Needs view and the
+// Best Remaining view. The list ranks every player of every player table by one column (VAM
+// unless a heading was clicked), drafted players hidden and, in football, only the first 100
+// available players shown. Application events change single rows where they can and re-fill
+// where they must.
 class Top100Presenter : public AppEventListener, private grid::GridListener {
 public:
+    // The tabs in their order; football hides "Scoring Needs".
+    enum Tab { tabVAM = 0, tabScoringNeeds = 1, tabBestRemaining = 2 };
+
     Top100Presenter();
 
     grid::GridModel& grid() { return fgRight_; }
+    PanePlayerGrid& mouse() { return mouse_; }
+    BestRemainingPresenter& best() { return best_; }
+    ScoringNeedsPresenter& needs() { return needs_; }
     const QString& title() const { return title_; }
-    int32_t rosteredCount() const { return rosteredCount_; }
+    int32_t rosteredCount() const { return state_.rosteredCount; }
     int32_t sortColumn() const { return sortColumn_; }
+    int selectedTab() const { return state_.selectedTab; }
     // Told whenever the title changes.
     void SetTitleChanged(std::function<void(const QString&)> changed) { titleChanged_ = std::move(changed); }
 
@@ -30,11 +43,20 @@ public:
     void UpdateBB(int16_t playerType, int32_t projectionsRow);
     void UpdatePlayerColor(int32_t playerId);
     void ColumnSetup();
+    // The Top 100 list, then the view of the selected tab.
+    void Redraw_Fg();
     void Redraw_FgRight();
+    // The tab strip's change of selection; the first choice of a view sets it up.
+    void ShowViewForTab(int tab);
     // Hides drafted players and, in football, every row after the display limit; playerId 0 for a
     // full pass, else the quick path touches only that player's row (every 21st call is full).
     void UpdateGridShowHide(int32_t playerId);
-    void MarkPlayerDrafted(int32_t playerId, bool drafted);
+    void MarkPlayerDrafted(grid::GridModel& grid, int32_t playerId, bool drafted);
+    // A drag of the row under the pointer: the player into the main window's drag grid, so the
+    // roster board's drop drafts him.
+    bool LoadDragGrid();
+    // The player of a data row into row 0 of a 14-column drag grid.
+    void LoadDragRow(grid::GridModel& drag, int row);
 
     void RecalcCompletedEvent(AppEventClass& record) override;
     void SettingsChangedEvent() override;
@@ -62,16 +84,17 @@ private:
     void setRowHiddenByPlayerId(int32_t playerId, bool hide);
     void colorRows();
     void pickEvent(int32_t playerId, bool drafted);
+    void formatPlayerRows(int32_t playerId);
 
     grid::GridModel fgRight_;
+    Top100PaneState state_;
+    PanePlayerGrid mouse_;
+    BestRemainingPresenter best_;
+    ScoringNeedsPresenter needs_;
     QString title_;
     std::function<void(const QString&)> titleChanged_;
     int32_t sortColumn_ = 0;
     bool sortAscending_ = false;
-    int32_t rosteredCount_ = 0;
-    int32_t maxListed_ = 100;
-    grid::OleColor stripeColor_ = 0;
     bool columnsSized_ = false;
     bool activated_ = false;
-    int32_t showHidePassCount_ = 0;
 };

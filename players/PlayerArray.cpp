@@ -12,9 +12,9 @@ const QString source = QStringLiteral("PlayerArray");
 
 }  // namespace
 
-void PlayerArray::check(int32_t record, int32_t column)
+void PlayerArray::check(int32_t record, int32_t column) const
 {
-    if (record < 0 || record >= recordSlots || column < 0 || column >= columnSlots)
+    if (record < 0 || (record >= recordSlots && !unbounded_) || column < 0 || column >= columnSlots)
         rt::Raise(rt::errSubscript, {}, source);
 }
 

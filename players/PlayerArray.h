@@ -14,7 +14,7 @@
 // loops and the numeric sorts do not parse the same text again and again. A number written with
 // SetNumber is the text NumberText makes of it, but the text is made only when it is read.
 //
-// An index outside the slots raises rt::Error 9.
+// An index outside the slots raises rt::Error 9 (records: unless unbounded).
 class PlayerArray {
 public:
     static constexpr int32_t recordSlots = 2501;
@@ -38,6 +38,10 @@ public:
     // without a time from 1899 on; none where the text must decide.
     std::optional<rt::Date> TextDate(int32_t record, int32_t column) const;
 
+    // Lets records past the record slots be written and read (the compact candidate tables, which
+    // hold every player of every type).
+    void SetUnbounded(bool unbounded) { unbounded_ = unbounded; }
+
     void Set(int32_t record, int32_t column, rt::Variant value);
     // The same as Set with rt::NumberText(value).
     void SetNumber(int32_t record, int32_t column, double value);
@@ -58,10 +62,11 @@ private:
     };
     const Cell* find(int32_t record, int32_t column) const;
     Cell& slot(int32_t record, int32_t column);
-    static void check(int32_t record, int32_t column);
+    void check(int32_t record, int32_t column) const;
     static void read(const Cell& cell);
     static void makeText(const Cell& cell);
 
     std::vector<std::vector<Cell>> records_;
     size_t widest_ = 0;
+    bool unbounded_ = false;
 };

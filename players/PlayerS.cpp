@@ -106,6 +106,8 @@ void PlayerS::columnsChanged()
 void PlayerS::ClearTable()
 {
     columnsChanged();
+    compact_ = false;
+    players_.SetUnbounded(false);
     rows_ = 0;
     cols_ = 5;
     frozenCol_ = -1;
@@ -123,7 +125,9 @@ void PlayerS::SetAllDirty(bool dirty)
 
 void PlayerS::checkRecord(int32_t record) const
 {
-    if (record < 0 || record >= recordSlots)
+    // A compact table's limit grows with it.
+    const int32_t limit = compact_ ? int32_t(rowDirty_.size()) : recordSlots;
+    if (record < 0 || record >= limit)
         rt::Raise(rt::errSubscript, {}, source);
 }
 
@@ -435,6 +439,8 @@ void PlayerS::DumpToFile(const QString& path) const
 void PlayerS::SetupDummyArray()
 {
     columnsChanged();
+    compact_ = true;
+    players_.SetUnbounded(true);
     cols_ = 11;
     rows_ = 0;
     playerIdCol_ = 0;
@@ -458,6 +464,8 @@ void PlayerS::AddPlayerByValue(int32_t playerId, int16_t playerType, const QStri
                                double percentile, const QString& drafted, int32_t rowInFull)
 {
     const int32_t r = rows_;
+    if (size_t(r) >= rowDirty_.size())
+        rowDirty_.resize(size_t(r) * 2, false);
     checkRecord(r);
     rowOrder_.resize(size_t(r) + 1);
     rowOrder_[r] = r;

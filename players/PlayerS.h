@@ -136,7 +136,7 @@ public:
     void DumpToFile(const QString& path) const;
 
     // The compact candidate table of the mock draft: twelve fixed role columns (the record index
-    // in the full table last, outside cols), filled one candidate at a time.
+    // in the full table last, outside cols), filled one candidate at a time, any number of them.
     void SetupDummyArray();
     void AddPlayerByValue(int32_t playerId, int16_t playerType, const QString& name, const QString& position,
                           double vam, double effVam, double fantasyPoints, double eav, double adp, double percentile,
@@ -188,6 +188,7 @@ private:
     PlayerArray origPlayers_;
     std::array<std::unique_ptr<ColumnInfo>, columnSlots> colInfos_;
     int32_t rows_ = 0;
+    bool compact_ = false;
     int32_t cols_ = 0;
     uint64_t layoutVersion_ = 0;
     IndexVector rowOrder_;

@@ -2,6 +2,7 @@
 
 #include "common/AppEventClass.h"
 #include "platform/grid/GridTypes.h"
+#include "projections/HistoricalRowTitles.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,8 @@ public:
     virtual ~DetailPanes() = default;
     // Sets the history pane up for the player type (baseball: also the tabs by the in-season mode).
     virtual void Setup(int16_t /*playerType*/) {}
-    // Shows the player of that row of the projections list of the player type.
-    virtual void ChangePlayer(int /*gridRow*/, int16_t /*playerType*/) {}
+    // Shows the player of that display row of the list (the player type); row -1: none given.
+    virtual void ChangePlayer(int16_t /*list*/, int /*row*/) {}
     // "Impact", "Forecaster" or "Historical"; any other name does nothing.
     virtual void ChangeTab(const QString& /*name*/) {}
     // Lays the tabs out again to the control's width.
@@ -30,8 +31,9 @@ public:
     virtual void PlayerUnDraftedEvent(AppEventClass& /*record*/) {}
     // The window's layout moves the control onto its rectangle (twips of the window).
     virtual void Move(const Rect& /*rect*/) {}
-    // The season titles of the history grid's rows 1 to 5; row 1 is the projection.
-    virtual QStringList HistoricalRowTitles() const { return {}; }
+    // The season titles of the history grid's rows 1 to 5; row 1 is the projection. The league's
+    // titles until the history pane shows its own.
+    virtual QStringList HistoricalRowTitles() const { return ReadHistoricalRowTitles(); }
 };
 
 // The selected player's detail display (name line, notes, chart): the calls the list handlers make

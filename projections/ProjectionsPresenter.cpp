@@ -33,6 +33,9 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerOverrides.h"
 #include "players/PlayerS.h"
+#include "platform/xlsx/Workbook.h"
+#include "projections/DetailArea.h"
+#include "projections/ListsWorkbook.h"
 #include "projections/PlayerFlags.h"
 #include "projections/ProjectionsView.h"
 #include "shell/MainFormPresenter.h"
@@ -54,7 +57,6 @@ const QString draftSection = QStringLiteral("Setting");
 
 ProjectionsView nullView;
 DetailPanes emptyPanes;
-PlayerDetails emptyDetails;
 
 QString leagueText(const char* key)
 {
@@ -87,6 +89,7 @@ public:
     void AfterUserResize(int, int col) override { owner_.AfterUserResize(list_, col); }
     void MouseDown(int button, int, double, double) override { owner_.MouseDown(list_, button); }
     void MouseUp(int button, int, double, double) override { owner_.MouseUp(list_, button); }
+    void MouseMove(int, int, double, double) override { owner_.MouseMove(list_); }
 
 private:
     ProjectionsPresenter& owner_;
@@ -141,7 +144,10 @@ private:
 };
 
 ProjectionsPresenter::ProjectionsPresenter(ProjectionsView* view, const QString& lookupFolder)
-    : view_(view), lookupFolder_(lookupFolder), recalcEvents_(std::make_unique<LoadingEvents>(*this))
+    : view_(view),
+      lookupFolder_(lookupFolder),
+      detailArea_(std::make_unique<DetailArea>(*this)),
+      recalcEvents_(std::make_unique<LoadingEvents>(*this))
 {
     for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
         gridEvents_.push_back(std::make_unique<GridEvents>(*this, t));
@@ -186,7 +192,54 @@ DetailPanes& ProjectionsPresenter::panes() const
 
 PlayerDetails& ProjectionsPresenter::details() const
 {
-    return details_ ? *details_ : emptyDetails;
+    return details_ ? *details_ : *detailArea_;
+}
+
+DetailPanes& ProjectionsPresenter::topProjCtl1() const
+{
+    return panes();
+}
+
+void ProjectionsPresenter::LayoutDetailArea()
+{
+    ProjectionsLayout::ArrangeDetailArea(layout_, Edition::IsBaseball());
+    view().ControlsChanged();
+}
+
+QString ProjectionsPresenter::GetCurrentTabSel() const
+{
+    return captionOnShow();
+}
+
+void ProjectionsPresenter::PlotCharDataByField(grid::GridModel& grd, int row, const QString& pos, const QString& field,
+                                               const rt::Variant& currval)
+{
+    detailArea_->Chart().PlotCharDataByField(grd, row, pos, field, currval, panes().HistoricalRowTitles());
+    DetailsChanged();
+}
+
+void ProjectionsPresenter::DisplayLastPlayer()
+{
+    details().DisplayLastPlayer();
+}
+
+void ProjectionsPresenter::DetailsChanged()
+{
+    view().DetailsChanged();
+}
+
+void ProjectionsPresenter::SetGridTooltip(int16_t list, const QString& text)
+{
+    view().SetGridTooltip(list, text);
+}
+
+void ProjectionsPresenter::MouseMove(int16_t list)
+{
+    try {
+        detailArea_->MouseMove(list);
+    } catch (const rt::Error&) {
+        // Tooltips never report.
+    }
 }
 
 QString ProjectionsPresenter::captionOnShow() const
@@ -209,10 +262,9 @@ void ProjectionsPresenter::Form_Load()
 {
     DataCheck::DebugBox(QStringLiteral("Loading projections"));
     loading_ = true;
-    detailReady_ = false;
+    advancedGridReady_ = false;
     frozenState_ = false;
-    lastRow_ = 1;
-    lastCol_ = 1;
+    detailArea_->Reset(1, QStringLiteral("$"));
     currentList_ = 0;
     DataCheck::DebugMessage(QStringLiteral("7"));
     readStripeColor();
@@ -243,8 +295,8 @@ void ProjectionsPresenter::Form_Load()
         Calculations::WriteErrorLog(QStringLiteral("frmProjections.Form_Load"), e);
     }
     DataCheck::DebugMessage(QStringLiteral("13"));
-    lastCol_ = PlayerGrid(0).ColIndex(leagueText("fantasySystem") == QLatin1String("fantasy") ? QStringLiteral("FP")
-                                                                                             : QStringLiteral("TPX"));
+    detailArea_->SetLastCol(PlayerGrid(0).ColIndex(
+        leagueText("fantasySystem") == QLatin1String("fantasy") ? QStringLiteral("FP") : QStringLiteral("TPX")));
     for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
         DataCheck::DebugBox(QStringLiteral("5: ") + QString::number(t));
         grids_[size_t(t)].Options().ExplorerBar = 5;
@@ -507,7 +559,7 @@ void ProjectionsPresenter::NewCalcType()
 
 void ProjectionsPresenter::Activate()
 {
-    if (detailReady_)
+    if (advancedGridReady_)
         return;
     DataCheck::DebugMessage(QStringLiteral("71"));
     int first = 0;
@@ -518,9 +570,10 @@ void ProjectionsPresenter::Activate()
     ShowList(first);
     DataCheck::DebugMessage(QStringLiteral("72"));
     grid::GridModel& grid = PlayerGrid(0);
-    if (lastRow_ < grid.Rows() && grid.Rows() > 1) {
-        grid.SetRow(lastRow_);
-        details().ShowPlayerDetails(0, lastRow_, lastCol_);
+    const int lastRow = detailArea_->lastRow();
+    if (lastRow < grid.Rows() && grid.Rows() > 1) {
+        grid.SetRow(lastRow);
+        details().ShowPlayerDetails(0, lastRow, detailArea_->lastCol());
     }
     DataCheck::DebugMessage(QStringLiteral("73"));
 }
@@ -529,9 +582,7 @@ void ProjectionsPresenter::RowChanged(int16_t list, int newRow, int newCol)
 {
     if (rowChangeOff_ || loading_)
         return;
-    detailReady_ = true;
-    lastRow_ = newRow;
-    lastCol_ = newCol;
+    advancedGridReady_ = true;
     details().ShowPlayerDetails(list, newRow, newCol);
 }
 
@@ -1259,6 +1310,22 @@ void ProjectionsPresenter::PrintIt(bool colour)
 
 // ---- detail area and layout
 
+void ProjectionsPresenter::DisplayInExcel()
+{
+    xlsx::Workbook book;
+    ListsWorkbook::Fill(*this, book);
+    bool opened = false;
+    QString path;
+    try {
+        path = book.Show(opened, QStringLiteral("Projections"));
+    } catch (const rt::Error& e) {
+        Messages().ShowMessage(QStringLiteral("Excel not installed 1, ") + e.description(), 0, QString(), 0);
+        return;
+    }
+    if (!opened)
+        Messages().ShowMessage(QStringLiteral("Excel not installed 2:") + path, 0, QString(), 0);
+}
+
 void ProjectionsPresenter::btnHideTopClick()
 {
     view().FocusGrid(ListOnShow());
@@ -1293,4 +1360,14 @@ void ProjectionsPresenter::ChooseColumns()
 void ProjectionsPresenter::HideChooseColumns()
 {
     view().HideColumnChooser();
+}
+
+int ProjectionsPresenter::lastRow() const
+{
+    return detailArea_->lastRow();
+}
+
+int ProjectionsPresenter::lastCol() const
+{
+    return detailArea_->lastCol();
 }

@@ -3,6 +3,7 @@
 #include "common/AppEventClass.h"
 #include "common/AppEventRaiser.h"
 #include "platform/grid/GridModel.h"
+#include "platform/runtime/Variant.h"
 #include "projections/DetailPanes.h"
 #include "projections/ListButtons.h"
 #include "projections/ListSortState.h"
@@ -22,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+class DetailArea;
 class PlayerS;
 class ProjectionsView;
 
@@ -47,9 +49,29 @@ public:
     ProjectionsPresenter(const ProjectionsPresenter&) = delete;
     ProjectionsPresenter& operator=(const ProjectionsPresenter&) = delete;
 
-    // Seams of the detail area; not owned, nullptr for the empty ones.
+    // Seams of the detail area; not owned. Without panes the window holds the empty control;
+    // without details its own detail area shows the player.
     void SetDetailPanes(DetailPanes* panes);
     void SetPlayerDetails(PlayerDetails* details);
+    DetailArea& detailArea() { return *detailArea_; }
+    const DetailArea& detailArea() const { return *detailArea_; }
+    // The detail control (the empty one while the panes have set none).
+    DetailPanes& topProjCtl1() const;
+    // Places the detail control, the advanced grid, the notes and the games frames.
+    void LayoutDetailArea();
+    // The caption of the list button on show ("QB", "Team Def").
+    QString GetCurrentTabSel() const;
+    // Charts the field's seasons for the player in the grid's row beside his position's average,
+    // with currval as this season's value; the history pane calls it for a clicked statistic.
+    void PlotCharDataByField(grid::GridModel& grd, int row, const QString& pos, const QString& field,
+                             const rt::Variant& currval);
+    // Shows the player last shown again (row 1 of the first list after the start).
+    void DisplayLastPlayer();
+    // The detail area changed (name line, pictures, games, chart): the window shows it again.
+    void DetailsChanged();
+    void SetGridTooltip(int16_t list, const QString& text);
+    // The mouse moved over a list grid: its tooltip follows the cell.
+    void MouseMove(int16_t list);
 
     // Start-up and set-up.
     void Form_Load();
@@ -104,6 +126,8 @@ public:
     void ValidateEdit(int16_t list, int row, int col, bool& cancel);
     void AfterEdit(int16_t list, int row, int col);
     bool IsDummyPlayer(int16_t list, int row, int col) const;
+    // A cell changed outside the editor (a placeholder renamed): Save is offered.
+    void SetUnsavedEdits() { unsavedEdits_ = true; }
     void Revert();
     // The main window's revert: the selected row of the list on show, when it has overrides.
     void RevertSelected();
@@ -158,8 +182,11 @@ public:
     void FilterChangedEvent() override;
     void PlayerListUpdatedEvent(AppEventClass& record) override;
 
-    // Print.
+    // Print and export.
     void PrintIt(bool colour);
+    // The lists as a new workbook opened with the desktop's program; messages when it cannot be
+    // written or opened.
+    void DisplayInExcel();
     QString PrintDocumentName(int16_t list) const;
 
     // Detail area and layout.
@@ -175,8 +202,8 @@ public:
     QString GamesCaption() const { return gamesCaption_; }
     bool chkHideDraftedValue() const { return chkHideDrafted_; }
     grid::OleColor StripeColor() const { return stripeColor_; }
-    int lastRow() const { return lastRow_; }
-    int lastCol() const { return lastCol_; }
+    int lastRow() const;
+    int lastCol() const;
     bool unsavedEdits() const { return unsavedEdits_; }
 
 private:
@@ -205,6 +232,7 @@ private:
     QString lookupFolder_;
     DetailPanes* panes_ = nullptr;
     PlayerDetails* details_ = nullptr;
+    std::unique_ptr<DetailArea> detailArea_;
     std::unique_ptr<LoadingEvents> recalcEvents_;
     std::unique_ptr<FullRecalculation> recalculation_;
 
@@ -228,13 +256,11 @@ private:
     bool loading_ = false;
     bool loadComplete_ = false;
     bool frozenState_ = false;
-    bool detailReady_ = false;
+    bool advancedGridReady_ = false;
     bool rowChangeOff_ = false;
     bool mlbRosteredOnly_ = false;
     bool chkMLBRosteredVisible_ = false;
     bool chkHideDrafted_ = true;
-    int lastRow_ = 1;
-    int lastCol_ = 1;
     QString caption_ = QStringLiteral("Projections");
     QString gamesCaption_;
 };

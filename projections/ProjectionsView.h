@@ -29,6 +29,10 @@ public:
     virtual void PrintGrid(grid::GridModel& /*grid*/, const QString& /*documentName*/) {}
     virtual void ShowColumnChooser(int16_t /*playerType*/, grid::GridModel& /*grid*/) {}
     virtual void HideColumnChooser() {}
+    // The detail area's name line, pictures, games or chart changed.
+    virtual void DetailsChanged() {}
+    // The balloon of the list's grid; empty for none.
+    virtual void SetGridTooltip(int16_t /*list*/, const QString& /*text*/) {}
     // Shows the player menu at the pointer; none headless.
     virtual PlayerMenuPopup* MenuPopup() { return nullptr; }
 };

@@ -4,7 +4,10 @@
 #include "common/Edition.h"
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
+#include "gridui/BalloonTooltips.h"
+#include "gridui/QtToolTipWindows.h"
 #include "gridui/QuickDraft.h"
+#include "gridui/ToolTips.h"
 #include "gridui/frmChooseColumns.h"
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "platform/gridview/GridPictures.h"
@@ -12,7 +15,12 @@
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 #include "platform/runtime/Error.h"
+#include "projections/AddPlayerPresenter.h"
+#include "projections/DetailArea.h"
+#include "projections/DetailAreaView.h"
 #include "projections/PlayerFlags.h"
+#include "projections/QtDetailPictures.h"
+#include "projections/frmAddPlayer.h"
 #include "shell/CommandRegistry.h"
 #include "shell/QtWindowFactories.h"
 #include "shell/QtWorkspace.h"
@@ -22,7 +30,10 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -31,6 +42,12 @@
 namespace {
 
 constexpr int pictureSize = 14;
+
+DetailControlFactory& detailControlFactory()
+{
+    static DetailControlFactory factory;
+    return factory;
+}
 
 // The row flag pictures, drawn by the program: keeper, injury, rookie, avoid, up, down, idea and
 // the blank one, in the order of PlayerFlags::pictureKeys.
@@ -94,6 +111,7 @@ void registerPictures()
 {
     for (int i = 0; i < 8; ++i)
         grid::GridPictures::Register(QLatin1String(PlayerFlags::pictureKeys[i]), flagPicture(i));
+    RegisterDetailPictures();
 }
 
 }  // namespace
@@ -105,6 +123,11 @@ frmProjections::frmProjections(QWidget* parent, const QString& lookupFolder)
     setWindowTitle(QStringLiteral("Projections"));
     registerPictures();
     build();
+    // The place of the window is kept when the program ends.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (loaded_)
+            FormPlacement::SaveFormPlacement(*this);
+    });
     // The window sees every key of its controls first, as Quick Draft's F2 needs.
     qApp->installEventFilter(this);
 }
@@ -128,6 +151,11 @@ void frmProjections::build()
     QFont nameFont(QStringLiteral("Verdana"));
     nameFont.setPointSize(12);
     lblPlayerName_->setFont(nameFont);
+    detailView_ = std::make_unique<DetailAreaView>(frameTop_);
+    if (detailControlFactory()) {
+        topProjCtl1_ = detailControlFactory()(presenter_, frameTop_);
+        presenter_.SetDetailPanes(topProjCtl1_.panes);
+    }
 
     frameSort_ = new QFrame(frameTop_);
     frameSort_->setFrameShape(QFrame::StyledPanel);
@@ -167,9 +195,13 @@ void frmProjections::build()
     });
 
     frameGrid_ = new QFrame(this);
+    tooltipWindows_ = std::make_unique<QtToolTipWindows>();
     for (int16_t t = 0; t < int16_t(playerGrids_.size()); ++t) {
         playerGrids_[size_t(t)] = new grid::GridView(presenter_.PlayerGrid(t), frameGrid_);
+        // The balloons know their control by its name.
+        playerGrids_[size_t(t)]->setObjectName(QStringLiteral("PlayerGrid%1").arg(t));
         playerGrids_[size_t(t)]->hide();
+        gridTooltips_.push_back(std::make_unique<ToolTips>(*tooltipWindows_));
     }
 }
 
@@ -188,6 +220,9 @@ void frmProjections::place()
     frameTop_->setGeometry(pixels(c.frameTop));
     frameTop_->setVisible(presenter_.DetailsVisible());
     lblPlayerName_->setGeometry(pixels(c.lblPlayerName));
+    if (topProjCtl1_.widget)
+        topProjCtl1_.widget->setGeometry(pixels(c.topProjCtl));
+    detailView_->Place(c, dpi);
     frameSort_->setGeometry(pixels(c.frameSort));
     btnFrame_->setGeometry(pixels(c.btnFrame));
     for (size_t i = 0; i < btnList_.size() && i < c.listButtons.size(); ++i)
@@ -239,6 +274,63 @@ void frmProjections::ControlsChanged()
         playerGrids_[size_t(t)]->setVisible(presenter_.GridVisible(t));
     syncing_ = false;
     place();
+}
+
+void frmProjections::DetailsChanged()
+{
+    lblPlayerName_->setText(presenter_.detailArea().display().playerName);
+    detailView_->Show(presenter_.detailArea(), presenter_.GamesCaption());
+}
+
+void frmProjections::SetGridTooltip(int16_t list, const QString& text)
+{
+    GuiHelper::SetBalloonTooltip(*gridTooltips_[size_t(list)], playerGrids_[size_t(list)], text);
+}
+
+bool frmProjections::DisplayInExcel()
+{
+    ensureLoaded();
+    presenter_.DisplayInExcel();
+    return true;
+}
+
+const QWidget* frmProjections::frame() const
+{
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(parentWidget()))
+        return sub;
+    return this;
+}
+
+QRect frmProjections::NormalGeometry() const
+{
+    const QWidget* w = frame();
+    return w->isMaximized() || w->isMinimized() ? w->normalGeometry() : w->geometry();
+}
+
+int frmProjections::WindowState() const
+{
+    const QWidget* w = frame();
+    if (w->isMinimized())
+        return 1;
+    return w->isMaximized() ? 2 : 0;
+}
+
+void frmProjections::SetNormalGeometry(const QRect& geometry)
+{
+    const_cast<QWidget*>(frame())->setGeometry(geometry);
+}
+
+double frmProjections::LogicalDpi() const
+{
+    return logicalDpiX() > 0 ? logicalDpiX() : 96;
+}
+
+bool frmProjections::IsOnScreen(const QRect& geometry) const
+{
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(geometry))
+            return true;
+    return false;
 }
 
 void frmProjections::ensureLoaded()
@@ -439,6 +531,11 @@ bool frmProjections::eventFilter(QObject* object, QEvent* event)
     return QWidget::eventFilter(object, event);
 }
 
+void frmProjections::SetDetailControlFactory(DetailControlFactory factory)
+{
+    detailControlFactory() = std::move(factory);
+}
+
 void frmProjections::Register()
 {
     // Created hidden; the shell keeps it in gProjections.
@@ -461,5 +558,14 @@ void frmProjections::Register()
     CommandRegistry::Register(187, [](CommandControl&) {
         if (auto* window = dynamic_cast<frmProjections*>(gProjections))
             window->presenter().RecalcAll();
+    });
+    // Add Player: a fresh dialog each time, modal over the main window.
+    CommandRegistry::Register(237, [](CommandControl&) {
+        auto* window = dynamic_cast<frmProjections*>(gProjections);
+        if (!window)
+            return;
+        window->ensureLoaded();
+        frmAddPlayer dialog(window->presenter(), window->window());
+        dialog.exec();
     });
 }

@@ -2,15 +2,20 @@
 
 #include "projections/ProjectionsPresenter.h"
 #include "projections/ProjectionsView.h"
+#include "shell/FormPlacement.h"
 #include "shell/ProjectionsWindow.h"
 
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class DetailAreaView;
 class QCheckBox;
+class QtToolTipWindows;
+class ToolTips;
 class QFrame;
 class QLabel;
 class QPrinter;
@@ -21,9 +26,17 @@ namespace grid {
 class GridView;
 }
 
+// The detail control the detail panes put into the window's detail area: its widget, which the
+// window takes as a child and places, and the calls the window makes of it (owned by the widget).
+struct DetailControl {
+    QWidget* widget = nullptr;
+    DetailPanes* panes = nullptr;
+};
+using DetailControlFactory = std::function<DetailControl(ProjectionsPresenter& projections, QWidget* parent)>;
+
 // The "Projections" window: the detail area with the sort bar, the position buttons and one player
 // grid per player type, over ProjectionsPresenter. The close box only hides it.
-class frmProjections : public QWidget, public ProjectionsWindow, private ProjectionsView {
+class frmProjections : public QWidget, public ProjectionsWindow, private ProjectionsView, private PlacedWindow {
     Q_OBJECT
 public:
     explicit frmProjections(QWidget* parent = nullptr, const QString& lookupFolder = {});
@@ -45,6 +58,7 @@ public:
     bool SupportsSave() const override { return presenter_.SupportsSave(); }
     void Save() override;
     bool PrintIt(bool showDialog) override;
+    bool DisplayInExcel() override;
     // ProcessingProjections
     void Freeze() override { presenter_.Freeze(); }
     void UnFreeze() override { presenter_.UnFreeze(); }
@@ -58,11 +72,13 @@ public:
     void ResetSortColPositions() override;
     void NewCalcType() override;
     void CheckSaveChanges(bool& cancel) override;
-    void DisplayLastPlayer() override {}
+    void DisplayLastPlayer() override { presenter_.DisplayLastPlayer(); }
     void HideChooseColumns() override { presenter_.HideChooseColumns(); }
 
     // Registers the window's factory with the shell and its commands with the command registry.
     static void Register();
+    // The detail panes set their control's maker at program start; windows made later host it.
+    static void SetDetailControlFactory(DetailControlFactory factory);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +97,18 @@ private:
     PlayerMenuPopup* MenuPopup() override;
     void ShowColumnChooser(int16_t playerType, grid::GridModel& grid) override;
     void HideColumnChooser() override;
+    void DetailsChanged() override;
+    void SetGridTooltip(int16_t list, const QString& text) override;
+
+    // PlacedWindow: the workspace's sub-window when the window has one.
+    QString PlacementName() const override { return QStringLiteral("frmProjections"); }
+    QRect NormalGeometry() const override;
+    int WindowState() const override;
+    void SetNormalGeometry(const QRect& geometry) override;
+    void ShowMaximized() override { Maximize(); }
+    double LogicalDpi() const override;
+    bool IsOnScreen(const QRect& geometry) const override;
+    const QWidget* frame() const;
 
     // The window loads on its first use, once the league and its player tables are open.
     void ensureLoaded();
@@ -90,7 +118,12 @@ private:
 
     ProjectionsPresenter presenter_;
     QFrame* frameTop_ = nullptr;
+    DetailControl topProjCtl1_;
     QLabel* lblPlayerName_ = nullptr;
+    std::unique_ptr<DetailAreaView> detailView_;
+    std::unique_ptr<QtToolTipWindows> tooltipWindows_;
+    // The balloon of each list grid (gWindowTooltips of the lists).
+    std::vector<std::unique_ptr<ToolTips>> gridTooltips_;
     QFrame* frameSort_ = nullptr;
     std::array<QPushButton*, SortBar::buttonCount> cmdSort_{};
     std::array<QLabel*, SortBar::buttonCount> lblSort_{};

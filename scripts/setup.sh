@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth unzip
   poppler-utils
+  qtkeychain-qt6-dev
 )
 
 missing=()

@@ -20,7 +20,6 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
 #include "league/LeagueInfo.h"
-#include "online/link/Comm.h"
 #include "platform/runtime/Convert.h"
 #include "players/InSeasonCalcs.h"
 #include "players/InSeasonModule.h"
@@ -30,6 +29,7 @@
 #include "shell/CommandStates.h"
 #include "shell/CommandTable.h"
 #include "shell/HourglassScope.h"
+#include "shell/LinkRefusal.h"
 #include "shell/LoggedCall.h"
 #include "shell/MainFormView.h"
 #include "shell/MainModule.h"
@@ -91,7 +91,7 @@ void debugLog(const QString& text)
 }  // namespace
 
 MainFormPresenter::MainFormPresenter(MainFormView& view, CountdownTimer& countdownTimer, SoundSink& sounds,
-                                     ShellWindowFactory* windows)
+                                     ShellWindowFactory* windows, ShellProgram program)
     : view_(view),
       windows_(windows),
       countdown_(countdownTimer, sounds),
@@ -108,6 +108,7 @@ MainFormPresenter::MainFormPresenter(MainFormView& view, CountdownTimer& countdo
             controls_[item.id].visible = !item.hidden;
         }
     registerOwnCommands();
+    services_ = std::make_unique<ShellServiceCommands>(view_, std::move(program), [this] { InvokeDelayedEnd(); });
     gMainForm = this;
     SetAppEventRaiser(&broadcast_);
     SetDraftWindows(&draftWindows_);
@@ -124,6 +125,7 @@ MainFormPresenter::~MainFormPresenter()
     for (int id : ownCommands)
         CommandRegistry::Unregister(id);
     CommandRegistry::Unregister(CommandTable::ProjectionsId);
+    services_.reset();
     gMainForm = nullptr;
 }
 
@@ -227,10 +229,25 @@ void MainFormPresenter::buildCommandBars()
     gStatPeriod = InSeasonModule::GetPeriodCode(periodName);
     FormPlacement::RestoreMainPlacement(view_);
     const bool points = rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("fantasy");
-    view_.BuildCommandBars(periodName, CommandTable::Top100Title(Edition::IsBaseball(), inSeason, periodName), points);
+    const std::vector<StoredReports::MenuItem> reports = StoredReports::ReportItems(gLeagueDb);
+    const std::vector<StoredReports::MenuItem> videos = StoredReports::VideoItems(gLeagueDb);
+    addStoredControls(reports);
+    addStoredControls(videos);
+    services_->RegisterStoredItems(reports, videos);
+    view_.BuildCommandBars(periodName, CommandTable::Top100Title(Edition::IsBaseball(), inSeason, periodName), points,
+                           reports, videos);
     view_.ShowStatPeriod(periodName);
     view_.ShowStatPeriodButton(inSeason);
     view_.SelectPane(top100Pane);
+}
+
+void MainFormPresenter::addStoredControls(const std::vector<StoredReports::MenuItem>& items)
+{
+    for (const StoredReports::MenuItem& item : items) {
+        CommandControl& control = Control(item.id);
+        control.caption = item.caption;
+        control.parameter = item.parameter;
+    }
 }
 
 void MainFormPresenter::Activate()
@@ -353,6 +370,11 @@ void MainFormPresenter::PaneAttached(int paneId, PaneWindow* window)
         paneForms_[size_t(paneId - 1)] = window;
 }
 
+ShellDialogs& MainFormPresenter::dialogs()
+{
+    return view_;
+}
+
 CommandControl& MainFormPresenter::Control(int id)
 {
     CommandControl& control = controls_[id];
@@ -363,10 +385,7 @@ CommandControl& MainFormPresenter::Control(int id)
 bool MainFormPresenter::refusedWhileLinkRuns(int id) const
 {
     const auto refusal = linkRefusals().find(id);
-    if (refusal == linkRefusals().end() || !Comm::IsLinkRunning())
-        return false;
-    Shared::ShowMessage(refusal->second, 0, Shared::ProgramTitle, {}, 0, 32);
-    return true;
+    return refusal != linkRefusals().end() && LinkRefusal::Refused(refusal->second);
 }
 
 void MainFormPresenter::OnCommandExecute(int id)

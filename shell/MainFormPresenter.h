@@ -6,6 +6,7 @@
 #include "shell/CommandStates.h"
 #include "shell/DraftCountdown.h"
 #include "shell/ShellDraftWindows.h"
+#include "shell/ShellServiceCommands.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,8 +14,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 class MainFormView;
+class ShellDialogs;
 class PaneWindow;
 class ShellWindowFactory;
 class WebUpdateWindow;
@@ -29,7 +32,7 @@ public:
     enum class CloseReason { User, Program, System };
 
     MainFormPresenter(MainFormView& view, CountdownTimer& countdownTimer, SoundSink& sounds,
-                      ShellWindowFactory* windows = nullptr);
+                      ShellWindowFactory* windows = nullptr, ShellProgram program = {});
     ~MainFormPresenter();
     MainFormPresenter(const MainFormPresenter&) = delete;
     MainFormPresenter& operator=(const MainFormPresenter&) = delete;
@@ -60,6 +63,8 @@ public:
     void RefreshCommandStates();
     void ExecuteMenuItem(int16_t id, bool clearCheckFirst);
 
+    // The main window's dialogs, for other windows' commands (the restore's folder chooser).
+    ShellDialogs& dialogs();
     DraftCountdown& countdown() { return countdown_; }
     AppEventBroadcast& broadcast() { return broadcast_; }
     // Carries the dragged player row: one column per field of a roster-board block.
@@ -71,6 +76,7 @@ private:
     // What the command states depend on now; a reading that fails leaves the rest as read so far.
     CommandSnapshot snapshot() const;
     void buildCommandBars();
+    void addStoredControls(const std::vector<StoredReports::MenuItem>& items);
     void toggleProjections(CommandControl& control);
     void toggleSearch(CommandControl& control);
     void toggleTop100(CommandControl& control);
@@ -85,6 +91,7 @@ private:
     ShellDraftWindows draftWindows_;
     grid::GridModel floatingLbl_;
     std::map<int, CommandControl> controls_;
+    std::unique_ptr<ShellServiceCommands> services_;
     std::array<PaneWindow*, 4> paneForms_{};
     bool loaded_ = false;
     bool activated_ = false;

@@ -2,19 +2,27 @@
 
 #include "shell/FormPlacement.h"
 #include "shell/MainModule.h"
+#include "shell/ShellDialogs.h"
 #include "shell/ShellStatusBar.h"
+#include "shell/StoredReports.h"
 
 #include <QString>
+
+#include <vector>
 
 class MdiChild;
 
 // The main window as its presenter drives it: the Qt frmMain implements it, tests a fake. The
 // window builds its bars from CommandTable and shows the presenter's command states.
-class MainFormView : public ShellStatusBar, public MainFormCaption, public PlacedWindow {
+class MainFormView : public ShellStatusBar, public MainFormCaption, public PlacedWindow, public ShellDialogs {
 public:
     // The menus, the "Standard" toolbar and the four docking panes; the split button's caption
-    // is the stored stat period's name; pane 4 carries the Top 100 title and width.
-    virtual void BuildCommandBars(const QString& statPeriodName, const QString& top100Title, bool pointsLeague) = 0;
+    // is the stored stat period's name; pane 4 carries the Top 100 title and width. The stored
+    // reports follow the Reporting menu's own items, the videos form a submenu after "&Contents"
+    // (none when there are none).
+    virtual void BuildCommandBars(const QString& statPeriodName, const QString& top100Title, bool pointsLeague,
+                                  const std::vector<StoredReports::MenuItem>& reports,
+                                  const std::vector<StoredReports::MenuItem>& videos) = 0;
     // The six status-bar panes; the first shows the database date text.
     virtual void BuildStatusBar(const QString& databaseDateText) = 0;
     // In season the stat-period split button shows, in preseason the plain Projections button.

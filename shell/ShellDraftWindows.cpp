@@ -1,6 +1,8 @@
 #include "shell/ShellDraftWindows.h"
 
+#include "platform/net/HttpFileTransfer.h"
 #include "shell/DraftSummaryWindow.h"
+#include "shell/EventLog.h"
 #include "shell/MainModule.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/ShellRecalculation.h"
@@ -52,4 +54,11 @@ void ShellDraftWindows::UnloadDraftSummary()
 void ShellDraftWindows::PumpEvents()
 {
     MainModule::PumpEvents();
+}
+
+void ShellDraftWindows::EventLog(const QString& msg)
+{
+    HttpFileTransfer transfer;
+    QString text = msg;
+    ::EventLog::Send(text, transfer);
 }

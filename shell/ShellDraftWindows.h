@@ -3,7 +3,7 @@
 #include "draft/engine/DraftWindows.h"
 
 // The windows the draft engine calls, as the shell holds them: the projections window (or the
-// headless recalculation while it is missing) and the draft summary.
+// headless recalculation while it is missing), the draft summary and the event log.
 class ShellDraftWindows : public DraftWindows {
 public:
     bool ProjectionsFrozen() const override;
@@ -14,4 +14,6 @@ public:
     void RedrawProjections() override;
     void UnloadDraftSummary() override;
     void PumpEvents() override;
+    // Sends the message to the site's event log; a failure changes nothing else.
+    void EventLog(const QString& msg) override;
 };

@@ -2,20 +2,25 @@
 
 #include "common/Edition.h"
 #include "common/Shared.h"
+#include "shell/AboutPresenter.h"
 #include "shell/CommandTable.h"
 #include "shell/MdiChild.h"
 #include "shell/PaneKind.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/QtCommandIcons.h"
 #include "shell/QtShellWindowFactory.h"
+#include "shell/QtTabAppearance.h"
 #include "shell/QtWindowFactories.h"
+#include "shell/frmAbout.h"
 #include "shell/frmPane.h"
 #include "shell/frmPaneDetail.h"
+#include "shell/frmTipOfTheDay.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -56,7 +62,8 @@ QWidget* hostBox(QWidget* parent, std::initializer_list<QWidget*> children)
 }  // namespace
 
 frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
-    : countdownTimer_(std::make_unique<QtCountdownTimer>([this] { presenter_->countdown().Tick(); })),
+    : programFolder_(programFolder),
+      countdownTimer_(std::make_unique<QtCountdownTimer>([this] { presenter_->countdown().Tick(); })),
       sounds_(std::make_unique<QtSoundSink>(programFolder)),
       windows_(windows)
 {
@@ -70,7 +77,9 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     setCentralWidget(workspace_);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
-    presenter_ = std::make_unique<MainFormPresenter>(*this, *countdownTimer_, *sounds_, windows);
+    presenter_ = std::make_unique<MainFormPresenter>(
+        *this, *countdownTimer_, *sounds_, windows,
+        ShellProgram{programFolder, QCoreApplication::applicationFilePath(), &processes_});
     presenter_->countdown().changed = [this] { showCountdown(); };
 
     delayedEndTimer_.setInterval(1);
@@ -117,24 +126,50 @@ QAction* frmMain::addCommand(QWidget* owner, const CommandEntry& entry)
     return action;
 }
 
-void frmMain::BuildCommandBars(const QString& statPeriodName, const QString& top100Title, bool pointsLeague)
+void frmMain::BuildCommandBars(const QString& statPeriodName, const QString& top100Title, bool pointsLeague,
+                               const std::vector<StoredReports::MenuItem>& reports,
+                               const std::vector<StoredReports::MenuItem>& videos)
 {
-    buildMenus();
+    buildMenus(reports, videos);
     buildToolBar(statPeriodName);
     buildDockPanes(top100Title, pointsLeague);
+    QtTabAppearance::Apply(*this, *workspace_);
 }
 
-void frmMain::buildMenus()
+QAction* frmMain::addMenuItem(QMenu* menu, const CommandEntry& entry)
 {
+    if (entry.groupStart)
+        menu->addSeparator();
+    QAction* action = addCommand(menu, entry);
+    action->setProperty(menuItemProperty, true);
+    menu->addAction(action);
+    return action;
+}
+
+void frmMain::buildMenus(const std::vector<StoredReports::MenuItem>& reports,
+                         const std::vector<StoredReports::MenuItem>& videos)
+{
+    const auto stored = [](const StoredReports::MenuItem& item) {
+        CommandEntry entry;
+        entry.id = item.id;
+        entry.caption = item.caption;
+        return entry;
+    };
     for (const MenuEntry& entry : CommandTable::Menus(Edition::IsBaseball(), Edition::Season())) {
         QMenu* menu = menuBar()->addMenu(entry.caption);
         for (const CommandEntry& item : entry.items) {
-            if (item.groupStart)
-                menu->addSeparator();
-            QAction* action = addCommand(menu, item);
-            action->setProperty(menuItemProperty, true);
-            menu->addAction(action);
+            addMenuItem(menu, item);
+            if (item.id == 164 && !videos.empty()) {
+                QMenu* submenu = menu->addMenu(QStringLiteral("&Videos"));
+                submenu->setObjectName(QStringLiteral("mnuVideos"));
+                for (const StoredReports::MenuItem& video : videos)
+                    addMenuItem(submenu, stored(video));
+                connect(submenu, &QMenu::aboutToShow, this, [this] { presenter_->RefreshCommandStates(); });
+            }
         }
+        if (entry.caption == QLatin1String("&Reporting"))
+            for (const StoredReports::MenuItem& report : reports)
+                addMenuItem(menu, stored(report));
         connect(menu, &QMenu::aboutToShow, this, [this] { presenter_->RefreshCommandStates(); });
     }
 }
@@ -403,6 +438,37 @@ void frmMain::StartDelayedEndTimer()
 void frmMain::StopDelayedEndTimer()
 {
     delayedEndTimer_.stop();
+}
+
+QString frmMain::SaveFileName(const QString& fileType, const QString& fileName)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(fileType);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.selectFile(fileName);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().constFirst()
+                                                                                  : QString();
+}
+
+QString frmMain::BrowseForFolder(const QString& title)
+{
+    return QFileDialog::getExistingDirectory(this, title, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                             QFileDialog::ShowDirsOnly);
+}
+
+void frmMain::ShowAbout()
+{
+    frmAbout about(this);
+    about.move(AboutPresenter::CentredLeft(x(), width(), about.width()), about.y());
+    about.exec();
+}
+
+void frmMain::ShowTipOfTheDay(bool& startupFlag)
+{
+    frmTipOfTheDay tips(programFolder_, startupFlag, this);
+    tips.exec();
+    startupFlag = tips.showAtStartup();
 }
 
 InflationModule::Rgb frmMain::ForeColor(Label which) const

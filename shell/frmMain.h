@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DetachedProcessStarter.h"
 #include "shell/CommandTable.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/MainFormView.h"
@@ -41,7 +42,9 @@ public:
     QLineEdit* timerSeconds() const { return txtTimer_; }
 
     // MainFormView
-    void BuildCommandBars(const QString& statPeriodName, const QString& top100Title, bool pointsLeague) override;
+    void BuildCommandBars(const QString& statPeriodName, const QString& top100Title, bool pointsLeague,
+                          const std::vector<StoredReports::MenuItem>& reports,
+                          const std::vector<StoredReports::MenuItem>& videos) override;
     void BuildStatusBar(const QString& databaseDateText) override;
     void ShowStatPeriodButton(bool inSeason) override;
     void ShowStatPeriod(const QString& periodName) override;
@@ -56,6 +59,11 @@ public:
     void RequestClose() override;
     void StartDelayedEndTimer() override;
     void StopDelayedEndTimer() override;
+    // ShellDialogs
+    QString SaveFileName(const QString& fileType, const QString& fileName) override;
+    QString BrowseForFolder(const QString& title) override;
+    void ShowAbout() override;
+    void ShowTipOfTheDay(bool& startupFlag) override;
     // ShellStatusBar
     InflationModule::Rgb ForeColor(Label label) const override;
     void SetLabel(Label label, const InflationModule::LabelText& text) override;
@@ -79,12 +87,16 @@ protected:
 
 private:
     QAction* addCommand(QWidget* owner, const CommandEntry& entry);
-    void buildMenus();
+    void buildMenus(const std::vector<StoredReports::MenuItem>& reports,
+                    const std::vector<StoredReports::MenuItem>& videos);
+    QAction* addMenuItem(QMenu* menu, const CommandEntry& entry);
     void buildToolBar(const QString& statPeriodName);
     void buildDockPanes(const QString& top100Title, bool pointsLeague);
     void attachPane(QDockWidget* dock, int paneId);
     void showCountdown();
 
+    DetachedProcessStarter processes_;
+    QString programFolder_;
     std::unique_ptr<QtCountdownTimer> countdownTimer_;
     std::unique_ptr<QtSoundSink> sounds_;
     std::unique_ptr<MainFormPresenter> presenter_;

@@ -1,12 +1,18 @@
 #include "common/AppDefaultsClass.h"
 #include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
+#include "common/KeychainSecretStore.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "details/QtTopProjCtl.h"
 #include "draftroom/frmDraftSelector.h"
-#include "panes/frmPaneTop100.h"
+#include "mockdraft/frmMockDraft.h"
+#include "online/frmHttpFile.h"
+#include "online/frmRTSports.h"
+#include "panes/QtPanes.h"
+#include "platform/xlsx/QtDocumentOpener.h"
 #include "projections/frmProjections.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
@@ -32,9 +38,11 @@ int main(int argc, char* argv[])
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
     MainModule::ReadSystemColours();
 
+    KeychainSecretStore secrets;
     UserSettingsStore settings;
     SetSettingsStore(&settings);
     QtMessageService messages;
+    QtDocumentOpener documents;
     SetMessageService(&messages);
     HourglassScope::SetPointerSwitch([](bool busy) {
         if (busy)
@@ -45,9 +53,13 @@ int main(int argc, char* argv[])
 
     // The windows the start-up creates, registered before it runs.
     frmProjections::Register();
+    QtTopProjCtl::Register();
     frmDraftSelector::Register();
     QtDraftSummaryCommand::Register();
-    frmPaneTop100::Register();
+    QtPanes::Register();
+    frmMockDraft::Register();
+    frmHttpFile::Register();
+    frmRTSports::Register();
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;

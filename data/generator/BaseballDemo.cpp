@@ -53,8 +53,19 @@ const QStringList& statColumns()
     static const QStringList columns = QStringLiteral(
         "g ab h doubles triples hr r rbi bb so sb cs sac hbp ibb err dp pG pGS pQS pGF pW pL pS pBS pHD pCG pSH "
         "pIP pH pHR pBB pK pER pBFP pTB calc4 consistencyFactor secondHalfProduction ballParkProduction "
-        "teamProduction forecastRisk eyeArrow slugArrow kiArrow oobaArrow")
+        "teamProduction forecastRisk eyeArrow slugArrow kiArrow oobaArrow consistencyFactor3Yr splitsNumerator "
+        "splitsDenominator splitsNumerator3y splitsDenominator3y slugNumerator slugDenominator slugNumerator3y "
+        "slugDenominator3y dominance discipline supportBallPark supportTeam fantasyIndicator fantasyIndicator3Yr "
+        "injuryFactor injuryFactor3Yr playTime playTimeRotation")
                                           .split(u' ');
+    return columns;
+}
+
+// The forecaster's words: trend marks, the projection forecast and its risk.
+const QStringList& textColumns()
+{
+    static const QStringList columns =
+        QStringLiteral("dominanceArrow disciplineArrow projectionForecast riskForecast").split(u' ');
     return columns;
 }
 
@@ -178,6 +189,42 @@ void BaseballDemo::project(Player& p)
     for (const char* key : {"consistencyFactor", "secondHalfProduction", "ballParkProduction", "teamProduction",
                             "forecastRisk", "eyeArrow", "slugArrow", "kiArrow", "oobaArrow"})
         s[QString::fromUtf8(key)] = std::round(r.uniform(-1, 1) * 100) / 100;
+    forecast(p);
+}
+
+void BaseballDemo::forecast(Player& p)
+{
+    // A draw of its own per player, so that the other tables stay as they were.
+    DemoRandom r(uint32_t(p.id) * 7919u + 17u);
+    const double q = p.quality;
+    auto& s = p.stats;
+    auto percentile = [&r, q](double spread) { return std::round(std::clamp(100 * q + r.normal(0, spread), 0.0, 100.0)); };
+    s["consistencyFactor"] = percentile(15);
+    s["consistencyFactor3Yr"] = percentile(18);
+    s["secondHalfProduction"] = std::round(r.uniform(-20, 25));
+    s["splitsNumerator"] = std::round(r.uniform(0.6, 1.6) * 100) / 100;
+    s["splitsDenominator"] = std::round(r.uniform(0.6, 1.6) * 100) / 100;
+    s["splitsNumerator3y"] = std::round(r.uniform(0.6, 1.6) * 100) / 100;
+    s["splitsDenominator3y"] = std::round(r.uniform(0.6, 1.6) * 100) / 100;
+    s["slugNumerator"] = std::round(r.uniform(0.32, 0.56) * 1000) / 1000;
+    s["slugDenominator"] = std::round(r.uniform(0.32, 0.56) * 1000) / 1000;
+    s["slugNumerator3y"] = std::round(r.uniform(0.32, 0.56) * 1000) / 1000;
+    s["slugDenominator3y"] = std::round(r.uniform(0.32, 0.56) * 1000) / 1000;
+    s["dominance"] = percentile(15);
+    s["discipline"] = std::round(std::clamp(100 + 40 * (q - 0.5) + r.normal(0, 12), 50.0, 150.0));
+    s["supportBallPark"] = percentile(25);
+    s["supportTeam"] = std::round(r.uniform(85, 118));
+    s["fantasyIndicator"] = percentile(10);
+    s["fantasyIndicator3Yr"] = percentile(14);
+    s["injuryFactor"] = percentile(30);
+    s["injuryFactor3Yr"] = percentile(30);
+    s["playTime"] = std::round(std::clamp(60 + 50 * q + r.normal(0, 10), 10.0, 100.0));
+    s["playTimeRotation"] = p.pitcher ? double(r.between(1, 7)) : double(r.between(1, 9));
+    p.texts["dominanceArrow"] = r.chance(0.5) ? QStringLiteral("up") : QStringLiteral("down");
+    p.texts["disciplineArrow"] = r.chance(0.5) ? QStringLiteral("up") : QStringLiteral("down");
+    p.texts["projectionForecast"] = r.chance(0.55) ? QStringLiteral("Increase") : QStringLiteral("Decrease");
+    const char* risks[] = {"Low", "Medium", "Medium High", "High"};
+    p.texts["riskForecast"] = QString::fromUtf8(risks[r.between(0, 3)]);
 }
 
 void BaseballDemo::rankAdp()
@@ -216,7 +263,8 @@ void BaseballDemo::writePlayers(DemoWriter& writer) const
         playerColumns << QString::fromUtf8(games[1]);
     DemoWriter::Table players = writer.Into(QStringLiteral("BBPlayers"), playerColumns);
     DemoWriter::Table projections = writer.Into(QStringLiteral("BBProjections"),
-                                                QStringList{QStringLiteral("playerId")} + statColumns() + DemoPlayers::AdpColumns());
+                                                QStringList{QStringLiteral("playerId")} + statColumns() +
+                                                    textColumns() + DemoPlayers::AdpColumns());
     DemoWriter::Table notes = writer.Into(QStringLiteral("BBPlayerNotes"), {"playerId", "image", "notes"});
     for (const Player& p : players_) {
         const bool injured = p.quality > 0 && random_.chance(0.07);
@@ -241,6 +289,8 @@ void BaseballDemo::writePlayers(DemoWriter& writer) const
         db::Params projection{p.id};
         for (const QString& column : statColumns())
             projection.push_back(p.stats.value(column, 0.0));
+        for (const QString& column : textColumns())
+            projection.push_back(p.texts.value(column));
         const db::Params adp = DemoPlayers::AdpValues(random_, p.adp, 3);
         projection.insert(projection.end(), adp.begin(), adp.end());
         projections.Row(projection);

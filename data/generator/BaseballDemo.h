@@ -27,6 +27,7 @@ public:
         bool pitcher = false;
         double quality = 0;
         QHash<QString, double> stats;  // BBProjections columns
+        QHash<QString, QString> texts;  // BBProjections text columns
         double adp = 0;
     };
 
@@ -34,6 +35,7 @@ private:
     void makePlayers(const QString& position, int count, int32_t& nextId);
     void makeDummies();
     void project(Player& player);
+    static void forecast(Player& player);
     void rankAdp();
     void writePlayers(DemoWriter& writer) const;
     void writeHistory(DemoWriter& writer) const;

@@ -4,6 +4,7 @@
 #include "platform/runtime/Convert.h"
 
 #include <QDir>
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -130,6 +131,16 @@ void saveRotoGrid(const QString& path, const std::vector<RotoColumn>& columns)
     grid.SaveGrid(path);
 }
 
+// The demo user's category goals: a team's season totals that win a roto league's category.
+double rotoGoal(const QString& name, int type)
+{
+    static const QHash<QString, double> hitting = {
+        {"HR", 250}, {"R", 900}, {"RBI", 870}, {"SB", 140}, {"AVG", .275}};
+    static const QHash<QString, double> pitching = {
+        {"W", 90}, {"Wins", 90}, {"S", 70}, {"Saves", 70}, {"K", 1200}, {"ERA", 3.70}, {"WHIP", 1.22}};
+    return (type == 0 ? hitting : pitching).value(name, 0.0);
+}
+
 void writeScoring(DemoWriter& writer)
 {
     DemoWriter::Table rows = writer.Into(
@@ -144,7 +155,8 @@ void writeScoring(DemoWriter& writer)
                 const QString name = QString::fromUtf8(c.name);
                 rows.Row({id++, type == 0 ? "Hitting" : "Pitching", name, int32_t(type), name, 0.0,
                           roto ? c.rotoWeight : c.points, system, "numeric", c.rate ? "#.000" : "#",
-                          c.rate ? QStringLiteral("AVG(%1)").arg(name) : QStringLiteral("SUM(%1)").arg(name), 0.0, 0.0,
+                          c.rate ? QStringLiteral("AVG(%1)").arg(name) : QStringLiteral("SUM(%1)").arg(name),
+                          roto ? rotoGoal(name, type) : 0.0, 0.0,
                           c.rate ? "#.000" : "#"});
             }
         }

@@ -2,7 +2,9 @@
 
 #include "data/generator/DemoNames.h"
 #include "data/generator/DemoPlayers.h"
+#include "platform/runtime/Error.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -140,6 +142,33 @@ void FootballDemo::makeDefences()
         project(player);
         players_.push_back(player);
     }
+}
+
+void FootballDemo::WriteRtsPlayerMap(const QString& path) const
+{
+    // The host's ids of the team defences 60000 to 60030, as the host numbers them.
+    static constexpr int32_t kDefenceHostIds[] = {144, 79,  99,  139, 174, 44,  74,  69,  84,  64,  154,
+                                                  59,  114, 119, 49,  169, 194, 164, 104, 159, 184, 134,
+                                                  149, 129, 124, 89,  94,  54,  179, 189, 109};
+    QByteArray text;
+    for (const Player& player : players_) {
+        int32_t hostId = 0;
+        if (player.position == u"D") {
+            const int32_t index = player.id - kFirstDefenceId;
+            if (index >= int32_t(std::size(kDefenceHostIds)))
+                continue;
+            hostId = kDefenceHostIds[index];
+        } else if (player.id < kFirstDummyId) {
+            // The demo's own numbering of the host, clear of the defences' ids.
+            hostId = 10000 + player.id;
+        } else {
+            continue;
+        }
+        text += QByteArray::number(player.id) + '\t' + QByteArray::number(hostId) + '\n';
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        rt::Raise(rt::errFileNotFound, QStringLiteral("Cannot write ") + path, QStringLiteral("demodata"));
 }
 
 void FootballDemo::makeDummies()

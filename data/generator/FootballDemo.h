@@ -15,6 +15,9 @@ public:
     explicit FootballDemo(DemoRandom& random);
 
     void WriteBase(DemoWriter& writer) const;
+    // The RTSports player-id map of the demo players: one "program id<TAB>RTSports id" line each;
+    // the team defences take the league host's fixed ids.
+    void WriteRtsPlayerMap(const QString& path) const;
 
     struct Team {
         QString code;

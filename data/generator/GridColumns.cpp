@@ -296,6 +296,18 @@ Columns baseballStats(int type)
                                 "forecastRisk", "eyeArrow", "slugArrow", "kiArrow", "oobaArrow"};
     for (const char* key : forecaster)
         add(list, QString::fromUtf8(key), "BBProjections." + QString::fromUtf8(key), "Any1", kHidden, "double", "#.00");
+    // The rest of the detail area's forecaster: whole numbers, split ratios and words.
+    const char* forecasterWhole[] = {"consistencyFactor3Yr", "dominance",       "discipline",          "supportBallPark",
+                                     "supportTeam",          "fantasyIndicator", "fantasyIndicator3Yr", "injuryFactor",
+                                     "injuryFactor3Yr",      "playTime",         "playTimeRotation"};
+    for (const char* key : forecasterWhole)
+        add(list, QString::fromUtf8(key), "BBProjections." + QString::fromUtf8(key), "Any1", kHidden, "double", "#");
+    const char* forecasterRatios[] = {"splitsNumerator", "splitsDenominator", "splitsNumerator3y", "splitsDenominator3y",
+                                      "slugNumerator",   "slugDenominator",   "slugNumerator3y",   "slugDenominator3y"};
+    for (const char* key : forecasterRatios)
+        add(list, QString::fromUtf8(key), "BBProjections." + QString::fromUtf8(key), "Any1", kHidden, "double", "#.000");
+    for (const char* key : {"dominanceArrow", "disciplineArrow", "projectionForecast", "riskForecast"})
+        add(list, QString::fromUtf8(key), "BBProjections." + QString::fromUtf8(key), "Any1", kHidden);
 
     // In-season period statistics: counting columns " 7 X A", rates " 7".
     struct Period {

@@ -35,6 +35,7 @@ void writeFootball(const Paths& paths)
 {
     DemoRandom random(kFootballSeed);
     const FootballDemo football(random);
+    football.WriteRtsPlayerMap(paths.outFile("rtsplayermap.txt"));
     {
         DemoWriter base(paths.outFile("fdb.mdb"), paths.schemaFile("fdb"));
         CommonTables::WriteDelivered(base, QStringLiteral("FB"));

@@ -37,6 +37,12 @@ CREATE TABLE BBProjections (
     consistencyFactor REAL, secondHalfProduction REAL, ballParkProduction REAL,
     teamProduction REAL, forecastRisk REAL, eyeArrow REAL, slugArrow REAL, kiArrow REAL,
     oobaArrow REAL,
+    consistencyFactor3Yr REAL, splitsNumerator REAL, splitsDenominator REAL, splitsNumerator3y REAL,
+    splitsDenominator3y REAL, slugNumerator REAL, slugDenominator REAL, slugNumerator3y REAL,
+    slugDenominator3y REAL, dominance REAL, discipline REAL, supportBallPark REAL, supportTeam REAL,
+    fantasyIndicator REAL, fantasyIndicator3Yr REAL, injuryFactor REAL, injuryFactor3Yr REAL,
+    playTime REAL, playTimeRotation REAL,
+    dominanceArrow TEXT, disciplineArrow TEXT, projectionForecast TEXT, riskForecast TEXT,
     adpInput REAL, adpInputYahoo REAL, adpInputCBS REAL, adpInputESPN REAL, adpInputNFFC REAL,
     adpInputMFL REAL, adpInputMFLPPR REAL
 );

@@ -1,8 +1,10 @@
 #include "draft/engine/RosterBoardFile.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/Calculations.h"
 #include "common/FileSystemWrapper.h"
 #include "draft/DraftModule.h"
+#include "draft/engine/RosterBoardWindow.h"
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
@@ -55,9 +57,39 @@ bool LoadRosterFile(grid::GridModel& board)
     return true;
 }
 
+namespace {
+
+int batchDepth = 0;
+bool savePending = false;
+
+}  // namespace
+
 void SaveRosterFile(const grid::GridModel& board)
 {
+    if (batchDepth > 0 && RosterFileExists()) {
+        savePending = true;
+        return;
+    }
     grid::GridFile::Save(board, CurrentRosterFileName());
+}
+
+RosterFileSaveBatch::RosterFileSaveBatch()
+{
+    ++batchDepth;
+}
+
+RosterFileSaveBatch::~RosterFileSaveBatch()
+{
+    if (--batchDepth > 0 || !savePending)
+        return;
+    savePending = false;
+    try {
+        if (const grid::GridModel* board = RosterBoard::Grid())
+            grid::GridFile::Save(*board, CurrentRosterFileName());
+    } catch (const rt::Error& error) {
+        // The rosters table holds the picks: the next board is rebuilt from it.
+        Calculations::WriteErrorLog(QStringLiteral("Roster board file"), error);
+    }
 }
 
 }  // namespace DraftModule

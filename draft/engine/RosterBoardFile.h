@@ -17,6 +17,19 @@ bool RosterFileExists();
 // the board left as laid out, when the file does not load or holds another layout: other slot
 // labels, another number of rows or teams.
 bool LoadRosterFile(grid::GridModel& board);
+// Writes the file, or, while a RosterFileSaveBatch lives and the file exists, leaves it to the
+// batch's end.
 void SaveRosterFile(const grid::GridModel& board);
+
+// A run of picks that saves the board file once, at its end (from the open board), instead of
+// after every pick. The rosters table records every pick meanwhile, and a board file that missed
+// some is brought in line with it when the board is next created.
+class RosterFileSaveBatch {
+public:
+    RosterFileSaveBatch();
+    ~RosterFileSaveBatch();
+    RosterFileSaveBatch(const RosterFileSaveBatch&) = delete;
+    RosterFileSaveBatch& operator=(const RosterFileSaveBatch&) = delete;
+};
 
 }  // namespace DraftModule

@@ -62,7 +62,8 @@ void GridDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(index.data(Qt::FontRole).value<QFont>());
     painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
     const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-    painter->drawText(textRect, int(align) | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
+    const int wrap = option.features & QStyleOptionViewItem::WrapText ? Qt::TextWordWrap : Qt::TextSingleLine;
+    painter->drawText(textRect, int(align) | wrap, index.data(Qt::DisplayRole).toString());
 
     const QVariant border = index.data(GridQtModel::LeftBorderRole);
     if (border.isValid()) {

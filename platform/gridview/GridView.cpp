@@ -64,7 +64,12 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         overlay->setFrameShape(QFrame::NoFrame);
         overlay->setSelectionModel(body_->selectionModel());
+        // The frozen cells follow the body's scroll bars only, never the current cell.
+        overlay->setAutoScroll(false);
     }
+    // The frozen heading rows never scroll down, also when the shared current row is hidden.
+    for (QTableView* heading : {top_, corner_})
+        connect(heading->verticalScrollBar(), &QScrollBar::valueChanged, heading, [heading] { heading->verticalScrollBar()->setValue(0); });
 
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
     connect(model_, &GridQtModel::scrollChanged, this, &GridView::scrollToModel);
@@ -144,6 +149,7 @@ void GridView::applyLayout()
         for (const CellRange& m : merges)
             view->setSpan(m.r1, m.c1, m.r2 - m.r1 + 1, m.c2 - m.c1 + 1);
         view->setShowGrid(o.GridLines != 0);
+        view->setWordWrap(o.WordWrap);
         view->viewport()->setAcceptDrops(o.OLEDropMode == 1);
         QPalette palette = view->palette();
         palette.setColor(QPalette::Base, ToQColor(o.BackColorBkg));

@@ -30,8 +30,7 @@ public:
 
     // Every request property back to its default (this clears a proxy set before).
     virtual void Reset() = 0;
-    // Prepares the requests to ServerName; HostNotFound without one. The callers do not need the
-    // result.
+    // Prepares the requests to ServerName (or to the host of URL); HostNotFound without either.
     virtual int32_t Connect() = 0;
     virtual void Disconnect() = 0;
     // Downloads the remote path (on ServerName) or full URL into the local file; an empty remote

@@ -56,7 +56,7 @@ void HttpFileTransfer::applyProxy()
 // hold one of the manager's channels without a request until the transfer timeout.
 int32_t HttpFileTransfer::Connect()
 {
-    return ServerName.isEmpty() ? HostNotFound : Success;
+    return ServerName.isEmpty() && QUrl(URL).host().isEmpty() ? HostNotFound : Success;
 }
 
 void HttpFileTransfer::Disconnect()

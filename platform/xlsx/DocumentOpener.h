@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Opens a document with the desktop's program for its type. The application installs the Qt
-// form; until then, and in tests, nothing opens.
+// Opens a document (a path, or an address with its scheme) with the desktop's program for its
+// type. The application installs the Qt form; until then, and in tests, nothing opens.
 class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;

@@ -5,5 +5,7 @@
 
 bool QtDocumentOpener::OpenDocument(const QString& path)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // An address with its scheme (a web page, a "file://" address) opens as it stands.
+    const QUrl url = path.contains(QLatin1String("://")) ? QUrl(path) : QUrl::fromLocalFile(path);
+    return QDesktopServices::openUrl(url);
 }

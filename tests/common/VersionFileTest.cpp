@@ -17,7 +17,6 @@ TEST_F(VersionFileTest, ReadsTheFirstFieldAfterItsColon)
         {"\"1.8.23\"\r\n", "1.8.23"},
         {"\"Version:1.8.24\"\r\nalt/TolvernFootball.exe,3,abc\r\n", "1.8.24"},
         {"1.9,12,ab\n", "1.9"},
-        {"", ""},
     };
     for (const auto& c : cases) {
         WriteTestFile(path("swver.txt"), c.content);
@@ -26,10 +25,12 @@ TEST_F(VersionFileTest, ReadsTheFirstFieldAfterItsColon)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(VersionFileTest, MissingFileIsShownAndLogged)
+TEST_F(VersionFileTest, MissingOrEmptyFileIsShownAndLogged)
 {
     EXPECT_EQ(VersionFile::ReadVersion(path("none.txt")), "");
-    EXPECT_EQ(messages.prompts(), QStringList{"Missing file: " + path("none.txt")});
+    WriteTestFile(path("empty.txt"), "");
+    EXPECT_EQ(VersionFile::ReadVersion(path("empty.txt")), "");
+    EXPECT_EQ(messages.prompts(), (QStringList{"Missing file: " + path("none.txt"), "Missing file: " + path("empty.txt")}));
     EXPECT_TRUE(ReadTestFile(path("err.txt")).contains("ReadVersion: Missing file: "));
 }
 

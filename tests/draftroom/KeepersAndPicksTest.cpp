@@ -2,6 +2,7 @@
 
 #include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
+#include "common/ProcessingFakes.h"
 #include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "platform/grid/GridListener.h"
@@ -12,6 +13,13 @@
 namespace {
 
 using namespace DraftModule;
+
+// Every popup the board opens from now on adds one to the count.
+void countPopups(int& opened)
+{
+    PlayerPopupPresenter::SetViewFactory(
+        [&opened](PlayerPopupPresenter&) { return std::make_unique<ScriptedPopupView>([&opened] { ++opened; }); });
+}
 
 TEST(KeepersAndPicksTest, KeepersOfANewBoardFileAreDraftedOnceTheLoadEnds)
 {
@@ -37,8 +45,7 @@ TEST(KeepersAndPicksTest, APickOfTheEngineOpensThePopupForItsSlotWhenTheSettingI
     DraftRoomFixture room;
     ASSERT_TRUE(room.league.present());
     int opened = 0;
-    PlayerPopupPresenter::SetViewFactory(
-        [&opened](PlayerPopupPresenter&) { return std::make_unique<ScriptedPopupView>([&opened] { ++opened; }); });
+    countPopups(opened);
     room.board();
     gPopupCost = true;
     room.draft(0, 3, room.row("QB"), 10);
@@ -52,6 +59,29 @@ TEST(KeepersAndPicksTest, APickOfTheEngineOpensThePopupForItsSlotWhenTheSettingI
     room.fg().SetMouseCell(room.row("RB"), DraftRoomFixture::col(3, fieldPlayer));
     room.fg().Raise(&grid::GridListener::DblClick);
     EXPECT_EQ(opened, 2);
+}
+
+TEST(KeepersAndPicksTest, ThePopupFollowsAMenuPickWithTheProjectionsFrozenButNotAProgressWindowsPicks)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    int opened = 0;
+    countPopups(opened);
+    room.board();
+    gPopupCost = true;
+    FakeProjections projections;
+    ProcessingModule::SetProjections(&projections);
+    // The player menu's pick freezes the projections window around the engine's call.
+    projections.isFrozen = true;
+    room.draft(0, 3, room.row("QB"), 10);
+    EXPECT_EQ(opened, 1);
+    // A mock draft's picks run with the progress window on show.
+    ProcessingModule::BeginProcessing();
+    room.draft(1, 3, room.row("RB"), 10);
+    ProcessingModule::EndProcessing();
+    EXPECT_EQ(opened, 1);
+    ProcessingModule::SetProjections(nullptr);
+    gPopupCost = false;
 }
 
 }  // namespace

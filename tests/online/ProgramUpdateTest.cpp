@@ -8,6 +8,7 @@
 #include "common/VersionFile.h"
 #include "online/HttpFilePresenter.h"
 #include "online/HttpFileWindow.h"
+#include "RecordingWindow.h"
 #include "platform/database/Database.h"
 #include "platform/net/HttpFileTransfer.h"
 #include "support/CoreApplication.h"
@@ -27,13 +28,6 @@ namespace {
 const QString kSeason = QStringLiteral("/datafiles/2016/");
 // Big enough to arrive in pieces, so that a stalled body has reported progress.
 const QByteArray padding(100000, '.');
-
-class RecordingWindow : public HttpFileWindow {
-public:
-    void ShowState() override {}
-    void CloseWindow() override { ++closes; }
-    int closes = 0;
-};
 
 QByteArray line(const QString& name, const QByteArray& body)
 {
@@ -55,6 +49,11 @@ protected:
         gDataFolder = dataFolder;
         ASSERT_TRUE(site.start());
         settings.SaveSetting("Quorvantel", "Program", "DataFileHostFootball", site.url());
+        // The database step before the program step finds nothing new.
+        settings.SaveSetting("Quorvantel", "Program", "SiteAddress", site.url());
+        site.serve("/account/fbcheck.php", "Up to date");
+        presenter.boxes().userName = "user";
+        presenter.boxes().password = "pass";
 
         db::Database::Create(root.filePath("comm.mdb"))->Execute("CREATE TABLE CommLeague (leagueId TEXT)");
         files = {

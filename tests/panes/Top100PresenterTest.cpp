@@ -1,6 +1,8 @@
 #include "panes/Top100Presenter.h"
 
-#include "draft/DemoDraftLeague.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/RosterBoardGrid.h"
+#include "panes/PaneLeague.h"
 #include "platform/runtime/Convert.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +31,7 @@ protected:
         return rows;
     }
 
-    DemoDraftLeague league;
+    PaneLeague league;
     Top100Presenter pane;
 };
 
@@ -86,6 +88,79 @@ TEST_F(Top100Test, InSeasonTitleNamesThePeriod)
     pane.InSeasonChangedEvent(record);
     gStatPeriod = 0;
     EXPECT_EQ(pane.title(), QStringLiteral("Top 100 VAM (Vam is Recommended Sort) (30 Day)"));
+}
+
+TEST_F(Top100Test, APickHidesThePlayerAndItsUndoShowsHimAgain)
+{
+    const int32_t count = pane.rosteredCount();
+    const int32_t id = rt::CLng(rt::Variant(pane.grid().TextMatrix(1, col("playerId"))));
+    ASSERT_TRUE(league.Draft(id, pane.grid().TextMatrix(1, col("POS"))));
+    AppEventClass record;
+    record.playerId = id;
+    pane.PlayerDraftedEvent(record);
+    EXPECT_TRUE(pane.grid().RowHidden(1));
+    EXPECT_NE(pane.grid().TextMatrix(1, col("drafted")), QStringLiteral("-1"));
+    pane.Update();
+    // Hidden rows keep their numbers, so the visible ranks skip the drafted player's.
+    EXPECT_EQ(pane.grid().TextMatrix(visibleRows().front(), col("RK")), QStringLiteral("2"));
+    EXPECT_EQ(visibleRows().size(), 100u);
+
+    DraftModule::UndraftPlayer(nullptr, id);
+    pane.PlayerUnDraftedEvent(record);
+    EXPECT_EQ(pane.rosteredCount(), count);
+    EXPECT_FALSE(pane.grid().RowHidden(1));
+    EXPECT_EQ(visibleRows().size(), 100u);
+}
+
+TEST_F(Top100Test, BestRemainingLoadsOnceAndFollowsAPick)
+{
+    pane.ShowViewForTab(Top100Presenter::tabBestRemaining);
+    ASSERT_TRUE(pane.best().loaded());
+    pane.best().ChoosePosition(QStringLiteral("RB"));
+    pane.ShowViewForTab(Top100Presenter::tabVAM);
+    pane.ShowViewForTab(Top100Presenter::tabBestRemaining);
+    // A second selection redraws without loading again: the chosen position stays.
+    EXPECT_EQ(pane.best().position(), QStringLiteral("RB"));
+    grid::GridModel& best = pane.best().fgBest();
+    const int32_t id = rt::CLng(rt::Variant(best.TextMatrix(1, best.ColIndex(QStringLiteral("playerId")))));
+    ASSERT_TRUE(league.Draft(id, QStringLiteral("RB")));
+    AppEventClass record;
+    record.playerId = id;
+    pane.PlayerDraftedEvent(record);
+    EXPECT_TRUE(best.RowHidden(1));
+}
+
+TEST_F(Top100Test, DragCarriesTheRowsPlayerInBoardFieldOrder)
+{
+    grid::GridModel drag;
+    drag.SetRows(1);
+    drag.SetCols(DraftModule::kFieldsPerTeam);
+    drag.SetTextMatrix(0, DraftModule::fieldCost, QStringLiteral("12"));
+    pane.LoadDragRow(drag, 1);
+    const int32_t id = rt::CLng(rt::Variant(pane.grid().TextMatrix(1, col("playerId"))));
+    EXPECT_EQ(drag.TextMatrix(0, DraftModule::fieldId), QString::number(id));
+    EXPECT_EQ(drag.TextMatrix(0, DraftModule::fieldPlayer), pane.grid().TextMatrix(1, col("PLAYER")));
+    EXPECT_EQ(drag.TextMatrix(0, DraftModule::fieldPos), pane.grid().TextMatrix(1, col("POS")));
+    EXPECT_EQ(drag.TextMatrix(0, DraftModule::fieldVAM), pane.grid().TextMatrix(1, col("VAM")));
+    const int16_t type = int16_t(pane.grid().TextMatrix(1, col("playerType")).toInt());
+    EXPECT_EQ(drag.TextMatrix(0, DraftModule::fieldType), QString::number(type));
+    EXPECT_EQ(drag.TextMatrix(0, DraftModule::fieldRow), QString::number(DraftModule::PlayerDataRowFromId(type, id)));
+    // No cost travels from the pane: the board's drop prices him.
+    EXPECT_TRUE(drag.TextMatrix(0, DraftModule::fieldCost).isEmpty());
+}
+
+TEST(Top100Baseball, CutsTheListAHundredRowsBeyondTheRostered)
+{
+    PaneLeague league("BB");
+    if (!league.present())
+        GTEST_SKIP() << "the demo league is not built";
+    Top100Presenter pane;
+    pane.Load();
+    pane.Activate();
+    EXPECT_EQ(pane.grid().Rows(), 101 + pane.rosteredCount());
+    EXPECT_EQ(pane.title(), QStringLiteral("Top 100"));
+    EXPECT_EQ(pane.grid().ColFormat(pane.grid().ColIndex(QStringLiteral("$"))),
+              rt::CDbl(League().val(QStringLiteral("DollarsAllowed"))) <= 100 ? QStringLiteral("#.##") : QStringLiteral("#"));
 }
 
 }  // namespace

@@ -90,6 +90,11 @@ QStringList FakeSite::requestedPaths() const
     return paths;
 }
 
+void FakeSite::respond(const QString& path, std::function<QByteArray(const Request&)> responder)
+{
+    responders_.insert(path, std::move(responder));
+}
+
 bool FakeSite::bodyOf(const QString& path, QByteArray& body) const
 {
     auto found = table_.constFind(path);
@@ -138,7 +143,9 @@ void FakeSite::onReadable(QTcpSocket* socket)
 void FakeSite::answer(QTcpSocket* socket, const Request& request)
 {
     QByteArray body;
-    if (!bodyOf(request.path, body)) {
+    if (const auto responder = responders_.constFind(request.path); responder != responders_.constEnd()) {
+        body = (*responder)(request);
+    } else if (!bodyOf(request.path, body)) {
         const QByteArray text = "Not found: " + request.path.toUtf8();
         socket->write(head(404, text.size()) + text);
         socket->disconnectFromHost();

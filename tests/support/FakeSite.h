@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QTcpServer;
@@ -43,6 +44,8 @@ public:
     QString url() const;
 
     void serve(const QString& path, const QByteArray& body);
+    // The path's body made for each request (an API that answers by its query); before the table.
+    void respond(const QString& path, std::function<QByteArray(const Request&)> responder);
     // Paths not in the table are looked up below this folder.
     void serveFolder(const QString& folder);
     void setFault(const QString& path, Fault fault, int status = 500);
@@ -58,6 +61,7 @@ private:
 
     QTcpServer* server_;
     QHash<QString, QByteArray> table_;
+    QHash<QString, std::function<QByteArray(const Request&)>> responders_;
     QHash<QString, std::pair<Fault, int>> faults_;
     QString folder_;
     std::vector<Request> requests_;

@@ -129,6 +129,22 @@ TEST_F(GridViewTest, TitleClicksSortAndToggleCheckBoxesStoreMinusOne)
     EXPECT_EQ(listener.events.last(), "AfterEdit 2 3");
 }
 
+TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
+{
+    g.SetRows(60);
+    for (int r = 1; r < 60; ++r)
+        g.SetTextMatrix(r, 1, QString::number(r));
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    view.body()->scrollTo(view.body()->model()->index(40, 1));
+    click(view, 40, 2);
+    ASSERT_EQ(g.Row(), 40);
+    // The top of the grid still shows the heading row, not the clicked one.
+    const QPoint top = view.body()->viewport()->mapTo(&view, QPoint(view.body()->columnViewportPosition(2) + 2, 2));
+    EXPECT_EQ(view.cellAt(top), QPoint(2, 0));
+}
+
 TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
 {
     GridView view(g);

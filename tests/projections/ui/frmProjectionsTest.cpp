@@ -1,6 +1,18 @@
 #include "projections/frmProjections.h"
 
+#include "projections/DetailArea.h"
 #include "projections/ProjectionsFixture.h"
+#include "projections/frmAddPlayer.h"
+#include "support/XlsxParts.h"
+
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QTableView>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
 
 #include <QApplication>
 #include <QDir>
@@ -84,6 +96,96 @@ TEST_F(frmProjectionsTest, BaseballShowsSixteenButtons)
     openForm("BB");
     EXPECT_EQ(buttonCaptions().size(), 16);
     keepScreenshot(QStringLiteral("projections-bb.png"));
+}
+
+TEST_F(frmProjectionsTest, MovingThroughTheListShowsEachPlayersDetailsAndChart)
+{
+    openForm("FB");
+    grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
+    for (int row : {3, 2}) {
+        quarterbacks.SetRow(row);
+        QApplication::processEvents();
+        const QString name = form->presenter().detailArea().display().playerName;
+        EXPECT_TRUE(name.startsWith(cell(0, row, "Player Name") + QStringLiteral(" - ")));
+        bool shown = false;
+        for (QLabel* label : form->findChildren<QLabel*>())
+            shown = shown || (label->isVisible() && label->text() == name);
+        EXPECT_TRUE(shown) << name.toStdString();
+    }
+    auto* chart = form->findChild<QChartView*>();
+    ASSERT_TRUE(chart);
+    EXPECT_TRUE(chart->isVisible());
+    const QList<QAbstractSeries*> series = chart->chart()->series();
+    ASSERT_EQ(series.size(), 2);
+    EXPECT_EQ(series[1]->name(), cell(0, 2, "PLAYER") + QStringLiteral(" - FPs"));
+    EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 4);
+    keepScreenshot(QStringLiteral("projections-details-fb.png"));
+}
+
+TEST_F(frmProjectionsTest, HoveringAnEditedCellShowsTheDeliveredValueInABalloon)
+{
+    openForm("FB");
+    ProjectionsPresenter& presenter = form->presenter();
+    grid::GridModel& quarterbacks = presenter.PlayerGrid(0);
+    const int row = 2, col = quarterbacks.ColIndex(QStringLiteral("Pass YD"));
+    const QString delivered = cell(0, row, "Pass YD");
+    quarterbacks.SetTextMatrix(row, col, QStringLiteral("5123"));
+    presenter.AfterEdit(0, row, col);
+    quarterbacks.SetMouseCell(row, col);
+    presenter.MouseMove(0);
+
+    QTableView* body = nullptr;
+    for (QTableView* view : form->findChildren<QTableView*>())
+        if (view->isVisible() && (!body || view->width() > body->width()))
+            body = view;
+    ASSERT_TRUE(body);
+    QHelpEvent help(QEvent::ToolTip, QPoint(20, 40), body->viewport()->mapToGlobal(QPoint(20, 40)));
+    QApplication::sendEvent(body->viewport(), &help);
+    QWidget* balloon = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->metaObject()->className() == QByteArray("QtBalloon") && widget->isVisible())
+            balloon = widget;
+    ASSERT_TRUE(balloon);
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        balloon->grab().save(QDir(folder).filePath(QStringLiteral("projections-balloon.png")));
+    EXPECT_EQ(presenter.detailArea().CellTooltipText(0, row, col), QStringLiteral("Quorvantel Value for Pass YD: ") + delivered);
+}
+
+TEST_F(frmProjectionsTest, ExportToExcelOpensAWorkbookWithASheetPerList)
+{
+    openForm("FB");
+    RecordingDocumentOpener opener;
+    ASSERT_TRUE(form->DisplayInExcel());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString workbook = XlsxPart(opener.opened[0], QStringLiteral("xl/workbook.xml"));
+    int at = 0;
+    for (const char* name : {"QB", "RB", "WR", "TE", "K", "D", "IDP"}) {
+        const int found = workbook.indexOf(QStringLiteral("name=\"%1\"").arg(QLatin1String(name)));
+        EXPECT_GT(found, at) << name;
+        at = found;
+    }
+    QFile::remove(opener.opened[0]);
+}
+
+TEST_F(frmProjectionsTest, AddPlayerRenamesAPlaceholderAndStaysOpen)
+{
+    openForm("FB");
+    frmAddPlayer dialog(form->presenter(), form.get());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Player to League"));
+    EXPECT_EQ(dialog.cmbPosition()->currentText(), QStringLiteral("QB"));
+    dialog.cmbPosition()->setCurrentText(QStringLiteral("WR"));
+    dialog.txtPlayerName()->setText(QStringLiteral("  Newman, Wide "));
+    dialog.show();
+    const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        dialog.grab().save(QDir(folder).filePath(QStringLiteral("add-player.png")));
+    dialog.btnAddClick();
+    EXPECT_EQ(dialog.txtPlayerName()->text(), QStringLiteral("Newman, Wide"));
+    EXPECT_TRUE(dialog.isVisible());
+    const int row = form->presenter().PlayerGrid(2).Row();
+    EXPECT_EQ(cell(2, row, "PLAYER"), QStringLiteral("Newman, Wide"));
+    EXPECT_TRUE(form->SupportsSave());
 }
 
 TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)

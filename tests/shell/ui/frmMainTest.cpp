@@ -1,4 +1,4 @@
-#include "../StartupFixture.h"
+#include "MainWindowFixture.h"
 
 #include "draft/engine/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
@@ -17,50 +17,7 @@
 
 namespace {
 
-QAction* menuAction(QMenuBar* bar, const QString& menuCaption, const QString& itemCaption)
-{
-    for (QAction* menu : bar->actions())
-        if (menu->text() == menuCaption)
-            for (QAction* item : menu->menu()->actions())
-                if (item->text() == itemCaption)
-                    return item;
-    return nullptr;
-}
-
-// The main window shown offscreen on the started demo league.
-class frmMainTest : public StartupFixture {
-protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "frmMainTest";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-
-    void SetUp() override
-    {
-        StartupFixture::SetUp();
-        services.windows = &windows;
-        services.createMainForm = [this] { window = std::make_unique<frmMain>(&windows, services.programFolder); };
-        services.showMainForm = [this] {
-            window->presenter().Load();
-            window->show();
-        };
-        ASSERT_TRUE(start());
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        RosterBoard::Unload();
-        StartupFixture::TearDown();
-    }
-
-    QtShellWindowFactory windows;
-    std::unique_ptr<frmMain> window;
-};
+using frmMainTest = MainWindowFixture;
 
 TEST_F(frmMainTest, TheDemoLeagueOpensWithItsBarsStatusTextsAndPanes)
 {

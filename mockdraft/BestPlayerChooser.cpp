@@ -1,0 +1,136 @@
+#include "mockdraft/BestPlayerChooser.h"
+
+#include "common/Edition.h"
+#include "draft/engine/SlotFinder.h"
+#include "draft/league/DraftModule.h"
+#include "league/LeagueInfo.h"
+#include "league/TeamClass.h"
+#include "mockdraft/MockCandidates.h"
+#include "mockdraft/PositionCaps.h"
+#include "platform/runtime/Convert.h"
+#include "players/PlayerS.h"
+
+#include <algorithm>
+
+BestPlayerType BestPlayerType::NotFound(const QString& factor)
+{
+    BestPlayerType result;
+    if (factor == QLatin1String("ADP"))
+        result.score = 1000;
+    return result;
+}
+
+namespace BestPlayerChooser {
+
+namespace {
+
+// An auction pick costs his EAV$ raised to the minimum bid, in cents; he must cost less than the
+// team's highest bid and its money left, and what is charged may not exceed either.
+bool affordable(double eav, double minBid, const TeamClass& team)
+{
+    const double cost = rt::RoundHalfEven(std::max(eav, minBid) * 100) / 100;
+    return eav < team.MaxBid() && eav < team.BudgetRemaining() && cost <= team.MaxBid() &&
+           cost <= team.BudgetRemaining();
+}
+
+}  // namespace
+
+int32_t WalkPlace(int32_t step, int32_t candidates, int32_t skip)
+{
+    const int32_t start = skip > 0 && skip < candidates ? skip : 0;
+    return (start + step) % candidates;
+}
+
+BestPlayerType ChooseBestPlayer(int32_t teamNumber, const QString& factor, const ChooserOptions& options,
+                                StrategyBoxes& boxes, const kv::FastDicPtr& positionCounts, PositionCaps& caps)
+{
+    const LeagueInfo& league = League();
+    const rt::Variant minBidValue = league.val(QStringLiteral("MinBidValue"));
+    const double minBid = rt::IsNumeric(minBidValue) ? rt::CDbl(minBidValue) : 0;
+    const BestPlayerType notFound = BestPlayerType::NotFound(factor);
+    const std::vector<TeamRef> teams = league.GetFantasyTeams();
+    if (teamNumber < 1 || size_t(teamNumber) > teams.size())
+        return notFound;
+    const TeamClass& team = *teams[size_t(teamNumber) - 1];
+
+    auto candidates = MockCandidates::NewCompactTable();
+    MockCandidates::Collect(*candidates, true, [&](const QString& position) {
+        return caps.Count(positionCounts, position, teamNumber) < caps.Cap(position);
+    });
+    const StrategyValues values = MockStrategy::Validate(boxes);
+
+    const PlayerS& c = *candidates;
+    QString effective = factor == QLatin1String("EAV") ? QStringLiteral("EAV$") : factor;
+    int32_t column = c.GetVAMCol();
+    bool ascending = false;
+    if (effective == QLatin1String("EAV$"))
+        column = c.GetEAVCol();
+    else if (effective == QLatin1String("ADP")) {
+        column = c.GetADPCol();
+        ascending = true;
+    } else if (effective == QLatin1String("FP"))
+        column = c.GetFPCol();
+
+    const std::optional<int16_t> mine = league.GetMyTeamNumber();
+    const bool myTeam = mine && *mine + 1 == teamNumber;
+    const bool needPicksMade = myTeam && (options.myFactorCaption == QLatin1String("VAM") ||
+                                          options.myFactorCaption == QLatin1String("VAM Budget"));
+    const int32_t picksMade = needPicksMade ? MockStrategy::PicksMade() : 0;
+    if (Edition::IsBaseball() && myTeam && options.myFactorCaption == QLatin1String("VAM") &&
+        picksMade >= values.picks && options.vamSwitch) {
+        effective = QStringLiteral("EAV$");
+        column = c.GetEAVCol();
+        ascending = false;
+    }
+    int32_t skip = 0;
+    if (myTeam && options.myFactorCaption == QLatin1String("VAM Budget") && picksMade < values.midTierPicks) {
+        skip = values.midTierRank - 1;
+        column = c.GetEffVAMCol();
+        ascending = false;
+    }
+
+    const int32_t n = c.rows();
+    if (n == 0)
+        return notFound;
+    const IndexVector order = candidates->SortByField(column, ascending);
+    const PlayerArray& cells = c.getPlayerArray();
+    const bool auction = DraftModule::IsAuctionDraft();
+    // Every place once from the skip on: a team never ends short while a player fits.
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t k = order[size_t(WalkPlace(i, n, skip))];
+        if (MockCandidates::IsDrafted(cells.Text(k, c.GetDraftedCol())))
+            continue;
+        const double score = cells.Number(k, column);
+        if (ascending ? !(score < 1000) : !(score > -1000))
+            continue;
+        const int32_t playerId = int32_t(cells.Number(k, c.GetPlayerIdCol()));
+        const QString position = cells.Text(k, c.GetPositionCol());
+        QString slot;
+        int32_t lastOpenRow = -1;
+        bool usedFlex = false;
+        int32_t row = DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, options.favourStarters,
+                                                     lastOpenRow, usedFlex);
+        if (row >= 0 && slot.startsWith(QLatin1String("Flex")) && !usedFlex)
+            row = -1;
+        if (row < 0)
+            continue;
+        const double eav = cells.Number(k, c.GetEAVCol());
+        if (auction && !affordable(eav, minBid, team))
+            continue;
+        BestPlayerType best;
+        best.playerId = playerId;
+        best.playerType = int32_t(cells.Number(k, c.GetPlayerTypeCol()));
+        best.score = score;
+        best.draftedPos = slot;
+        best.posInRoster = row;
+        best.playerPos = position;
+        best.eav = eav;
+        best.bestPlayerSoFar = k;
+        best.playerName = cells.Text(k, c.GetPlayerNameCol());
+        best.DiffToMinBid = minBid - eav;
+        return best;
+    }
+    return notFound;
+}
+
+}  // namespace BestPlayerChooser

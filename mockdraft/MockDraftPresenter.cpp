@@ -1,0 +1,795 @@
+#include "mockdraft/MockDraftPresenter.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Calculations.h"
+#include "common/Edition.h"
+#include "common/MessageService.h"
+#include "common/ProgramOptions.h"
+#include "common/ProgressService.h"
+#include "common/Shared.h"
+#include "draft/DraftModule.h"
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/DraftWindows.h"
+#include "draft/engine/Keepers.h"
+#include "draft/engine/RosterList.h"
+#include "draft/league/DraftModule.h"
+#include "draftroom/DraftRoomHost.h"
+#include "gridui/PercentileColors.h"
+#include "gridui/PlayerNotes.h"
+#include "gridui/playermenu/PlayerPopupMenu.h"
+#include "league/Converters.h"
+#include "league/LeagueInfo.h"
+#include "league/TeamClass.h"
+#include "mockdraft/DraftIntell.h"
+#include "mockdraft/MockCandidates.h"
+#include "mockdraft/MockDraftSettings.h"
+#include "mockdraft/MockDraftTexts.h"
+#include "online/link/Comm.h"
+#include "platform/grid/RedrawScope.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "shell/HourglassScope.h"
+#include "shell/SetupForm.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// fgDrafted
+enum Drafted : int { dNumber, dRound, dTeam, dPos, dPlayer, dADP, dFP, dDollar, dEAV, dVAM, dMaxBid, draftedCols };
+constexpr std::array<const char*, draftedCols> draftedHeaders{"#",   "Round", "Team", "POS", "Player", "ADP",
+                                                              "FP",  "$",     "EAV$", "VAM", "Max Bid"};
+// fgIntell
+enum Intel : int { iRK, iPlayerId, iPlayer, iPos, iADP, iVAM, iEAV, iFP, iBye, iPercentile, iDollar, intelCols };
+constexpr std::array<const char*, intelCols> intelHeaders{"RK",  "playerId", "PLAYER", "POS",        "ADP", "VAM",
+                                                          "EAV$", "FP",      "Bye",    "Percentile", "$"};
+
+const QString dollarKey = QStringLiteral("reportsDollarPlaces");
+const QString vamText = QStringLiteral("VAM");
+const QString vamBudgetText = QStringLiteral("VAM Budget");
+
+bool isFantasy()
+{
+    return rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("fantasy");
+}
+
+QString dollarFormat()
+{
+    return DraftModule::GetDollarFormat(QStringLiteral("#"), dollarKey);
+}
+
+void pumpEvents()
+{
+    DraftEngineWindows().PumpEvents();
+}
+
+// A load step that fails leaves its controls as they were; the load goes on.
+template <class Step>
+void tolerant(Step step)
+{
+    try {
+        step();
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("Drafting: load"), error);
+    }
+}
+
+FactorMenuItem* findItem(std::vector<FactorMenuItem>& menu, const QString& text)
+{
+    auto it = std::find_if(menu.begin(), menu.end(), [&](const FactorMenuItem& item) { return item.text == text; });
+    return it == menu.end() ? nullptr : &*it;
+}
+
+QString cellText(const PlayerS& table, int32_t record, const QString& key)
+{
+    const int32_t column = table.ColIndex(key);
+    return column >= 0 ? table.TextMatrixRawRow(record, column) : QString();
+}
+
+double cellNumber(const PlayerS& table, int32_t record, const QString& key)
+{
+    const int32_t column = table.ColIndex(key);
+    return column >= 0 ? table.NumberRawRow(record, column) : 0.0;
+}
+
+}  // namespace
+
+MockDraftPresenter::MockDraftPresenter() : run_(this, *this)
+{
+    fgIntell_.AddListener(this);
+    for (const QString& key : {askMe, vamSwitch, cheapPlayer, recalc, favorStarters})
+        c_.checks[key] = 0;
+    c_.boxes.midTier = QStringLiteral("35");
+}
+
+MockDraftPresenter::~MockDraftPresenter() = default;
+
+int MockDraftPresenter::check(const QString& key) const
+{
+    auto it = c_.checks.find(key);
+    return it == c_.checks.end() ? 0 : it->second;
+}
+
+void MockDraftPresenter::changed()
+{
+    if (changed_)
+        changed_();
+}
+
+QString MockDraftPresenter::leagueName() const
+{
+    return AppDefaults().leagueName();
+}
+
+int32_t MockDraftPresenter::DefaultPicks()
+{
+    return MockDraftSettings::DefaultPickCount(League().TotalStartersCount(),
+                                               rt::CLng(League().val(QStringLiteral("NumberTeams"))));
+}
+
+QString MockDraftPresenter::RoundPickText(int32_t draftOrder, int32_t teams)
+{
+    const int32_t pick = ((draftOrder - 1) % teams + teams) % teams + 1;
+    const int32_t round = (draftOrder - pick) / teams + 1;
+    return QStringLiteral("R%1 P%2").arg(round).arg(pick);
+}
+
+ChooserOptions MockDraftPresenter::Options() const
+{
+    ChooserOptions options;
+    options.myFactorCaption = c_.factorCaption;
+    options.vamSwitch = check(vamSwitch) == 1;
+    options.favourStarters = check(favorStarters) == 1;
+    return options;
+}
+
+// ---- load
+
+void MockDraftPresenter::Load()
+{
+    HourglassScope busy;
+    mockRunning_ = false;
+    pumpEvents();
+    c_.recalcShown = Edition::IsBaseball();
+    setupDraftedList();
+    StyleGrids();
+    InitDraftState();
+    tolerant([&] { startCaption(); });
+    tolerant([&] {
+        c_.factorCaption = MockDraftSettings::ReadFactor();
+        if (DraftModule::IsAuctionDraft() && c_.factorCaption == vamText)
+            c_.factorCaption = vamBudgetText;
+    });
+    tolerant([&] { buildFactorMenus(); });
+    tolerant([&] {
+        c_.switchCaption = !Edition::IsBaseball() ? QStringLiteral("Switch to FP after              picks")
+                                                 : QStringLiteral("Switch to Scoring Value/EAV$ after          picks");
+    });
+    tolerant([&] {
+        c_.checks[vamSwitch] = MockDraftSettings::ReadCheckBox(vamSwitch, 1);
+        c_.checks[cheapPlayer] = MockDraftSettings::ReadCheckBox(cheapPlayer, 0);
+        c_.checks[recalc] = MockDraftSettings::ReadCheckBox(recalc, 1);
+        c_.checks[askMe] = MockDraftSettings::ReadCheckBox(askMe, 1);
+        c_.checks[favorStarters] = MockDraftSettings::ReadCheckBox(favorStarters, 1);
+    });
+    tolerant([&] { loadPickBoxes(); });
+    tolerant([&] {
+        c_.boxes.midTier = QString::number(
+            MockDraftSettings::ReadLeagueNumber(leagueName(), QStringLiteral("MidTier"), 35));
+    });
+    tolerant([&] {
+        c_.vamSwitchShown = Edition::IsBaseball() && c_.factorCaption == vamText;
+        c_.midTierShown = c_.factorCaption == vamBudgetText;
+    });
+    tolerant([&] { showAuctionColumns(); });
+    tolerant([&] { RefreshMockDraft(); });
+    pumpEvents();
+    c_.tab = 0;
+    tolerant([&] { SetFactorTooltip(); });
+    changed();
+}
+
+void MockDraftPresenter::setupDraftedList()
+{
+    fgDrafted_.SetCols(draftedCols);
+    fgDrafted_.SetRows(1);
+    fgDrafted_.SetFixedRows(1);
+    fgDrafted_.SetFixedCols(0);
+    for (int col = 0; col < draftedCols; ++col) {
+        fgDrafted_.SetTextMatrix(0, col, QLatin1String(draftedHeaders[size_t(col)]));
+        fgDrafted_.SetColKey(col, QLatin1String(draftedHeaders[size_t(col)]));
+    }
+    for (int col : {dDollar, dEAV, dMaxBid})
+        fgDrafted_.SetColFormat(col, dollarFormat());
+    fgDrafted_.SetColHidden(dDollar, true);
+    fgDrafted_.SetColHidden(dFP, !isFantasy());
+    fgIntell_.SetCols(intelCols);
+    fgIntell_.SetRows(1);
+    fgIntell_.SetFixedRows(1);
+    fgIntell_.SetFixedCols(0);
+}
+
+void MockDraftPresenter::StyleGrids()
+{
+    using grid::CellSetting;
+    for (grid::GridModel* g : {&fgDrafted_, &fgIntell_}) {
+        g->SetCell(CellSetting::BackColor, 0, 0, 0, g->Cols() - 1, rt::Variant(int32_t(0x99CCFF)));
+        g->SetCell(CellSetting::FontBold, 0, 0, 0, g->Cols() - 1, rt::Variant(true));
+    }
+    // Centred, left and right, all vertically centred.
+    for (int col : {dRound, dTeam})
+        fgDrafted_.SetColAlignment(col, 4);
+    fgDrafted_.SetColAlignment(dPos, 1);
+    for (int col : {dPlayer, dMaxBid})
+        fgDrafted_.SetColAlignment(col, 7);
+    fgDrafted_.AutoSize(0, draftedCols - 1);
+    fgIntell_.AutoSize(0, intelCols - 1);
+}
+
+void MockDraftPresenter::InitDraftState()
+{
+    run_.setCurrentTeamNumber(DraftModule::GetCurrentTeamNumber());
+    startCaption();
+}
+
+void MockDraftPresenter::startCaption()
+{
+    c_.startStopCaption = rt::CLng(League().val(QStringLiteral("draftPosition"))) == 1
+                              ? QStringLiteral("Start Mock Draft")
+                              : QStringLiteral("Resume Mock Draft");
+}
+
+void MockDraftPresenter::buildFactorMenus()
+{
+    const bool auction = DraftModule::IsAuctionDraft();
+    c_.factorMenu = {{vamText, !auction, false},
+                     {vamBudgetText, auction, false},
+                     {QStringLiteral("EAV"), true, false},
+                     {QStringLiteral("ADP"), true, false}};
+    checkFactorItem(c_.factorMenu, c_.factorCaption);
+    UpdateStrategyControls();
+    if (isFantasy())
+        c_.factorMenu.push_back({QStringLiteral("FP"), true, c_.factorCaption == QLatin1String("FP")});
+    c_.oppFactorMenu = {{vamText, true, false},
+                        {QStringLiteral("EAV"), auction, false},
+                        {QStringLiteral("ADP"), true, true}};
+    c_.oppFactorCaption = QStringLiteral("ADP");
+    if (isFantasy())
+        c_.oppFactorMenu.push_back({QStringLiteral("FP"), true, false});
+}
+
+void MockDraftPresenter::checkFactorItem(std::vector<FactorMenuItem>& menu, const QString& caption)
+{
+    for (FactorMenuItem& item : menu)
+        item.checked = item.text == caption;
+}
+
+void MockDraftPresenter::loadPickBoxes()
+{
+    const int32_t picks = DefaultPicks();
+    c_.boxes.picks = QString::number(MockDraftSettings::ReadLeagueNumber(leagueName(), QStringLiteral("PickMock"), picks));
+    c_.boxes.midTierPicks =
+        QString::number(MockDraftSettings::ReadLeagueNumber(leagueName(), QStringLiteral("MidTierPick"), picks));
+}
+
+void MockDraftPresenter::showAuctionColumns()
+{
+    const bool auction = DraftModule::IsAuctionDraft();
+    fgDrafted_.SetColHidden(dMaxBid, !auction);
+    fgDrafted_.SetColHidden(dEAV, !auction);
+}
+
+void MockDraftPresenter::UpdateStrategyControls()
+{
+    if (FactorMenuItem* item = findItem(c_.factorMenu, vamText))
+        item->offered = !DraftModule::IsAuctionDraft();
+    if (c_.factorCaption == vamText) {
+        // Football never switches, so its switch stays hidden.
+        c_.vamSwitchShown = Edition::IsBaseball();
+        c_.checks[vamSwitch] = 1;
+        c_.midTierShown = false;
+    } else if (c_.factorCaption == vamBudgetText) {
+        c_.vamSwitchShown = false;
+        c_.checks[vamSwitch] = 0;
+        c_.midTierShown = true;
+    } else {
+        c_.midTierShown = false;
+    }
+}
+
+void MockDraftPresenter::SetFactorTooltip()
+{
+    const QString& caption = c_.factorCaption;
+    if (caption == vamText)
+        c_.factorTooltip = Converters::WrapText(MockDraftTexts::vamTip, 70);
+    else if (caption == vamBudgetText)
+        c_.factorTooltip = Converters::WrapText(MockDraftTexts::vamBudgetTip, 80);
+    else if (caption == QLatin1String("ADP"))
+        c_.factorTooltip = Converters::WrapText(MockDraftTexts::adpTip, 70);
+    else if (caption == QLatin1String("EAV"))
+        c_.factorTooltip = Converters::WrapText(MockDraftTexts::eavTip, 70);
+    else
+        c_.factorTooltip.clear();
+}
+
+void MockDraftPresenter::mnuDraftIntel()
+{
+    c_.tab = 2;
+    changed();
+}
+
+// ---- refresh
+
+bool MockDraftPresenter::NoPicksYet() const
+{
+    return gRosterListCount <= 0 || gRosterList.empty();
+}
+
+void MockDraftPresenter::RefreshMockDraft()
+{
+    showAuctionColumns();
+    DraftModule::GetRosterList();
+    if (NoPicksYet()) {
+        c_.txtRound.clear();
+        c_.txtPick.clear();
+    } else {
+        c_.txtRound = QString::number(DraftModule::GetCurrentRound());
+        c_.txtPick = QString::number(DraftModule::GetCurrentTeamNumber());
+    }
+    if (const std::optional<int16_t> mine = League().GetMyTeamNumber()) {
+        QString strategy;
+        int32_t skip = 0;
+        MockStrategy::GetMyStrategyAndSkip(c_.factorCaption, check(vamSwitch) == 1, c_.boxes, strategy, skip);
+        DraftIntell::BuildIntelList(*mine + 1, strategy, skip, check(favorStarters) == 1, candidatePlayers_,
+                                    intelPlayers_);
+    } else {
+        // No team is the user's: there is no roster to fit.
+        emptyWorkingTables();
+    }
+    FillIntelGrid();
+    FillDraftedList();
+    c_.draftStyle = rt::CStr(League().val(QStringLiteral("draftType")));
+    c_.keeperTipShown = fgDrafted_.Rows() < 2;
+    changed();
+}
+
+void MockDraftPresenter::FillDraftedList()
+{
+    const int32_t picks = NoPicksYet() ? 0 : gRosterListCount;
+    fgDrafted_.SetRows(picks + 1);
+    shownPicks_.resize(size_t(picks));
+    const bool refillAll = valuesChanged_;
+    valuesChanged_ = false;
+    grid::RedrawScope off(fgDrafted_);
+    if (picks == 0)
+        return;
+    try {
+        const LeagueInfo& league = League();
+        const int32_t teams = rt::CLng(league.val(QStringLiteral("NumberTeams")));
+        if (teams <= 0)
+            return;
+        for (int32_t i = 0; i < picks; ++i) {
+            const RosterListEntry& entry = gRosterList[size_t(i)];
+            if (entry.playerType < 0 || entry.playerType >= int16_t(gPlayerTables.size()))
+                return;
+            const PlayerS& table = PlayerModule::PlayerTable(entry.playerType);
+            const int32_t record = table.PlayerIdToRow(entry.playerId);
+            if (record < 0)
+                continue;
+            const int r = i + 1;
+            const int32_t d = entry.draftOrder;
+            const std::pair<int32_t, int32_t> pickKey{d, entry.playerId};
+            // The row shows this pick already; the player's texts are those of his table.
+            if (shownPicks_[size_t(i)] == pickKey && !refillAll)
+                continue;
+            const QString position = cellText(table, record, QStringLiteral("POS"));
+            QString pos = cellText(table, record, QStringLiteral("TM")) + QStringLiteral(" - ") + position;
+            if (position != entry.position)
+                pos += QStringLiteral(" as ") + entry.position;
+            fgDrafted_.SetTextMatrix(r, dNumber, QString::number(r));
+            fgDrafted_.SetTextMatrix(r, dRound, RoundPickText(d, teams));
+            fgDrafted_.SetTextMatrix(r, dTeam, entry.teamName);
+            fgDrafted_.SetTextMatrix(r, dPos, pos);
+            fgDrafted_.SetTextMatrix(r, dPlayer, cellText(table, record, QStringLiteral("PLAYER")));
+            fgDrafted_.SetTextMatrix(r, dADP, rt::Format(cellNumber(table, record, QStringLiteral("ADP")), u"0.00"));
+            fgDrafted_.SetTextMatrix(r, dFP, rt::Format(cellNumber(table, record, QStringLiteral("FP")), u"0"));
+            fgDrafted_.SetTextMatrix(r, dDollar, rt::Format(cellNumber(table, record, QStringLiteral("$")), u"0.0"));
+            const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
+            fgDrafted_.SetTextMatrix(r, dEAV, DraftModule::FormatDollars(eav, dollarKey));
+            fgDrafted_.SetTextMatrix(r, dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
+            auto held = maxBids_.find(pickKey);
+            if (held == maxBids_.end()) {
+                const TeamRef team = league.TeamFromTeamId(int16_t(entry.teamId));
+                if (!team)
+                    return;
+                double figure = team->MaxBid();
+                if (Edition::IsBaseball())
+                    figure = std::min(figure, team->budget() - team->SpentHitting() - team->SpentPitching());
+                held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
+            }
+            fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
+            shownPicks_[size_t(i)] = pickKey;
+        }
+    } catch (const rt::Error& error) {
+        // The rows filled so far stay; the refresh goes on.
+        Calculations::WriteErrorLog(QStringLiteral("Drafting: drafted list"), error);
+    }
+    fgDrafted_.AutoSize(0, draftedCols - 1);
+    fgDrafted_.SetTopRow(fgDrafted_.Rows() - 1);
+}
+
+void MockDraftPresenter::FillIntelGrid()
+{
+    grid::RedrawScope off(fgIntell_);
+    const bool baseball = Edition::IsBaseball();
+    for (int col = 0; col < intelCols; ++col) {
+        fgIntell_.SetTextMatrix(0, col, QLatin1String(intelHeaders[size_t(col)]));
+        fgIntell_.SetColHidden(col, col < iPlayer || col > iVAM);
+    }
+    fgIntell_.SetColHidden(iEAV, !baseball);
+    fgIntell_.SetColHidden(iFP, !isFantasy());
+    fgIntell_.SetRows(1);
+    fgIntell_.SetColFormat(iADP, QStringLiteral("#.#0"));
+    fgIntell_.SetColFormat(iVAM, QStringLiteral("#.#"));
+    fgIntell_.SetColFormat(iEAV, dollarFormat());
+    fgIntell_.SetColFormat(iFP, QStringLiteral("#"));
+    fgIntell_.SetColFormat(iDollar, dollarFormat());
+    for (int col = 0; col < intelCols; ++col)
+        fgIntell_.SetColKey(col, QLatin1String(intelHeaders[size_t(col)]));
+
+    const PlayerS* list = intelPlayers_.get();
+    const int32_t n = list ? list->rows() : 0;
+    InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(0), gStatPeriod);
+    const bool hasVam = gColumnIndexes.VAM >= 0;
+    if (n > 0) {
+        const PlayerArray& cells = list->getPlayerArray();
+        fgIntell_.SetRows(n + 1);
+        for (int32_t k = 0; k < n; ++k) {
+            const int r = k + 1;
+            fgIntell_.SetTextMatrix(r, iPlayerId, cells.Text(k, list->GetPlayerIdCol()));
+            fgIntell_.SetTextMatrix(r, iPlayer, cells.Text(k, list->GetPlayerNameCol()));
+            fgIntell_.SetTextMatrix(r, iPos, cells.Text(k, list->GetPositionCol()));
+            fgIntell_.SetTextMatrix(r, iPercentile, cells.Text(k, list->GetPercentileCol()));
+            fgIntell_.SetTextMatrix(r, iADP, cells.Text(k, list->GetADPCol()));
+            fgIntell_.SetTextMatrix(r, iFP, cells.Text(k, list->GetFPCol()));
+            fgIntell_.SetTextMatrix(r, iVAM, hasVam ? cells.Text(k, list->GetVAMCol()) : QString());
+            fgIntell_.SetTextMatrix(r, iEAV, cells.Text(k, list->GetEAVCol()));
+        }
+        // Icons and colours look each player up; a run refills after every pick, so it goes without.
+        if (!mockRunning_) {
+            for (int r = 1; r <= n; ++r)
+                PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"),
+                                                  int32_t(rt::Val(fgIntell_.TextMatrix(r, iPlayerId))), r);
+        }
+    }
+    GuiUtility::ColorGridRows(fgIntell_, 2, 1, 0, 0xFFFFFF);
+    fgIntell_.AutoSize(0, intelCols - 1);
+    fgIntell_.SetColWidth(iPos, 550);
+    fgIntell_.SetColWidth(iFP, 400);
+    fgIntell_.SetColWidth(iPlayer, baseball ? 1230 : 1460);
+    if (n > 0)
+        fgIntell_.SetCell(grid::CellSetting::FontBold, 1, iPlayer, n, iPlayer, rt::Variant(true));
+}
+
+// ---- commands
+
+void MockDraftPresenter::StartStop()
+{
+    if (Comm::IsLinkRunning()) {
+        Messages().ShowMessage(QStringLiteral("Please exit the Yahoo Link before running Mock Draft"), 0, QString(), 32);
+        return;
+    }
+    {
+        HourglassScope busy;
+        c_.startStopCaption = QStringLiteral("Resume Mock Draft");
+        changed();
+        pumpEvents();
+        c_.buttonsEnabled = false;
+        mockRunning_ = true;
+        changed();
+        try {
+            run_.RunMockDraft();
+        } catch (const rt::Error& error) {
+            Calculations::WriteErrorLog(QStringLiteral("Drafting: mock draft"), error);
+            Messages().SystemMessage(error.description(), Shared::ProgramTitle);
+        }
+        if (Progress().Running())
+            Progress().StopIt();
+        c_.txtRound = QString::number(DraftModule::GetCurrentRound());
+        c_.txtPick = QString::number(DraftModule::GetCurrentTeamNumber());
+        mockRunning_ = false;
+        c_.buttonsEnabled = true;
+    }
+    changed();
+    if (closing_ && unload_)
+        unload_();
+}
+
+void MockDraftPresenter::ShowRoundAndPick()
+{
+    c_.txtRound = QString::number(DraftModule::GetCurrentRound());
+    c_.txtPick = QString::number(DraftModule::GetCurrentTeamNumber());
+    changed();
+}
+
+void MockDraftPresenter::UserDeclined()
+{
+    if (fgDrafted_.Rows() > 1)
+        c_.startStopCaption = QStringLiteral("Resume Mock Draft");
+    changed();
+}
+
+void MockDraftPresenter::emptyWorkingTables()
+{
+    candidatePlayers_ = MockCandidates::NewCompactTable();
+    intelPlayers_ = MockCandidates::NewCompactTable();
+}
+
+void MockDraftPresenter::ClearDraft()
+{
+    emptyWorkingTables();
+    DraftModule::ClearRostersCommand(true);
+}
+
+void MockDraftPresenter::ResetDefaults()
+{
+    const bool auction = DraftModule::IsAuctionDraft();
+    c_.factorCaption = auction ? vamBudgetText : vamText;
+    UpdateStrategyControls();
+    MockDraftSettings::SaveFactor(c_.factorCaption);
+    checkFactorItem(c_.factorMenu, c_.factorCaption);
+    for (const QString& key : {recalc, askMe, favorStarters})
+        c_.checks[key] = 1;
+    c_.checks[cheapPlayer] = 0;
+    gRecalcMock = true;
+    for (const QString& key : {vamSwitch, cheapPlayer, recalc, askMe, favorStarters})
+        MockDraftSettings::SaveCheckBox(key, check(key));
+    const QString picks = QString::number(DefaultPicks());
+    c_.boxes.picks = picks;
+    c_.boxes.midTierPicks = picks;
+    MockDraftSettings::SaveLeagueText(leagueName(), QStringLiteral("PickMock"), c_.boxes.picks);
+    MockDraftSettings::SaveLeagueText(leagueName(), QStringLiteral("MidTierPick"), c_.boxes.midTierPicks);
+    MockDraftSettings::SaveLeagueText(leagueName(), QStringLiteral("MidTier"), c_.boxes.midTier);
+    showAuctionColumns();
+    SetFactorTooltip();
+    RefreshMockDraft();
+}
+
+void MockDraftPresenter::ChooseFactor(const QString& factor)
+{
+    checkFactorItem(c_.factorMenu, factor);
+    c_.vamSwitchShown = false;
+    c_.midTierShown = false;
+    if (factor == vamText) {
+        c_.vamSwitchShown = Edition::IsBaseball();
+        c_.checks[vamSwitch] = 1;
+    } else if (factor == vamBudgetText) {
+        c_.midTierShown = true;
+        c_.checks[vamSwitch] = 0;
+    }
+    if (factor == vamText || factor == vamBudgetText)
+        MockDraftSettings::SaveCheckBox(vamSwitch, check(vamSwitch));
+    c_.factorCaption = factor;
+    showAuctionColumns();
+    MockDraftSettings::SaveFactor(factor);
+    SetFactorTooltip();
+    changed();
+    pumpEvents();
+    RefreshMockDraft();
+}
+
+void MockDraftPresenter::ChooseOppFactor(const QString& factor)
+{
+    checkFactorItem(c_.oppFactorMenu, factor);
+    c_.oppFactorCaption = factor;
+    changed();
+}
+
+void MockDraftPresenter::CheckBoxChanged(const QString& key, int value)
+{
+    c_.checks[key] = value != 0 ? 1 : 0;
+    MockDraftSettings::SaveCheckBox(key, check(key));
+    if (key == recalc)
+        gRecalcMock = check(key) == 1;
+    if (key == favorStarters)
+        RefreshMockDraft();
+}
+
+QString& MockDraftPresenter::boxText(Box box)
+{
+    return box == Box::Picks ? c_.boxes.picks : box == Box::MidTierPicks ? c_.boxes.midTierPicks : c_.boxes.midTier;
+}
+
+// A text that is no number is neither stored nor refused: the next reading puts the default back.
+void MockDraftPresenter::saveBox(Box box)
+{
+    static const QString keys[] = {QStringLiteral("PickMock"), QStringLiteral("MidTierPick"), QStringLiteral("MidTier")};
+    int32_t value = 0;
+    if (MockStrategy::WholeNumber(boxText(box), value))
+        MockDraftSettings::SaveLeagueText(leagueName(), keys[int(box)], boxText(box));
+}
+
+void MockDraftPresenter::BoxEdited(Box box, const QString& text)
+{
+    boxText(box) = text;
+    saveBox(box);
+}
+
+void MockDraftPresenter::BoxLeft(Box box)
+{
+    int32_t value = 0;
+    if (!MockStrategy::WholeNumber(boxText(box), value))
+        return;
+    saveBox(box);
+    RefreshMockDraft();
+}
+
+void MockDraftPresenter::ClearDraftFromMenu()
+{
+    c_.txtRound.clear();
+    c_.txtPick.clear();
+    fgDrafted_.SetRows(1);
+    shownPicks_.clear();
+    maxBids_.clear();
+    run_.setCurrentTeamNumber(1);
+    mockRunning_ = false;
+    c_.startStopCaption = QStringLiteral("Start Mock Draft");
+    changed();
+}
+
+QString MockDraftPresenter::IntelRowNotes(int row) const
+{
+    if (row <= 0 || row >= fgIntell_.Rows())
+        return {};
+    const int32_t playerId = int32_t(rt::Val(fgIntell_.TextMatrix(row, iPlayerId)));
+    // A player without notes gets no tooltip, not an empty box.
+    if (GuiHelper::PlayerNotesText(playerId, true).trimmed().isEmpty())
+        return {};
+    return GuiHelper::PlayerNotesText(playerId, false);
+}
+
+void MockDraftPresenter::DraftStyleClicked()
+{
+    if (!gSetupForm)
+        return;
+    HourglassScope busy;
+    pumpEvents();
+    gSetupForm->Show();
+    gSetupForm->BringToFront();
+    pumpEvents();
+}
+
+void MockDraftPresenter::TabSelected(int tab)
+{
+    c_.tab = tab;
+    changed();
+}
+
+void MockDraftPresenter::EnterPressed()
+{
+    RefreshMockDraft();
+}
+
+void MockDraftPresenter::Close()
+{
+    closing_ = true;
+    mockRunning_ = false;
+    // A run under way ends before its next pick; the window goes once it has returned.
+    if (!c_.buttonsEnabled)
+        return;
+    if (unload_)
+        unload_();
+}
+
+void MockDraftPresenter::MouseDown(int button, int, double, double)
+{
+    const int row = fgIntell_.MouseRow();
+    if (row <= 0 || row >= fgIntell_.Rows())
+        return;
+    if (button == 2)
+        fgIntell_.Select(row, 0, row, intelCols - 1);
+    else if (button == 1)
+        fgIntell_.SetRow(row);
+}
+
+void MockDraftPresenter::MouseUp(int button, int, double, double)
+{
+    const int row = fgIntell_.MouseRow();
+    if (button != 2 || row <= 0 || row >= fgIntell_.Rows() || !popup_)
+        return;
+    GuiHelper::ShowPlayerPopupMenu(*this, *popup_, int32_t(rt::Val(fgIntell_.TextMatrix(row, iPlayerId))),
+                                   fgIntell_.TextMatrix(row, iPos), -1, QString());
+}
+
+void MockDraftPresenter::LocatePlayer(int32_t playerId)
+{
+    RoomHost().LocatePlayer(playerId);
+}
+
+void MockDraftPresenter::SetBusyPointer(bool busy)
+{
+    static std::unique_ptr<HourglassScope> pointer;
+    if (busy && !pointer)
+        pointer = std::make_unique<HourglassScope>();
+    else if (!busy)
+        pointer.reset();
+}
+
+// ---- events
+
+void MockDraftPresenter::PlayerDraftedEvent(AppEventClass&)
+{
+    RefreshMockDraft();
+}
+
+void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass&)
+{
+    emptyWorkingTables();
+    RefreshMockDraft();
+}
+
+void MockDraftPresenter::RosterClearedEvent()
+{
+    run_.setCurrentTeamNumber(1);
+    emptyWorkingTables();
+    // The clear command of the engine resets the window here: the shell hands it no other call.
+    ClearDraftFromMenu();
+}
+
+void MockDraftPresenter::SettingsChangedEvent()
+{
+    valuesChanged_ = true;
+    loadPickBoxes();
+    fgDrafted_.SetColHidden(dMaxBid, !(DraftModule::IsAuctionDraft() && League().GetCountKeepers() == 0));
+    c_.draftStyle = rt::CStr(League().val(QStringLiteral("draftType")));
+    startCaption();
+    const bool auction = DraftModule::IsAuctionDraft();
+    if (auction && c_.factorCaption == vamText)
+        c_.factorCaption = vamBudgetText;
+    else if (!auction && c_.factorCaption == vamBudgetText)
+        c_.factorCaption = vamText;
+    checkFactorItem(c_.factorMenu, c_.factorCaption);
+    for (FactorMenuItem& item : c_.factorMenu) {
+        if (item.text == vamBudgetText || item.text == QLatin1String("EAV"))
+            item.offered = auction;
+    }
+    gRosterListCount = -1;
+    DraftModule::GetRosterList();
+    RefreshMockDraft();
+    UpdateStrategyControls();
+    SetFactorTooltip();
+    changed();
+}
+
+void MockDraftPresenter::LeagueChangedEvent(AppEventClass&)
+{
+    Close();
+}
+
+void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)
+{
+    valuesChanged_ = true;
+    RefreshMockDraft();
+}
+
+void MockDraftPresenter::PlayerListUpdatedEvent(AppEventClass& record)
+{
+    PlayerModule::FormatPlayerInGrid(fgIntell_, QStringLiteral("fgintell"), record.playerId);
+}
+
+void MockDraftPresenter::UpdatePlayerColor(int32_t playerId)
+{
+    for (int r = 1; r < fgIntell_.Rows(); ++r) {
+        if (int32_t(rt::Val(fgIntell_.TextMatrix(r, iPlayerId))) == playerId) {
+            PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"), playerId, r);
+            return;
+        }
+    }
+}

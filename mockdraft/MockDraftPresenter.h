@@ -1,0 +1,179 @@
+#pragma once
+
+#include "gridui/playermenu/PlayerMenuOwner.h"
+#include "mockdraft/MockDraftRun.h"
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridModel.h"
+#include "shell/AppEventListener.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class PlayerMenuPopup;
+class PlayerS;
+
+// An entry of a factor button's drop-down menu.
+struct FactorMenuItem {
+    QString text;
+    bool offered = true;
+    bool checked = false;
+};
+
+// The state of the "Drafting" window's controls, which the view shows.
+struct MockDraftControls {
+    QString txtRound;
+    QString txtPick;
+    QString startStopCaption = QStringLiteral("Start Mock Draft");
+    bool buttonsEnabled = true;  // btnStartStop, btnClearDraft, btnResetDefaults
+    QString factorCaption = QStringLiteral("VAM");
+    QString oppFactorCaption = QStringLiteral("ADP");
+    std::vector<FactorMenuItem> factorMenu;
+    std::vector<FactorMenuItem> oppFactorMenu;
+    QString factorTooltip;
+    std::map<QString, int> checks;  // check boxes by their keys ("AskMeMock"), 0 or 1
+    bool vamSwitchShown = false;    // chkVamSwitch and txtPicks
+    bool midTierShown = false;      // frameMidTier
+    bool recalcShown = true;        // chkRecalc (hidden in football)
+    QString switchCaption;
+    StrategyBoxes boxes;
+    QString draftStyle;
+    bool keeperTipShown = true;  // lblTip
+    int tab = 0;                 // 0 "Mock Draft", 1 "Live Draft", 2 "Draft Settings"
+};
+
+// The logic of the "Drafting" window: the drafted list, the draft-intelligence list, the strategy
+// options and the mock-draft run. The view shows controls() and the two grids, and reports the
+// user's input here.
+class MockDraftPresenter : public AppEventListener,
+                           public PlayerMenuOwner,
+                           private MockDraftRunWindow,
+                           private grid::GridListener {
+public:
+    // The check boxes' keys.
+    static inline const QString askMe = QStringLiteral("AskMeMock");
+    static inline const QString vamSwitch = QStringLiteral("VamSwitchMock2");
+    static inline const QString cheapPlayer = QStringLiteral("CheapPlayer");
+    static inline const QString recalc = QStringLiteral("RecalcMock");
+    static inline const QString favorStarters = QStringLiteral("FavorStartersMock");
+    enum class Box { Picks, MidTierPicks, MidTier };
+
+    MockDraftPresenter();
+    ~MockDraftPresenter() override;
+
+    const MockDraftControls& controls() const { return c_; }
+    grid::GridModel& fgDrafted() { return fgDrafted_; }
+    grid::GridModel& fgIntell() { return fgIntell_; }
+    const PlayerS* intelPlayers() const { return intelPlayers_.get(); }
+    bool mockRunning() const { return mockRunning_; }
+    int32_t currentTeamNumber() const { return run_.currentTeamNumber(); }
+
+    // Told after the controls changed; told to close the window (after a run, when one is going on).
+    void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+    void SetUnload(std::function<void()> unload) { unload_ = std::move(unload); }
+    // The player menu of the intel grid's rows (not owned).
+    void SetMenuPopup(PlayerMenuPopup* popup) { popup_ = popup; }
+
+    void Load();
+    void mnuDraftIntel();
+    void RefreshMockDraft();
+    void FillDraftedList();
+    bool NoPicksYet() const;
+    void FillIntelGrid();
+    void UpdateStrategyControls();
+
+    // User commands.
+    void StartStop();
+    void ClearDraft();
+    void ResetDefaults();
+    void ChooseFactor(const QString& factor);
+    void ChooseOppFactor(const QString& factor);
+    void CheckBoxChanged(const QString& key, int value);
+    void BoxEdited(Box box, const QString& text);
+    void BoxLeft(Box box);
+    void ClearDraftFromMenu();
+    // The notes of the player in the intel grid's row, the row's tooltip; empty for the header.
+    QString IntelRowNotes(int row) const;
+    void DraftStyleClicked();
+    void TabSelected(int tab);
+    void EnterPressed();
+    // The close request and the league change: the window goes, after a run that is under way.
+    void Close();
+
+    // Application events.
+    void PlayerDraftedEvent(AppEventClass& record) override;
+    void PlayerUnDraftedEvent(AppEventClass& record) override;
+    void RosterClearedEvent() override;
+    void SettingsChangedEvent() override;
+    void LeagueChangedEvent(AppEventClass& record) override;
+    void RecalcCompletedEvent(AppEventClass& record) override;
+    void PlayerListUpdatedEvent(AppEventClass& record) override;
+    void UpdatePlayerColor(int32_t playerId);
+
+    // PlayerMenuOwner
+    QString Caption() const override { return QStringLiteral("Drafting"); }
+    void Revert(int32_t) override {}
+    void LocatePlayer(int32_t playerId) override;
+    void RenameTeam(const QString&) override {}
+    void SetBusyPointer(bool busy) override;
+
+    // "R3 P5": the round and the pick within it of an overall pick number.
+    static QString RoundPickText(int32_t draftOrder, int32_t teams);
+    // The default number of picks of the open league.
+    static int32_t DefaultPicks();
+
+private:
+    // MockDraftRunWindow
+    bool MockRunning() const override { return mockRunning_; }
+    ChooserOptions Options() const override;
+    StrategyBoxes& Boxes() override { return c_.boxes; }
+    QString OpponentsFactor() const override { return c_.oppFactorCaption; }
+    bool AskMe() const override { return check(askMe) == 1; }
+    void ShowRoundAndPick() override;
+    void UserDeclined() override;
+
+    // fgIntell: the right button selects the row and opens the player menu on release.
+    void MouseDown(int button, int shift, double x, double y) override;
+    void MouseUp(int button, int shift, double x, double y) override;
+
+    int check(const QString& key) const;
+    void changed();
+    void setupDraftedList();
+    void StyleGrids();
+    void InitDraftState();
+    void showAuctionColumns();
+    void buildFactorMenus();
+    void checkFactorItem(std::vector<FactorMenuItem>& menu, const QString& caption);
+    void SetFactorTooltip();
+    void startCaption();
+    QString& boxText(Box box);
+    void saveBox(Box box);
+    // New, empty candidate and intel tables.
+    void emptyWorkingTables();
+    void loadPickBoxes();
+    QString leagueName() const;
+
+    MockDraftControls c_;
+    grid::GridModel fgDrafted_;
+    grid::GridModel fgIntell_;
+    std::unique_ptr<PlayerS> candidatePlayers_;
+    std::unique_ptr<PlayerS> intelPlayers_;
+    // Max Bid texts by the pick (draftOrder and player): kept per pick, so an undo does not move
+    // them onto other picks.
+    std::map<std::pair<int32_t, int32_t>, QString> maxBids_;
+    // The pick (draftOrder, player) each row of fgDrafted shows, so a refill rewrites only rows
+    // whose pick changed.
+    std::vector<std::pair<int32_t, int32_t>> shownPicks_;
+    // Set by a recalculation or new settings: the next refill writes every row again.
+    bool valuesChanged_ = true;
+    MockDraftRun run_;
+    bool mockRunning_ = false;
+    bool closing_ = false;
+    std::function<void()> changed_;
+    std::function<void()> unload_;
+    PlayerMenuPopup* popup_ = nullptr;
+};

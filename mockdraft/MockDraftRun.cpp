@@ -1,0 +1,197 @@
+#include "mockdraft/MockDraftRun.h"
+
+#include "common/MessageService.h"
+#include "common/ProgressService.h"
+#include "common/Shared.h"
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/DraftWindows.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "draft/engine/TeamBudgets.h"
+#include "draft/engine/TeamSlots.h"
+#include "draft/league/DraftModule.h"
+#include "league/LeagueInfo.h"
+#include "platform/runtime/Convert.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString progressCaption = QStringLiteral("Mock Draft in Progress...");
+const QString pauseCaption = QStringLiteral("Pause");
+const QString crlf = QStringLiteral("\r\n");
+
+void tell(const QString& text)
+{
+    Messages().SystemMessage(text, Shared::ProgramTitle);
+}
+
+// The index of the next open pick at or after the league's current pick, or -1 when none is left.
+int32_t nextOpenPick(const std::vector<DraftPickRef>& order)
+{
+    const int32_t start = std::max(rt::CLng(League().val(QStringLiteral("draftPosition"))) - 1, 0);
+    if (start >= int32_t(order.size()))
+        return -1;
+    const int32_t index = DraftModule::GetNextOpenPick(int16_t(start), false);
+    if (index < start || order[size_t(index)]->KeeperId != 0)
+        return -1;
+    return index;
+}
+
+void startProgress()
+{
+    Progress().EnableCancel(true);
+    Progress().start(progressCaption, pauseCaption);
+}
+
+// The whole draft order's share made, clamped to 0..1.
+void showProgress(const std::vector<DraftPickRef>& order, int32_t index)
+{
+    const double fraction = double(order[size_t(index)]->draftOrder) / double(order.size());
+    Progress().Value(std::clamp(fraction, 0.0, 1.0));
+}
+
+// Stops the progress window on every way out of the run.
+struct ProgressStop {
+    ~ProgressStop()
+    {
+        if (Progress().Running())
+            Progress().StopIt();
+    }
+};
+
+}  // namespace
+
+BestPlayerType MockDraftRun::choose(int32_t teamNumber, const QString& factor)
+{
+    return BestPlayerChooser::ChooseBestPlayer(teamNumber, factor, window_.Options(), window_.Boxes(), positionCounts_,
+                                               caps_);
+}
+
+void MockDraftRun::RunMockDraft()
+{
+    const std::vector<DraftPickRef> order = League().GetDraftOrder();
+    int32_t index = nextOpenPick(order);
+    if (index < 0) {
+        tell(QStringLiteral("Draft is already complete"));
+        return;
+    }
+    QString myFactor = window_.Options().myFactorCaption;
+    if (myFactor == QLatin1String("VAM Budget"))
+        myFactor = QStringLiteral("VAM");
+    caps_ = PositionCaps();
+    positionCounts_ = DraftModule::GetPositionCounts();
+    const std::optional<int16_t> mine = League().GetMyTeamNumber();
+    const LeagueInfo& league = League();
+    const int32_t totalPicks =
+        rt::CLng(league.val(QStringLiteral("NumberTeams"))) * int32_t(league.TotalStartersAndReservesCount());
+
+    // The board file is written once, when the run ends; the rosters table records every pick.
+    DraftModule::RosterFileSaveBatch boardSaves;
+    ProgressStop stop;
+    startProgress();
+    DraftModule::UpdateAllTeamBudgets();
+    bool lastPickMade = true;
+    while (lastPickMade && window_.MockRunning() && !Progress().Cancelled() && index >= 0 && index < totalPicks) {
+        currentTeamNumber_ = DraftModule::GetCurrentTeamNumber();
+        const int32_t keeperId = DraftModule::GetCurrentKeeperId();
+        showProgress(order, index);
+        if (DraftModule::IsTeamFull(currentTeamNumber_) || keeperId != 0) {
+            DraftModule::SetDraftPosition(-1, -1);
+        } else if (mine && currentTeamNumber_ - 1 == *mine) {
+            const UserPick pick = draftForUser(myFactor);
+            if (pick == UserPick::NoPlayer) {
+                Progress().StopIt();
+                tell(QStringLiteral("There are not enough players of a particular type for your draft to continue in "
+                                    "auto mode"));
+                return;
+            }
+            if (pick == UserPick::Declined)
+                return;
+        } else {
+            lastPickMade = AutoDraftForTeam(currentTeamNumber_, window_.OpponentsFactor());
+        }
+        DraftModule::UpdateTeamBudget(currentTeamNumber_);
+        index = nextOpenPick(order);
+        DraftEngineWindows().PumpEvents();
+    }
+    DraftEngineWindows().PumpEvents();
+}
+
+MockDraftRun::UserPick MockDraftRun::draftForUser(const QString& factor)
+{
+    for (;;) {
+        const BestPlayerType offered = choose(currentTeamNumber_, factor);
+        if (offered.playerType == -1)
+            return UserPick::NoPlayer;
+        int32_t type = -1;
+        int32_t record = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(offered.playerId, type, position, record);
+        const QString& name = offered.playerName;
+        window_.ShowRoundAndPick();
+        if (!window_.AskMe())
+            return draft(currentTeamNumber_, offered) ? UserPick::Drafted : UserPick::NoPlayer;
+        Progress().StopIt();
+        const QString question = QStringLiteral("It's your turn! ") + crlf + QStringLiteral("The next best player for you is ") +
+                                 name + QStringLiteral(" (") + position + QStringLiteral(") drafted at ") +
+                                 offered.draftedPos + crlf + crlf + QStringLiteral("Do you want to draft this player?");
+        const int16_t answer = Messages().ShowMessage(question, 3, QString(), 32);
+        DraftEngineWindows().PumpEvents();
+        if (answer != 6) {
+            window_.UserDeclined();
+            return UserPick::Declined;
+        }
+        if (!window_.MockRunning())
+            return UserPick::Declined;
+        if (!Progress().Running())
+            startProgress();
+        // What the user confirmed is drafted; when he is gone or his slot taken meanwhile, ask again.
+        const BestPlayerType confirmed = choose(currentTeamNumber_, factor);
+        if (confirmed.playerType == -1)
+            return UserPick::NoPlayer;
+        if (confirmed.playerId == offered.playerId && confirmed.posInRoster == offered.posInRoster)
+            return draft(currentTeamNumber_, confirmed) ? UserPick::Drafted : UserPick::NoPlayer;
+    }
+}
+
+bool MockDraftRun::AutoDraftForTeam(int32_t teamNumber, const QString& factor)
+{
+    const BestPlayerType best = choose(teamNumber, factor);
+    if (best.playerType == -1) {
+        tell(QStringLiteral("The auto draft ended early with a few remaining players to be drafted.  There are two main "
+                            "reasons this happens.  Either there is a blank spot in your league's roster which cannot "
+                            "be filled (not enough players of a particular type) or (more likely) the team whose turn "
+                            "it was didn't have a free slot available to accept the next drafted player. ") +
+             crlf + crlf + QStringLiteral("This situation can often be fixed by clearing the draft and restarting it."));
+        return false;
+    }
+    return draft(teamNumber, best);
+}
+
+bool MockDraftRun::draft(int32_t teamNumber, const BestPlayerType& best)
+{
+    int32_t type = -1;
+    int32_t record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(best.playerId, type, position, record);
+    if (best.playerId == 0 || type < 0 || record < 0)
+        return false;
+    const PlayerS& table = PlayerModule::PlayerTable(type);
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+    const int32_t eavColumn = gColumnIndexes.EAVDollar;
+    // An empty EAV$ costs 0, which the engine raises to the minimum bid.
+    const double cost = eavColumn >= 0 ? table.NumberRawRow(record, eavColumn) : 0.0;
+    QString slot = best.draftedPos;
+    if (!DraftModule::DraftPlayer(sender_, best.posInRoster, teamNumber, slot, best.playerId, -1, cost, false,
+                                  QString()))
+        return false;
+    const QString key = best.playerPos + u'.' + QString::number(teamNumber);
+    if (positionCounts_.Exists(key))
+        positionCounts_.SetItem(key, caps_.Count(positionCounts_, best.playerPos, teamNumber) + 1);
+    return true;
+}

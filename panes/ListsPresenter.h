@@ -1,0 +1,61 @@
+#pragma once
+
+#include "panes/HideDraftedBox.h"
+#include "panes/PanePlayerGrid.h"
+#include "platform/grid/GridModel.h"
+#include "shell/AppEventListener.h"
+
+#include <QString>
+
+#include <array>
+
+// The lists pane: every player of every player table in one grid by EAV$, the members of the
+// chosen list shown (his flag cell of that list is exactly "1"), drafted members hidden while
+// Hide Drafted is ticked. A flag toggled in the player menu shows or hides his row at once.
+class ListsPresenter : public AppEventListener {
+public:
+    struct ListKind {
+        const char* name;  // the button's caption and menu entry
+        const char* flagColumn;
+    };
+    static const std::array<ListKind, 6>& Lists();
+
+    ListsPresenter();
+
+    grid::GridModel& fgList() { return fgList_; }
+    PanePlayerGrid& mouse() { return mouse_; }
+    const QString& listType() const { return listType_; }
+    bool hideDrafted() const { return hideDrafted_.ticked(); }
+
+    void Load();
+    void Update();
+    void SortfgList();
+    void UpdatePlayerColor(int32_t playerId);
+    // The list rule on one grid row; true when the row shows.
+    bool UpdatePlayerShowHideByRow(int32_t playerId, int32_t row);
+    void ChooseList(const QString& name);
+    void SetHideDrafted(bool hide) { hideDrafted_.Click(hide); }
+    void Activate() { hideDrafted_.Activate(); }
+
+    void PlayerDraftedEvent(AppEventClass& record) override;
+    void PlayerUnDraftedEvent(AppEventClass& record) override;
+    void ProjectionsEditedEvent(AppEventClass& record) override;
+    void PlayerListUpdatedEvent(AppEventClass& record) override;
+    void RosterClearedEvent() override;
+    void SettingsChangedEvent() override;
+    void LeagueChangedEvent(AppEventClass& record) override;
+
+    // A flag cell's text makes a member only when it is exactly "1".
+    static bool IsMember(const QString& flag) { return flag == QLatin1String("1"); }
+
+private:
+    void FillListGrid();
+    void colorRows(int firstCol);
+    void reformatAndShow(int32_t playerId);
+
+    grid::GridModel fgList_;
+    PanePlayerGrid mouse_;
+    QString listType_ = QStringLiteral("Wish List");
+    grid::OleColor stripeColor_ = 0;
+    HideDraftedBox hideDrafted_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "projections/ProjectionsLayout.h"
+
+#include <QString>
+
+#include <array>
+
+class DetailArea;
+class QFrame;
+class QLabel;
+class QWidget;
+
+QT_BEGIN_NAMESPACE
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+QT_END_NAMESPACE
+
+// The detail area's own widgets in the window's top frame: the history chart with its four value
+// boxes, the notes icon and the badge or grade, and the last season's games (baseball).
+class DetailAreaView {
+public:
+    explicit DetailAreaView(QWidget* frameTop);
+
+    // Places the widgets on the layout's rectangles (pixels from twips at the dpi).
+    void Place(const ProjectionsLayout::Controls& c, int dpi);
+    void Show(const DetailArea& area, const QString& gamesCaption);
+
+private:
+    QChartView* Chart2D1_ = nullptr;
+    QChart* chart_ = nullptr;
+    std::array<QLineSeries*, 2> series_{};
+    QValueAxis* axisY_ = nullptr;
+    std::array<QLabel*, 4> lblChartHeader_{};
+    // The two series' labels under the chart, one a line.
+    std::array<QLabel*, 2> seriesLabels_{};
+    QLabel* imgNotes_ = nullptr;
+    QLabel* logoImage_ = nullptr;
+    QFrame* frameGames_ = nullptr;
+    QLabel* lblGames_ = nullptr;
+    std::array<QLabel*, 11> fgGames_{};
+    int chartVersion_ = -1;
+};

@@ -1,0 +1,29 @@
+#include "shell/AboutPresenter.h"
+
+#include "common/Calculations.h"
+#include "common/DatabaseSettings.h"
+#include "common/Edition.h"
+#include "platform/runtime/DateTime.h"
+#include "shell/MainFormPresenter.h"
+
+namespace AboutPresenter {
+
+AboutTexts Load()
+{
+    AboutTexts texts;
+    texts.database = QStringLiteral("Database last updated on: ") + gDatabaseSettings.GetDatbaseDate();
+    texts.dbVersion = QStringLiteral("Database Version: ") + QString::number(gDbVersion);
+    texts.version = QStringLiteral("Version ") + Calculations::VersionText();
+    texts.baseball = Edition::IsBaseball();
+    const QString site = texts.baseball ? QStringLiteral("TolvernBaseball.com") : QStringLiteral("TolvernFootball.com");
+    texts.who = site + QStringLiteral(": Quorvantel ") + QString::number(rt::Year(rt::Today()));
+    texts.caption = gEditionCaption;
+    return texts;
+}
+
+int CentredLeft(int mainLeft, int mainWidth, int aboutWidth)
+{
+    return mainLeft + mainWidth / 2 - aboutWidth / 2;
+}
+
+}  // namespace AboutPresenter

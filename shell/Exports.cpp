@@ -1,0 +1,42 @@
+#include "shell/Exports.h"
+
+#include "common/Calculations.h"
+#include "common/Shared.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "shell/LoggedCall.h"
+#include "shell/MdiChild.h"
+#include "shell/ShellDialogs.h"
+
+#include <QFileInfo>
+
+namespace Exports {
+
+void ExportPlayerTypeText(ShellDialogs& dialogs, int16_t playerType, const QString& defaultName)
+{
+    const QString chosen = dialogs.SaveFileName(QStringLiteral("Tab Separated Text (*.txt)"), defaultName);
+    if (chosen.isEmpty())
+        return;
+    PlayerModule::PlayerTable(playerType).DumpToFile(WithTextSuffix(chosen));
+}
+
+QString WithTextSuffix(const QString& fileName)
+{
+    return QFileInfo(fileName).suffix().isEmpty() ? fileName + QStringLiteral(".txt") : fileName;
+}
+
+void ExportActiveFormToExcel(MdiChild* active)
+{
+    bool exported = false;
+    RunLogged(QStringLiteral("Export to Excel"), [&] { exported = active && active->DisplayInExcel(); });
+    if (!exported)
+        Shared::ShowMessage(QStringLiteral("This screen can't be exported to Excel"), 0, {}, {}, 0, Shared::vbInformation);
+}
+
+void ExportCheatsheetToExcel(MdiChild* active)
+{
+    if (active && active->Caption() == QLatin1String("Cheatsheet"))
+        active->DisplayInExcel();
+}
+
+}  // namespace Exports

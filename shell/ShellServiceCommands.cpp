@@ -1,0 +1,79 @@
+#include "shell/ShellServiceCommands.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/ProgramSettings.h"
+#include "league/LeagueModule.h"
+#include "platform/xlsx/DocumentOpener.h"
+#include "shell/CommandRegistry.h"
+#include "shell/Exports.h"
+#include "shell/LeagueBackup.h"
+#include "shell/MainFormView.h"
+#include "shell/MainModule.h"
+
+ShellServiceCommands::ShellServiceCommands(MainFormView& view, ShellProgram program, std::function<void()> invokeDelayedEnd)
+    : view_(view), program_(std::move(program)), invokeDelayedEnd_(std::move(invokeDelayedEnd))
+{
+    const auto add = [this](int id, CommandRegistry::Action action) {
+        CommandRegistry::Register(id, std::move(action));
+        registered_.push_back(id);
+    };
+    add(143, [this](CommandControl&) { Exports::ExportPlayerTypeText(view_, 0, QStringLiteral("batters.txt")); });
+    add(144, [this](CommandControl&) { Exports::ExportPlayerTypeText(view_, 1, QStringLiteral("pitchers.txt")); });
+    add(145, [this](CommandControl&) { Exports::ExportActiveFormToExcel(view_.ActiveChild()); });
+    add(204, [this](CommandControl&) { Exports::ExportCheatsheetToExcel(view_.ActiveChild()); });
+    add(164, [this](CommandControl&) { Documents().OpenDocument(HelpContentsAddress()); });
+    add(165, [](CommandControl&) { Documents().OpenDocument(FaqAddress()); });
+    add(167, [this](CommandControl&) { view_.ShowAbout(); });
+    add(228, [this](CommandControl&) {
+        bool startup = false;
+        view_.ShowTipOfTheDay(startup);
+    });
+    add(236, [this](CommandControl&) { ImportLastYearLeagues(); });
+    add(243, [this](CommandControl&) { LeagueBackup::BackupLeagues(view_); });
+}
+
+ShellServiceCommands::~ShellServiceCommands()
+{
+    for (int id : registered_)
+        CommandRegistry::Unregister(id);
+}
+
+void ShellServiceCommands::RegisterStoredItems(const std::vector<StoredReports::MenuItem>& reports,
+                                               const std::vector<StoredReports::MenuItem>& videos)
+{
+    for (const StoredReports::MenuItem& report : reports) {
+        CommandRegistry::Register(report.id, [](CommandControl& control) {
+            StoredReports::OpenPdfReport(gLeagueDb, control.parameter);
+        });
+        registered_.push_back(report.id);
+    }
+    if (!StoredReports::Player())
+        return;
+    for (const StoredReports::MenuItem& video : videos) {
+        CommandRegistry::Register(video.id, [](CommandControl& control) {
+            StoredReports::Player()(control.caption, control.parameter);
+        });
+        registered_.push_back(video.id);
+    }
+}
+
+QString ShellServiceCommands::HelpContentsAddress() const
+{
+    return QStringLiteral("file://") + program_.folder + QStringLiteral("/programguide.htm");
+}
+
+QString ShellServiceCommands::FaqAddress()
+{
+    return ProgramSettings::SiteAddress() +
+           (Edition::IsBaseball() ? QStringLiteral("/help/faq.htm") : QStringLiteral("/help/fbfaq.htm"));
+}
+
+void ShellServiceCommands::ImportLastYearLeagues()
+{
+    if (!LeagueModule::ImportLastYearsLeagues())
+        return;
+    MainModule::RestartProgram(program_.processes, program_.file);
+    if (invokeDelayedEnd_)
+        invokeDelayedEnd_();
+}

@@ -1,0 +1,199 @@
+#include "details/PaneProjImpact.h"
+
+#include "platform/runtime/Format.h"
+#include "players/ScoringParamterList.h"
+#include "summaries/SummaryLeague.h"
+
+#include <cmath>
+
+namespace {
+
+using Figures = PaneProjImpact::Figures;
+
+struct ComputeCase {
+    const char* name;
+    double goal;
+    std::optional<double> current, withPlayer;
+    double projection;
+    bool rate, lowerBetter;
+    std::optional<double> impact, needed;
+};
+
+TEST(PaneProjImpactCompute, ImpactAndNeedByCategoryKind)
+{
+    const double avgTeam = (0.300 * 500 + 0.250 * 500) / 1000;
+    const double avgWith = (0.320 * 600 + 0.300 * 500 + 0.250 * 500) / 1600;
+    const ComputeCase cases[] = {
+        {"counting share of the goal", 250, 100, 130, 30, false, false, 12.0, -150},
+        {"rate: the team's average moves", 0.280, avgTeam, avgWith, 0.320, true, false, 6.03, -0.005},
+        {"lower is better turns both", 3.60, 3.50, 3.10, 2.0, true, true, 11.1, 0.10},
+        {"no goal", 0, 20, 25, 5, false, true, 0, -20},
+        {"no team: rate impact and need empty", 0.280, std::nullopt, std::nullopt, 0.3, true, false, std::nullopt,
+         std::nullopt},
+        {"no team: counting impact shows", 40, std::nullopt, std::nullopt, 10, false, false, 25, std::nullopt},
+    };
+    for (const ComputeCase& c : cases) {
+        const Figures f = PaneProjImpact::Compute(c.goal, c.current, c.withPlayer, c.projection, c.rate, c.lowerBetter);
+        ASSERT_EQ(f.impact.has_value(), c.impact.has_value()) << c.name;
+        if (c.impact) {
+            EXPECT_NEAR(*f.impact, *c.impact, 0.05) << c.name;
+        }
+        ASSERT_EQ(f.needed.has_value(), c.needed.has_value()) << c.name;
+        if (c.needed) {
+            EXPECT_NEAR(*f.needed, *c.needed, 1e-9) << c.name;
+        }
+    }
+    // Shown as the pane shows them; a zero impact is never negative.
+    EXPECT_EQ(rt::Format(*PaneProjImpact::Compute(0.280, avgTeam, avgWith, 0.32, true, false).impact, u"0.0"),
+              QStringLiteral("6.0"));
+    EXPECT_EQ(rt::Format(*PaneProjImpact::Compute(0, 1, 1, 5, false, true).impact, u"0.0"), QStringLiteral("0.0"));
+    EXPECT_FALSE(std::signbit(*PaneProjImpact::Compute(0, 1, 1, 5, false, true).impact));
+}
+
+TEST(PaneProjImpactExplanations, ByColumnOnly)
+{
+    EXPECT_EQ(PaneProjImpact::ShowCellExplanation(0, 4).text, QStringLiteral("This Player's Projection "));
+    EXPECT_EQ(PaneProjImpact::ShowCellExplanation(7, 2).title, QStringLiteral("Current Average"));
+    EXPECT_EQ(PaneProjImpact::ShowCellExplanation(1, 7).text, QString());
+}
+
+class PaneProjImpactTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        league = std::make_unique<SummaryLeague>("BB");
+        ASSERT_TRUE(league->present());
+        pane.Load();
+    }
+    void TearDown() override { league.reset(); }
+
+    PlayerS& hitters() { return PlayerModule::PlayerTable(0); }
+    int rowOfPlayer(int32_t id)
+    {
+        for (int r = 1; r <= hitters().rows(); ++r)
+            if (hitters().GetPlayerId(hitters().GetRealRow(r - 1)) == id)
+                return r;
+        return -1;
+    }
+    QString cellOf(int row, const QString& key) { return hitters().TextMatrix(row, hitters().ColIndex(key)); }
+    // The category rows the grid shows, by name.
+    QStringList categories()
+    {
+        QStringList names;
+        for (int r = 2; r < pane.fg().Rows(); ++r)
+            names << pane.fg().TextMatrix(r, 0);
+        return names;
+    }
+    // The hitter categories the league scores in its system with a column in the table.
+    QStringList expectedCategories()
+    {
+        const QString system = rt::CStr(League().val(QStringLiteral("fantasySystem")));
+        QStringList names;
+        for (const rt::Collection::Entry& e : ScoringList().list()) {
+            const auto p = e.item.objectAs<ScoringParameter>();
+            if (p->fantasySystem() == system && p->score() != 0 && p->positionCategoryId() == QLatin1String("0") &&
+                hitters().ColIndex(p->parameterName()) >= 0)
+                names << p->parameterName();
+        }
+        return names;
+    }
+
+    std::unique_ptr<SummaryLeague> league;
+    PaneProjImpact pane;
+};
+
+TEST_F(PaneProjImpactTest, ShowsTheScoredCategoriesWithTheSelectedPlayer)
+{
+    ASSERT_TRUE(league->draft(league->player("OF", 3), 1, "OF"));
+    for (const rt::Collection::Entry& e : ScoringList().list()) {
+        const auto p = e.item.objectAs<ScoringParameter>();
+        if (p->parameterName() == QLatin1String("HR") && p->positionCategoryId() == QLatin1String("0"))
+            p->setGoal(250);
+    }
+    pane.ChangePlayerSelected(0, 1);
+    ASSERT_FALSE(expectedCategories().isEmpty());
+    EXPECT_EQ(categories(), expectedCategories());
+    grid::GridModel& fg = pane.fg();
+    for (int r = 2; r < fg.Rows(); ++r) {
+        const std::string name = fg.TextMatrix(r, 0).toStdString();
+        EXPECT_FALSE(fg.TextMatrix(r, 2).isEmpty()) << name;
+        EXPECT_FALSE(fg.TextMatrix(r, 4).isEmpty()) << name;
+        EXPECT_TRUE(fg.TextMatrix(r, 5).endsWith(u'%')) << name;
+        const grid::OleColor needed = fg.Style(r, 3).fore.value_or(0);
+        EXPECT_TRUE(needed == grid::Rgb(0, 0, 255) || needed == grid::Rgb(255, 0, 0)) << name;
+    }
+    // A counting category: the projection as a share of the goal.
+    const int hr = categories().indexOf(QStringLiteral("HR")) + 2;
+    ASSERT_GE(hr, 2);
+    const double goal = ScoringList().goal(QStringLiteral("HR"), QStringLiteral("0"));
+    ASSERT_EQ(goal, 250);
+    EXPECT_EQ(fg.TextMatrix(hr, 5), rt::Format(rt::Val(cellOf(1, "HR")) / goal * 100, u"0.0") + u'%');
+    EXPECT_EQ(fg.Style(hr, 5).fore, grid::Rgb(0, 0, 255));
+    EXPECT_EQ(fg.Style(1, 3).fore, grid::Rgb(0, 0, 255));
+    EXPECT_TRUE(fg.Style(hr, 0).bold);
+}
+
+TEST_F(PaneProjImpactTest, APickRefillsWithoutThePlayerAndTheSamePlayerIsNotRefilled)
+{
+    pane.ChangePlayerSelected(0, 2);
+    const QString shown = pane.fg().TextMatrix(2, 4);
+    ASSERT_FALSE(shown.isEmpty());
+    AppEventClass drafted;
+    drafted.position = QStringLiteral("OF");
+    pane.PlayerDraftedEvent(drafted);
+    grid::GridModel& fg = pane.fg();
+    ASSERT_GT(fg.Rows(), 2);
+    for (int r = 2; r < fg.Rows(); ++r) {
+        for (int c : {4, 5, 6}) {
+            EXPECT_EQ(fg.TextMatrix(r, c), QString()) << r << "," << c;
+            EXPECT_FALSE(fg.Style(r, c).fore.has_value());
+        }
+        EXPECT_TRUE(fg.Style(r, 3).fore.has_value());
+    }
+    // The same player asked again is shown again, since the grid no longer shows him.
+    pane.ChangePlayerSelected(0, 2);
+    EXPECT_EQ(fg.TextMatrix(2, 4), shown);
+    // Asking for him once more refills nothing.
+    fg.SetTextMatrix(2, 4, QStringLiteral("kept"));
+    pane.ChangePlayerSelected(0, 2);
+    EXPECT_EQ(fg.TextMatrix(2, 4), QStringLiteral("kept"));
+    pane.ChangePlayerSelected(0, 3);
+    EXPECT_NE(fg.TextMatrix(2, 4), QStringLiteral("kept"));
+}
+
+TEST_F(PaneProjImpactTest, TheLikelyDraftedAverageLeavesOutDraftedPlayers)
+{
+    const int32_t hrCol = hitters().ColIndex(QStringLiteral("HR"));
+    const int32_t rawEav = hitters().ColIndex(QStringLiteral("rawEav"));
+    ASSERT_GE(rawEav, 0);
+    const IndexVector best = hitters().SortByField(rawEav, false);
+    ASSERT_GE(best.size(), 3u);
+    double sum = 0;
+    for (int i = 0; i < 3; ++i)
+        sum += hitters().NumberRawRow(best[size_t(i)], hrCol);
+    EXPECT_NEAR(PaneProjImpact::AverageOfLikelyDrafted(0, hrCol, 3), sum / 3, 1e-9);
+    EXPECT_EQ(PaneProjImpact::AverageOfLikelyDrafted(0, hrCol, 0), 0);
+    EXPECT_EQ(PaneProjImpact::AverageOfLikelyDrafted(0, hrCol, -4), 0);
+    hitters().SetTextMatrixRawRow(best[0], hitters().GetDraftedCol(), QStringLiteral("2"));
+    EXPECT_NEAR(PaneProjImpact::AverageOfLikelyDrafted(0, hrCol, 3),
+                (sum - hitters().NumberRawRow(best[0], hrCol)) / 2, 1e-9);
+}
+
+TEST_F(PaneProjImpactTest, ColumnsShareTheWidthLessAReserveFromNineRows)
+{
+    pane.SetSize(8700, 4000);
+    EXPECT_EQ(pane.GridRect().height, 4000 - 920);
+    pane.fg().SetRows(9);
+    pane.Resize();
+    EXPECT_EQ(pane.fg().ColWidth(0), grid::Twips(std::lround((8700.0 - 150) / 7)));
+    pane.fg().SetRows(8);
+    pane.Resize();
+    EXPECT_EQ(pane.fg().ColWidth(0), grid::Twips(std::lround(8700.0 / 7)));
+    // Rows taller than the grid make room for the scroll bar too.
+    pane.SetSize(8700, 2000);
+    EXPECT_EQ(pane.fg().ColWidth(0), grid::Twips(std::lround((8700.0 - 150) / 7)));
+    pane.SetSize(8700, 500);
+    EXPECT_EQ(pane.GridRect().height, 0);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "details/QtTopProjCtl.h"
+
+#include "details/DetailsFixture.h"
+#include "details/HistoryKeys.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "projections/frmProjections.h"
+#include "platform/grid/GridListener.h"
+#include "platform/gridview/GridView.h"
+#include "shell/AppEventBroadcast.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTextBrowser>
+
+namespace {
+
+class QtTopProjCtlTest : public DetailsFixture {
+protected:
+    void SetUp() override
+    {
+        DetailsFixture::SetUp();
+        static int argc = 1;
+        static char name[] = "QtTopProjCtlTest";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+    void TearDown() override
+    {
+        form.reset();
+        RosterBoard::Unload();
+        DetailsFixture::TearDown();
+    }
+
+    void openForm(const char* sport)
+    {
+        openLeague(sport);
+        QtTopProjCtl::Register();
+        form = std::make_unique<frmProjections>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+        control = form->findChild<QtTopProjCtl*>();
+        ASSERT_TRUE(control);
+        form->resize(1600, 1000);
+        form->Show();
+        QApplication::processEvents();
+    }
+    // Saved for a look when SCREENSHOT_DIR names a folder.
+    void keepScreenshot(const QString& file)
+    {
+        const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            form->grab().save(QDir(folder).filePath(file));
+    }
+
+    std::unique_ptr<frmProjections> form;
+    QtTopProjCtl* control = nullptr;
+};
+
+TEST_F(QtTopProjCtlTest, FootballShowsTheSelectedListsPlayerInTheHistoryTab)
+{
+    openForm("FB");
+    EXPECT_EQ(control->count(), 1);
+    EXPECT_EQ(control->tabText(0), QStringLiteral("Historical"));
+    EXPECT_TRUE(control->isVisible());
+    EXPECT_GT(control->width(), 300);
+    PaneProjHistorical& pane = *control->host().frmHistorical;
+    EXPECT_EQ(pane.fgAdvanced().TextMatrix(0, 2), QStringLiteral("Pass YD"));
+    EXPECT_EQ(pane.fgAdvanced().TextMatrix(1, 2), HistoryKeys::FormatStat(QStringLiteral("Pass YD"),
+                                                                          cell(0, 1, "Pass YD")));
+    EXPECT_EQ(control->HistoricalRowTitles().first(), QStringLiteral("2016 P"));
+    // A selection in the list reaches the pane.
+    form->presenter().RowChanged(0, 3, 1);
+    EXPECT_EQ(pane.fgAdvanced().TextMatrix(1, 2), HistoryKeys::FormatStat(QStringLiteral("Pass YD"),
+                                                                          cell(0, 3, "Pass YD")));
+    EXPECT_TRUE(control->findChild<QTextBrowser*>()->isVisible());
+    keepScreenshot(QStringLiteral("details-fb.png"));
+
+    form->presenter().btnHideTopClick();
+    form->presenter().Resize(20000, 14000);
+    EXPECT_FALSE(control->isVisible());
+}
+
+TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
+{
+    openForm("BB");
+    RosterBoard::CreateHidden();
+    ASSERT_EQ(control->count(), 3);
+    EXPECT_EQ(control->tabText(1), QStringLiteral("Impact"));
+    form->presenter().LocatePlayerSelectImpact(QString::number(table(0).GetPlayerId(table(0).GetRealRow(1))));
+    QApplication::processEvents();
+    EXPECT_EQ(control->currentIndex(), 1);
+    PaneProjImpact& impact = *control->host().frmImpact;
+    form->presenter().RowChanged(0, 2, 1);
+    ASSERT_GT(impact.fg().Rows(), 2);
+    EXPECT_FALSE(impact.fg().TextMatrix(2, 4).isEmpty());
+    // The user's empty team needs the whole goal.
+    ASSERT_EQ(impact.fg().TextMatrix(2, 0), QStringLiteral("HR"));
+    EXPECT_EQ(impact.fg().TextMatrix(2, 3), QStringLiteral("(250)"));
+    EXPECT_EQ(impact.fg().Style(2, 3).fore, grid::Rgb(255, 0, 0));
+    keepScreenshot(QStringLiteral("details-bb-impact.png"));
+    // Hovering a cell shows its explanation as the grid's tooltip.
+    auto* impactView = control->widget(1)->findChild<grid::GridView*>();
+    ASSERT_TRUE(impactView);
+    impact.fg().SetMouseCell(3, 5);
+    impact.fg().Raise(&grid::GridListener::MouseMove, 0, 0, 0.0, 0.0);
+    EXPECT_TRUE(impactView->toolTip().startsWith(QStringLiteral("Impact\r\n----")));
+    EXPECT_TRUE(impactView->toolTip().endsWith(QStringLiteral("How this player will impact your remaining Needs")));
+
+    // A pick reaches the pane through the broadcast: the grid is filled again without a player.
+    AppEventBroadcast broadcast;
+    AppEventClass record;
+    record.playerId = table(0).GetPlayerId(table(0).GetRealRow(4));
+    record.position = QStringLiteral("OF");
+    impact.fg().SetTextMatrix(2, 0, QStringLiteral("stale"));
+    broadcast.BroadcastAppEvent(nullptr, QStringLiteral("PlayerDrafted"), record);
+    EXPECT_NE(impact.fg().TextMatrix(2, 0), QStringLiteral("stale"));
+    EXPECT_EQ(impact.fg().TextMatrix(2, 4), QString());
+
+    control->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_EQ(control->host().SelectedTab(), 2);
+    form->presenter().RowChanged(0, 2, 1);
+    EXPECT_FALSE(control->host().frmForecaster->fg().TextMatrix(2, 0).isEmpty());
+    keepScreenshot(QStringLiteral("details-bb-forecaster.png"));
+}
+
+}  // namespace

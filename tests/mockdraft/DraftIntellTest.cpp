@@ -1,0 +1,86 @@
+#include "mockdraft/DraftIntell.h"
+
+#include "MockDraftLeague.h"
+#include "mockdraft/MockCandidates.h"
+#include "players/PlayerS.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DraftIntellTest, FactorColumnsAndDirections)
+{
+    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
+    auto table = MockCandidates::NewCompactTable();
+    struct Case {
+        const char* factor;
+        int32_t column;
+        bool ascending;
+    };
+    for (const Case c : {Case{"EAV", table->GetEAVCol(), false}, Case{"ADP", table->GetADPCol(), true},
+                         Case{"VAM", table->GetEffVAMCol(), false}, Case{"FP", table->GetFPCol(), false},
+                         Case{"vam", table->GetPlayerIdCol(), false}, Case{"EAV$", table->GetPlayerIdCol(), false}}) {
+        bool ascending = !c.ascending;
+        EXPECT_EQ(DraftIntell::GetFactorCol(QString::fromLatin1(c.factor), *table, ascending), c.column) << c.factor;
+        EXPECT_EQ(ascending, c.ascending) << c.factor;
+    }
+}
+
+TEST(DraftIntellTest, TheSkipLeavesOutPlacesAtBothEnds)
+{
+    struct Case {
+        int n, skip, first, limit;
+    };
+    for (const Case c : {Case{10, 0, 0, 10}, Case{10, 3, 3, 7}, Case{5, 3, 3, 4}, Case{3, 3, 3, 2},
+                         Case{200, 34, 34, 166}}) {
+        const auto [first, limit] = DraftIntell::PlacesToExamine(c.n, c.skip);
+        EXPECT_EQ(first, c.first) << c.skip << " of " << c.n;
+        EXPECT_EQ(limit, c.limit) << c.skip << " of " << c.n;
+    }
+}
+
+TEST(DraftIntellTest, TheListHoldsUndraftedPlayersInFactorOrderWithTheirPlaces)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    std::unique_ptr<PlayerS> candidates;
+    std::unique_ptr<PlayerS> list;
+    DraftIntell::BuildIntelList(1, QStringLiteral("ADP"), 0, true, candidates, list);
+    ASSERT_GT(list->rows(), 10);
+    const PlayerArray& cells = list->getPlayerArray();
+    for (int32_t r = 1; r < list->rows(); ++r) {
+        EXPECT_LE(cells.Number(r - 1, list->GetADPCol()), cells.Number(r, list->GetADPCol()));
+        EXPECT_LT(cells.Number(r - 1, list->GetRowInFullPlayerArrCol()), cells.Number(r, list->GetRowInFullPlayerArrCol()));
+        EXPECT_FALSE(MockCandidates::IsDrafted(cells.Text(r, list->GetDraftedCol())));
+        EXPECT_FALSE(cells.Text(r, list->GetPlayerNameCol()).contains("Dummy"));
+    }
+
+    std::unique_ptr<PlayerS> skipped;
+    DraftIntell::BuildIntelList(1, QStringLiteral("VAM"), 34, true, candidates, skipped);
+    ASSERT_GT(skipped->rows(), 0);
+    const int32_t n = candidates->rows();
+    const PlayerArray& s = skipped->getPlayerArray();
+    EXPECT_GE(s.Number(0, skipped->GetRowInFullPlayerArrCol()), 34);
+    EXPECT_LE(s.Number(skipped->rows() - 1, skipped->GetRowInFullPlayerArrCol()), n - 35);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DraftIntellTest, ACompactTableHoldsMoreRecordsThanAPlayerTable)
+{
+    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
+    auto table = MockCandidates::NewCompactTable();
+    const int32_t n = PlayerS::recordSlots + 500;
+    for (int32_t i = 0; i < n; ++i)
+        table->AddPlayerByValue(i + 1, 0, QStringLiteral("P%1").arg(i), QStringLiteral("QB"), i, i, 0, 0, n - i, 0,
+                                QString(), i);
+    ASSERT_EQ(table->rows(), n);
+    const IndexVector byAdp = table->SortByField(table->GetADPCol(), true);
+    EXPECT_EQ(byAdp.front(), n - 1);
+    EXPECT_EQ(table->getPlayerArray().Text(n - 1, table->GetPlayerNameCol()), QStringLiteral("P%1").arg(n - 1));
+    EXPECT_FALSE(table->RowDirty(n - 1));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "common/MemorySettingsStore.h"
+#include "common/ProgressPresenter.h"
+#include "common/SettingsStore.h"
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "platform/database/Recordset.h"
+#include "shell/AppEventBroadcast.h"
+#include "shell/AppEventListener.h"
+#include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
+
+#include <QStringList>
+
+// Counts the "PlayerDrafted" events the broadcast delivers.
+class DraftedCounter : public AppEventListener {
+public:
+    void PlayerDraftedEvent(AppEventClass& record) override
+    {
+        ++drafted;
+        costs.push_back(record.draftCost);
+    }
+    int drafted = 0;
+    std::vector<double> costs;
+};
+
+// A progress window whose Pause is pressed after a number of progress steps (never with -1).
+class ScriptedProgress : public ProgressPresenter {
+public:
+    ScriptedProgress() { SetProgressService(this); }
+    ~ScriptedProgress() override { SetProgressService(nullptr); }
+    void Value(double fraction) override
+    {
+        ProgressPresenter::Value(fraction);
+        fractions.push_back(fraction);
+        if (pauseAfter >= 0 && int(fractions.size()) == pauseAfter)
+            CancelPressed();
+    }
+    int pauseAfter = -1;
+    std::vector<double> fractions;
+};
+
+// A shipped demo league, valued, with its hidden board, the application events delivered to the open
+// windows, fresh settings and a scripted progress window.
+class MockDraftLeague {
+public:
+    explicit MockDraftLeague(const char* sport = "FB") : league(sport)
+    {
+        SetSettingsStore(&settings);
+        if (!league.present())
+            return;
+        RosterBoardWindow& board = RosterBoard::CreateHidden();
+        board.SaveTeams();
+        // The shipped tables hold projections only: the values come from a recalculation.
+        recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg()));
+        SetAppEventRaiser(&broadcast);
+    }
+    ~MockDraftLeague()
+    {
+        SetAppEventRaiser(&league.events);
+        SetSettingsStore(nullptr);
+    }
+    MockDraftLeague(const MockDraftLeague&) = delete;
+    MockDraftLeague& operator=(const MockDraftLeague&) = delete;
+
+    bool present() const { return league.present(); }
+
+    // The rosters table, one text per pick in draft order.
+    QStringList rosters()
+    {
+        QStringList rows;
+        db::Recordset rs = league.db().OpenRecordset(QStringLiteral(
+            "select draftOrder, teamId, playerId, position, cost from FBRosters order by draftOrder"));
+        for (; !rs.Eof(); rs.MoveNext())
+            rows << QStringList{rt::CStr(rs[0]), rt::CStr(rs[1]), rt::CStr(rs[2]), rt::CStr(rs[3]), rt::CStr(rs[4])}.join(u'|');
+        return rows;
+    }
+
+    // Picks whose team is not the draft order's team of that pick.
+    int32_t picksOutOfTurn()
+    {
+        return league.count(QStringLiteral("select count(*) from FBRosters r join DraftOrder d on d.draftOrder = "
+                                           "r.draftOrder where d.fantasyTeamId <> r.teamId"));
+    }
+
+    MemorySettingsStore settings;
+    DemoDraftLeague league;
+    AppEventBroadcast broadcast;
+    ScriptedProgress progress;
+    // Its grids are bound to the player tables for as long as the league is open.
+    FullRecalculation recalculation{league.events, QStringLiteral(TOLVERN_BIN_DIR)};
+};

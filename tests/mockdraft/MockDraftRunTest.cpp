@@ -1,0 +1,322 @@
+#include "mockdraft/MockDraftPresenter.h"
+
+#include "MockDraftLeague.h"
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftPicks.h"
+#include "draft/engine/RosterBoardFile.h"
+#include "platform/grid/GridFile.h"
+#include "draft/engine/TeamSlots.h"
+#include "league/LeagueInfo.h"
+#include "mockdraft/BestPlayerChooser.h"
+#include "mockdraft/MockCandidates.h"
+#include "mockdraft/PositionCaps.h"
+#include "draft/engine/TeamBudgets.h"
+#include "players/PlayerS.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+int32_t teams() { return rt::CLng(League().val(QStringLiteral("NumberTeams"))); }
+
+// Every team's roster slots filled.
+bool everyTeamFull()
+{
+    for (int32_t team = 1; team <= teams(); ++team)
+        if (!DraftModule::IsTeamFull(team))
+            return false;
+    return true;
+}
+
+// A run with "Ask" off, as the window's Start button starts it, paused after that many progress
+// steps (-1: the whole draft); the rosters table after it.
+QStringList runDraft(MockDraftLeague& fixture, MockDraftPresenter& window, int pauseAfter = -1)
+{
+    window.Load();
+    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+    fixture.progress.pauseAfter = pauseAfter;
+    window.StartStop();
+    return fixture.rosters();
+}
+
+TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    DraftedCounter counter;
+    MockDraftPresenter window;
+    const QStringList rows = runDraft(fixture, window);
+    const int32_t picks = int32_t(League().GetDraftOrder().size());
+    EXPECT_EQ(picks, 192);
+    EXPECT_EQ(rows.size(), picks);
+    EXPECT_EQ(counter.drafted, picks) << "one PlayerDrafted per pick";
+    EXPECT_TRUE(everyTeamFull());
+    EXPECT_EQ(fixture.picksOutOfTurn(), 0);
+    EXPECT_TRUE(fixture.league.messages.shown.empty()) << fixture.league.messages.prompts().join(" / ").toStdString();
+    const double minBid = rt::CDbl(League().val(QStringLiteral("MinBidValue")));
+    for (double cost : counter.costs)
+        EXPECT_GE(cost, minBid);
+    EXPECT_EQ(window.fgDrafted().Rows(), picks + 1);
+    EXPECT_EQ(window.fgDrafted().TextMatrix(1, 1), "R1 P1");
+    EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
+    EXPECT_TRUE(window.controls().buttonsEnabled);
+    EXPECT_FALSE(window.mockRunning());
+    EXPECT_FALSE(fixture.progress.Running());
+    // The progress bar follows the draft order's share made, never past the end.
+    ASSERT_FALSE(fixture.progress.fractions.empty());
+    EXPECT_NEAR(fixture.progress.fractions.back(), 1.0, 1e-9);
+    EXPECT_TRUE(std::is_sorted(fixture.progress.fractions.begin(), fixture.progress.fractions.end()));
+
+    window.StartStop();
+    EXPECT_EQ(fixture.league.messages.prompts(), QStringList{"Draft is already complete"});
+    EXPECT_EQ(fixture.rosters().size(), picks);
+}
+
+TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)
+{
+    QStringList first;
+    {
+        MockDraftLeague fixture;
+        ASSERT_TRUE(fixture.present());
+        MockDraftPresenter window;
+        first = runDraft(fixture, window);
+    }
+    MockDraftLeague fixture;
+    MockDraftPresenter window;
+    const QStringList second = runDraft(fixture, window);
+    ASSERT_EQ(first.size(), 192);
+    EXPECT_EQ(first, second);
+}
+
+TEST(MockDraftRunTest, PauseEndsTheRunAfterThePickAndResumeGoesOnFromTheLeaguesPick)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    DraftedCounter counter;
+    MockDraftPresenter window;
+    runDraft(fixture, window, 7);
+    EXPECT_EQ(counter.drafted, 7);
+    EXPECT_EQ(window.fgDrafted().Rows(), 8);
+    EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
+    EXPECT_TRUE(window.controls().buttonsEnabled);
+    EXPECT_EQ(window.controls().txtRound, QString::number(DraftModule::GetCurrentRound()));
+    EXPECT_EQ(window.controls().txtPick, QString::number(DraftModule::GetCurrentTeamNumber()));
+    EXPECT_EQ(rt::CLng(League().val(QStringLiteral("draftPosition"))), 8);
+    // The run saves the board file once, at its end: it holds every pick made.
+    grid::GridModel saved;
+    grid::GridFile::Load(saved, DraftModule::CurrentRosterFileName());
+    const grid::GridModel& board = *RosterBoard::Grid();
+    ASSERT_EQ(saved.Rows(), board.Rows());
+    ASSERT_EQ(saved.Cols(), board.Cols());
+    for (int row = 0; row < board.Rows(); ++row)
+        for (int col = 0; col < board.Cols(); ++col)
+            ASSERT_EQ(saved.TextMatrix(row, col), board.TextMatrix(row, col)) << row << "," << col;
+
+    fixture.progress.pauseAfter = -1;
+    fixture.progress.fractions.clear();
+    window.StartStop();
+    EXPECT_EQ(counter.drafted, 192);
+    EXPECT_TRUE(everyTeamFull());
+}
+
+TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    runDraft(fixture, window, 5);
+    grid::GridModel& list = window.fgDrafted();
+    ASSERT_EQ(list.Rows(), 6);
+    std::map<QString, QString> maxBids;
+    for (int row = 1; row < list.Rows(); ++row)
+        maxBids[list.TextMatrix(row, 4)] = list.TextMatrix(row, 10);
+    const QString undone = list.TextMatrix(2, 4);
+    DraftModule::UndraftPlayer(nullptr, gRosterList[1].playerId);
+    ASSERT_EQ(list.Rows(), 5);
+    for (int row = 1; row < list.Rows(); ++row) {
+        EXPECT_NE(list.TextMatrix(row, 4), undone);
+        EXPECT_EQ(list.TextMatrix(row, 10), maxBids[list.TextMatrix(row, 4)]) << row;
+    }
+}
+
+TEST(MockDraftRunTest, ClearDraftUndoesTheMockPicksAndResetsTheWindow)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    runDraft(fixture, window, 4);
+    ASSERT_EQ(fixture.rosters().size(), 4);
+
+    fixture.league.messages.answer(7);
+    window.ClearDraft();
+    EXPECT_EQ(fixture.rosters().size(), 4) << "No keeps the draft";
+
+    fixture.league.messages.answer(6);
+    window.ClearDraft();
+    EXPECT_TRUE(fixture.league.messages.prompts().contains("Clear current rosters for this league?"));
+    EXPECT_TRUE(fixture.rosters().isEmpty());
+    EXPECT_EQ(window.fgDrafted().Rows(), 1);
+    EXPECT_EQ(window.controls().startStopCaption, "Start Mock Draft");
+    EXPECT_TRUE(window.controls().txtRound.isEmpty());
+    EXPECT_EQ(window.currentTeamNumber(), 1);
+}
+
+TEST(MockDraftRunTest, OptionsAreStoredAndANewWindowReadsThemBack)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    {
+        MockDraftPresenter window;
+        window.Load();
+        // Nothing stored: the defaults of an auction league.
+        EXPECT_EQ(window.controls().factorCaption, "VAM Budget");
+        EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::askMe), 1);
+        EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::cheapPlayer), 0);
+        EXPECT_EQ(window.controls().boxes.picks, QString::number(MockDraftPresenter::DefaultPicks()));
+        EXPECT_EQ(window.controls().boxes.midTier, "35");
+        EXPECT_FALSE(window.controls().vamSwitchShown) << "football never switches";
+        window.ChooseFactor(QStringLiteral("ADP"));
+        window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+        window.BoxEdited(MockDraftPresenter::Box::MidTierPicks, QStringLiteral("12a"));
+        window.BoxEdited(MockDraftPresenter::Box::Picks, QStringLiteral("50"));
+        window.BoxLeft(MockDraftPresenter::Box::Picks);
+    }
+    MockDraftPresenter window;
+    window.Load();
+    EXPECT_EQ(window.controls().factorCaption, "ADP");
+    EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::askMe), 0);
+    EXPECT_EQ(window.controls().boxes.picks, "50");
+    EXPECT_EQ(window.controls().boxes.midTierPicks, QString::number(MockDraftPresenter::DefaultPicks()))
+        << "a text that is no number is not stored";
+
+    window.ResetDefaults();
+    EXPECT_EQ(window.controls().factorCaption, "VAM Budget");
+    EXPECT_TRUE(window.controls().midTierShown);
+    EXPECT_EQ(window.controls().checks.at(MockDraftPresenter::askMe), 1);
+    EXPECT_EQ(window.controls().oppFactorCaption, "ADP");
+    MockDraftPresenter again;
+    again.Load();
+    EXPECT_EQ(again.controls().factorCaption, "VAM Budget");
+    EXPECT_EQ(again.controls().boxes.picks, QString::number(MockDraftPresenter::DefaultPicks()));
+}
+
+TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    const std::optional<int16_t> mine = League().GetMyTeamNumber();
+    ASSERT_TRUE(mine.has_value());
+    DraftedCounter counter;
+    MockDraftPresenter window;
+    window.Load();
+    ASSERT_EQ(window.controls().checks.at(MockDraftPresenter::askMe), 1);
+    fixture.league.messages.answer(7);
+    window.StartStop();
+    // The picks before the user's: one per team ahead of him in round 1.
+    ASSERT_EQ(fixture.league.messages.shown.size(), 1u);
+    const auto& question = fixture.league.messages.shown[0];
+    EXPECT_EQ(question.style, 3);
+    EXPECT_TRUE(question.prompt.startsWith("It's your turn! \r\nThe next best player for you is "));
+    EXPECT_TRUE(question.prompt.endsWith("\r\n\r\nDo you want to draft this player?"));
+    EXPECT_EQ(DraftModule::GetCurrentTeamNumber(), *mine + 1);
+    const int made = counter.drafted;
+    EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
+
+    // Yes: the player offered is the one drafted.
+    fixture.league.messages.answer(6);
+    fixture.league.messages.answer(2);
+    window.StartStop();
+    const QString offered = fixture.league.messages.shown[1].prompt.section(" is ", 1).section(" (", 0, 0);
+    ASSERT_GT(counter.drafted, made);
+    EXPECT_EQ(window.fgDrafted().TextMatrix(made + 1, 4), offered);
+    EXPECT_EQ(fixture.picksOutOfTurn(), 0);
+
+    // Yes to every question: the whole draft, each pick by its own team.
+    for (int i = 0; i < 40; ++i)
+        fixture.league.messages.answer(6);
+    window.StartStop();
+    EXPECT_EQ(counter.drafted, 192);
+    EXPECT_EQ(fixture.picksOutOfTurn(), 0);
+}
+
+TEST(MockDraftRunTest, OpponentsTakeTheLowestAdpAndTheNotFoundRecordIsKnown)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    DraftModule::UpdateAllTeamBudgets();
+    PositionCaps caps;
+    StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("35")};
+    const ChooserOptions options{QStringLiteral("VAM"), true, true};
+    const kv::FastDicPtr counts = DraftModule::GetPositionCounts();
+    // Team 1 holds nobody: the first of every undrafted player by ADP fits.
+    auto all = MockCandidates::NewCompactTable();
+    MockCandidates::Collect(*all, false, [](const QString&) { return true; });
+    const IndexVector byAdp = all->SortByField(all->GetADPCol(), true);
+    const int32_t lowest = int32_t(all->getPlayerArray().Number(byAdp[0], all->GetPlayerIdCol()));
+    const BestPlayerType best = BestPlayerChooser::ChooseBestPlayer(1, QStringLiteral("ADP"), options, boxes, counts, caps);
+    EXPECT_EQ(best.playerId, lowest);
+    EXPECT_GE(best.posInRoster, 0);
+    EXPECT_FALSE(best.draftedPos.isEmpty());
+
+    const BestPlayerType vam = BestPlayerChooser::ChooseBestPlayer(1, QStringLiteral("VAM"), options, boxes, counts, caps);
+    const IndexVector byVam = all->SortByField(all->GetVAMCol(), false);
+    EXPECT_EQ(vam.playerId, int32_t(all->getPlayerArray().Number(byVam[0], all->GetPlayerIdCol())));
+
+    for (const char* factor : {"ADP", "VAM"}) {
+        const BestPlayerType none = BestPlayerType::NotFound(QString::fromLatin1(factor));
+        EXPECT_EQ(none.playerType, -1);
+        EXPECT_EQ(none.posInRoster, -1);
+        EXPECT_EQ(none.playerId, 0);
+        EXPECT_EQ(none.bestPlayerSoFar, 0);
+        EXPECT_EQ(none.eav, 1e8);
+        EXPECT_EQ(none.DiffToMinBid, 1000);
+        EXPECT_EQ(none.score, QLatin1String(factor) == QLatin1String("ADP") ? 1000 : -1000);
+    }
+}
+
+TEST(MockDraftRunTest, VamBudgetStartsTheUsersWalkAtTheMidTierRank)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    const int16_t mine = League().GetMyTeamNumber().value_or(0);
+    DraftModule::UpdateAllTeamBudgets();
+    PositionCaps caps;
+    StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("0")};
+    const ChooserOptions options{QStringLiteral("VAM Budget"), false, true};
+    auto all = MockCandidates::NewCompactTable();
+    MockCandidates::Collect(*all, false, [](const QString&) { return true; });
+    const IndexVector byEffVam = all->SortByField(all->GetEffVAMCol(), false);
+    const BestPlayerType best = BestPlayerChooser::ChooseBestPlayer(mine + 1, QStringLiteral("VAM"), options, boxes,
+                                                                    DraftModule::GetPositionCounts(), caps);
+    EXPECT_EQ(boxes.midTier, "35") << "rank 0 becomes 35";
+    EXPECT_EQ(best.playerId, int32_t(all->getPlayerArray().Number(byEffVam[34], all->GetPlayerIdCol())));
+}
+
+TEST(MockDraftRunTest, TheWalkTakesEveryPlaceOnceFromTheSkip)
+{
+    auto walk = [](int n, int k) {
+        std::vector<int> places;
+        for (int i = 0; i < n; ++i)
+            places.push_back(BestPlayerChooser::WalkPlace(i, n, k));
+        return places;
+    };
+    EXPECT_EQ(walk(5, 0), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(walk(5, 2), (std::vector<int>{2, 3, 4, 0, 1}));
+    EXPECT_EQ(walk(5, 5), (std::vector<int>{0, 1, 2, 3, 4})) << "a rank past the candidates has no effect";
+    EXPECT_EQ(BestPlayerChooser::WalkPlace(0, 200, 34), 34);
+}
+
+TEST(MockDraftRunTest, RoundAndPickOfAnOverallPick)
+{
+    struct Case {
+        int draftOrder, teams;
+        const char* text;
+    };
+    for (const Case c : {Case{1, 12, "R1 P1"}, Case{12, 12, "R1 P12"}, Case{13, 12, "R2 P1"}, Case{25, 12, "R3 P1"},
+                         Case{4, 2, "R2 P2"}, Case{3, 1, "R3 P1"}})
+        EXPECT_EQ(MockDraftPresenter::RoundPickText(c.draftOrder, c.teams), c.text) << c.draftOrder << "/" << c.teams;
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "panes/BestRemainingPresenter.h"
+
+#include "panes/PaneLeague.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BestRemainingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!league.present())
+            GTEST_SKIP() << "the demo league is not built";
+        state.selectedTab = 2;
+        best.LoadBest();
+        best.Redraw_FgBest();
+    }
+    int col(const char* key) { return best.fgBest().ColIndex(QLatin1String(key)); }
+    QString cell(int row, const char* key) { return best.fgBest().TextMatrix(row, col(key)); }
+    int firstShown()
+    {
+        for (int row = 1; row < best.fgBest().Rows(); ++row)
+            if (!best.fgBest().RowHidden(row))
+                return row;
+        return -1;
+    }
+
+    PaneLeague league;
+    Top100PaneState state;
+    grid::GridModel fgRight;
+    BestRemainingPresenter best{state, fgRight};
+};
+
+TEST_F(BestRemainingTest, DropIsTheValueLostAgainstTheBestAvailable)
+{
+    ASSERT_GT(best.fgBest().Rows(), 3);
+    const double top = cell(1, "FP").toDouble();
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(cell(row, "RK"), QString::number(row));
+        EXPECT_EQ(cell(row, "R"), QString::number(row));
+        EXPECT_DOUBLE_EQ(cell(row, "Drop").toDouble(), top - cell(row, "FP").toDouble());
+        EXPECT_EQ(cell(row, "POS"), "QB");
+    }
+}
+
+TEST_F(BestRemainingTest, DraftedTopTwoLeaveRankThreeWithNoDrop)
+{
+    for (int row : {1, 2})
+        ASSERT_TRUE(league.Draft(cell(row, "playerId").toInt(), "QB"));
+    best.Redraw_FgBest();
+    const int row = firstShown();
+    EXPECT_EQ(cell(row, "RK"), "3");
+    EXPECT_EQ(cell(row, "Drop").toDouble(), 0);
+    EXPECT_TRUE(best.fgBest().RowHidden(1));
+}
+
+TEST_F(BestRemainingTest, ListHoldsAHundredRowsBeyondTheRostered)
+{
+    state.rosteredCount = 12;
+    best.ChoosePosition("WR");
+    EXPECT_LE(best.fgBest().Rows(), 113);
+    int shown = 0;
+    for (int row = 1; row < best.fgBest().Rows(); ++row)
+        shown += best.fgBest().RowHidden(row) ? 0 : 1;
+    EXPECT_LE(shown, 100);
+    EXPECT_EQ(cell(1, "POS"), "WR");
+}
+
+TEST_F(BestRemainingTest, ChoiceBeforeTheViewLoadedIsIgnored)
+{
+    Top100PaneState fresh;
+    BestRemainingPresenter unloaded(fresh, fgRight);
+    unloaded.ChoosePosition("WR");
+    EXPECT_TRUE(unloaded.position().isEmpty());
+    EXPECT_FALSE(unloaded.loaded());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "panes/ListsPresenter.h"
+#include "panes/SearchPresenter.h"
+
+#include "draft/engine/GuiHelper.h"
+#include "panes/PaneLeague.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<int> shownRows(const grid::GridModel& grid)
+{
+    std::vector<int> rows;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.RowHidden(row))
+            rows.push_back(row);
+    return rows;
+}
+
+TEST(ListMembership, OnlyTheTextOneMakesAMember)
+{
+    EXPECT_TRUE(ListsPresenter::IsMember("1"));
+    for (const char* other : {"0", "", "2", " 1", "1.0"})
+        EXPECT_FALSE(ListsPresenter::IsMember(QLatin1String(other))) << other;
+}
+
+class PlayerListPanesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!league.present())
+            GTEST_SKIP() << "the demo league is not built";
+    }
+    // Sets a flag cell of the first record of a table.
+    int32_t flag(int16_t type, int32_t record, const char* column, const char* text)
+    {
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        table.SetTextMatrixRawRow(record, table.ColIndex(QLatin1String(column)), QLatin1String(text));
+        return table.GetPlayerId(record);
+    }
+
+    PaneLeague league;
+};
+
+TEST_F(PlayerListPanesTest, SearchMatchesNameOrPositionInAnyCaseAndTheBlankCounts)
+{
+    SearchPresenter search;
+    search.Load();
+    const grid::GridModel& grid = search.fgsearch();
+    const int pos = grid.ColIndex("POS"), name = grid.ColIndex("PLAYER");
+    search.SetSearchText("qb");
+    ASSERT_FALSE(shownRows(grid).empty());
+    for (int row : shownRows(grid))
+        EXPECT_TRUE(grid.TextMatrix(row, pos).contains("QB") || grid.TextMatrix(row, name).toUpper().contains("QB"));
+    const size_t quarterbacks = shownRows(grid).size();
+    search.SetSearchText("QB ");
+    EXPECT_LT(shownRows(grid).size(), quarterbacks);
+    search.SetSearchText("");
+    EXPECT_EQ(shownRows(grid).size(), size_t(grid.Rows() - 1));
+    EXPECT_EQ(grid.TextMatrix(1, grid.ColIndex("RK")), "1");
+}
+
+TEST_F(PlayerListPanesTest, SearchShowsTheDraftingTeamAndHidesHimWhileTheBoxIsTicked)
+{
+    SearchPresenter search;
+    search.Load();
+    search.SetHideDrafted(false);
+    const grid::GridModel& grid = search.fgsearch();
+    const int row = 1;
+    const int32_t id = grid.TextMatrix(row, grid.ColIndex("playerId")).toInt();
+    ASSERT_TRUE(league.Draft(id, grid.TextMatrix(row, grid.ColIndex("POS"))));
+    AppEventClass record = league.league.events.records.back();
+    search.PlayerDraftedEvent(record);
+    const int found = GuiHelper::FindPlayerRow(grid, id);
+    EXPECT_EQ(grid.TextMatrix(found, 11), QString::number(record.teamNo.toInt() + 1));
+    EXPECT_FALSE(grid.TextMatrix(found, grid.ColIndex("TM")).isEmpty());
+    EXPECT_FALSE(grid.RowHidden(found));
+    EXPECT_TRUE(grid.Style(found, grid.ColIndex("PLAYER")).strikethru);
+    search.SetHideDrafted(true);
+    EXPECT_TRUE(grid.RowHidden(GuiHelper::FindPlayerRow(grid, id)));
+
+    search.RosterClearedEvent();
+    const int cleared = GuiHelper::FindPlayerRow(grid, id);
+    EXPECT_TRUE(grid.TextMatrix(cleared, grid.ColIndex("TM")).isEmpty());
+    EXPECT_FALSE(grid.Style(cleared, grid.ColIndex("PLAYER")).strikethru);
+}
+
+TEST_F(PlayerListPanesTest, WishListShowsItsMembersAndFollowsAToggle)
+{
+    const int32_t member = flag(0, 0, "wishList", "1");
+    const int32_t spaced = flag(0, 1, "wishList", " 1");
+    ListsPresenter lists;
+    lists.Load();
+    const grid::GridModel& grid = lists.fgList();
+    std::vector<int32_t> shown;
+    for (int row : shownRows(grid))
+        shown.push_back(grid.TextMatrix(row, grid.ColIndex("playerId")).toInt());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), member), shown.end());
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), spaced), shown.end());
+
+    flag(0, 0, "wishList", "0");
+    AppEventClass record;
+    record.playerId = member;
+    lists.PlayerListUpdatedEvent(record);
+    EXPECT_TRUE(grid.RowHidden(GuiHelper::FindPlayerRow(grid, member)));
+    flag(0, 1, "avoid", "1");
+    lists.ChooseList("Avoid");
+    EXPECT_FALSE(grid.RowHidden(GuiHelper::FindPlayerRow(grid, spaced)));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "panes/TiersPresenter.h"
+
+#include "panes/PaneLeague.h"
+#include "valuation/engine/Calculations.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TiersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!league.present())
+            GTEST_SKIP() << "the demo league is not built";
+        tiers.Load();
+    }
+    const grid::GridModel& rem() { return tiers.fgRem(); }
+
+    PaneLeague league;
+    TiersPresenter tiers;
+};
+
+TEST_F(TiersTest, EveryPositionRowHoldsItsBestFiveWithDrops)
+{
+    ASSERT_EQ(rem().Rows(), 8);
+    EXPECT_EQ(rem().TextMatrix(1, 0), "RB");
+    EXPECT_TRUE(rem().ColHidden(3));
+    for (int row = 1; row <= 6; ++row) {
+        EXPECT_FALSE(rem().TextMatrix(row, 1).isEmpty()) << row;
+        EXPECT_EQ(rem().TextMatrix(row, 3).toDouble(), 0);
+        for (int group = 1; group < 5; ++group)
+            EXPECT_LE(rem().TextMatrix(row, 3 * group + 3).toDouble(), 0);
+        EXPECT_EQ(rt::CLng(rem().CellData(row, 1)), rt::CLng(rem().CellData(row, 3)));
+    }
+    EXPECT_EQ(tiers.GetSelectedPosition(), "RB");
+    EXPECT_EQ(tiers.fgTier().TextMatrix(0, 1), "RB");
+}
+
+TEST_F(TiersTest, DraftingTheBestMovesTheOthersUp)
+{
+    const int row = tiers.FindPositionRow("QB");
+    const int32_t best = rt::CLng(rem().CellData(row, 1));
+    const QString second = rem().TextMatrix(row, 4);
+    ASSERT_TRUE(league.Draft(best, "QB"));
+    AppEventClass record;
+    record.playerId = best;
+    record.position = "QB";
+    tiers.PlayerDraftedEvent(record);
+    EXPECT_EQ(rem().TextMatrix(row, 1), second);
+    EXPECT_NE(rt::CLng(rem().CellData(row, 1)), best);
+    EXPECT_EQ(tiers.FindPositionRow("LB"), tiers.FindPositionRow("IDP"));
+}
+
+TEST_F(TiersTest, EmptyTierShowsZeroAndAnAverageRoundingToZeroIsEmpty)
+{
+    using namespace Calculations;
+    const size_t rb = 1;
+    gTierCount[5][rb] = 0;
+    gTierCount[4][rb] = 2;
+    gTierAvailable[4][rb] = 1;
+    gTierSumVAM[4][rb] = 0.6;
+    tiers.UpdateTiers("RB");
+    EXPECT_EQ(tiers.fgTier().TextMatrix(6, 4), "0");
+    EXPECT_EQ(tiers.fgTier().TextMatrix(6, 5), "0");
+    EXPECT_EQ(tiers.fgTier().TextMatrix(5, 1), "2");
+    EXPECT_EQ(tiers.fgTier().TextMatrix(5, 2), "1");
+    EXPECT_EQ(tiers.fgTier().TextMatrix(5, 5), "");
+}
+
+TEST_F(TiersTest, ALeagueChangeClosesTheWindow)
+{
+    gTiers = &tiers;
+    bool closed = false;
+    tiers.SetCloseRequested([&] { closed = true; });
+    AppEventClass record;
+    tiers.LeagueChangedEvent(record);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(gTiers, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "panes/frmPaneFilter.h"
+#include "panes/frmPaneLists.h"
+#include "panes/frmPaneSearch.h"
+#include "panes/frmPaneTop100.h"
+#include "panes/QtPaneGrid.h"
+#include "panes/frmTiers.h"
+
+#include "panes/PaneLeague.h"
+#include "support/WidgetApplication.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int visibleRows(const grid::GridModel& grid)
+{
+    int shown = 0;
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        shown += grid.RowHidden(row) ? 0 : 1;
+    return shown;
+}
+
+// With PANES_SHOTS set to a folder, each window is saved there as it shows, to be looked at.
+void shoot(QWidget& window, const char* name)
+{
+    const QByteArray folder = qgetenv("PANES_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name) + ".png");
+}
+
+class PaneWindowsTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        EnsureWidgetApplication();
+        if (!league.present())
+            GTEST_SKIP() << "the demo league is not built";
+    }
+
+    PaneLeague league{GetParam()};
+};
+
+TEST_P(PaneWindowsTest, Top100ViewsShowTheDemoPlayers)
+{
+    frmPaneTop100 pane;
+    pane.resize(330, 700);
+    pane.show();
+    EXPECT_GT(visibleRows(pane.presenter().grid()), 90);
+    // The pointer over a row asks for the player's notes balloon.
+    auto* grid = pane.findChild<QtPaneGrid*>("fgRight");
+    ASSERT_NE(grid, nullptr);
+    QMouseEvent move(QEvent::MouseMove, QPointF(40, 40), grid->body()->viewport()->mapToGlobal(QPointF(40, 40)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->body()->viewport(), &move);
+    EXPECT_GT(pane.presenter().grid().MouseRow(), 0);
+    // A click on the "ADP" heading sorts the list by it.
+    const int adp = pane.presenter().grid().ColIndex("ADP");
+    QPoint heading;
+    for (int x = 0; x < grid->width() && heading.isNull(); ++x)
+        if (grid->cellAt(QPoint(x, 5)) == QPoint(adp, 0))
+            heading = QPoint(x, 5);
+    ASSERT_FALSE(heading.isNull());
+    QWidget* top = grid->childAt(heading);
+    ASSERT_NE(top, nullptr);
+    const QPointF at = top->mapFrom(grid, heading);
+    QMouseEvent press(QEvent::MouseButtonPress, at, top->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(top, &press);
+    EXPECT_EQ(pane.presenter().sortColumn(), adp);
+
+    shoot(pane, GetParam() == QLatin1String("FB") ? "top100-fb" : "top100-bb");
+    pane.SelectTab(Top100Presenter::tabBestRemaining);
+    EXPECT_GT(visibleRows(pane.presenter().best().fgBest()), 10);
+    EXPECT_GT(pane.presenter().best().fgCounts().Rows(), 5);
+    shoot(pane, GetParam() == QLatin1String("FB") ? "best-fb" : "best-bb");
+    if (GetParam() == QLatin1String("BB")) {
+        pane.SelectTab(Top100Presenter::tabScoringNeeds);
+        EXPECT_GT(visibleRows(pane.presenter().needs().fgNeeded()), 10);
+        shoot(pane, "needs-bb");
+    }
+}
+
+TEST_P(PaneWindowsTest, SearchListsAndFilterPanesShow)
+{
+    frmPaneSearch search;
+    search.resize(300, 600);
+    search.show();
+    search.findChild<QLineEdit*>()->setText(GetParam() == QLatin1String("FB") ? QStringLiteral("qb") : QStringLiteral("ss"));
+    EXPECT_GT(visibleRows(search.presenter().fgsearch()), 0);
+    shoot(search, GetParam() == QLatin1String("FB") ? "search-fb" : "search-bb");
+
+    frmPaneLists lists;
+    lists.resize(300, 600);
+    lists.show();
+    shoot(lists, GetParam() == QLatin1String("FB") ? "lists-fb" : "lists-bb");
+
+    frmPaneFilter filter;
+    filter.resize(300, 600);
+    filter.show();
+    EXPECT_EQ(filter.presenter().fg().Rows(), 6);
+    shoot(filter, GetParam() == QLatin1String("FB") ? "filter-fb" : "filter-bb");
+}
+
+TEST_P(PaneWindowsTest, DraftAdvisorFillsEveryPositionRow)
+{
+    auto* tiers = new frmTiers;
+    tiers->resize(1300, 800);
+    tiers->show();
+    const grid::GridModel& rem = tiers->presenter().fgRem();
+    for (int row = 1; row < rem.Rows(); ++row) {
+        const QString label = rem.TextMatrix(row, 0);
+        // Leagues that start no defensive players leave the IDP row empty.
+        if (label != QLatin1String("IDP")) {
+            EXPECT_FALSE(rem.TextMatrix(row, 1).isEmpty()) << label.toStdString();
+        }
+    }
+    shoot(*tiers, GetParam() == QLatin1String("FB") ? "advisor-fb" : "advisor-bb");
+    delete tiers;
+    EXPECT_EQ(gTiers, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PaneWindowsTest, ::testing::Values("FB", "BB"));
+
+}  // namespace

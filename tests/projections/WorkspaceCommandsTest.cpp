@@ -1,0 +1,183 @@
+#include "projections/AddPlayerPresenter.h"
+#include "projections/ListsWorkbook.h"
+
+#include "ProjectionsFixture.h"
+#include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
+#include "platform/runtime/Convert.h"
+#include "platform/xlsx/Workbook.h"
+#include "support/ScriptedMessageService.h"
+#include "support/XlsxParts.h"
+
+#include <QFile>
+
+namespace {
+
+class ListsWorkbookTest : public ProjectionsFixture {
+protected:
+    QStringList sheetNames(const xlsx::Workbook& book)
+    {
+        QStringList names;
+        for (int i = 1; i <= book.Count(); ++i)
+            names << const_cast<xlsx::Workbook&>(book).Item(i).Name();
+        return names;
+    }
+    int sheetColumn(xlsx::Worksheet& sheet, const QString& heading)
+    {
+        for (int c = 1; c <= sheet.LastCol(); ++c)
+            if (sheet.Text(1, c) == heading)
+                return c;
+        return -1;
+    }
+};
+
+TEST_F(ListsWorkbookTest, OneSheetPerListWithEveryRowTheShownColumnsAndDrafted)
+{
+    open();
+    window->Activate();
+    const int drafted = table(0).ColIndex(QStringLiteral("Drafted"));
+    const int vam = table(0).ColIndex(QStringLiteral("VAM"));
+    ASSERT_TRUE(grid(0).ColHidden(drafted));
+    grid(0).SetColHidden(vam, true);
+    grid(0).SetRowHidden(2, true);
+
+    xlsx::Workbook book;
+    ListsWorkbook::Fill(*window, book);
+    EXPECT_EQ(sheetNames(book), (QStringList{"QB", "RB", "WR", "TE", "K", "D", "IDP"}));
+    EXPECT_EQ(book.ActiveSheet().Name(), QStringLiteral("RB"));
+    xlsx::Worksheet& qb = book.Item(QStringLiteral("QB"));
+    EXPECT_EQ(qb.LastRow(), grid(0).Rows());
+    EXPECT_EQ(sheetColumn(qb, grid(0).TextMatrix(0, vam)), -1);
+    const int draftedAt = sheetColumn(qb, grid(0).TextMatrix(0, drafted));
+    EXPECT_GT(draftedAt, 0);
+    const int player = sheetColumn(qb, QStringLiteral("PLAYER"));
+    ASSERT_GT(player, 0);
+    EXPECT_EQ(qb.Text(3, player), cell(0, 2, "PLAYER"));
+}
+
+TEST_F(ListsWorkbookTest, AnEmptyListHasNoSheetAndTheFileIsOpened)
+{
+    openLeague("FB");
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("delete from FBPlayers where position='D'"));
+    // Fresh tables: a reading that finds no rows keeps the rows a table held.
+    for (auto& players : gPlayerTables)
+        players.reset();
+    readTables();
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    ASSERT_EQ(cell(5, 1, "playerId"), QString());
+
+    RecordingDocumentOpener opener;
+    std::vector<ScriptedMessageService::Shown>& shown = demo->messages.shown;
+    shown.clear();
+    window->DisplayInExcel();
+    ASSERT_EQ(opener.opened.size(), 1);
+    EXPECT_TRUE(shown.empty());
+    const QString workbook = XlsxPart(opener.opened[0], QStringLiteral("xl/workbook.xml"));
+    QStringList names;
+    for (const char* name : {"QB", "RB", "WR", "TE", "K", "D", "IDP"})
+        if (workbook.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(name))))
+            names << QLatin1String(name);
+    EXPECT_EQ(names, (QStringList{"QB", "RB", "WR", "TE", "K", "IDP"})) << workbook.toStdString();
+    EXPECT_FALSE(workbook.contains(QStringLiteral("Sheet1")));
+    QFile::remove(opener.opened[0]);
+
+    // No program for it: the kept file is named.
+    RecordingDocumentOpener refusing(false);
+    window->DisplayInExcel();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].prompt, QStringLiteral("Excel not installed 2:") + refusing.opened.value(0));
+    QFile::remove(refusing.opened.value(0));
+}
+
+class AddPlayerTest : public ProjectionsFixture {
+protected:
+    // The placeholder rows of the list.
+    std::vector<int> placeholders(int16_t list)
+    {
+        std::vector<int> rows;
+        for (int r = 1; r < grid(list).Rows(); ++r)
+            if (cell(list, r, "playerId").toInt() >= 50000 && cell(list, r, "PLAYER").startsWith(u"Dummy"))
+                rows.push_back(r);
+        return rows;
+    }
+    std::vector<ScriptedMessageService::Shown>& shown() { return demo->messages.shown; }
+};
+
+TEST_F(AddPlayerTest, RefusalsLeaveTheInputAndAddNothing)
+{
+    open();
+    window->Activate();
+    AddPlayerPresenter dialog(*window);
+    const QString taken = rt::CStr(GenericDb::QueryValue(gLeagueDb, QStringLiteral("select playerName from FBPlayers where playerId < 50000")));
+    GenericDb::ExecuteSql(gSharedDb, QStringLiteral("insert into UserOverrides (playerId, overrideName, overrideValue) values (1, 'My Notes', 'Smith, Note')"));
+    const struct {
+        QString typed;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("   "), QStringLiteral("Please enter a player name")},
+        {taken.toUpper(), QStringLiteral("There is already a player named ") + taken.toUpper() + QStringLiteral(" in the database")},
+        {QStringLiteral("smith, note"), QStringLiteral("There is already a player named smith, note in the database")},
+    };
+    const size_t before = placeholders(0).size();
+    for (const auto& c : cases) {
+        shown().clear();
+        QString name = c.typed;
+        EXPECT_FALSE(dialog.Add(name, QStringLiteral("QB"))) << c.typed.toStdString();
+        ASSERT_EQ(shown().size(), 1u) << c.typed.toStdString();
+        EXPECT_EQ(shown()[0].prompt, c.message);
+    }
+    EXPECT_EQ(placeholders(0).size(), before);
+    EXPECT_FALSE(window->SupportsSave());
+}
+
+TEST_F(AddPlayerTest, APlaceholderOfThePositionIsRenamedThenAnyPositionThenTheLimit)
+{
+    open();
+    window->Activate();
+    AddPlayerPresenter dialog(*window);
+    QString name = QStringLiteral("  O'Brien, <b>Sean</b> ");
+    ASSERT_TRUE(dialog.Add(name, QStringLiteral("QB")));
+    EXPECT_EQ(name, QStringLiteral("O'Brien, <b>Sean</b>"));
+    const int row = grid(0).Row();
+    EXPECT_EQ(cell(0, row, "PLAYER"), name);
+    EXPECT_EQ(cell(0, row, "Player Name"), name);
+    EXPECT_EQ(cell(0, row, "POS"), QStringLiteral("QB"));
+    EXPECT_TRUE(window->SupportsSave());
+    EXPECT_TRUE(window->GridVisible(0));
+    // The same name again stands in a list now.
+    EXPECT_FALSE(dialog.Add(name, QStringLiteral("QB")));
+
+    // Every defence placeholder but one DB is used: an LB goes onto it and takes the position.
+    std::vector<int> left = placeholders(6);
+    int lastDb = -1;
+    for (int r : left)
+        if (cell(6, r, "POS") == u"DB")
+            lastDb = r;
+    for (int r : left)
+        if (r != lastDb)
+            table(6).SetTextMatrix(r, table(6).ColIndex(QStringLiteral("PLAYER")), QStringLiteral("Taken %1").arg(r));
+    const int32_t dbId = cell(6, lastDb, "playerId").toInt();
+    QString linebacker = QStringLiteral("Linebacker, New");
+    shown().clear();
+    ASSERT_TRUE(dialog.Add(linebacker, QStringLiteral("LB")));
+    const int placed = window->FindPlayerRow(6, dbId);
+    EXPECT_EQ(cell(6, placed, "PLAYER"), linebacker);
+    EXPECT_EQ(cell(6, placed, "POS"), QStringLiteral("LB"));
+    EXPECT_EQ(grid(6).Row(), placed);
+    QString another = QStringLiteral("Linebacker, Other");
+    EXPECT_FALSE(dialog.Add(another, QStringLiteral("DL")));
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].prompt,
+              QStringLiteral("You have reached the limit of players which you can add at that position"));
+
+    // Save stores the names; a new reading of the tables keeps them.
+    window->Save();
+    readTables();
+    window = std::make_unique<ProjectionsPresenter>(nullptr, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    EXPECT_GE(window->FindPlayerRow(6, dbId), 1);
+    EXPECT_EQ(cell(6, window->FindPlayerRow(6, dbId), "PLAYER"), linebacker);
+}
+
+}  // namespace

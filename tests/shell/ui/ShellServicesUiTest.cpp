@@ -1,0 +1,175 @@
+#include "MainWindowFixture.h"
+
+#include "shell/QtTabAppearance.h"
+#include "shell/frmAbout.h"
+#include "shell/frmTipOfTheDay.h"
+#include "support/XlsxParts.h"
+
+#include <QDir>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+QMenu* menuOf(QMenuBar* bar, const QString& caption)
+{
+    for (QAction* menu : bar->actions())
+        if (menu->text() == caption)
+            return menu->menu();
+    return nullptr;
+}
+
+// Runs the step on the modal dialog that the action opens, then closes it.
+void onModal(const std::function<void(QWidget*)>& step)
+{
+    QTimer::singleShot(0, [step] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_TRUE(modal);
+        step(modal);
+    });
+}
+
+// Where pictures of the windows go for a look by eye, when the environment names a folder.
+void keepPicture(QWidget* widget, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("TOLVERN_SHOT_DIR");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+using ShellServicesUiTest = MainWindowFixture;
+
+TEST_F(ShellServicesUiTest, TheStoredReportsFollowTheReportingItemsAndOpenTheirFiles)
+{
+    RecordingDocumentOpener documents;
+    QMenu* reporting = menuOf(window->menuBar(), "&Reporting");
+    ASSERT_TRUE(reporting);
+    QStringList captions;
+    for (QAction* item : reporting->actions())
+        captions << item->text();
+    EXPECT_EQ(captions.mid(5), QStringList({"Draft Day Primer from 08/01/2016", "Sleepers and Busts from 08/10/2016"}));
+    window->presenter().RefreshCommandStates();
+    keepPicture(reporting, "reporting");
+
+    QAction* primer = menuAction(window->menuBar(), "&Reporting", "Draft Day Primer from 08/01/2016");
+    ASSERT_TRUE(primer && primer->isEnabled());
+    primer->trigger();
+    ASSERT_EQ(documents.opened, QStringList{dataFile("DraftDayPrimer.pdf")});
+    QFile written(documents.opened.constFirst());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+}
+
+TEST_F(ShellServicesUiTest, TheVideosFormASubmenuAfterContentsShownDisabledWithoutAVideoWindow)
+{
+    QMenu* help = menuOf(window->menuBar(), "&Help");
+    ASSERT_TRUE(help);
+    const QList<QAction*> items = help->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), "&Contents");
+    ASSERT_TRUE(items[1]->menu());
+    EXPECT_EQ(items[1]->text(), "&Videos");
+    window->presenter().RefreshCommandStates();
+    QStringList titles;
+    for (QAction* video : items[1]->menu()->actions()) {
+        titles << video->text();
+        EXPECT_FALSE(video->isEnabled());
+    }
+    EXPECT_EQ(titles, QStringList({"Getting started with your draft", "Setting up your league", "Running a live draft"}));
+    keepPicture(help, "help");
+}
+
+TEST_F(ShellServicesUiTest, AboutShowsTheVersionCentredOverTheMainWindow)
+{
+    window->setGeometry(100, 50, 1200, 800);
+    QApplication::processEvents();
+    QString version;
+    int left = 0;
+    int aboutWidth = 0;
+    onModal([&](QWidget* modal) {
+        auto* about = qobject_cast<frmAbout*>(modal);
+        ASSERT_TRUE(about);
+        version = about->label("lblVersion")->text();
+        left = about->x();
+        aboutWidth = about->width();
+        keepPicture(about, "about");
+        about->reject();
+    });
+    menuAction(window->menuBar(), "&Help", "&About Quorvantel")->trigger();
+    EXPECT_EQ(version, "Version 1.8.23");
+    EXPECT_EQ(left, window->x() + window->width() / 2 - aboutWidth / 2);
+}
+
+TEST_F(ShellServicesUiTest, TipOfTheDayShowsTheShippedTipsAndNextMovesOn)
+{
+    QString first, second;
+    onModal([&](QWidget* modal) {
+        auto* tips = qobject_cast<frmTipOfTheDay*>(modal);
+        ASSERT_TRUE(tips);
+        first = tips->tipLabel()->text();
+        keepPicture(tips, "tips");
+        tips->findChild<QPushButton*>("cmdNext")->click();
+        second = tips->tipLabel()->text();
+        tips->accept();
+    });
+    menuAction(window->menuBar(), "&Help", "&Tip Of The Day")->trigger();
+    EXPECT_TRUE(first.startsWith("Value above mean"));
+    EXPECT_NE(second, first);
+}
+
+TEST_F(ShellServicesUiTest, BackupCopiesTheDefaultLeagueIntoTheChosenFolder)
+{
+    QTemporaryDir target;
+    onModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(chooser);
+        chooser->setDirectory(target.path());
+        chooser->selectFile(target.path());
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    menuAction(window->menuBar(), "&League", "&Backup/Export Leagues")->trigger();
+    EXPECT_EQ(messages.prompts().last(), "One league successfully backed up");
+    EXPECT_TRUE(QFile::exists(target.filePath("customfdb.mdb")));
+    EXPECT_TRUE(QFile::exists(target.filePath("shareddb.mdb")));
+    EXPECT_TRUE(gLeagueDb);
+}
+
+TEST_F(ShellServicesUiTest, BothTabBarsCarryTheirColoursAndIconSizes)
+{
+    QTabBar* workspaceTabs = window->workspace()->findChild<QTabBar*>();
+    ASSERT_TRUE(workspaceTabs);
+    EXPECT_EQ(workspaceTabs->iconSize(), QSize(16, 16));
+    EXPECT_TRUE(QtTabAppearance::HasTabColours(*workspaceTabs));
+    auto* child = new QWidget;
+    child->setWindowTitle("Rosters");
+    window->workspace()->addSubWindow(child)->show();
+    QApplication::processEvents();
+    ASSERT_EQ(workspaceTabs->count(), 1);
+    EXPECT_FALSE(workspaceTabs->tabIcon(0).isNull());
+
+    menuAction(window->menuBar(), "&Player", "&Player Search")->trigger();
+    // The docks lay out their tabs, then the look follows in the next pass.
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QTabBar* paneTabs = nullptr;
+    for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->isVisible() && bar->count() == 3)
+            paneTabs = bar;
+    ASSERT_TRUE(paneTabs);
+    EXPECT_EQ(paneTabs->iconSize(), QSize(32, 32));
+    EXPECT_TRUE(QtTabAppearance::HasTabColours(*paneTabs));
+    EXPECT_FALSE(paneTabs->tabIcon(0).isNull());
+    EXPECT_NE(QtTabAppearance::TabColour(0), QtTabAppearance::TabColour(1));
+    keepPicture(window.get(), "main");
+}
+
+}  // namespace
