@@ -36,7 +36,7 @@ void render(GridModel& grid, QPrinter& printer)
 
     const MergeMap merges(grid);
     const QPen gridLine(QColor(192, 192, 192));
-    QStyleOptionViewItem option;  // one for all cells: the cell painter reads only its rect
+    QStyleOptionViewItem option;  // one for all cells: only the rect changes from cell to cell
     const auto paintRow = [&](int r, int y, int h) {
         for (int c = 0; c < grid.Cols(); ++c) {
             if (x[c + 1] == x[c])
