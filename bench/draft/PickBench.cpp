@@ -1,36 +1,21 @@
+#include "bench/support/BenchLeague.h"
+#include "bench/support/BenchMeasures.h"
 #include "bench/support/PickCandidates.h"
-#include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
-#include "common/Edition.h"
-#include "common/ProgramGlobals.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/CurrentPick.h"
 #include "draft/engine/DraftPicks.h"
 #include "draft/engine/HeadlessRosterBoard.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/SlotFinder.h"
-#include "league/LeagueInfo.h"
-#include "platform/database/Database.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "players/AdvScoringWeights.h"
-#include "players/ColumnIndexes.h"
-#include "players/InSeasonModule.h"
-#include "players/PlayerModule.h"
-#include "players/PlayerS.h"
-#include "players/ScoringParamterList.h"
-#include "players/advScoringParameterList.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -50,56 +35,22 @@ public:
     static inline int saves = 0;
 };
 
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString path;
-    int runs = 20;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--league") && i + 1 < args.size())
-            path = args[++i];
-        else
-            path = args[i];
-    }
-    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    QTemporaryDir dir;
-    gDataFolder = dir.path();
-    gLeaguesFolder = dir.path();
-    Edition::Set(QStringLiteral("FB"), 2016);
+    const BenchArguments args = BenchArguments::Parse(app.arguments(), 20);
+    const int runs = args.runs;
     try {
         // A copy of the league and of its board file, so that the picks change neither.
-        const QString source = path.isEmpty() ? QStringLiteral(TOLVERN_BIN_DIR "/customfdb.mdb") : path;
-        const QString file = QFileInfo(source).fileName();
-        const QString league = DraftModule::LeagueNameFromDbName(file);
-        const QString copy = dir.filePath(file);
-        if (!QFile::copy(source, copy)) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
-            return 1;
-        }
-        const QString board = QFileInfo(source).dir().filePath(league + QStringLiteral("-FBdr.fg"));
+        BenchLeague league(args);
+        const QString name = DraftModule::LeagueNameFromDbName(league.FileName());
+        const QString board = QFileInfo(league.Source()).dir().filePath(name + QStringLiteral("-FBdr.fg"));
         if (QFile::exists(board))
-            QFile::copy(board, DraftModule::GetRosterFileName(league));
-        AppDefaults().setLeagueName(league);
-        gLeagueDb = db::Database::Open(copy);
-        League().reload();
-        ScoringList().reload();
-        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-        ScoringWeights().load();
-        gPlayerTypeCount = 7;
-        gStatPeriod = 0;
-        PlayerModule::CreatePlayerTypeMap();
-        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+            QFile::copy(board, DraftModule::GetRosterFileName(name));
+        AppDefaults().setLeagueName(name);
+        BenchLeague::ReadPlayerTables();
 
         SetAppEventRaiser(nullptr);  // picks announce nothing
         RosterBoard::SetFactory([] { return std::make_unique<TimedBoard>(); });
@@ -140,11 +91,11 @@ int main(int argc, char** argv)
         }
         const double pickMs = picks ? double(pickNs) / 1e6 / picks : 0;
         const double saveMs = TimedBoard::saves ? double(TimedBoard::saveNs) / 1e6 / TimedBoard::saves : 0;
-        print("picks", picks, "picks");
-        print("full_recalculation", recalcMs, "ms");
-        print("pick_with_refresh", pickMs, "ms");
-        print("board_save", saveMs, "ms");
-        print("pick_to_recalculation_ratio", recalcMs > 0 ? pickMs / recalcMs : 0, "x");
+        PrintMeasure("picks", picks, "picks");
+        PrintMeasure("full_recalculation", recalcMs, "ms");
+        PrintMeasure("pick_with_refresh", pickMs, "ms");
+        PrintMeasure("board_save", saveMs, "ms");
+        PrintMeasure("pick_to_recalculation_ratio", recalcMs > 0 ? pickMs / recalcMs : 0, "x");
         RosterBoard::Unload();
         RosterBoard::SetFactory({});
         SetAppEventRaiser(nullptr);
@@ -152,8 +103,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
     }
-    for (auto& table : gPlayerTables)
-        table.reset();
-    gLeagueDb.reset();
     return 0;
 }

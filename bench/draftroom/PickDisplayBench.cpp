@@ -1,8 +1,8 @@
+#include "bench/support/BenchLeague.h"
+#include "bench/support/BenchMeasures.h"
 #include "bench/support/PickCandidates.h"
-#include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
-#include "common/Edition.h"
-#include "common/ProgramGlobals.h"
+#include "common/AppEventRaiser.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/CurrentPick.h"
 #include "draft/engine/DraftPicks.h"
@@ -11,37 +11,17 @@
 #include "draftroom/RosterBoardPresenter.h"
 #include "draftroom/RosterReportPresenter.h"
 #include "draftroom/RoundReportPresenter.h"
-#include "league/LeagueInfo.h"
-#include "platform/database/Database.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "players/AdvScoringWeights.h"
-#include "players/ColumnIndexes.h"
-#include "players/InSeasonModule.h"
-#include "players/PlayerModule.h"
-#include "players/PlayerS.h"
-#include "players/ScoringParamterList.h"
-#include "players/advScoringParameterList.h"
 #include "support/DispatchedAppEvents.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 namespace {
-
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
 
 // How a pick's time is spent: the engine's record alone, with the windows following, and with the
 // full recalculation after it.
@@ -93,41 +73,13 @@ double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppE
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString path;
-    int runs = 20;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
-        else
-            path = args[i];
-    }
-    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    QTemporaryDir dir;
-    gDataFolder = dir.path();
-    gLeaguesFolder = dir.path();
-    Edition::Set(QStringLiteral("FB"), 2016);
+    const BenchArguments args = BenchArguments::Parse(app.arguments(), 20);
+    const int runs = args.runs;
     try {
-        const QString source = path.isEmpty() ? QStringLiteral(TOLVERN_BIN_DIR "/customfdb.mdb") : path;
-        const QString file = QFileInfo(source).fileName();
-        const QString league = DraftModule::LeagueNameFromDbName(file);
-        const QString copy = dir.filePath(file);
-        if (!QFile::copy(source, copy)) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(source));
-            return 1;
-        }
-        AppDefaults().setLeagueName(league);
-        gLeagueDb = db::Database::Open(copy);
-        League().reload();
-        ScoringList().reload();
-        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-        ScoringWeights().load();
-        gPlayerTypeCount = 7;
-        gStatPeriod = 0;
+        BenchLeague league(args);
+        AppDefaults().setLeagueName(DraftModule::LeagueNameFromDbName(league.FileName()));
         gPopupCost = false;
-        PlayerModule::CreatePlayerTypeMap();
-        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+        BenchLeague::ReadPlayerTables();
 
         DispatchedAppEvents dispatched;
         SetAppEventRaiser(nullptr);
@@ -160,22 +112,19 @@ int main(int argc, char** argv)
         const double displayMs = withWindowsMs - recordMs;
         const double withRecalcMs = timePicks(runs, Follow::Recalc, recalculation, dispatched, pool);
 
-        print("pick_record", recordMs, "ms");
-        print("pick_with_windows", withWindowsMs, "ms");
-        print("pick_display", displayMs, "ms");
-        print("board_save", saveMs, "ms");
-        print("full_recalculation", recalcMs, "ms");
-        print("pick_with_recalc", withRecalcMs, "ms");
-        print("display_to_record_ratio", recordMs > 0 ? displayMs / recordMs : 0, "x");
-        print("recalc_pick_to_recalculation_ratio", recalcMs > 0 ? withRecalcMs / recalcMs : 0, "x");
+        PrintMeasure("pick_record", recordMs, "ms");
+        PrintMeasure("pick_with_windows", withWindowsMs, "ms");
+        PrintMeasure("pick_display", displayMs, "ms");
+        PrintMeasure("board_save", saveMs, "ms");
+        PrintMeasure("full_recalculation", recalcMs, "ms");
+        PrintMeasure("pick_with_recalc", withRecalcMs, "ms");
+        PrintMeasure("display_to_record_ratio", recordMs > 0 ? displayMs / recordMs : 0, "x");
+        PrintMeasure("recalc_pick_to_recalculation_ratio", recalcMs > 0 ? withRecalcMs / recalcMs : 0, "x");
         RosterBoard::Unload();
         RosterBoard::SetFactory({});
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
     }
-    for (auto& table : gPlayerTables)
-        table.reset();
-    gLeagueDb.reset();
     return 0;
 }

@@ -1,14 +1,7 @@
-#include "collections/DicComponent.h"
-#include "common/AppDefaultsClass.h"
-#include "common/Edition.h"
-#include "common/ProgramGlobals.h"
-#include "league/LeagueInfo.h"
-#include "platform/database/Database.h"
+#include "bench/support/BenchLeague.h"
+#include "platform/runtime/Error.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -19,17 +12,13 @@ namespace {
 // Every player table of the shipped football demo league, loaded as start-up loads them.
 void BM_LoadFootballPlayerTables(benchmark::State& state)
 {
-    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    Edition::Set(QStringLiteral("FB"), 2016);
-    QTemporaryDir dir;
-    gDataFolder = dir.path();
-    const QString copy = dir.filePath(QStringLiteral("customfdb.mdb"));
-    if (!QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/customfdb.mdb"), copy)) {
-        state.SkipWithError("the shipped databases are not built");
+    std::unique_ptr<BenchLeague> league;
+    try {
+        league = std::make_unique<BenchLeague>(BenchArguments{});
+    } catch (const rt::Error& e) {
+        state.SkipWithError(e.what());
         return;
     }
-    gLeagueDb = db::Database::Open(copy);
-    League().reload();
     int64_t players = 0;
     for (auto _ : state) {
         PlayerModule::CreatePlayerTypeMap();
@@ -41,7 +30,6 @@ void BM_LoadFootballPlayerTables(benchmark::State& state)
         }
     }
     state.counters["players"] = benchmark::Counter(double(players), benchmark::Counter::kAvgIterations);
-    gLeagueDb.reset();
 }
 BENCHMARK(BM_LoadFootballPlayerTables)->Unit(benchmark::kMillisecond);
 

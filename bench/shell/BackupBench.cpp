@@ -1,3 +1,5 @@
+#include "bench/support/BenchArguments.h"
+#include "bench/support/BenchMeasures.h"
 #include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
@@ -13,7 +15,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -55,12 +56,6 @@ double plainCopyOnce(const QStringList& files, const QString& folder)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 // backup-bench [--runs N]: the backup of the demo data folder with 20 named league copies against
@@ -70,11 +65,7 @@ int main(int argc, char* argv[])
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
-    int runs = 10;
-    const QStringList arguments = app.arguments();
-    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
-    if (runsAt >= 0 && runsAt + 1 < arguments.size())
-        runs = std::max(1, arguments[runsAt + 1].toInt());
+    const int runs = BenchArguments::Parse(app.arguments(), 10).runs;
 
     MemorySettingsStore settings;
     SetSettingsStore(&settings);
@@ -105,12 +96,13 @@ int main(int argc, char* argv[])
         backup.push_back(backupOnce(backupFolder.path()));
         plain.push_back(plainCopyOnce(files, copyFolder.path()));
     }
-    const double b = median(backup);
-    const double p = median(plain);
-    std::printf("files: %lld, %.1f MB\n", static_cast<long long>(files.size()), double(bytes) / 1e6);
-    std::printf("backup (median of %d): %.3f ms\n", runs, b);
-    std::printf("QFile::copy (median of %d): %.3f ms\n", runs, p);
-    std::printf("ratio: %.2fx\n", b / p);
+    const double b = Median(backup);
+    const double p = Median(plain);
+    PrintMeasure("files", double(files.size()), "files");
+    PrintMeasure("files_size", double(bytes) / 1e6, "MB");
+    PrintMeasure("backup", b, "ms");
+    PrintMeasure("plain_copy", p, "ms");
+    PrintMeasure("backup_to_plain_copy", b / p, "x");
     SetSettingsStore(nullptr);
     return 0;
 }

@@ -1,3 +1,5 @@
+#include "bench/support/BenchArguments.h"
+#include "bench/support/BenchMeasures.h"
 #include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
@@ -20,17 +22,11 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 namespace {
-
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
 
 void closeLeague()
 {
@@ -85,12 +81,6 @@ public:
     int64_t seen = 0;
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -100,11 +90,7 @@ int main(int argc, char** argv)
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
     QApplication app(argc, argv);
-    int runs = 10;
-    const QStringList args = app.arguments();
-    for (int i = 1; i + 1 < args.size(); ++i)
-        if (args[i] == QLatin1String("--runs"))
-            runs = std::max(1, args[++i].toInt());
+    const int runs = BenchArguments::Parse(app.arguments(), 10).runs;
     kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
     MemorySettingsStore settings;
     SetSettingsStore(&settings);
@@ -117,11 +103,11 @@ int main(int argc, char** argv)
             starts.push_back(startToShownWindow());
             loads.push_back(openAndLoadAlone());
         }
-        const double start = median(starts);
-        const double load = median(loads);
-        print("start_to_shown_window", start, "ms");
-        print("open_and_load_players", load, "ms");
-        print("start_to_load_ratio", start / load, "x");
+        const double start = Median(starts);
+        const double load = Median(loads);
+        PrintMeasure("start_to_shown_window", start, "ms");
+        PrintMeasure("open_and_load_players", load, "ms");
+        PrintMeasure("start_to_load_ratio", start / load, "x");
 
         if (!MainModule::OpenLeagueDatabase())
             return 1;
@@ -146,9 +132,9 @@ int main(int argc, char** argv)
             broadcast.BroadcastAppEvent(nullptr, QStringLiteral("PlayerDrafted"), record);
         }
         const double broadcastMs = double(clock.nsecsElapsed()) / 1e6 / picks;
-        print("refresh_alone", refreshMs, "ms");
-        print("broadcast_to_20_with_refresh", broadcastMs, "ms");
-        print("broadcast_to_refresh_ratio", broadcastMs / refreshMs, "x");
+        PrintMeasure("refresh_alone", refreshMs, "ms");
+        PrintMeasure("broadcast_to_20_with_refresh", broadcastMs, "ms");
+        PrintMeasure("broadcast_to_refresh_ratio", broadcastMs / refreshMs, "x");
         closeLeague();
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());

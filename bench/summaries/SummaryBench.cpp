@@ -1,7 +1,6 @@
-#include "collections/DicComponent.h"
+#include "bench/support/BenchLeague.h"
+#include "bench/support/BenchMeasures.h"
 #include "common/AppDefaultsClass.h"
-#include "common/Edition.h"
-#include "common/ProgramGlobals.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftLookups.h"
 #include "draft/engine/DraftPicks.h"
@@ -9,34 +8,17 @@
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "league/Converters.h"
-#include "league/LeagueInfo.h"
-#include "platform/database/Database.h"
 #include "platform/grid/GridModel.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "players/AdvScoringWeights.h"
-#include "players/InSeasonModule.h"
-#include "players/PlayerModule.h"
-#include "players/PlayerS.h"
-#include "players/ScoringParamterList.h"
-#include "players/advScoringParameterList.h"
 #include "summaries/DraftSummaryPresenter.h"
 #include "summaries/FBDraftSummaryPresenter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
 
 int16_t slotType(const QString& label, bool baseball)
 {
@@ -118,42 +100,15 @@ QStringList categoryNames(const grid::GridModel& top, int first)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    bool baseball = false;
-    int runs = 20;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--baseball"))
-            baseball = true;
-    }
-    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    QTemporaryDir dir;
-    gDataFolder = dir.path();
-    gLeaguesFolder = dir.path();
+    const BenchArguments args = BenchArguments::Parse(app.arguments(), 20);
+    const int runs = args.runs;
+    const bool baseball = args.baseball;
     try {
-        const QString demo = baseball ? QStringLiteral("custombdb.mdb") : QStringLiteral("customfdb.mdb");
-        for (const QString& file : {demo, QStringLiteral("shareddb.mdb")})
-            if (!QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/") + file, dir.filePath(file))) {
-                std::fprintf(stderr, "the shipped demo league is not built\n");
-                return 1;
-            }
-        Edition::Set(baseball ? QStringLiteral("BB") : QStringLiteral("FB"), 2016);
+        BenchLeague league(args);
         AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
-        gLeagueDb = db::Database::Open(dir.filePath(demo));
-        gSharedDb = db::Database::Open(dir.filePath(QStringLiteral("shareddb.mdb")));
-        League().reload();
-        ScoringList().reload();
-        if (!baseball) {
-            AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-            ScoringWeights().load();
-        }
-        gPlayerTypeCount = baseball ? 2 : 7;
-        gStatPeriod = 0;
-        PlayerModule::CreatePlayerTypeMap();
-        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
-        print("filled_slots", fillBoard(baseball), "slots");
+        gSharedDb = db::Database::Open(league.CopyShipped("shareddb.mdb"));
+        BenchLeague::ReadPlayerTables();
+        PrintMeasure("filled_slots", fillBoard(baseball), "slots");
 
         QElapsedTimer clock;
         double updateMs = 0, directMs = 0, checksum = 0;
@@ -186,18 +141,15 @@ int main(int argc, char** argv)
             }
             directMs = double(clock.nsecsElapsed()) / 1e6 / runs;
         }
-        print("update", updateMs, "ms");
-        print("direct_sums", directMs, "ms");
-        print("update_to_direct_ratio", updateMs / directMs, "x");
-        print("direct_checksum", checksum / runs, "");
+        PrintMeasure("update", updateMs, "ms");
+        PrintMeasure("direct_sums", directMs, "ms");
+        PrintMeasure("update_to_direct_ratio", updateMs / directMs, "x");
+        PrintMeasure("direct_checksum", checksum / runs, "");
+        RosterBoard::Unload();
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
     }
-    RosterBoard::Unload();
-    for (auto& table : gPlayerTables)
-        table.reset();
-    gLeagueDb.reset();
     gSharedDb.reset();
     return 0;
 }

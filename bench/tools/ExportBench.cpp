@@ -1,6 +1,8 @@
 #include "tools/export/ExportCommands.h"
 #include "tools/export/ScriptFile.h"
 
+#include "bench/support/BenchArguments.h"
+#include "bench/support/BenchMeasures.h"
 #include "platform/database/Database.h"
 #include "platform/runtime/Error.h"
 
@@ -36,21 +38,12 @@ double cpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int runs = 20;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i)
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
+    const int runs = BenchArguments::Parse(app.arguments(), 20).runs;
 
     QTemporaryDir dir;
     const QString league = dir.filePath(QStringLiteral("custombdb.mdb"));
@@ -78,11 +71,11 @@ int main(int argc, char** argv)
             exportMs = std::min(exportMs, cpuMs() - start);
         }
 
-        print("fields_read", double(fields), "values");
-        print("script_size", double(QFileInfo(output).size()) / 1024.0, "KiB");
-        print("read_rows", readMs, "ms");
-        print("export_projections", exportMs, "ms");
-        print("export_to_read_ratio", exportMs / readMs, "x");
+        PrintMeasure("fields_read", double(fields), "values");
+        PrintMeasure("script_size", double(QFileInfo(output).size()) / 1024.0, "KiB");
+        PrintMeasure("read_rows", readMs, "ms");
+        PrintMeasure("export_projections", exportMs, "ms");
+        PrintMeasure("export_to_read_ratio", exportMs / readMs, "x");
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

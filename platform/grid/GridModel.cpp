@@ -4,6 +4,7 @@
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridObserver.h"
+#include "platform/grid/MergeMap.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
@@ -714,31 +715,7 @@ CellRange GridModel::MergedRange(int row, int col) const
 
 std::vector<CellRange> GridModel::MergedRanges() const
 {
-    std::vector<CellRange> ranges;
-    if (c_.mergeCells == MergeMode::Never)
-        return ranges;
-    const int rows = Rows(), cols = Cols();
-    for (int r = 0; r < rows; ++r) {
-        if (!MergeRow(r))
-            continue;
-        for (int c = 0; c < cols;) {
-            const CellRange run = horizontalRun(r, c);
-            if (!run.IsSingle())
-                ranges.push_back(run);
-            c = run.c2 + 1;
-        }
-    }
-    for (int c = 0; c < cols; ++c) {
-        if (!c_.cols[c].merge)
-            continue;
-        for (int r = 0; r < rows;) {
-            const CellRange run = verticalRun(r, c);
-            if (!run.IsSingle())
-                ranges.push_back(run);
-            r = run.r2 + 1;
-        }
-    }
-    return ranges;
+    return MergeMap(*this).Ranges();
 }
 
 // ---- current cell, selection, scrolling

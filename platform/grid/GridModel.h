@@ -129,7 +129,7 @@ public:
     void SetMergeCol(int col, bool merge);
     // The merged block holding the cell (the cell alone when it is not merged).
     CellRange MergedRange(int row, int col) const;
-    // Every merged block of more than one cell.
+    // Every merged block of more than one cell (MergeMap finds them all in one pass).
     std::vector<CellRange> MergedRanges() const;
 
     // Current cell, selection, scrolling, pointer

@@ -1,6 +1,7 @@
 #include "platform/gridview/GridPrinter.h"
 
 #include "platform/grid/GridModel.h"
+#include "platform/grid/MergeMap.h"
 #include "platform/gridview/GridDelegate.h"
 #include "platform/gridview/GridQtModel.h"
 #include "platform/runtime/Error.h"
@@ -33,14 +34,16 @@ void render(GridModel& grid, QPrinter& printer)
     painter.scale(fit, fit);
     const int pageHeight = int(page.height() / fit);
 
+    const MergeMap merges(grid);
+    const QPen gridLine(QColor(192, 192, 192));
+    QStyleOptionViewItem option;  // one for all cells: only the rect changes from cell to cell
     const auto paintRow = [&](int r, int y, int h) {
         for (int c = 0; c < grid.Cols(); ++c) {
             if (x[c + 1] == x[c])
                 continue;
-            const CellRange m = grid.MergedRange(r, c);
+            const CellRange m = merges.At(r, c);
             if (m.c1 < c && x[m.c1 + 1] > x[m.c1])
                 continue;  // drawn with the merge's first column
-            QStyleOptionViewItem option;
             option.rect = QRect(x[c], y, x[m.c2 + 1] - x[c], h);
             const QModelIndex index = model.index(r, c);
             if (m.r1 < r) {
@@ -49,7 +52,7 @@ void render(GridModel& grid, QPrinter& printer)
                 GridDelegate::paintCell(&painter, option, index);
             }
             if (grid.Options().GridLines != 0) {
-                painter.setPen(QColor(192, 192, 192));
+                painter.setPen(gridLine);
                 painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
             }
         }
