@@ -2,7 +2,6 @@
 
 #include "common/Edition.h"
 #include "draftroom/QtDraftRoomHost.h"
-#include "draftroom/QtDraftRoomWindows.h"
 #include "platform/gridview/GridPrinter.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
@@ -66,7 +65,7 @@ frmDraftRoundReport* frmDraftRoundReport::Open()
 {
     auto* window = new frmDraftRoundReport;
     window->presenter_.Setup();
-    QtDraftRoomWindows::PlaceInWorkspace(window);
+    QtWorkspace::Place(window);
     QtWorkspace::Maximize(window);
     QtWorkspace::BringToFront(window);
     return window;

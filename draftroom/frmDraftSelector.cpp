@@ -5,7 +5,6 @@
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/TeamBudgets.h"
 #include "draftroom/QtDraftRoomHost.h"
-#include "draftroom/QtDraftRoomWindows.h"
 #include "draftroom/frmDraftRoundReport.h"
 #include "draftroom/frmDraftSelectorPane.h"
 #include "draftroom/frmDraftSelectorReport.h"
@@ -209,7 +208,7 @@ void frmDraftSelector::fitSummaryPane()
 void frmDraftSelector::ShowBoard(bool visible)
 {
     if (visible) {
-        QtDraftRoomWindows::PlaceInWorkspace(this);
+        QtWorkspace::Place(this);
         QtWorkspace::Show(this);
     } else {
         QtWorkspace::Hide(this);

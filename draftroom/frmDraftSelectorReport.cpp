@@ -1,7 +1,6 @@
 #include "draftroom/frmDraftSelectorReport.h"
 
 #include "draftroom/QtDraftRoomHost.h"
-#include "draftroom/QtDraftRoomWindows.h"
 #include "platform/gridview/ReportPrinter.h"
 #include "platform/gridview/ReportView.h"
 #include "shell/QtWorkspace.h"
@@ -25,7 +24,7 @@ frmDraftSelectorReport* frmDraftSelectorReport::Open(View view)
         window->presenter_.ReportByTeam();
     else if (view == View::DraftOrder)
         window->presenter_.ReportDraftOrder();
-    QtDraftRoomWindows::PlaceInWorkspace(window);
+    QtWorkspace::Place(window);
     QtWorkspace::Maximize(window);
     QtWorkspace::BringToFront(window);
     return window;

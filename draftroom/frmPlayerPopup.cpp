@@ -1,6 +1,6 @@
 #include "draftroom/frmPlayerPopup.h"
 
-#include "draftroom/QtDraftRoomWindows.h"
+#include "shell/QtWorkspace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,7 +65,7 @@ void frmPlayerPopup::ShowModal()
 {
     if (!placed_) {
         // Centred over the main window, 1200 twips below its top; the user may move it later.
-        if (QWidget* main = QtDraftRoomWindows::MainWindow()) {
+        if (QWidget* main = QtWorkspace::MainWindow()) {
             const QRect frame = main->geometry();
             move(frame.left() + frame.width() / 2 - width() / 2, frame.top() + 80);
         }

@@ -739,7 +739,7 @@ void MockDraftPresenter::RosterClearedEvent()
 {
     run_.setCurrentTeamNumber(1);
     emptyWorkingTables();
-    // The clear command of the engine resets the window here: the shell hands it no other call.
+    // A reset of the draft from the league setup comes without the clear command's reset call.
     ClearDraftFromMenu();
 }
 

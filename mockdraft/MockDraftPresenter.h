@@ -4,6 +4,7 @@
 #include "mockdraft/MockDraftRun.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
+#include "shell/DraftWindowTargets.h"
 #include "shell/AppEventListener.h"
 
 #include <QString>
@@ -176,4 +177,6 @@ private:
     std::function<void()> changed_;
     std::function<void()> unload_;
     PlayerMenuPopup* popup_ = nullptr;
+    DraftWindowTargets::PlayerColor colour_{*this, [this](int32_t playerId) { UpdatePlayerColor(playerId); }};
+    DraftWindowTargets::MockDraftReset reset_{[this] { ClearDraftFromMenu(); }};
 };

@@ -1,7 +1,6 @@
 #include "mockdraft/frmMockDraft.h"
 
 #include "draft/engine/Keepers.h"
-#include "draftroom/QtDraftRoomWindows.h"
 #include "gridui/QuickDraft.h"
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "mockdraft/MockDraftTexts.h"
@@ -353,7 +352,7 @@ frmMockDraft* frmMockDraft::Open(bool draftIntel)
     const bool created = !gMockDraft;
     if (created) {
         gMockDraft = new frmMockDraft;
-        QtDraftRoomWindows::PlaceInWorkspace(gMockDraft);
+        QtWorkspace::Place(gMockDraft);
     }
     frmMockDraft* window = gMockDraft;
     QtWorkspace::Show(window);

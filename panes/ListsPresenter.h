@@ -3,6 +3,7 @@
 #include "panes/HideDraftedBox.h"
 #include "panes/PanePlayerGrid.h"
 #include "platform/grid/GridModel.h"
+#include "shell/DraftWindowTargets.h"
 #include "shell/AppEventListener.h"
 
 #include <QString>
@@ -55,6 +56,7 @@ private:
 
     grid::GridModel fgList_;
     PanePlayerGrid mouse_;
+    DraftWindowTargets::PlayerColor colour_{mouse_, [this](int32_t playerId) { UpdatePlayerColor(playerId); }};
     QString listType_ = QStringLiteral("Wish List");
     grid::OleColor stripeColor_ = 0;
     HideDraftedBox hideDrafted_;

@@ -3,6 +3,7 @@
 #include "panes/HideDraftedBox.h"
 #include "panes/PanePlayerGrid.h"
 #include "platform/grid/GridModel.h"
+#include "shell/DraftWindowTargets.h"
 #include "shell/AppEventListener.h"
 
 #include <QString>
@@ -47,6 +48,7 @@ private:
 
     grid::GridModel fgsearch_;
     PanePlayerGrid mouse_;
+    DraftWindowTargets::PlayerColor colour_{mouse_, [this](int32_t playerId) { UpdatePlayerColor(playerId); }};
     QString searchText_;
     grid::OleColor stripeColor_ = 0;
     HideDraftedBox hideDrafted_;

@@ -6,6 +6,7 @@
 #include "panes/ScoringNeedsPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
+#include "shell/DraftWindowTargets.h"
 #include "shell/AppEventListener.h"
 
 #include <QString>
@@ -89,6 +90,7 @@ private:
     grid::GridModel fgRight_;
     Top100PaneState state_;
     PanePlayerGrid mouse_;
+    DraftWindowTargets::PlayerColor colour_{mouse_, [this](int32_t playerId) { UpdatePlayerColor(playerId); }};
     BestRemainingPresenter best_;
     ScoringNeedsPresenter needs_;
     QString title_;

@@ -137,6 +137,10 @@ frmProjections::~frmProjections()
     qApp->removeEventFilter(this);
     if (gProjections == this)
         gProjections = nullptr;
+    // The list views unregister from the presenter's grids as they go, so they go before it.
+    delete frameGrid_;
+    frameGrid_ = nullptr;
+    playerGrids_.fill(nullptr);
 }
 
 void frmProjections::build()

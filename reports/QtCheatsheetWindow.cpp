@@ -4,7 +4,6 @@
 #include "common/ProgressScope.h"
 #include "common/ProgressService.h"
 #include "common/Shared.h"
-#include "draftroom/QtDraftRoomWindows.h"
 #include "gridui/ExcelExport.h"
 #include "platform/grid/GridModel.h"
 #include "platform/gridview/GridPrinter.h"
@@ -41,7 +40,7 @@ void QtCheatsheetWindow::Attach(grid::GridModel& fg)
 
 void QtCheatsheetWindow::Place()
 {
-    QtDraftRoomWindows::PlaceInWorkspace(this);
+    QtWorkspace::Place(this);
     FormPlacement::RestoreFormPlacement(*this);
     QtWorkspace::Show(this);
     QtWorkspace::BringToFront(this);

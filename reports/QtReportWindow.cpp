@@ -2,7 +2,6 @@
 
 #include "common/ProgressScope.h"
 #include "common/ProgressService.h"
-#include "draftroom/QtDraftRoomWindows.h"
 #include "gridui/ExcelExport.h"
 #include "platform/gridview/ReportPrinter.h"
 #include "platform/xlsx/Workbook.h"
@@ -19,7 +18,7 @@ QtReportWindow::QtReportWindow(const QString& caption, QWidget* parent) : QWidge
 
 void QtReportWindow::Place()
 {
-    QtDraftRoomWindows::PlaceInWorkspace(this);
+    QtWorkspace::Place(this);
     QtWorkspace::Maximize(this);
     QtWorkspace::Show(this);
     QtWorkspace::BringToFront(this);

@@ -1,11 +1,20 @@
 #include "shell/QtWorkspace.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace QtWorkspace {
 
 namespace {
+
+QMdiArea* workspace()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* area = top->findChild<QMdiArea*>())
+            return area;
+    return nullptr;
+}
 
 QWidget* frame(QWidget* window)
 {
@@ -20,6 +29,20 @@ const QWidget* frame(const QWidget* window)
 }
 
 }  // namespace
+
+void Place(QWidget* window)
+{
+    if (qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return;
+    if (QMdiArea* area = workspace())
+        area->addSubWindow(window);
+}
+
+QWidget* MainWindow()
+{
+    QMdiArea* area = workspace();
+    return area ? area->window() : nullptr;
+}
 
 void Show(QWidget* window)
 {

@@ -7,6 +7,12 @@ class QWidget;
 // else on the widget itself.
 namespace QtWorkspace {
 
+// Puts the window into the main window's tabbed workspace when there is one (once); without a
+// workspace it stays a window of its own.
+void Place(QWidget* window);
+// The main window (the top-level window holding the workspace), or nullptr.
+QWidget* MainWindow();
+
 void Show(QWidget* window);
 void Hide(QWidget* window);
 bool IsVisible(const QWidget* window);

@@ -2,10 +2,12 @@
 
 #include "platform/net/HttpFileTransfer.h"
 #include "shell/DraftSummaryWindow.h"
+#include "shell/DraftWindowTargets.h"
 #include "shell/EventLog.h"
 #include "shell/MainModule.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/ShellRecalculation.h"
+#include "shell/ShellStatusBar.h"
 
 bool ShellDraftWindows::ProjectionsFrozen() const
 {
@@ -51,6 +53,11 @@ void ShellDraftWindows::UnloadDraftSummary()
     gDraftSummary = nullptr;
 }
 
+void ShellDraftWindows::ClearMockDraft()
+{
+    DraftWindowTargets::ResetMockDraft();
+}
+
 void ShellDraftWindows::PumpEvents()
 {
     MainModule::PumpEvents();
@@ -61,4 +68,14 @@ void ShellDraftWindows::EventLog(const QString& msg)
     HttpFileTransfer transfer;
     QString text = msg;
     ::EventLog::Send(text, transfer);
+}
+
+DraftStatusBar* ShellDraftWindows::StatusBar()
+{
+    return &::StatusBar();
+}
+
+void ShellDraftWindows::UpdatePlayerColor(const void* sender, int32_t playerId, int16_t)
+{
+    DraftWindowTargets::RecolourPlayer(sender, playerId);
 }

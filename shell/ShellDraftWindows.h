@@ -3,7 +3,8 @@
 #include "draft/engine/DraftWindows.h"
 
 // The windows the draft engine calls, as the shell holds them: the projections window (or the
-// headless recalculation while it is missing), the draft summary and the event log.
+// headless recalculation while it is missing), the draft summary, the event log, the status bar,
+// and the windows above the shell that registered with DraftWindowTargets.
 class ShellDraftWindows : public DraftWindows {
 public:
     bool ProjectionsFrozen() const override;
@@ -13,7 +14,10 @@ public:
     void RecalcProjections() override;
     void RedrawProjections() override;
     void UnloadDraftSummary() override;
+    void ClearMockDraft() override;
     void PumpEvents() override;
     // Sends the message to the site's event log; a failure changes nothing else.
     void EventLog(const QString& msg) override;
+    DraftStatusBar* StatusBar() override;
+    void UpdatePlayerColor(const void* sender, int32_t playerId, int16_t playerType) override;
 };

@@ -14,6 +14,7 @@
 #include "draft/engine/RosterList.h"
 #include "draft/engine/SlotFinder.h"
 #include "draft/engine/TeamBudgets.h"
+#include "draft/league/DraftModule.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
@@ -117,7 +118,8 @@ void insertPick(int32_t playerId, int16_t teamId, int32_t pick, double cost, con
 }
 
 // The pick number a draft is recorded at, moving the current pick on when the drafting team holds
-// the pick on the clock (or the number given is the current pick).
+// the pick on the clock (or the number given is the current pick). An auction has no turns: any
+// team's buy is the pick on the clock.
 int32_t recordedPickNumber(int16_t teamId, int32_t draftOrder)
 {
     const int32_t current = rt::CLng(League().val(QStringLiteral("draftPosition")));
@@ -133,7 +135,7 @@ int32_t recordedPickNumber(int16_t teamId, int32_t draftOrder)
         ++pick;
     if (pick < 1 || pick > count)
         return current;
-    if (picks[size_t(pick - 1)]->teamId == teamId)
+    if (picks[size_t(pick - 1)]->teamId == teamId || IsAuctionDraft())
         SetDraftPosition(-1, pick + 1);
     return pick;
 }

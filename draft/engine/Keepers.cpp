@@ -23,6 +23,7 @@
 #include "players/InSeasonCalcs.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <QSet>
 #include <QStringList>
@@ -246,6 +247,9 @@ void ClearRostersCommand(bool ask)
     CalcDraftInflation();
     DraftEngineWindows().ClearMockDraft();
     RecalcRosters();
+    // The status line would show the cleared draft's last pick until the next pick.
+    if (DraftStatusBar* bar = DraftEngineWindows().StatusBar())
+        InflationModule::DisplayInflation(*bar);
     DraftEngineWindows().UnloadDraftSummary();
     DraftEngineWindows().RedrawProjections();
     DraftEngineWindows().PumpEvents();

@@ -2,9 +2,11 @@
 
 #include "draft/DemoDraftLeague.h"
 #include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftLookups.h"
 #include "draft/engine/DraftWindows.h"
 #include "draft/engine/PlayerFlags.h"
 #include "draft/engine/RosterBoardGrid.h"
+#include "draft/league/DraftModule.h"
 #include "league/Converters.h"
 #include "platform/grid/GridModel.h"
 #include "players/PlayerS.h"
@@ -99,6 +101,36 @@ TEST(DraftChoicesTest, OutOfTurnPickTakesThePickOnTheClockAndSkipsAhead)
     EXPECT_EQ(DraftFromChoice(nullptr, QStringLiteral("11|12|K|%1|").arg(firstOf("K"))), 12);
     EXPECT_EQ(league.messages.shown.size(), 2u);
     EXPECT_EQ(rt::CLng(League().val("draftPosition")), 13);
+    SetDraftWindows(nullptr);
+}
+
+TEST(DraftChoicesTest, AuctionPicksFromTheMenuAdvanceAndFillTheirOwnSlotFirst)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    ASSERT_TRUE(IsAuctionDraft());
+    RosterBoard::CreateHidden().SaveTeams();
+    FrozenProjections windows;
+    SetDraftWindows(&windows);
+    const PlayerS& qbs = PlayerModule::PlayerTable(0);
+    QStringList placed;
+    for (int32_t pick = 1; pick <= 3; ++pick) {
+        const QString id = QString::number(qbs.GetPlayerId(pick));
+        const OpenSlotChoices open = GetOpenSlotChoices(-1, 4, "QB", id, 0, QString());
+        // The menu's own entry for a quarterback: his slot, else a flex, else a reserve.
+        const QString choice = !open.exact.isEmpty() ? open.exact : !open.flex.isEmpty() ? open.flex : open.reserve;
+        ASSERT_FALSE(choice.isEmpty()) << pick;
+        EXPECT_EQ(DraftFromChoice(nullptr, choice), 4) << pick;
+        EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(id)), pick);
+        EXPECT_EQ(rt::CLng(League().val("draftPosition")), pick + 1);
+        QString slot;
+        FindPlayerOnRoster(id, slot);
+        placed << slot;
+    }
+    EXPECT_EQ(placed.first(), "QB");
+    for (const QString& slot : placed.mid(1))
+        EXPECT_TRUE(slot == "Reserve" || slot.startsWith("Flex")) << slot.toStdString();
+    EXPECT_TRUE(league.messages.shown.empty()) << "an auction asks no out-of-turn question";
     SetDraftWindows(nullptr);
 }
 

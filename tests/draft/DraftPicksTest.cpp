@@ -153,7 +153,7 @@ TEST_F(DraftPicksTest, PicksPassKeeperPicksAndMoveOnOnlyForTheTeamOnTheClock)
     // Picks 5 and 6 hold keepers; pick 7 is team 7's; the current pick is 5.
     league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=5"), {player("K", 5)});
     league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=6"), {player("K", 6)});
-    league.db().Execute(QStringLiteral("update FBLeagueParameters set draftPosition=5"));
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set draftPosition=5, draftType='Serpentine'"));
     League().reload();
     const int32_t first = player("QB", 0);
     const int32_t second = player("QB", 1);
@@ -169,6 +169,31 @@ TEST_F(DraftPicksTest, PicksPassKeeperPicksAndMoveOnOnlyForTheTeamOnTheClock)
     ASSERT_EQ(gRosterListCount, 2);
     EXPECT_EQ(gRosterList[0].playerId, first);
     EXPECT_EQ(gRosterList[1].playerId, second);
+}
+
+TEST_F(DraftPicksTest, InAnAuctionEveryTeamsBuyTakesThePickOnTheClock)
+{
+    ASSERT_EQ(rt::CStr(League().val("draftType")), "Auction");
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=2"), {player("K", 5)});
+    League().reload();
+    const struct {
+        int team;
+        int32_t recordedAt;
+        int32_t currentAfter;
+    } buys[] = {{4, 1, 2}, {4, 3, 4}, {9, 4, 5}, {1, 5, 6}};
+    int n = 0;
+    for (const auto& buy : buys) {
+        const int32_t id = player("QB", n++);
+        ASSERT_TRUE(draft(id, buy.team, "Reserve")) << n;
+        EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(id)),
+                  buy.recordedAt)
+            << n;
+        EXPECT_EQ(draftPosition(), buy.currentAfter) << n;
+    }
+    // Undoing the last buy gives its pick back.
+    UndraftPlayer(nullptr, player("QB", 3));
+    EXPECT_EQ(draftPosition(), 5);
+    expectAgreement("auction");
 }
 
 TEST_F(DraftPicksTest, UndoOfTheLastPickTakesTheCurrentPickBack)
@@ -269,7 +294,7 @@ TEST_F(DraftPicksTest, MoveListDropKeeperAndClearKeepTheRecordsTogether)
                   position, QStringLiteral("TE"), QString(), false, -1, false, 0);
     RosterBoard::Window()->SaveTeams();
     EXPECT_EQ(GetRosterCount(), 11);
-    EXPECT_EQ(draftPosition(), picksBefore + (League().GetDraftOrder()[size_t(picksBefore - 1)]->teamId == 3 ? 1 : 0));
+    EXPECT_EQ(draftPosition(), picksBefore + 1) << "an auction's buy is the pick on the clock";
     expectAgreement("list drop");
 
     ClearRosters();
