@@ -1,12 +1,14 @@
 #include "online/DraftSync.h"
 #include "online/LeagueImport.h"
 #include "online/LinkPlayerMap.h"
+#include "online/YahooLinkPoll.h"
 #include "online/link/Comm.h"
 
 #include "draft/DemoDraftLeague.h"
 #include "draft/engine/RosterList.h"
 #include "platform/runtime/Convert.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -277,6 +279,59 @@ TEST_F(DraftSyncTest, AnUnreadableCommDatabaseWaitsForTheNextPollAndLogsOnce)
     Comm::SyncDraftResults(comm);
     EXPECT_EQ(errorLog().count("the picks could not be read"), 1);
     EXPECT_FALSE(Comm::IsDraftInProgress());
+}
+
+// The poll against a companion the test plays: the marker file, then the league, then the picks.
+TEST_F(DraftSyncTest, ThePollImportsTheCompanionsLeagueThenItsPicksAndARestartDuplicatesNothing)
+{
+    AppDefaults().SetDataPath(league.folder(), league.folder());
+    auto importAndRebuildBoard = [](const db::DatabaseRef& commDb) {
+        if (!Comm::ImportLeagueData(commDb))
+            return false;
+        League().reload();
+        RosterBoard::Unload();
+        gRosterListCount = -1;
+        RosterBoard::CreateHidden().SaveTeams();
+        return true;
+    };
+    YahooLinkPoll poll(importAndRebuildBoard);
+    EXPECT_EQ(poll.Tick(), 0);  // no companion running
+
+    QFile(league.folder() + "/commlock.txt").open(QIODevice::WriteOnly);
+    poll.AwaitLeague();
+    comm->Execute("update CommLeague set commLeagueSeq=null");
+    EXPECT_EQ(poll.Tick(), 10000);
+    EXPECT_TRUE(poll.awaitingLeague());
+
+    for (int team = 1; team <= 4; ++team)
+        comm->Execute("insert into CommTeams (teamId, draftOrder, name, myTeam, budget) values (?, ?, ?, 0, 200)",
+                      {team, team, QStringLiteral("Yahoo %1").arg(team)});
+    for (auto [name, count] : {std::pair{"QB", 2}, {"RB", 2}, {"WR", 2}, {"TE", 1}, {"K", 1}, {"D", 1}, {"RF", 6}})
+        comm->Execute("insert into CommPositions (positionName, positionCount) values (?, ?)", {QString::fromLatin1(name), count});
+    comm->Execute("update CommLeague set commLeagueSeq=?",
+                  {QDateTime::currentDateTime().addSecs(60).toString("yyyy-MM-dd hh:mm:ss")});
+    EXPECT_EQ(poll.Tick(), 1000);
+    EXPECT_FALSE(poll.awaitingLeague());
+    EXPECT_EQ(leagueText("select commLinked from VendorConfig"), "1");
+    EXPECT_EQ(leagueText("select leagueId from VendorConfig"), "449.l.1");
+    EXPECT_EQ(column("select name from Teams order by teamNumber").first(), "Yahoo 1");
+
+    pick(1, 1, "9000");
+    pick(2, 2, "9001");
+    EXPECT_EQ(poll.Tick(), 10000);
+    EXPECT_EQ(drafted(), QStringList({"1", "2"}));
+
+    // The program restarts mid-draft: a new poll, the link state of a fresh run.
+    gLinkMapLoaded = false;
+    gLastSyncedPick = 0;
+    gRosterListCount = -1;
+    YahooLinkPoll restarted(importAndRebuildBoard);
+    pick(3, 3, "9002");
+    restarted.Tick();
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
+
+    QFile::remove(league.folder() + "/commlock.txt");
+    EXPECT_EQ(restarted.Tick(), 0);
 }
 
 }  // namespace
