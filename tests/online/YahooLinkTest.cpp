@@ -2,8 +2,10 @@
 #include "online/LeagueImport.h"
 #include "online/LinkPlayerMap.h"
 #include "online/YahooLinkPoll.h"
+#include "online/YahooUnlink.h"
 #include "online/link/Comm.h"
 
+#include "common/Shared.h"
 #include "draft/DemoDraftLeague.h"
 #include "draft/engine/RosterList.h"
 #include "platform/runtime/Convert.h"
@@ -110,6 +112,33 @@ TEST_F(YahooLinkTest, AFailingResetStatementStopsTheRestWithItsMessage)
     ASSERT_EQ(league.messages.prompts().size(), 1);
     EXPECT_TRUE(league.messages.prompts()[0].startsWith("CommReset: Error executing sql: delete from CommScoringParams\n"));
     EXPECT_EQ(rt::CStr(comm->OpenRecordset("select name from CommLeague")[0]), "Office");
+}
+
+TEST_F(YahooLinkTest, UnlinkingAsksForALinkedLeagueAndIsRefusedWhileTheCompanionRuns)
+{
+    AppDefaults().SetDataPath(league.folder(), league.folder());
+    comm.reset();
+    int stops = 0;
+    auto stopPoll = [&stops] { ++stops; };
+    QFile(league.folder() + "/commlock.txt").open(QIODevice::WriteOnly);
+    EXPECT_FALSE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts(), QStringList{"Please exit the Yahoo Link before unlinking from yahoo"});
+    QFile::remove(league.folder() + "/commlock.txt");
+
+    league.messages.shown.clear();
+    league.messages.answer(7);  // No
+    EXPECT_FALSE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts(), QStringList{"Unlink from Yahoo League Office\n\nAre you sure?"});
+
+    league.messages.shown.clear();
+    league.messages.answer(Shared::vbYes);
+    EXPECT_TRUE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts().last(), "Unlinked from Yahoo");
+    EXPECT_EQ(stops, 1);
+
+    league.messages.shown.clear();  // no league linked now: no question
+    EXPECT_TRUE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts(), QStringList{"Unlinked from Yahoo"});
 }
 
 TEST(FindJavaTest, TheProgramOfTheLastListedRuntimeThatHasOneIsFound)
