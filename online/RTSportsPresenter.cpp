@@ -7,6 +7,7 @@
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterList.h"
 #include "league/LeagueInfo.h"
+#include "online/OnlineHosts.h"
 #include "online/RTSModule.h"
 #include "platform/net/FileTransfer.h"
 #include "platform/runtime/Convert.h"
@@ -22,13 +23,6 @@ namespace {
 const QString kApp = QStringLiteral("Quorvantel");
 const QString kSection = QStringLiteral("Quorvantel\\rtsports");
 const QString kLineBreak = QStringLiteral("\r\n");
-
-// The RTSports API host, a base URL with scheme and port.
-QString apiAddress()
-{
-    return Settings().GetSetting(kApp, QStringLiteral("Program"), QStringLiteral("RTSportsAddress"),
-                                 QStringLiteral("https://api.rtsports.example"));
-}
 
 QString encoded(const QString& value)
 {
@@ -120,7 +114,7 @@ void RTSportsPresenter::Form_Load()
 
 bool RTSportsPresenter::hostGet(const QString& pathAndQuery, const QString& replyFile, bool report)
 {
-    prepare(api_, apiAddress() + pathAndQuery);
+    prepare(api_, OnlineHosts::RTSportsAddress() + pathAndQuery);
     int32_t result = api_.Connect();
     if (result == FileTransfer::Success)
         result = api_.GetFile(replyFile);

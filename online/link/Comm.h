@@ -1,5 +1,8 @@
 #pragma once
 
+#include "collections/FastDicPtr.h"
+#include "platform/database/Database.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +17,11 @@ extern bool gLinkUsed;
 extern int16_t gLastSyncedPick;
 // Picks of a live Yahoo draft are arriving.
 extern bool gLinkDraftActive;
+// Yahoo player id to the program's player id, both as text; loaded once per run.
+extern kv::FastDicPtr gLinkPlayerMap;
+extern bool gLinkMapLoaded;
+// Polls in a row that read no pick row; past 30 the live draft counts as finished.
+extern int32_t gLinkEmptyPolls;
 
 namespace Comm {
 
@@ -26,5 +34,19 @@ int16_t GetLastSyncedPick(int32_t unused = 0);
 QString FantasySiteAddress();
 // The current local date and time, "yyyy-MM-dd hh:mm:ss", the form the databases store dates in.
 QString GetNowText();
+
+// Creates the league's one-row link table unless it exists.
+void CreateVendorConfig(const db::DatabaseRef& leagueDb);
+// Unlinks: the league's link table back to unlinked and the comm tables emptied. The first
+// statement that fails stops the rest and is reported.
+void CommReset(const db::DatabaseRef& commDb);
+
+// The program under a "bin" folder of an entry of the Java folder; of several, the one listed
+// last; "" when none exists or the folder is missing.
+QString FindJavaProgram(const QString& javaFolder, const QString& programName);
+QString FindJavaw(const QString& javaFolder);
+QString FindJava(const QString& javaFolder);
+// Where the Java runtimes are installed (setting "Program\JavaFolder").
+QString JavaFolder();
 
 }  // namespace Comm

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/database/Database.h"
+
+// The live Yahoo draft: every poll drafts the picks the companion program wrote since the last one.
+namespace Comm {
+
+// Drafts the made picks after the cursor in pick order, up to the first pick not made yet, which
+// the next poll reads again. A made pick that drafts nothing is logged with its reason and passed.
+// A comm database the companion holds locked is read at the next poll.
+void ApplyDraftResults(const db::DatabaseRef& commDb);
+void SyncDraftResults(const db::DatabaseRef& commDb);
+
+}  // namespace Comm

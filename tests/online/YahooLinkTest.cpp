@@ -1,0 +1,366 @@
+#include "online/DraftSync.h"
+#include "online/LeagueImport.h"
+#include "online/LinkPlayerMap.h"
+#include "online/YahooLinkPoll.h"
+#include "online/YahooUnlink.h"
+#include "online/link/Comm.h"
+
+#include "common/Shared.h"
+#include "draft/DemoDraftLeague.h"
+#include "draft/engine/RosterList.h"
+#include "platform/runtime/Convert.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo football league with a copy of the shipped comm database beside it, and the link state
+// of a program that has not linked yet.
+class YahooLinkTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(league.present());
+        const QString path = league.folder() + QStringLiteral("/commfdb.mdb");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/commfdb.mdb"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        comm = db::Database::Open(path);
+        comm->Execute("delete from CommLeague");
+        comm->Execute("insert into CommLeague (leagueId, name, teamCount, isAuction, draftStart, draftStatus) "
+                      "values ('449.l.1', 'Office', 4, 0, 'soon', 'pre')");
+    }
+    void TearDown() override
+    {
+        gLinkPlayerMap = kv::FastDicPtr();
+        gLinkMapLoaded = gLinkUsed = gLinkDraftActive = false;
+        gLastSyncedPick = 0;
+        gLinkEmptyPolls = 0;
+    }
+
+    QString leagueText(const QString& sql)
+    {
+        db::Recordset rs = gLeagueDb->OpenRecordset(sql);
+        return rs.Eof() ? QStringLiteral("<none>") : rt::CStr(rs[0]);
+    }
+    QStringList column(const QString& sql)
+    {
+        QStringList values;
+        for (db::Recordset rs = gLeagueDb->OpenRecordset(sql); !rs.Eof(); rs.MoveNext())
+            values << rt::CStr(rs[0]);
+        return values;
+    }
+    QString errorLog()
+    {
+        QFile log(league.folder() + QStringLiteral("/err.txt"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    }
+
+    // The Yahoo league of the import cases: team ids 30, 10, 40, 20 at draftOrder 3, 1, 4, 2.
+    void writeYahooLeague(const char* isAuction, std::initializer_list<std::pair<const char*, int>> positions)
+    {
+        comm->Execute("update CommLeague set isAuction=?", {QString::fromLatin1(isAuction)});
+        for (auto [id, order, name] : {std::tuple{30, 3, "O'Neil"}, {10, 1, "Ten"}, {40, 4, "Forty"}, {20, 2, "Twenty"}})
+            comm->Execute("insert into CommTeams (teamId, draftOrder, name, myTeam, budget) values (?, ?, ?, ?, 200)",
+                          {id, order, QString::fromUtf8(name), id == 20 ? 1 : 0});
+        for (auto [name, count] : positions)
+            comm->Execute("insert into CommPositions (positionName, positionCount) values (?, ?)",
+                          {QString::fromLatin1(name), count});
+    }
+
+    DemoDraftLeague league;
+    db::DatabaseRef comm;
+};
+
+TEST_F(YahooLinkTest, TheLinkTableIsCreatedOnceWithItsFirstRow)
+{
+    league.db().Execute("drop table VendorConfig");
+    Comm::CreateVendorConfig(gLeagueDb);
+    Comm::CreateVendorConfig(gLeagueDb);
+    EXPECT_EQ(league.count("select count(*) from VendorConfig"), 1);
+    EXPECT_EQ(leagueText("select commLinked from VendorConfig"), "0");
+    EXPECT_EQ(leagueText("select leagueId from VendorConfig"), "");
+    EXPECT_TRUE(league.messages.prompts().isEmpty());
+}
+
+TEST_F(YahooLinkTest, TheResetUnlinksAndEmptiesTheCommTablesButKeepsTheLeagueRow)
+{
+    league.db().Execute("update VendorConfig set leagueId='449.l.1', commLinked=1, commDraftResultsSeq='2001-02-03 04:05:06'");
+    writeYahooLeague("0", {{"QB", 1}});
+    comm->Execute("insert into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (1, 1, 10, 0, '77')");
+    Comm::CommReset(comm);
+    EXPECT_EQ(leagueText("select commLinked from VendorConfig"), "0");
+    EXPECT_EQ(leagueText("select leagueId from VendorConfig"), "");
+    EXPECT_FALSE(leagueText("select commDraftResultsSeq from VendorConfig").contains("2001"));
+    for (const char* table : {"CommDraftResults", "CommTeams", "CommPositions", "CommScoringParams"})
+        EXPECT_EQ(rt::CLng(comm->OpenRecordset(QStringLiteral("select count(*) from ") + table)[0]), 0) << table;
+    db::Recordset row = comm->OpenRecordset("select leagueId, name, draftStart, draftStatus, teamCount from CommLeague");
+    ASSERT_FALSE(row.Eof());
+    for (int field = 0; field < 4; ++field)
+        EXPECT_EQ(rt::CStr(row[field]), "") << field;
+    EXPECT_EQ(rt::CStr(row[4]), "4");
+}
+
+TEST_F(YahooLinkTest, AFailingResetStatementStopsTheRestWithItsMessage)
+{
+    comm->Execute("drop table CommScoringParams");
+    Comm::CommReset(comm);
+    ASSERT_EQ(league.messages.prompts().size(), 1);
+    EXPECT_TRUE(league.messages.prompts()[0].startsWith("CommReset: Error executing sql: delete from CommScoringParams\n"));
+    EXPECT_EQ(rt::CStr(comm->OpenRecordset("select name from CommLeague")[0]), "Office");
+}
+
+TEST_F(YahooLinkTest, UnlinkingAsksForALinkedLeagueAndIsRefusedWhileTheCompanionRuns)
+{
+    AppDefaults().SetDataPath(league.folder(), league.folder());
+    comm.reset();
+    int stops = 0;
+    auto stopPoll = [&stops] { ++stops; };
+    QFile(league.folder() + "/commlock.txt").open(QIODevice::WriteOnly);
+    EXPECT_FALSE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts(), QStringList{"Please exit the Yahoo Link before unlinking from yahoo"});
+    QFile::remove(league.folder() + "/commlock.txt");
+
+    league.messages.shown.clear();
+    league.messages.answer(7);  // No
+    EXPECT_FALSE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts(), QStringList{"Unlink from Yahoo League Office\n\nAre you sure?"});
+
+    league.messages.shown.clear();
+    league.messages.answer(Shared::vbYes);
+    EXPECT_TRUE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts().last(), "Unlinked from Yahoo");
+    EXPECT_EQ(stops, 1);
+
+    league.messages.shown.clear();  // no league linked now: no question
+    EXPECT_TRUE(Comm::UnlinkFromYahoo(stopPoll));
+    EXPECT_EQ(league.messages.prompts(), QStringList{"Unlinked from Yahoo"});
+}
+
+TEST(FindJavaTest, TheProgramOfTheLastListedRuntimeThatHasOneIsFound)
+{
+    QTemporaryDir java;
+    for (const char* runtime : {"jdk-a", "jdk-b", "jre-c"})
+        ASSERT_TRUE(QDir(java.path()).mkpath(QString::fromLatin1(runtime) + "/bin"));
+    for (const char* runtime : {"jdk-a", "jdk-b"})
+        QFile(java.path() + "/" + runtime + "/bin/java").open(QIODevice::WriteOnly);
+    QString expected;
+    for (const QString& entry : QDir(java.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted))
+        if (entry != "jre-c")
+            expected = java.path() + "/" + entry + "/bin/java";
+    EXPECT_EQ(Comm::FindJavaw(java.path() + "/"), expected);
+    EXPECT_EQ(Comm::FindJava(java.path()), expected);
+    EXPECT_EQ(Comm::FindJava(java.path() + "/missing/"), "");
+}
+
+TEST_F(YahooLinkTest, TheFirstRowOfARepeatedYahooIdWinsAndTheCursorFollowsTheRosters)
+{
+    for (int playerId : {101, 102, 103})
+        comm->Execute("insert into CommPlayerMap (yahooId, playerId) values ('5001', ?)", {playerId});
+    comm->Execute("insert into CommPlayerMap (yahooId, playerId) values ('5002', 104)");
+    for (auto [record, draftOrder] : {std::pair{0, 2}, {1, 7}})
+        league.db().Execute("insert into FBRosters (playerId, teamId, draftOrder, position, cost) values (?, 1, ?, 'QB', 1)",
+                            {PlayerModule::PlayerTable(0).GetPlayerId(record), draftOrder});
+    gRosterListCount = -1;
+    Comm::LoadPlayerMap(comm);
+    EXPECT_EQ(rt::CStr(gLinkPlayerMap.Item("5001")), "101");
+    EXPECT_EQ(rt::CStr(gLinkPlayerMap.Item("5002")), "104");
+    EXPECT_EQ(league.messages.prompts(), QStringList{"There were 2 dups in the Player Id Mapping table"});
+    EXPECT_TRUE(gLinkUsed && gLinkMapLoaded);
+    EXPECT_EQ(gLastSyncedPick, 7);  // the highest pick on the rosters, not their count
+}
+
+TEST_F(YahooLinkTest, TheImportCopiesTheYahooLeagueWithItsDraftOrder)
+{
+    struct Case {
+        const char* isAuction;
+        const char* draftType;
+        QStringList firstPicks;
+    };
+    const QStringList serpentine = {"10", "20", "30", "40", "40", "30", "20", "10"};
+    const QStringList straight = {"10", "20", "30", "40", "10", "20", "30", "40"};
+    for (const Case& c : {Case{"0", "Serpentine", serpentine}, Case{"1", "Auction", straight},
+                          Case{"-1", "Auction", straight}, Case{"", "Auction", straight}}) {
+        comm->Execute("delete from CommTeams");
+        comm->Execute("delete from CommPositions");
+        writeYahooLeague(c.isAuction, {{"QB", 1}, {"RB", 2}, {"RB/WR/TE", 1}, {"WR/TE", 1}, {"RF", 6}});
+        league.db().Execute("insert or replace into FBRosters (playerId, teamId, draftOrder, position, cost) values (1, 1, 1, 'QB', 1)");
+        ASSERT_TRUE(Comm::ImportLeagueData(comm)) << c.isAuction;
+        EXPECT_EQ(leagueText("select draftType from FBLeagueParameters"), c.draftType) << c.isAuction;
+        EXPECT_EQ(column("select fantasyTeamId from DraftOrder order by draftOrder").mid(0, 8), c.firstPicks) << c.isAuction;
+        EXPECT_EQ(league.count("select count(*) from DraftOrder"), 11 * 4) << c.isAuction;
+    }
+    EXPECT_EQ(leagueText("select teamCount from FBLeagueParameters"), "4");
+    EXPECT_EQ(column("select teamId from Teams order by teamNumber"), QStringList({"10", "20", "30", "40"}));
+    EXPECT_EQ(leagueText("select name from Teams where teamId=30"), "O'Neil");
+    EXPECT_EQ(leagueText("select myTeam from Teams where teamId=20"), "True");
+    EXPECT_EQ(leagueText("select flexDefinition from FBLeagueParameters"), "RB/WR/TE");
+    EXPECT_EQ(leagueText("select flexDefinition2 from FBLeagueParameters"), "WR/TE");
+    EXPECT_EQ(column("select maxAllowed from FBPositionParameters where positionName in ('UF', 'UF2', 'RB', 'RF', 'K') "
+                     "order by positionName"),
+              QStringList({"0", "2", "6", "1", "1"}));
+    EXPECT_EQ(league.count("select count(*) from FBRosters"), 0);
+    EXPECT_EQ(league.count("select count(*) from FBPositionParameters where maxAllowedCap <> 12"), 0);
+    EXPECT_EQ(gLastSyncedPick, 0);
+}
+
+TEST_F(YahooLinkTest, IncompleteCommDataIsReportedAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        const char* breakIt;
+        const char* message;
+    };
+    for (const Case& c : {Case{"no positions", "delete from CommPositions", "Error reading positions from YAHOO"},
+                          Case{"no teams", "delete from CommTeams", "Error reading teams from YAHOO"},
+                          Case{"text budget", "update CommTeams set budget='lots' where teamId=40", "Error reading teams from YAHOO"},
+                          Case{"team count", "update CommLeague set teamCount='four'", "Error reading teams from YAHOO"}}) {
+        comm->Execute("delete from CommTeams");
+        comm->Execute("delete from CommPositions");
+        comm->Execute("update CommLeague set teamCount=4");
+        writeYahooLeague("0", {{"QB", 1}});
+        comm->Execute(QString::fromLatin1(c.breakIt));
+        const QStringList teams = column("select teamId from Teams order by teamNumber");
+        const int orders = league.count("select count(*) from DraftOrder");
+        league.messages.shown.clear();
+        EXPECT_FALSE(Comm::ImportLeagueData(comm)) << c.name;
+        EXPECT_EQ(league.messages.prompts(), QStringList{c.message}) << c.name;
+        EXPECT_EQ(column("select teamId from Teams order by teamNumber"), teams) << c.name;
+        EXPECT_EQ(league.count("select count(*) from DraftOrder"), orders) << c.name;
+    }
+}
+
+// The live draft against the demo league as it stands: Yahoo player 9000 + n is the n-th
+// quarterback, Yahoo team id = the demo team id.
+class DraftSyncTest : public YahooLinkTest {
+protected:
+    void SetUp() override
+    {
+        YahooLinkTest::SetUp();
+        RosterBoard::CreateHidden().SaveTeams();
+        const PlayerS& table = PlayerModule::PlayerTable(0);
+        const int32_t posCol = table.ColIndex("POS");
+        for (int32_t record = 0, n = 0; record < table.rows() && n < 6; ++record)
+            if (table.TextMatrixRawRow(record, posCol) == QLatin1String("QB") && !League().isKeeper(table.GetPlayerId(record)))
+                comm->Execute("insert into CommPlayerMap (yahooId, playerId) values (?, ?)",
+                              {QString::number(9000 + n++), table.GetPlayerId(record)});
+    }
+    void pick(int number, int team, const char* yahooId)
+    {
+        comm->Execute("insert or replace into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (?, 1, ?, 0, ?)",
+                      {number, team, QString::fromLatin1(yahooId)});
+    }
+    QStringList drafted() { return column("select draftOrder from FBRosters order by draftOrder"); }
+};
+
+TEST_F(DraftSyncTest, MadePicksAreDraftedOnceUpToTheFirstPickNotMade)
+{
+    pick(1, 1, "9000");
+    pick(2, 2, "9001");
+    pick(3, 3, "9002");
+    pick(4, 4, "0");
+    pick(5, 1, "9003");
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(gLastSyncedPick, 3);
+    EXPECT_TRUE(Comm::IsDraftInProgress());
+    EXPECT_TRUE(league.messages.prompts().isEmpty());
+
+    pick(4, 4, "9004");
+    pick(6, 2, "7777");  // not in the map: passed and logged
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(gLastSyncedPick, 6);
+    EXPECT_TRUE(errorLog().contains("pick 6 (Yahoo player 7777) not drafted: not in the player map"));
+
+    // A restart: the cursor comes back from the rosters and nothing is drafted twice.
+    gLinkMapLoaded = false;
+    gLastSyncedPick = 0;
+    gRosterListCount = -1;
+    pick(7, 3, "9000");  // already on team 1
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(gLastSyncedPick, 7);
+    EXPECT_TRUE(errorLog().contains("is on a roster already"));
+    EXPECT_NE(leagueText("select commDraftResultsSeq from VendorConfig"), "");
+}
+
+TEST_F(DraftSyncTest, TheDraftEndsAtTheThirtyFirstPollWithoutPicks)
+{
+    pick(1, 1, "9000");
+    Comm::SyncDraftResults(comm);
+    ASSERT_TRUE(Comm::IsDraftInProgress());
+    for (int poll = 1; poll <= 30; ++poll)
+        Comm::SyncDraftResults(comm);
+    EXPECT_TRUE(Comm::IsDraftInProgress());
+    Comm::SyncDraftResults(comm);
+    EXPECT_FALSE(Comm::IsDraftInProgress());
+}
+
+TEST_F(DraftSyncTest, AnUnreadableCommDatabaseWaitsForTheNextPollAndLogsOnce)
+{
+    comm->Execute("drop table CommDraftResults");
+    Comm::SyncDraftResults(comm);
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(errorLog().count("the picks could not be read"), 1);
+    EXPECT_FALSE(Comm::IsDraftInProgress());
+}
+
+// The poll against a companion the test plays: the marker file, then the league, then the picks.
+TEST_F(DraftSyncTest, ThePollImportsTheCompanionsLeagueThenItsPicksAndARestartDuplicatesNothing)
+{
+    AppDefaults().SetDataPath(league.folder(), league.folder());
+    auto importAndRebuildBoard = [](const db::DatabaseRef& commDb) {
+        if (!Comm::ImportLeagueData(commDb))
+            return false;
+        League().reload();
+        RosterBoard::Unload();
+        gRosterListCount = -1;
+        RosterBoard::CreateHidden().SaveTeams();
+        return true;
+    };
+    YahooLinkPoll poll(importAndRebuildBoard);
+    EXPECT_EQ(poll.Tick(), 0);  // no companion running
+
+    QFile(league.folder() + "/commlock.txt").open(QIODevice::WriteOnly);
+    poll.AwaitLeague();
+    comm->Execute("update CommLeague set commLeagueSeq=null");
+    EXPECT_EQ(poll.Tick(), 10000);
+    EXPECT_TRUE(poll.awaitingLeague());
+
+    for (int team = 1; team <= 4; ++team)
+        comm->Execute("insert into CommTeams (teamId, draftOrder, name, myTeam, budget) values (?, ?, ?, 0, 200)",
+                      {team, team, QStringLiteral("Yahoo %1").arg(team)});
+    for (auto [name, count] : {std::pair{"QB", 2}, {"RB", 2}, {"WR", 2}, {"TE", 1}, {"K", 1}, {"D", 1}, {"RF", 6}})
+        comm->Execute("insert into CommPositions (positionName, positionCount) values (?, ?)", {QString::fromLatin1(name), count});
+    comm->Execute("update CommLeague set commLeagueSeq=?",
+                  {QDateTime::currentDateTime().addSecs(60).toString("yyyy-MM-dd hh:mm:ss")});
+    EXPECT_EQ(poll.Tick(), 1000);
+    EXPECT_FALSE(poll.awaitingLeague());
+    EXPECT_EQ(leagueText("select commLinked from VendorConfig"), "1");
+    EXPECT_EQ(leagueText("select leagueId from VendorConfig"), "449.l.1");
+    EXPECT_EQ(column("select name from Teams order by teamNumber").first(), "Yahoo 1");
+
+    pick(1, 1, "9000");
+    pick(2, 2, "9001");
+    EXPECT_EQ(poll.Tick(), 10000);
+    EXPECT_EQ(drafted(), QStringList({"1", "2"}));
+
+    // The program restarts mid-draft: a new poll, the link state of a fresh run.
+    gLinkMapLoaded = false;
+    gLastSyncedPick = 0;
+    gRosterListCount = -1;
+    YahooLinkPoll restarted(importAndRebuildBoard);
+    pick(3, 3, "9002");
+    restarted.Tick();
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
+
+    QFile::remove(league.folder() + "/commlock.txt");
+    EXPECT_EQ(restarted.Tick(), 0);
+}
+
+}  // namespace
