@@ -116,9 +116,9 @@ frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : QWidget(pare
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { presenter_.cmdPrev_Click(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { presenter_.cmdNext_Click(); });
     connect(cmdOk_, &QPushButton::clicked, this, [this] {
-        hide();
+        QtWorkspace::Hide(this);
         if (!presenter_.cmdOk_Click())
-            show();
+            QtWorkspace::Show(this);
     });
     // F2 reaches the window before its controls.
     for (QWidget* child : findChildren<QWidget*>())
@@ -144,7 +144,8 @@ void frmWizardBB::ensureLoaded()
 void frmWizardBB::Show()
 {
     ensureLoaded();
-    show();
+    QtWorkspace::Place(this);
+    QtWorkspace::Show(this);
     presenter_.Activate();
 }
 
@@ -191,7 +192,7 @@ void frmWizardBB::closeEvent(QCloseEvent* event)
     }
     event->ignore();
     if (presenter_.QueryUnload())
-        hide();
+        QtWorkspace::Hide(this);
 }
 
 bool frmWizardBB::eventFilter(QObject* watched, QEvent* event)

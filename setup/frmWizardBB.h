@@ -2,6 +2,7 @@
 
 #include "gridui/QuickDraftSetup.h"
 #include "setup/BBSetupPresenter.h"
+#include "shell/QtWorkspace.h"
 #include "shell/SetupForm.h"
 
 #include <QWidget>
@@ -30,11 +31,11 @@ public:
 
     // SetupForm
     void Show() override;
-    void Hide() override { hide(); }
-    bool IsVisible() const override { return isVisible(); }
-    bool IsMaximized() const override { return isMaximized(); }
-    void Maximize() override { showMaximized(); }
-    void BringToFront() override { raise(); }
+    void Hide() override { QtWorkspace::Hide(this); }
+    bool IsVisible() const override { return QtWorkspace::IsVisible(this); }
+    bool IsMaximized() const override { return QtWorkspace::IsMaximized(this); }
+    void Maximize() override { QtWorkspace::Maximize(this); }
+    void BringToFront() override { QtWorkspace::BringToFront(this); }
     void EnableSave(bool enabled) override;
     void Activate() override { presenter_.Activate(); }
     void JumpTabMain() override { presenter_.JumpTabMain(); }

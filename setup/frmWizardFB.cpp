@@ -134,9 +134,9 @@ frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : QWidget(pare
     connect(cmdPrev_, &QPushButton::clicked, this, [this] { presenter_.cmdPrev_Click(); });
     connect(cmdNext_, &QPushButton::clicked, this, [this] { presenter_.cmdNext_Click(); });
     connect(cmdOk_, &QPushButton::clicked, this, [this] {
-        hide();
+        QtWorkspace::Hide(this);
         if (!presenter_.cmdOk_Click())
-            show();
+            QtWorkspace::Show(this);
     });
 
     presenter_.SetChangedCallback([this] { sync(); });
@@ -176,7 +176,8 @@ frmWizardFB::~frmWizardFB()
 void frmWizardFB::Show()
 {
     ensureLoaded();
-    show();
+    QtWorkspace::Place(this);
+    QtWorkspace::Show(this);
     presenter_.Activate();
 }
 
@@ -198,7 +199,7 @@ void frmWizardFB::closeEvent(QCloseEvent* event)
     // Closing hides the window; it lives as long as the program.
     event->ignore();
     if (presenter_.QueryUnload())
-        hide();
+        QtWorkspace::Hide(this);
 }
 
 void frmWizardFB::keyPressEvent(QKeyEvent* event)

@@ -120,10 +120,14 @@ QString uniquePath(const QString& folder, const QString& baseName)
         name.prepend(QStringLiteral("Workbook"));
     if (name.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         name.chop(5);
+    // The name is taken by creating the file, so two programs writing at once never pick the same one.
     QDir dir(folder);
     QString path = dir.filePath(name + QStringLiteral(".xlsx"));
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; !QFile(path).open(QIODevice::WriteOnly | QIODevice::NewOnly); ++n) {
+        if (!QFileInfo::exists(path))
+            return path;
         path = dir.filePath(QStringLiteral("%1 (%2).xlsx").arg(name).arg(n));
+    }
     return path;
 }
 
