@@ -16,6 +16,7 @@
 #include "projections/frmProjections.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
+#include "setup/frmWizardBB.h"
 #include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[])
     DetachedProcessStarter processes;
     // The windows the start-up creates and their commands, registered before it runs.
     frmWizardFB::Register(&processes, QApplication::applicationFilePath());
+    frmWizardBB::Register();
     std::unique_ptr<frmMain> mainForm;
     std::unique_ptr<frmProcessing> progress;
 
