@@ -462,7 +462,9 @@ void frmProjections::SetBusyPointer(bool busy)
 
 void frmProjections::PumpEvents()
 {
-    if (gDebugWord != QLatin1String("nodoevents"))
+    // Not while the window is being shown: the main window is still showing its children then,
+    // and a deferred delete run from here would pull one of them from under it.
+    if (!showing_ && gDebugWord != QLatin1String("nodoevents"))
         QApplication::processEvents();
 }
 
@@ -515,8 +517,10 @@ void frmProjections::resizeEvent(QResizeEvent* event)
 void frmProjections::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    showing_ = true;
     ensureLoaded();
     presenter_.Activate();
+    showing_ = false;
     ControlsChanged();
 }
 

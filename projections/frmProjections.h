@@ -142,4 +142,5 @@ private:
     bool loaded_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;
+    bool showing_ = false;
 };
