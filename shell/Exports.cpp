@@ -36,7 +36,7 @@ void ExportActiveFormToExcel(MdiChild* active)
 void ExportCheatsheetToExcel(MdiChild* active)
 {
     if (active && active->Caption() == QLatin1String("Cheatsheet"))
-        active->DisplayInExcel();
+        RunLogged(QStringLiteral("Export Cheatsheet to Excel"), [active] { active->DisplayInExcel(); });
 }
 
 }  // namespace Exports

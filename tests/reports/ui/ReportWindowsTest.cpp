@@ -10,6 +10,7 @@
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ReportView.h"
 #include "shell/CommandRegistry.h"
+#include "shell/Exports.h"
 #include "shell/MdiChild.h"
 #include "support/ScriptedMessageService.h"
 #include "support/WidgetApplication.h"
@@ -258,18 +259,18 @@ TEST(ReportWindowsTest, SpreadsheetCommandsReachTheActiveWindow)
     for (const Case& c : cases) {
         messages.shown.clear();
         ExportChild child(QString::fromLatin1(c.caption), c.exports);
-        EXPECT_EQ(QtReportWindows::ExportActive(&child), c.exports);
+        Exports::ExportActiveFormToExcel(&child);
         EXPECT_EQ(int(messages.shown.size()), c.generalMessages) << c.caption;
         if (c.generalMessages) {
             EXPECT_EQ(messages.shown.front().prompt, QStringLiteral("This screen can't be exported to Excel"));
         }
         messages.shown.clear();
         child.calls = 0;
-        QtReportWindows::ExportActiveCheatsheet(&child);
+        Exports::ExportCheatsheetToExcel(&child);
         EXPECT_EQ(child.calls, c.cheatsheetCalls) << c.caption;
         EXPECT_TRUE(messages.shown.empty());
     }
-    QtReportWindows::ExportActive(nullptr);
+    Exports::ExportActiveFormToExcel(nullptr);
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
