@@ -72,6 +72,7 @@ public:
 signals:
     void OnClose();
     void OnConnect();
+    // The handler gives requestID to Accept of another object; a connection nobody takes stays open.
     void OnConnectionRequest(int32_t requestID);
     void OnDataArrival(int32_t bytesTotal);
     void OnError(int16_t Number, const QString& Description, const QString& Source);

@@ -183,6 +183,21 @@ TEST_F(DatagramTest, SendDataTurnsEachTypeIntoItsBytes)
     }
 }
 
+TEST_F(DatagramTest, DatagramToAHostNameGoesOutWhenTheLookupAnswers)
+{
+    CSocket named;
+    EventLog log(named);
+    named.SetProtocol(CSocket::UdpProtocol);
+    named.SetRemoteHost(QStringLiteral("localhost"));
+    named.SetRemotePort(receiver.LocalPort());
+    named.SendData("abc");
+    EXPECT_EQ(named.State(), CSocket::Closed);
+    ASSERT_TRUE(WaitUntil([&] { return buffered == 3 && log.has(QStringLiteral("sent")); }));
+    EXPECT_EQ(log.lines, QStringList({"progress 0/3", "progress 3/0", "sent"}));
+    EXPECT_EQ(named.State(), CSocket::HostResolved);
+    EXPECT_EQ(named.RemoteHostIP(), QStringLiteral("127.0.0.1"));
+}
+
 TEST_F(CSocketTest, FailuresCarryTheirNumberAndTheMembersSource)
 {
     CSocket taken;
