@@ -139,19 +139,26 @@ int32_t HttpFileTransfer::download(const QUrl& url, const QString& localFile, in
     // Progress is reported from the arriving data itself: Qt's own progress signal is held back
     // for a while after a request starts, so a transfer that stalls early would show none.
     int lastPercent = -1;
+    // The body passes through one buffer that is reused: a fresh block per arrival costs more
+    // than the copy into it.
+    QByteArray buffer(qsizetype(1) << 20, Qt::Uninitialized);
     auto takeBody = [&] {
-        if (!reply->isOpen())
+        if (!reply->isOpen() || writeFailed)
             return;
-        const QByteArray chunk = reply->readAll();
-        if (chunk.isEmpty() || writeFailed)
-            return;
-        received += chunk.size();
-        hash.addData(chunk);
-        if (out.write(chunk) != chunk.size()) {
-            writeFailed = true;
-            reply->abort();
-            return;
+        const int64_t before = received;
+        while (!writeFailed) {
+            const qint64 count = reply->read(buffer.data(), buffer.size());
+            if (count <= 0)
+                break;
+            received += count;
+            hash.addData(buffer.constData(), count);
+            if (out.write(buffer.constData(), count) != count) {
+                writeFailed = true;
+                reply->abort();
+            }
         }
+        if (received == before || writeFailed)
+            return;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         const int64_t total = length.isValid() ? length.toLongLong() : -1;
         const int percent = percentOf(received, total);

@@ -152,20 +152,26 @@ void FakeSite::answer(QTcpSocket* socket, const Request& request)
         return;
     }
     const auto fault = faults_.value(request.path, {Fault::None, 0});
+    // Head and body go out as two writes: the socket keeps a reference to a body written whole,
+    // where one joined block would be a copy of it.
     switch (fault.first) {
     case Fault::None:
-        socket->write(head(200, body.size()) + body);
+        socket->write(head(200, body.size()));
+        socket->write(body);
         break;
     case Fault::CutShort:
-        socket->write(head(200, body.size()) + body.left(body.size() / 2));
+        socket->write(head(200, body.size()));
+        socket->write(body.left(body.size() / 2));
         break;
     case Fault::Stall:
-        socket->write(head(200, body.size()) + body.left(body.size() / 2));
+        socket->write(head(200, body.size()));
+        socket->write(body.left(body.size() / 2));
         return;  // the connection stays open with nothing more to come
     case Fault::WrongBytes:
         if (!body.isEmpty())
             body[0] = char(body[0] ^ 0x5a);
-        socket->write(head(200, body.size()) + body);
+        socket->write(head(200, body.size()));
+        socket->write(body);
         break;
     case Fault::Status: {
         const QByteArray text = reasonOf(fault.second);
