@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -47,13 +48,6 @@ QByteArray bytesOf(const rt::Variant& array)
     for (const rt::Variant& element : array.arrayValue())
         bytes.append(char(element.integerValue()));
     return bytes;
-}
-
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();  // closed again as the server ends
 }
 
 // Every signal of an object as a line, in the order raised.
@@ -151,10 +145,31 @@ TEST_F(DatagramTest, ReadsTakeOrLookAtTheFrontOfTheIncomingBuffer)
     receiver.GetData(x, 3);
     EXPECT_TRUE(x.identical(before));
     EXPECT_EQ(receiver.BytesReceived(), 0);
+}
 
-    EXPECT_EQ(receiver.RemoteHostIP(), QStringLiteral("127.0.0.1"));
-    EXPECT_EQ(receiver.RemotePort(), sender.LocalPort());
-    EXPECT_EQ(receiver.RemoteHost(), QStringLiteral("localhost"));
+TEST_F(DatagramTest, TheSenderOfADatagramBecomesTheRemoteEnd)
+{
+    struct Case {
+        const char* from;
+        const char* name;  // the dotted address when it has none
+    };
+    const Case cases[] = {{"127.0.0.1", "localhost"}, {"127.0.0.2", "127.0.0.2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        CSocket from;
+        from.SetProtocol(CSocket::UdpProtocol);
+        from.Bind(0, QString::fromLatin1(c.from));
+        from.SetRemoteHost(QStringLiteral("127.0.0.1"));
+        from.SetRemotePort(receiver.LocalPort());
+        buffered = 0;
+        from.SendData("x");
+        ASSERT_TRUE(WaitUntil([&] { return buffered == 1; }));
+        EXPECT_EQ(receiver.RemoteHostIP(), QString::fromLatin1(c.from));
+        EXPECT_EQ(receiver.RemotePort(), from.LocalPort());
+        EXPECT_EQ(receiver.RemoteHost(), QString::fromLatin1(c.name));
+        rt::Variant rest;
+        receiver.GetData(rest);
+    }
 }
 
 TEST_F(DatagramTest, SendDataTurnsEachTypeIntoItsBytes)
@@ -336,15 +351,45 @@ TEST_F(ConnectionTest, SecondSendDropsWhatTheFirstLeftUnsent)
     EXPECT_EQ(got, big.left(firstSent) + "tail");
 }
 
-TEST_F(ConnectionTest, RefusedConnectionFailsTheSocketWithoutClose)
+TEST_F(CSocketTest, AFailingPeerFailsTheSocketWithoutClose)
 {
-    EventLog log(client);
-    client.Connect(QStringLiteral("127.0.0.1"), closedPort());
-    ASSERT_TRUE(WaitUntil([&] { return !log.lines.isEmpty(); }));
-    Settle();
-    EXPECT_EQ(log.lines, QStringList({"error 10061 Connection refused."}));
-    EXPECT_EQ(client.State(), CSocket::Failed);
-    EXPECT_EQ(client.SocketHandle(), -1);
+    struct Case {
+        const char* name;
+        bool accepts;  // else nothing listens on the port
+        const char* line;
+    };
+    const Case cases[] = {
+        {"refused", false, "error 10061 Connection refused."},
+        {"reset", true, "error 10054 Connection reset by peer."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTcpServer peer;
+        ASSERT_TRUE(peer.listen(QHostAddress::LocalHost));
+        const quint16 port = peer.serverPort();
+        if (!c.accepts)
+            peer.close();
+        // The peer answers the first data with a reset rather than an orderly close.
+        QObject::connect(&peer, &QTcpServer::newConnection, [&] {
+            QTcpSocket* connection = peer.nextPendingConnection();
+            QObject::connect(connection, &QTcpSocket::readyRead, [connection] {
+                const linger abrupt{1, 0};
+                setsockopt(int(connection->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
+                connection->abort();
+            });
+        });
+        CSocket client;
+        EventLog log(client);
+        QObject::connect(&client, &CSocket::OnConnect, [&] { client.SendData("x"); });
+        client.Connect(QStringLiteral("127.0.0.1"), port);
+        ASSERT_TRUE(WaitUntil([&] { return log.has(QString::fromLatin1(c.line)); })) << log.lines.join(u'|').toStdString();
+        Settle();
+        EXPECT_EQ(log.lines.last(), QString::fromLatin1(c.line));
+        EXPECT_EQ(log.lines.filter(QStringLiteral("error")).size(), 1);
+        EXPECT_FALSE(log.has(QStringLiteral("close")));
+        EXPECT_EQ(client.State(), CSocket::Failed);
+        EXPECT_EQ(client.SocketHandle(), -1);
+    }
 }
 
 TEST_F(ConnectionTest, HostNamesAreLookedUpAndOnlyTheLatestCallCounts)
