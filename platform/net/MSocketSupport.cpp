@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHostAddress>
 #include <QHostInfo>
 #include <QObject>
 #include <QSocketNotifier>
@@ -71,10 +72,17 @@ ModuleState& module()
     return state;
 }
 
-Registration* registrationOf(int socket, uint64_t serial)
+Registration* registrationOf(int socket)
 {
     auto found = module().sockets.find(socket);
-    return found != module().sockets.end() && found->second.serial == serial ? &found->second : nullptr;
+    return found != module().sockets.end() ? &found->second : nullptr;
+}
+
+// The registration only when it is still the one a notification was queued for.
+Registration* registrationOf(int socket, uint64_t serial)
+{
+    Registration* registration = registrationOf(socket);
+    return registration && registration->serial == serial ? registration : nullptr;
 }
 
 void post(int socket, const Registration& registration, int32_t event, int32_t error = 0)
@@ -86,53 +94,51 @@ void post(int socket, const Registration& registration, int32_t event, int32_t e
 // has handled that notification (see customEvent).
 void onReadable(int socket)
 {
-    auto found = module().sockets.find(socket);
-    if (found == module().sockets.end())
+    Registration* registration = registrationOf(socket);
+    if (!registration)
         return;
-    Registration& registration = found->second;
-    registration.reader->setEnabled(false);
-    if (registration.accepting) {
-        post(socket, registration, FdAccept);
+    registration->reader->setEnabled(false);
+    if (registration->accepting) {
+        post(socket, *registration, FdAccept);
         return;
     }
-    if (registration.datagram) {
-        post(socket, registration, FdRead);
+    if (registration->datagram) {
+        post(socket, *registration, FdRead);
         return;
     }
     char first;
     const ssize_t peeked = ::recv(socket, &first, 1, MSG_PEEK | MSG_DONTWAIT);
     if (peeked > 0) {
-        post(socket, registration, FdRead);
+        post(socket, *registration, FdRead);
     } else if (peeked == 0) {
-        registration.closed = true;
-        post(socket, registration, FdClose);
+        registration->closed = true;
+        post(socket, *registration, FdClose);
     } else if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
-        registration.reader->setEnabled(true);
+        registration->reader->setEnabled(true);
     } else {
-        registration.closed = true;
-        post(socket, registration, FdClose, SocketErrorOf(errno));
+        registration->closed = true;
+        post(socket, *registration, FdClose, SocketErrorOf(errno));
     }
 }
 
 void onWritable(int socket)
 {
-    auto found = module().sockets.find(socket);
-    if (found == module().sockets.end())
+    Registration* registration = registrationOf(socket);
+    if (!registration)
         return;
-    Registration& registration = found->second;
-    registration.writer->setEnabled(false);
-    if (registration.connecting) {
-        registration.connecting = false;
+    registration->writer->setEnabled(false);
+    if (registration->connecting) {
+        registration->connecting = false;
         int error = 0;
         socklen_t length = sizeof error;
         if (::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &length) != 0)
             error = errno;
-        post(socket, registration, FdConnect, error ? SocketErrorOf(error) : 0);
+        post(socket, *registration, FdConnect, error ? SocketErrorOf(error) : 0);
         if (error)
             return;
-        registration.reader->setEnabled(true);
+        registration->reader->setEnabled(true);
     }
-    post(socket, registration, FdWrite);
+    post(socket, *registration, FdWrite);
 }
 
 void NotificationWindow::customEvent(QEvent* event)
@@ -252,30 +258,28 @@ void UnregisterSocket(int socket)
 
 void Await(int socket, Awaited what)
 {
-    auto found = module().sockets.find(socket);
-    if (found == module().sockets.end())
+    Registration* registration = registrationOf(socket);
+    if (!registration)
         return;
-    Registration& registration = found->second;
     switch (what) {
     case Awaited::Accept:
-        registration.accepting = true;
-        registration.reader->setEnabled(true);
+        registration->accepting = true;
+        registration->reader->setEnabled(true);
         break;
     case Awaited::Connect:
-        registration.connecting = true;
-        registration.writer->setEnabled(true);
+        registration->connecting = true;
+        registration->writer->setEnabled(true);
         break;
     case Awaited::Write:
-        registration.writer->setEnabled(true);
+        registration->writer->setEnabled(true);
         break;
     }
 }
 
 void PostWriteNotification(int socket)
 {
-    auto found = module().sockets.find(socket);
-    if (found != module().sockets.end())
-        post(socket, found->second, FdWrite);
+    if (const Registration* registration = registrationOf(socket))
+        post(socket, *registration, FdWrite);
 }
 
 int32_t ResolveHost(const QString& hostName, CSocket* object)
