@@ -4,7 +4,10 @@
 
 QPointer<frmYouTube> frmYouTube::instance_;
 
-frmYouTube::frmYouTube(QWidget* parent) : QtWebPageWindow(VideoViewPresenter().Caption(), parent) {}
+frmYouTube::frmYouTube(QWidget* parent) : QtWebPageWindow(QString(), parent)
+{
+    setWindowTitle(presenter_.Caption());
+}
 
 void frmYouTube::Update(const QString& title, const QString& video)
 {

@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 // The views load their pages from the fake site in a real web view, within the workspace of a
@@ -49,9 +47,10 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* view : {static_cast<QWidget*>(frmViewUpdates::Instance()), static_cast<QWidget*>(frmYouTube::Instance())})
-            if (view)
-                view->close();
+        if (frmViewUpdates* updates = frmViewUpdates::Instance())
+            updates->close();
+        if (frmYouTube* video = frmYouTube::Instance())
+            video->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         CommandRegistry::Clear();
         StoredReports::SetVideoPlayer({});
@@ -127,8 +126,9 @@ TEST_F(QtWebViewsTest, UpdatesPageWithTheAccountInOneWindowAtMost)
         EXPECT_TRUE(first->browser()->geometry().contains(first->rect().adjusted(1, 1, -1, -1)));
     }
 
+    // Closed as the user does, by its frame in the workspace.
     QPointer<frmViewUpdates> closed = first;
-    first->close();
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(first->parentWidget())->close());
     EXPECT_FALSE(frmViewUpdates::Instance());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closed);
@@ -161,6 +161,9 @@ TEST_F(QtWebViewsTest, VideoPlaysUnderItsTitleInTheOneVideoWindow)
         EXPECT_EQ(frmYouTube::Instance(), window);
         EXPECT_EQ(window->windowTitle(), v.title);
         EXPECT_TRUE(maximisedInWorkspace(window));
+        // Another window in front: the next video brings the video window back.
+        runCommand(250);
+        ASSERT_FALSE(maximisedInWorkspace(window));
     }
 }
 
