@@ -30,9 +30,12 @@ endfunction()
 # One test executable per test folder: every *Test.cpp of the calling folder goes into
 # test_<folder>, so a run links few executables, and CTest still runs the cases in parallel.
 #
-#   add_folder_tests(LINKS <libs...> [DEPENDS <targets built first...>] [DEFINITIONS <defs...>])
+#   add_folder_tests(LINKS <libs...> [DEPENDS <targets built first...>] [DEFINITIONS <defs...>]
+#                    [ENVIRONMENT <NAME=value>])
+#
+# ENVIRONMENT is one variable more: the discovery script splits any list it is given.
 function(add_folder_tests)
-  cmake_parse_arguments(ARG "" "" "LINKS;DEPENDS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ENVIRONMENT" "LINKS;DEPENDS;DEFINITIONS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*Test.cpp)
   file(RELATIVE_PATH prefix ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${prefix}")
@@ -48,10 +51,15 @@ function(add_folder_tests)
       add_dependencies(${target} ${dependency})
     endif()
   endforeach()
+  set(more_environment "")
+  if(ARG_ENVIRONMENT)
+    string(REGEX REPLACE "^([^=]*)=" "\\1=set:" modification "${ARG_ENVIRONMENT}")
+    set(more_environment ENVIRONMENT_MODIFICATION "${modification}")
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     TEST_PREFIX "${prefix}."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${more_environment})
 endfunction()
 
 # One benchmark executable per *Bench.cpp file of the calling folder.

@@ -10,6 +10,7 @@ packages=(
   xvfb xauth unzip
   poppler-utils
   qtkeychain-qt6-dev
+  qt6-webengine-dev
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "details/QtTopProjCtl.h"
 #include "draftroom/frmDraftSelector.h"
 #include "mockdraft/frmMockDraft.h"
+#include "online/QtWebViews.h"
 #include "online/frmHttpFile.h"
 #include "online/frmRTSports.h"
 #include "panes/QtPanes.h"
@@ -61,6 +62,7 @@ int main(int argc, char* argv[])
     frmMockDraft::Register();
     frmHttpFile::Register();
     frmRTSports::Register();
+    QtWebViews::Register();
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
