@@ -53,13 +53,13 @@ BestPlayerType ChooseBestPlayer(int32_t teamNumber, const QString& factor, const
         return notFound;
     const TeamClass& team = *teams[size_t(teamNumber) - 1];
 
-    auto candidates = MockCandidates::NewCompactTable();
-    MockCandidates::Collect(*candidates, true, [&](const QString& position) {
+    MockCandidates candidates;
+    candidates.Collect(true, [&](const QString& position) {
         return caps.Count(positionCounts, position, teamNumber) < caps.Cap(position);
     });
     const StrategyValues values = MockStrategy::Validate(boxes);
 
-    const PlayerS& c = *candidates;
+    const PlayerS& c = candidates.Layout();
     QString effective = factor == QLatin1String("EAV") ? QStringLiteral("EAV$") : factor;
     int32_t column = c.GetVAMCol();
     bool ascending = false;
@@ -89,11 +89,11 @@ BestPlayerType ChooseBestPlayer(int32_t teamNumber, const QString& factor, const
         ascending = false;
     }
 
-    const int32_t n = c.rows();
+    const int32_t n = candidates.rows();
     if (n == 0)
         return notFound;
-    const IndexVector order = candidates->SortByField(column, ascending);
-    const PlayerArray& cells = c.getPlayerArray();
+    const IndexVector order = candidates.SortByField(column, ascending);
+    const MockCandidates& cells = candidates;
     const bool auction = DraftModule::IsAuctionDraft();
     // Every place once from the skip on: a team never ends short while a player fits.
     for (int32_t i = 0; i < n; ++i) {

@@ -50,6 +50,8 @@ constexpr std::array<const char*, draftedCols> draftedHeaders{"#",   "Round", "T
 enum Intel : int { iRK, iPlayerId, iPlayer, iPos, iADP, iVAM, iEAV, iFP, iBye, iPercentile, iDollar, intelCols };
 constexpr std::array<const char*, intelCols> intelHeaders{"RK",  "playerId", "PLAYER", "POS",        "ADP", "VAM",
                                                           "EAV$", "FP",      "Bye",    "Percentile", "$"};
+// The columns a row's texts fill, the player id first.
+constexpr std::array<int, 8> intelTextCols{iPlayerId, iPlayer, iPos, iPercentile, iADP, iFP, iVAM, iEAV};
 
 const QString dollarKey = QStringLiteral("reportsDollarPlaces");
 const QString vamText = QStringLiteral("VAM");
@@ -347,8 +349,8 @@ void MockDraftPresenter::RefreshMockDraft()
         QString strategy;
         int32_t skip = 0;
         MockStrategy::GetMyStrategyAndSkip(c_.factorCaption, check(vamSwitch) == 1, c_.boxes, strategy, skip);
-        DraftIntell::BuildIntelList(*mine + 1, strategy, skip, check(favorStarters) == 1, candidatePlayers_,
-                                    intelPlayers_);
+        intelList_ = DraftIntell::BuildIntelList(*mine + 1, strategy, skip, check(favorStarters) == 1,
+                                                 intelCandidates_);
     } else {
         // No team is the user's: there is no roster to fit.
         emptyWorkingTables();
@@ -435,7 +437,6 @@ void MockDraftPresenter::FillIntelGrid()
     }
     fgIntell_.SetColHidden(iEAV, !baseball);
     fgIntell_.SetColHidden(iFP, !isFantasy());
-    fgIntell_.SetRows(1);
     fgIntell_.SetColFormat(iADP, QStringLiteral("#.#0"));
     fgIntell_.SetColFormat(iVAM, QStringLiteral("#.#"));
     fgIntell_.SetColFormat(iEAV, dollarFormat());
@@ -444,38 +445,78 @@ void MockDraftPresenter::FillIntelGrid()
     for (int col = 0; col < intelCols; ++col)
         fgIntell_.SetColKey(col, QLatin1String(intelHeaders[size_t(col)]));
 
-    const PlayerS* list = intelPlayers_.get();
-    const int32_t n = list ? list->rows() : 0;
     InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(0), gStatPeriod);
     const bool hasVam = gColumnIndexes.VAM >= 0;
-    if (n > 0) {
-        const PlayerArray& cells = list->getPlayerArray();
-        fgIntell_.SetRows(n + 1);
-        for (int32_t k = 0; k < n; ++k) {
-            const int r = k + 1;
-            fgIntell_.SetTextMatrix(r, iPlayerId, cells.Text(k, list->GetPlayerIdCol()));
-            fgIntell_.SetTextMatrix(r, iPlayer, cells.Text(k, list->GetPlayerNameCol()));
-            fgIntell_.SetTextMatrix(r, iPos, cells.Text(k, list->GetPositionCol()));
-            fgIntell_.SetTextMatrix(r, iPercentile, cells.Text(k, list->GetPercentileCol()));
-            fgIntell_.SetTextMatrix(r, iADP, cells.Text(k, list->GetADPCol()));
-            fgIntell_.SetTextMatrix(r, iFP, cells.Text(k, list->GetFPCol()));
-            fgIntell_.SetTextMatrix(r, iVAM, hasVam ? cells.Text(k, list->GetVAMCol()) : QString());
-            fgIntell_.SetTextMatrix(r, iEAV, cells.Text(k, list->GetEAVCol()));
-        }
-        // Icons and colours look each player up; a run refills after every pick, so it goes without.
+    const PlayerS& c = MockCandidates::Layout();
+    // The cells each row shows, in the order of intelTextCols.
+    std::vector<IntelRowTexts> rows;
+    rows.reserve(intelList_.size());
+    for (const DraftIntell::IntelPlace& entry : intelList_) {
+        const int32_t k = entry.candidate;
+        rows.push_back({intelCandidates_.Text(k, c.GetPlayerIdCol()), intelCandidates_.Text(k, c.GetPlayerNameCol()),
+                        intelCandidates_.Text(k, c.GetPositionCol()), intelCandidates_.Text(k, c.GetPercentileCol()),
+                        intelCandidates_.Text(k, c.GetADPCol()), intelCandidates_.Text(k, c.GetFPCol()),
+                        hasVam ? intelCandidates_.Text(k, c.GetVAMCol()) : QString(),
+                        intelCandidates_.Text(k, c.GetEAVCol())});
+    }
+    // Icons and colours look each player up; a run refills after every pick, so it goes without,
+    // and its rows change by the players a pick takes out: those rows go, the others are kept.
+    const bool update = mockRunning_ && intelShownRunning_ && !intelRebuild_ && updateIntelRows(rows);
+    if (!update) {
+        fgIntell_.SetRows(1);
+        fgIntell_.SetRows(int(rows.size()) + 1);
+        for (size_t k = 0; k < rows.size(); ++k)
+            for (size_t t = 0; t < intelTextCols.size(); ++t)
+                fgIntell_.SetTextMatrix(int(k) + 1, intelTextCols[t], rows[k][t]);
         if (!mockRunning_) {
-            for (int r = 1; r <= n; ++r)
+            for (int r = 1; r < fgIntell_.Rows(); ++r)
                 PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"),
                                                   int32_t(rt::Val(fgIntell_.TextMatrix(r, iPlayerId))), r);
         }
     }
+    intelShownRunning_ = mockRunning_;
+    intelRebuild_ = false;
+    const int n = int(rows.size());
     GuiUtility::ColorGridRows(fgIntell_, 2, 1, 0, 0xFFFFFF);
-    fgIntell_.AutoSize(0, intelCols - 1);
+    // The widths of POS, FP and PLAYER are set below.
+    fgIntell_.AutoSize(0, iPlayerId);
+    fgIntell_.AutoSize(iADP, iVAM);
+    fgIntell_.AutoSize(iEAV);
+    fgIntell_.AutoSize(iBye, intelCols - 1);
     fgIntell_.SetColWidth(iPos, 550);
     fgIntell_.SetColWidth(iFP, 400);
     fgIntell_.SetColWidth(iPlayer, baseball ? 1230 : 1460);
     if (n > 0)
         fgIntell_.SetCell(grid::CellSetting::FontBold, 1, iPlayer, n, iPlayer, rt::Variant(true));
+}
+
+bool MockDraftPresenter::updateIntelRows(const std::vector<IntelRowTexts>& rows)
+{
+    // The new rows must be the shown ones less some: matched by player id, in order.
+    std::vector<int> gone;
+    size_t next = 0;
+    for (int r = 1; r < fgIntell_.Rows(); ++r) {
+        if (next < rows.size() && fgIntell_.TextMatrix(r, iPlayerId) == rows[next][0])
+            ++next;
+        else
+            gone.push_back(r);
+    }
+    if (next != rows.size())
+        return false;
+    for (auto row = gone.rbegin(); row != gone.rend(); ++row)
+        fgIntell_.RemoveItem(*row);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        for (size_t t = 0; t < intelTextCols.size(); ++t) {
+            const int r = int(k) + 1;
+            if (fgIntell_.TextMatrix(r, intelTextCols[t]) != rows[k][t])
+                fgIntell_.SetTextMatrix(r, intelTextCols[t], rows[k][t]);
+        }
+    }
+    // As a refill leaves the grid: at its top, the current cell in the header row.
+    fgIntell_.SetTopRow(1);
+    if (fgIntell_.Row() >= 1)
+        fgIntell_.SetRow(0);
+    return true;
 }
 
 // ---- commands
@@ -528,8 +569,8 @@ void MockDraftPresenter::UserDeclined()
 
 void MockDraftPresenter::emptyWorkingTables()
 {
-    candidatePlayers_ = MockCandidates::NewCompactTable();
-    intelPlayers_ = MockCandidates::NewCompactTable();
+    intelCandidates_.clear();
+    intelList_.clear();
 }
 
 void MockDraftPresenter::ClearDraft()
@@ -746,6 +787,7 @@ void MockDraftPresenter::RosterClearedEvent()
 void MockDraftPresenter::SettingsChangedEvent()
 {
     valuesChanged_ = true;
+    intelRebuild_ = true;
     loadPickBoxes();
     fgDrafted_.SetColHidden(dMaxBid, !(DraftModule::IsAuctionDraft() && League().GetCountKeepers() == 0));
     c_.draftStyle = rt::CStr(League().val(QStringLiteral("draftType")));
@@ -776,16 +818,19 @@ void MockDraftPresenter::LeagueChangedEvent(AppEventClass&)
 void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)
 {
     valuesChanged_ = true;
+    intelRebuild_ = true;
     RefreshMockDraft();
 }
 
 void MockDraftPresenter::PlayerListUpdatedEvent(AppEventClass& record)
 {
+    intelRebuild_ = true;
     PlayerModule::FormatPlayerInGrid(fgIntell_, QStringLiteral("fgintell"), record.playerId);
 }
 
 void MockDraftPresenter::UpdatePlayerColor(int32_t playerId)
 {
+    intelRebuild_ = true;
     for (int r = 1; r < fgIntell_.Rows(); ++r) {
         if (int32_t(rt::Val(fgIntell_.TextMatrix(r, iPlayerId))) == playerId) {
             PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"), playerId, r);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gridui/playermenu/PlayerMenuOwner.h"
+#include "mockdraft/DraftIntell.h"
+#include "mockdraft/MockCandidates.h"
 #include "mockdraft/MockDraftRun.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
@@ -9,6 +11,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,7 +72,6 @@ public:
     const MockDraftControls& controls() const { return c_; }
     grid::GridModel& fgDrafted() { return fgDrafted_; }
     grid::GridModel& fgIntell() { return fgIntell_; }
-    const PlayerS* intelPlayers() const { return intelPlayers_.get(); }
     bool mockRunning() const { return mockRunning_; }
     int32_t currentTeamNumber() const { return run_.currentTeamNumber(); }
 
@@ -128,6 +130,9 @@ public:
     static int32_t DefaultPicks();
 
 private:
+    // The texts of an fgIntell row, as intelTextCols orders them.
+    using IntelRowTexts = std::array<QString, 8>;
+
     // MockDraftRunWindow
     bool MockRunning() const override { return mockRunning_; }
     ChooserOptions Options() const override;
@@ -153,16 +158,23 @@ private:
     void startCaption();
     QString& boxText(Box box);
     void saveBox(Box box);
-    // New, empty candidate and intel tables.
+    // No candidates, an empty intel list.
     void emptyWorkingTables();
+    // Brings fgIntell's rows to the new texts by taking out the rows of players no longer listed;
+    // false, touching nothing, when the new rows are not the shown ones less some.
+    bool updateIntelRows(const std::vector<IntelRowTexts>& rows);
     void loadPickBoxes();
     QString leagueName() const;
 
     MockDraftControls c_;
     grid::GridModel fgDrafted_;
     grid::GridModel fgIntell_;
-    std::unique_ptr<PlayerS> candidatePlayers_;
-    std::unique_ptr<PlayerS> intelPlayers_;
+    MockCandidates intelCandidates_;
+    std::vector<DraftIntell::IntelPlace> intelList_;
+    // Whether a run filled fgIntell last, and whether the next fill must write every row again
+    // (new values or settings, rows formatted from elsewhere).
+    bool intelShownRunning_ = false;
+    bool intelRebuild_ = true;
     // Max Bid texts by the pick (draftOrder and player): kept per pick, so an undo does not move
     // them onto other picks.
     std::map<std::pair<int32_t, int32_t>, QString> maxBids_;
