@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -50,8 +51,9 @@ constexpr std::array<const char*, draftedCols> draftedHeaders{"#",   "Round", "T
 enum Intel : int { iRK, iPlayerId, iPlayer, iPos, iADP, iVAM, iEAV, iFP, iBye, iPercentile, iDollar, intelCols };
 constexpr std::array<const char*, intelCols> intelHeaders{"RK",  "playerId", "PLAYER", "POS",        "ADP", "VAM",
                                                           "EAV$", "FP",      "Bye",    "Percentile", "$"};
-// The columns a row's texts fill, the player id first.
-constexpr std::array<int, 8> intelTextCols{iPlayerId, iPlayer, iPos, iPercentile, iADP, iFP, iVAM, iEAV};
+// The columns an intel row's texts and numbers fill.
+constexpr std::array<int, 3> intelTextCols{iPlayerId, iPlayer, iPos};
+constexpr std::array<int, 5> intelNumberCols{iPercentile, iADP, iFP, iVAM, iEAV};
 
 const QString dollarKey = QStringLiteral("reportsDollarPlaces");
 const QString vamText = QStringLiteral("VAM");
@@ -448,16 +450,15 @@ void MockDraftPresenter::FillIntelGrid()
     InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(0), gStatPeriod);
     const bool hasVam = gColumnIndexes.VAM >= 0;
     const PlayerS& c = MockCandidates::Layout();
-    // The cells each row shows, in the order of intelTextCols.
-    std::vector<IntelRowTexts> rows;
+    std::vector<IntelRow> rows;
     rows.reserve(intelList_.size());
     for (const DraftIntell::IntelPlace& entry : intelList_) {
         const int32_t k = entry.candidate;
-        rows.push_back({intelCandidates_.Text(k, c.GetPlayerIdCol()), intelCandidates_.Text(k, c.GetPlayerNameCol()),
-                        intelCandidates_.Text(k, c.GetPositionCol()), intelCandidates_.Text(k, c.GetPercentileCol()),
-                        intelCandidates_.Text(k, c.GetADPCol()), intelCandidates_.Text(k, c.GetFPCol()),
-                        hasVam ? intelCandidates_.Text(k, c.GetVAMCol()) : QString(),
-                        intelCandidates_.Text(k, c.GetEAVCol())});
+        const MockCandidates& p = intelCandidates_;
+        rows.push_back({{p.Text(k, c.GetPlayerIdCol()), p.Text(k, c.GetPlayerNameCol()), p.Text(k, c.GetPositionCol())},
+                        {p.Number(k, c.GetPercentileCol()), p.Number(k, c.GetADPCol()), p.Number(k, c.GetFPCol()),
+                         p.Number(k, c.GetVAMCol()), p.Number(k, c.GetEAVCol())},
+                        hasVam});
     }
     // Icons and colours look each player up; a run refills after every pick, so it goes without,
     // and its rows change by the players a pick takes out: those rows go, the others are kept.
@@ -466,17 +467,17 @@ void MockDraftPresenter::FillIntelGrid()
         fgIntell_.SetRows(1);
         fgIntell_.SetRows(int(rows.size()) + 1);
         for (size_t k = 0; k < rows.size(); ++k)
-            for (size_t t = 0; t < intelTextCols.size(); ++t)
-                fgIntell_.SetTextMatrix(int(k) + 1, intelTextCols[t], rows[k][t]);
+            writeIntelRow(int(k) + 1, rows[k], nullptr);
         if (!mockRunning_) {
             for (int r = 1; r < fgIntell_.Rows(); ++r)
                 PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"),
                                                   int32_t(rt::Val(fgIntell_.TextMatrix(r, iPlayerId))), r);
         }
     }
+    shownIntel_ = std::move(rows);
     intelShownRunning_ = mockRunning_;
     intelRebuild_ = false;
-    const int n = int(rows.size());
+    const int n = int(shownIntel_.size());
     GuiUtility::ColorGridRows(fgIntell_, 2, 1, 0, 0xFFFFFF);
     // The widths of POS, FP and PLAYER are set below.
     fgIntell_.AutoSize(0, iPlayerId);
@@ -490,27 +491,55 @@ void MockDraftPresenter::FillIntelGrid()
         fgIntell_.SetCell(grid::CellSetting::FontBold, 1, iPlayer, n, iPlayer, rt::Variant(true));
 }
 
-bool MockDraftPresenter::updateIntelRows(const std::vector<IntelRowTexts>& rows)
+bool MockDraftPresenter::IntelRow::operator==(const IntelRow& other) const
 {
-    // The new rows must be the shown ones less some: matched by player id, in order.
-    std::vector<int> gone;
-    size_t next = 0;
-    for (int r = 1; r < fgIntell_.Rows(); ++r) {
-        if (next < rows.size() && fgIntell_.TextMatrix(r, iPlayerId) == rows[next][0])
-            ++next;
-        else
-            gone.push_back(r);
+    // Equal bits write equal texts.
+    auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (bits(numbers[i]) != bits(other.numbers[i]))
+            return false;
+    return texts == other.texts && hasVam == other.hasVam;
+}
+
+void MockDraftPresenter::writeIntelRow(int r, const IntelRow& row, const IntelRow* shown)
+{
+    for (size_t t = 0; t < intelTextCols.size(); ++t)
+        if (!shown || shown->texts[t] != row.texts[t])
+            fgIntell_.SetTextMatrix(r, intelTextCols[t], row.texts[t]);
+    auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+    for (size_t t = 0; t < intelNumberCols.size(); ++t) {
+        if (shown && bits(shown->numbers[t]) == bits(row.numbers[t]) && shown->hasVam == row.hasVam)
+            continue;
+        const bool blank = intelNumberCols[t] == iVAM && !row.hasVam;
+        fgIntell_.SetTextMatrix(r, intelNumberCols[t], blank ? QString() : rt::CStr(rt::Variant(row.numbers[t])));
     }
-    if (next != rows.size())
+}
+
+bool MockDraftPresenter::updateIntelRows(const std::vector<IntelRow>& rows)
+{
+    // The grid must still show the rows of the last fill (a sort moves them).
+    if (fgIntell_.Rows() != int(shownIntel_.size()) + 1)
+        return false;
+    for (size_t k = 0; k < shownIntel_.size(); ++k)
+        if (fgIntell_.TextMatrix(int(k) + 1, iPlayerId) != shownIntel_[k].texts[0])
+            return false;
+    // The new rows must be the shown ones less some: matched by player id, in order.
+    std::vector<size_t> kept;
+    std::vector<int> gone;
+    for (size_t shown = 0; shown < shownIntel_.size(); ++shown) {
+        if (kept.size() < rows.size() && shownIntel_[shown].texts[0] == rows[kept.size()].texts[0])
+            kept.push_back(shown);
+        else
+            gone.push_back(int(shown) + 1);
+    }
+    if (kept.size() != rows.size())
         return false;
     for (auto row = gone.rbegin(); row != gone.rend(); ++row)
         fgIntell_.RemoveItem(*row);
     for (size_t k = 0; k < rows.size(); ++k) {
-        for (size_t t = 0; t < intelTextCols.size(); ++t) {
-            const int r = int(k) + 1;
-            if (fgIntell_.TextMatrix(r, intelTextCols[t]) != rows[k][t])
-                fgIntell_.SetTextMatrix(r, intelTextCols[t], rows[k][t]);
-        }
+        const IntelRow& shown = shownIntel_[kept[k]];
+        if (!(shown == rows[k]))
+            writeIntelRow(int(k) + 1, rows[k], &shown);
     }
     // As a refill leaves the grid: at its top, the current cell in the header row.
     fgIntell_.SetTopRow(1);

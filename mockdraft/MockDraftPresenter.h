@@ -130,8 +130,14 @@ public:
     static int32_t DefaultPicks();
 
 private:
-    // The texts of an fgIntell row, as intelTextCols orders them.
-    using IntelRowTexts = std::array<QString, 8>;
+    // What an fgIntell row shows: the player id, name and position, and the numbers (Percentile,
+    // ADP, FP, VAM, EAV$) before they are written as text.
+    struct IntelRow {
+        std::array<QString, 3> texts;
+        std::array<double, 5> numbers;
+        bool hasVam;
+        bool operator==(const IntelRow& other) const;
+    };
 
     // MockDraftRunWindow
     bool MockRunning() const override { return mockRunning_; }
@@ -160,9 +166,11 @@ private:
     void saveBox(Box box);
     // No candidates, an empty intel list.
     void emptyWorkingTables();
-    // Brings fgIntell's rows to the new texts by taking out the rows of players no longer listed;
+    // Brings fgIntell's rows to the new ones by taking out the rows of players no longer listed;
     // false, touching nothing, when the new rows are not the shown ones less some.
-    bool updateIntelRows(const std::vector<IntelRowTexts>& rows);
+    bool updateIntelRows(const std::vector<IntelRow>& rows);
+    // Writes the row's cells into grid row r: all of them, or those that differ from shown.
+    void writeIntelRow(int r, const IntelRow& row, const IntelRow* shown);
     void loadPickBoxes();
     QString leagueName() const;
 
@@ -171,6 +179,7 @@ private:
     grid::GridModel fgIntell_;
     MockCandidates intelCandidates_;
     std::vector<DraftIntell::IntelPlace> intelList_;
+    std::vector<IntelRow> shownIntel_;  // fgIntell's rows as the last fill wrote them
     // Whether a run filled fgIntell last, and whether the next fill must write every row again
     // (new values or settings, rows formatted from elsewhere).
     bool intelShownRunning_ = false;
