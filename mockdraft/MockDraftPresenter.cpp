@@ -105,7 +105,8 @@ double cellNumber(const PlayerS& table, int32_t record, const QString& key)
 
 }  // namespace
 
-MockDraftPresenter::MockDraftPresenter() : run_(this, *this)
+MockDraftPresenter::MockDraftPresenter()
+    : intelWidths_({iRK, iPlayerId, iADP, iVAM, iEAV, iBye, iPercentile, iDollar}), run_(this, *this)
 {
     fgIntell_.AddListener(this);
     for (const QString& key : {askMe, vamSwitch, cheapPlayer, recalc, favorStarters})
@@ -464,6 +465,7 @@ void MockDraftPresenter::FillIntelGrid()
     // and its rows change by the players a pick takes out: those rows go, the others are kept.
     const bool update = mockRunning_ && intelShownRunning_ && !intelRebuild_ && updateIntelRows(rows);
     if (!update) {
+        intelWidths_.Reset();
         fgIntell_.SetRows(1);
         fgIntell_.SetRows(int(rows.size()) + 1);
         for (size_t k = 0; k < rows.size(); ++k)
@@ -479,11 +481,8 @@ void MockDraftPresenter::FillIntelGrid()
     intelRebuild_ = false;
     const int n = int(shownIntel_.size());
     GuiUtility::ColorGridRows(fgIntell_, 2, 1, 0, 0xFFFFFF);
-    // The widths of POS, FP and PLAYER are set below.
-    fgIntell_.AutoSize(0, iPlayerId);
-    fgIntell_.AutoSize(iADP, iVAM);
-    fgIntell_.AutoSize(iEAV);
-    fgIntell_.AutoSize(iBye, intelCols - 1);
+    intelWidths_.RowChanged(0);
+    intelWidths_.Fit(fgIntell_);
     fgIntell_.SetColWidth(iPos, 550);
     fgIntell_.SetColWidth(iFP, 400);
     fgIntell_.SetColWidth(iPlayer, baseball ? 1230 : 1460);
@@ -534,12 +533,16 @@ bool MockDraftPresenter::updateIntelRows(const std::vector<IntelRow>& rows)
     }
     if (kept.size() != rows.size())
         return false;
-    for (auto row = gone.rbegin(); row != gone.rend(); ++row)
+    for (auto row = gone.rbegin(); row != gone.rend(); ++row) {
         fgIntell_.RemoveItem(*row);
+        intelWidths_.RowRemoved(*row);
+    }
     for (size_t k = 0; k < rows.size(); ++k) {
         const IntelRow& shown = shownIntel_[kept[k]];
-        if (!(shown == rows[k]))
+        if (!(shown == rows[k])) {
             writeIntelRow(int(k) + 1, rows[k], &shown);
+            intelWidths_.RowChanged(int(k) + 1);
+        }
     }
     // As a refill leaves the grid: at its top, the current cell in the header row.
     fgIntell_.SetTopRow(1);

@@ -2,6 +2,7 @@
 
 #include "gridui/playermenu/PlayerMenuOwner.h"
 #include "mockdraft/DraftIntell.h"
+#include "mockdraft/GridRowWidths.h"
 #include "mockdraft/MockCandidates.h"
 #include "mockdraft/MockDraftRun.h"
 #include "platform/grid/GridListener.h"
@@ -180,6 +181,8 @@ private:
     MockCandidates intelCandidates_;
     std::vector<DraftIntell::IntelPlace> intelList_;
     std::vector<IntelRow> shownIntel_;  // fgIntell's rows as the last fill wrote them
+    // The widths of fgIntell's columns but POS, FP and PLAYER, whose widths are fixed.
+    GridRowWidths intelWidths_;
     // Whether a run filled fgIntell last, and whether the next fill must write every row again
     // (new values or settings, rows formatted from elsewhere).
     bool intelShownRunning_ = false;

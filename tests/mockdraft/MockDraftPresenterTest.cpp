@@ -53,8 +53,16 @@ public:
             const GridShot updated = shot(g);
             // New values make the window write every row again.
             window_.RecalcCompletedEvent(record);
-            EXPECT_GT(updated.rows, 1) << Edition::SportCode().toStdString() << " pick " << pick_;
-            EXPECT_TRUE(updated == shot(g)) << Edition::SportCode().toStdString() << " pick " << pick_;
+            const std::string at = Edition::SportCode().toStdString() + " pick " + std::to_string(pick_);
+            EXPECT_GT(updated.rows, 1) << at;
+            EXPECT_TRUE(updated == shot(g)) << at;
+            // The widths are those the grid's own sizing finds; three columns have fixed widths.
+            for (int c = 0; c < g.Cols(); ++c) {
+                if (g.ColKey(c) == "POS" || g.ColKey(c) == "FP" || g.ColKey(c) == "PLAYER")
+                    continue;
+                g.AutoSize(c);
+                EXPECT_EQ(g.ColWidth(c), updated.widths[size_t(c)]) << at << " " << g.ColKey(c).toStdString();
+            }
             ++checked;
         }
         if (g.Rows() > 1) {
