@@ -106,7 +106,9 @@ double cellNumber(const PlayerS& table, int32_t record, const QString& key)
 }  // namespace
 
 MockDraftPresenter::MockDraftPresenter()
-    : intelWidths_({iRK, iPlayerId, iADP, iVAM, iEAV, iBye, iPercentile, iDollar}), run_(this, *this)
+    : intelWidths_({iRK, iPlayerId, iADP, iVAM, iEAV, iBye, iPercentile, iDollar}),
+      draftedWidths_({dNumber, dRound, dTeam, dPos, dPlayer, dADP, dFP, dDollar, dEAV, dVAM, dMaxBid}),
+      run_(this, *this)
 {
     fgIntell_.AddListener(this);
     for (const QString& key : {askMe, vamSwitch, cheapPlayer, recalc, favorStarters})
@@ -368,6 +370,9 @@ void MockDraftPresenter::RefreshMockDraft()
 void MockDraftPresenter::FillDraftedList()
 {
     const int32_t picks = NoPicksYet() ? 0 : gRosterListCount;
+    // Rows that go take their places' widths with them; the rows written below are measured anew.
+    if (picks + 1 < fgDrafted_.Rows())
+        draftedWidths_.Reset();
     fgDrafted_.SetRows(picks + 1);
     shownPicks_.resize(size_t(picks));
     const bool refillAll = valuesChanged_;
@@ -421,12 +426,14 @@ void MockDraftPresenter::FillDraftedList()
             }
             fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
             shownPicks_[size_t(i)] = pickKey;
+            draftedWidths_.RowChanged(r);
         }
     } catch (const rt::Error& error) {
         // The rows filled so far stay; the refresh goes on.
         Calculations::WriteErrorLog(QStringLiteral("Drafting: drafted list"), error);
     }
-    fgDrafted_.AutoSize(0, draftedCols - 1);
+    draftedWidths_.RowChanged(0);
+    draftedWidths_.Fit(fgDrafted_);
     fgDrafted_.SetTopRow(fgDrafted_.Rows() - 1);
 }
 
@@ -710,6 +717,7 @@ void MockDraftPresenter::ClearDraftFromMenu()
     c_.txtPick.clear();
     fgDrafted_.SetRows(1);
     shownPicks_.clear();
+    draftedWidths_.Reset();
     maxBids_.clear();
     run_.setCurrentTeamNumber(1);
     mockRunning_ = false;

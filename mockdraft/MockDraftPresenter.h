@@ -193,6 +193,7 @@ private:
     // The pick (draftOrder, player) each row of fgDrafted shows, so a refill rewrites only rows
     // whose pick changed.
     std::vector<std::pair<int32_t, int32_t>> shownPicks_;
+    GridRowWidths draftedWidths_;  // of every column of fgDrafted
     // Set by a recalculation or new settings: the next refill writes every row again.
     bool valuesChanged_ = true;
     MockDraftRun run_;

@@ -36,11 +36,11 @@ GridShot shot(const grid::GridModel& g)
 }
 
 // After the window's refresh of the chosen picks: the intel grid as the run left it against the
-// same grid written from scratch. Every pick marks the last row, so that a kept row shows that the
+// same grid written from scratch, and both grids' widths against the grids' own sizing. Every pick marks the last row, so that a kept row shows that the
 // run updated the grid instead of refilling it, and scrolls to it.
-class IntelGridCheck : public AppEventListener {
+class GridCheck : public AppEventListener {
 public:
-    IntelGridCheck(MockDraftPresenter& window, std::set<int> picks) : window_(window), picks_(std::move(picks)) {}
+    GridCheck(MockDraftPresenter& window, std::set<int> picks) : window_(window), picks_(std::move(picks)) {}
     void PlayerDraftedEvent(AppEventClass& record) override
     {
         grid::GridModel& g = window_.fgIntell();
@@ -51,6 +51,7 @@ public:
                 kept = kept || rt::CStr(g.RowData(r)) == QLatin1String("kept");
             EXPECT_TRUE(kept) << Edition::SportCode().toStdString() << " pick " << pick_;
             const GridShot updated = shot(g);
+            const GridShot drafted = shot(window_.fgDrafted());
             // New values make the window write every row again.
             window_.RecalcCompletedEvent(record);
             const std::string at = Edition::SportCode().toStdString() + " pick " + std::to_string(pick_);
@@ -63,6 +64,9 @@ public:
                 g.AutoSize(c);
                 EXPECT_EQ(g.ColWidth(c), updated.widths[size_t(c)]) << at << " " << g.ColKey(c).toStdString();
             }
+            grid::GridModel& list = window_.fgDrafted();
+            list.AutoSize(0, list.Cols() - 1);
+            EXPECT_EQ(shot(list).widths, drafted.widths) << at << " drafted list";
             ++checked;
         }
         if (g.Rows() > 1) {
@@ -80,7 +84,7 @@ private:
     int pick_ = 0;
 };
 
-TEST(MockDraftPresenterTest, TheRunsIntelGridEqualsTheGridWrittenFromScratch)
+TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
 {
     struct Case {
         const char* sport;
@@ -99,7 +103,7 @@ TEST(MockDraftPresenterTest, TheRunsIntelGridEqualsTheGridWrittenFromScratch)
         });
         SetAppEventRaiser(&values);
         MockDraftPresenter window;
-        IntelGridCheck check(window, c.picks);
+        GridCheck check(window, c.picks);
         window.Load();
         window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
         window.StartStop();
