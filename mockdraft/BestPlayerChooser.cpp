@@ -33,6 +33,12 @@ bool affordable(double eav, double minBid, const TeamClass& team)
            cost <= team.BudgetRemaining();
 }
 
+// The team's open row for a player and its slot code; row -1 when none takes him.
+struct OpenSlot {
+    int32_t row = -1;
+    QString slot;
+};
+
 }  // namespace
 
 int32_t WalkPlace(int32_t step, int32_t candidates, int32_t skip)
@@ -53,13 +59,13 @@ BestPlayerType ChooseBestPlayer(int32_t teamNumber, const QString& factor, const
         return notFound;
     const TeamClass& team = *teams[size_t(teamNumber) - 1];
 
-    auto candidates = MockCandidates::NewCompactTable();
-    MockCandidates::Collect(*candidates, true, [&](const QString& position) {
+    MockCandidates candidates;
+    candidates.Collect(true, [&](const QString& position) {
         return caps.Count(positionCounts, position, teamNumber) < caps.Cap(position);
     });
     const StrategyValues values = MockStrategy::Validate(boxes);
 
-    const PlayerS& c = *candidates;
+    const PlayerS& c = candidates.Layout();
     QString effective = factor == QLatin1String("EAV") ? QStringLiteral("EAV$") : factor;
     int32_t column = c.GetVAMCol();
     bool ascending = false;
@@ -89,12 +95,16 @@ BestPlayerType ChooseBestPlayer(int32_t teamNumber, const QString& factor, const
         ascending = false;
     }
 
-    const int32_t n = c.rows();
+    const int32_t n = candidates.rows();
     if (n == 0)
         return notFound;
-    const IndexVector order = candidates->SortByField(column, ascending);
-    const PlayerArray& cells = c.getPlayerArray();
+    const IndexVector order = candidates.SortByField(column, ascending);
+    const MockCandidates& cells = candidates;
     const bool auction = DraftModule::IsAuctionDraft();
+    // In football the open slot depends on the position alone (baseball asks each batter's
+    // eligibility): found once per position.
+    const bool perPosition = !Edition::IsBaseball();
+    PositionMemo<OpenSlot> openSlots;
     // Every place once from the skip on: a team never ends short while a player fits.
     for (int32_t i = 0; i < n; ++i) {
         const int32_t k = order[size_t(WalkPlace(i, n, skip))];
@@ -105,15 +115,21 @@ BestPlayerType ChooseBestPlayer(int32_t teamNumber, const QString& factor, const
             continue;
         const int32_t playerId = int32_t(cells.Number(k, c.GetPlayerIdCol()));
         const QString position = cells.Text(k, c.GetPositionCol());
-        QString slot;
-        int32_t lastOpenRow = -1;
-        bool usedFlex = false;
-        int32_t row = DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, options.favourStarters,
-                                                     lastOpenRow, usedFlex);
-        if (row >= 0 && slot.startsWith(QLatin1String("Flex")) && !usedFlex)
-            row = -1;
-        if (row < 0)
+        auto openSlot = [&] {
+            OpenSlot open;
+            int32_t lastOpenRow = -1;
+            bool usedFlex = false;
+            open.row = DraftModule::FindOpenRosterRow(playerId, teamNumber, position, open.slot,
+                                                      options.favourStarters, lastOpenRow, usedFlex);
+            if (open.row >= 0 && open.slot.startsWith(QLatin1String("Flex")) && !usedFlex)
+                open.row = -1;
+            return open;
+        };
+        const OpenSlot open = perPosition ? openSlots.Get(position, openSlot) : openSlot();
+        if (open.row < 0)
             continue;
+        const int32_t row = open.row;
+        const QString& slot = open.slot;
         const double eav = cells.Number(k, c.GetEAVCol());
         if (auction && !affordable(eav, minBid, team))
             continue;

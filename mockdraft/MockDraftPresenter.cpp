@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -50,6 +51,9 @@ constexpr std::array<const char*, draftedCols> draftedHeaders{"#",   "Round", "T
 enum Intel : int { iRK, iPlayerId, iPlayer, iPos, iADP, iVAM, iEAV, iFP, iBye, iPercentile, iDollar, intelCols };
 constexpr std::array<const char*, intelCols> intelHeaders{"RK",  "playerId", "PLAYER", "POS",        "ADP", "VAM",
                                                           "EAV$", "FP",      "Bye",    "Percentile", "$"};
+// The columns an intel row's texts and numbers fill.
+constexpr std::array<int, 3> intelTextCols{iPlayerId, iPlayer, iPos};
+constexpr std::array<int, 5> intelNumberCols{iPercentile, iADP, iFP, iVAM, iEAV};
 
 const QString dollarKey = QStringLiteral("reportsDollarPlaces");
 const QString vamText = QStringLiteral("VAM");
@@ -101,7 +105,10 @@ double cellNumber(const PlayerS& table, int32_t record, const QString& key)
 
 }  // namespace
 
-MockDraftPresenter::MockDraftPresenter() : run_(this, *this)
+MockDraftPresenter::MockDraftPresenter()
+    : intelWidths_({iRK, iPlayerId, iADP, iVAM, iEAV, iBye, iPercentile, iDollar}),
+      draftedWidths_({dNumber, dRound, dTeam, dPos, dPlayer, dADP, dFP, dDollar, dEAV, dVAM, dMaxBid}),
+      run_(this, *this)
 {
     fgIntell_.AddListener(this);
     for (const QString& key : {askMe, vamSwitch, cheapPlayer, recalc, favorStarters})
@@ -347,8 +354,8 @@ void MockDraftPresenter::RefreshMockDraft()
         QString strategy;
         int32_t skip = 0;
         MockStrategy::GetMyStrategyAndSkip(c_.factorCaption, check(vamSwitch) == 1, c_.boxes, strategy, skip);
-        DraftIntell::BuildIntelList(*mine + 1, strategy, skip, check(favorStarters) == 1, candidatePlayers_,
-                                    intelPlayers_);
+        intelList_ = DraftIntell::BuildIntelList(*mine + 1, strategy, skip, check(favorStarters) == 1,
+                                                 intelCandidates_);
     } else {
         // No team is the user's: there is no roster to fit.
         emptyWorkingTables();
@@ -363,6 +370,9 @@ void MockDraftPresenter::RefreshMockDraft()
 void MockDraftPresenter::FillDraftedList()
 {
     const int32_t picks = NoPicksYet() ? 0 : gRosterListCount;
+    // Rows that go take their places' widths with them; the rows written below are measured anew.
+    if (picks + 1 < fgDrafted_.Rows())
+        draftedWidths_.Reset();
     fgDrafted_.SetRows(picks + 1);
     shownPicks_.resize(size_t(picks));
     const bool refillAll = valuesChanged_;
@@ -416,12 +426,14 @@ void MockDraftPresenter::FillDraftedList()
             }
             fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
             shownPicks_[size_t(i)] = pickKey;
+            draftedWidths_.RowChanged(r);
         }
     } catch (const rt::Error& error) {
         // The rows filled so far stay; the refresh goes on.
         Calculations::WriteErrorLog(QStringLiteral("Drafting: drafted list"), error);
     }
-    fgDrafted_.AutoSize(0, draftedCols - 1);
+    draftedWidths_.RowChanged(0);
+    draftedWidths_.Fit(fgDrafted_);
     fgDrafted_.SetTopRow(fgDrafted_.Rows() - 1);
 }
 
@@ -435,7 +447,6 @@ void MockDraftPresenter::FillIntelGrid()
     }
     fgIntell_.SetColHidden(iEAV, !baseball);
     fgIntell_.SetColHidden(iFP, !isFantasy());
-    fgIntell_.SetRows(1);
     fgIntell_.SetColFormat(iADP, QStringLiteral("#.#0"));
     fgIntell_.SetColFormat(iVAM, QStringLiteral("#.#"));
     fgIntell_.SetColFormat(iEAV, dollarFormat());
@@ -444,38 +455,107 @@ void MockDraftPresenter::FillIntelGrid()
     for (int col = 0; col < intelCols; ++col)
         fgIntell_.SetColKey(col, QLatin1String(intelHeaders[size_t(col)]));
 
-    const PlayerS* list = intelPlayers_.get();
-    const int32_t n = list ? list->rows() : 0;
     InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(0), gStatPeriod);
     const bool hasVam = gColumnIndexes.VAM >= 0;
-    if (n > 0) {
-        const PlayerArray& cells = list->getPlayerArray();
-        fgIntell_.SetRows(n + 1);
-        for (int32_t k = 0; k < n; ++k) {
-            const int r = k + 1;
-            fgIntell_.SetTextMatrix(r, iPlayerId, cells.Text(k, list->GetPlayerIdCol()));
-            fgIntell_.SetTextMatrix(r, iPlayer, cells.Text(k, list->GetPlayerNameCol()));
-            fgIntell_.SetTextMatrix(r, iPos, cells.Text(k, list->GetPositionCol()));
-            fgIntell_.SetTextMatrix(r, iPercentile, cells.Text(k, list->GetPercentileCol()));
-            fgIntell_.SetTextMatrix(r, iADP, cells.Text(k, list->GetADPCol()));
-            fgIntell_.SetTextMatrix(r, iFP, cells.Text(k, list->GetFPCol()));
-            fgIntell_.SetTextMatrix(r, iVAM, hasVam ? cells.Text(k, list->GetVAMCol()) : QString());
-            fgIntell_.SetTextMatrix(r, iEAV, cells.Text(k, list->GetEAVCol()));
-        }
-        // Icons and colours look each player up; a run refills after every pick, so it goes without.
+    const PlayerS& c = MockCandidates::Layout();
+    std::vector<IntelRow> rows;
+    rows.reserve(intelList_.size());
+    for (const DraftIntell::IntelPlace& entry : intelList_) {
+        const int32_t k = entry.candidate;
+        const MockCandidates& p = intelCandidates_;
+        rows.push_back({{p.Text(k, c.GetPlayerIdCol()), p.Text(k, c.GetPlayerNameCol()), p.Text(k, c.GetPositionCol())},
+                        {p.Number(k, c.GetPercentileCol()), p.Number(k, c.GetADPCol()), p.Number(k, c.GetFPCol()),
+                         p.Number(k, c.GetVAMCol()), p.Number(k, c.GetEAVCol())},
+                        hasVam});
+    }
+    // Icons and colours look each player up; a run refills after every pick, so it goes without,
+    // and its rows change by the players a pick takes out: those rows go, the others are kept.
+    const bool update = mockRunning_ && intelShownRunning_ && !intelRebuild_ && updateIntelRows(rows);
+    if (!update) {
+        intelWidths_.Reset();
+        fgIntell_.SetRows(1);
+        fgIntell_.SetRows(int(rows.size()) + 1);
+        for (size_t k = 0; k < rows.size(); ++k)
+            writeIntelRow(int(k) + 1, rows[k], nullptr);
         if (!mockRunning_) {
-            for (int r = 1; r <= n; ++r)
+            for (int r = 1; r < fgIntell_.Rows(); ++r)
                 PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"),
                                                   int32_t(rt::Val(fgIntell_.TextMatrix(r, iPlayerId))), r);
         }
     }
+    shownIntel_ = std::move(rows);
+    intelShownRunning_ = mockRunning_;
+    intelRebuild_ = false;
+    const int n = int(shownIntel_.size());
     GuiUtility::ColorGridRows(fgIntell_, 2, 1, 0, 0xFFFFFF);
-    fgIntell_.AutoSize(0, intelCols - 1);
+    intelWidths_.RowChanged(0);
+    intelWidths_.Fit(fgIntell_);
     fgIntell_.SetColWidth(iPos, 550);
     fgIntell_.SetColWidth(iFP, 400);
     fgIntell_.SetColWidth(iPlayer, baseball ? 1230 : 1460);
     if (n > 0)
         fgIntell_.SetCell(grid::CellSetting::FontBold, 1, iPlayer, n, iPlayer, rt::Variant(true));
+}
+
+bool MockDraftPresenter::IntelRow::operator==(const IntelRow& other) const
+{
+    // Equal bits write equal texts.
+    auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+    for (size_t i = 0; i < numbers.size(); ++i)
+        if (bits(numbers[i]) != bits(other.numbers[i]))
+            return false;
+    return texts == other.texts && hasVam == other.hasVam;
+}
+
+void MockDraftPresenter::writeIntelRow(int r, const IntelRow& row, const IntelRow* shown)
+{
+    for (size_t t = 0; t < intelTextCols.size(); ++t)
+        if (!shown || shown->texts[t] != row.texts[t])
+            fgIntell_.SetTextMatrix(r, intelTextCols[t], row.texts[t]);
+    auto bits = [](double x) { return std::bit_cast<uint64_t>(x); };
+    for (size_t t = 0; t < intelNumberCols.size(); ++t) {
+        if (shown && bits(shown->numbers[t]) == bits(row.numbers[t]) && shown->hasVam == row.hasVam)
+            continue;
+        const bool blank = intelNumberCols[t] == iVAM && !row.hasVam;
+        fgIntell_.SetTextMatrix(r, intelNumberCols[t], blank ? QString() : rt::CStr(rt::Variant(row.numbers[t])));
+    }
+}
+
+bool MockDraftPresenter::updateIntelRows(const std::vector<IntelRow>& rows)
+{
+    // The grid must still show the rows of the last fill (a sort moves them).
+    if (fgIntell_.Rows() != int(shownIntel_.size()) + 1)
+        return false;
+    for (size_t k = 0; k < shownIntel_.size(); ++k)
+        if (fgIntell_.TextMatrix(int(k) + 1, iPlayerId) != shownIntel_[k].texts[0])
+            return false;
+    // The new rows must be the shown ones less some: matched by player id, in order.
+    std::vector<size_t> kept;
+    std::vector<int> gone;
+    for (size_t shown = 0; shown < shownIntel_.size(); ++shown) {
+        if (kept.size() < rows.size() && shownIntel_[shown].texts[0] == rows[kept.size()].texts[0])
+            kept.push_back(shown);
+        else
+            gone.push_back(int(shown) + 1);
+    }
+    if (kept.size() != rows.size())
+        return false;
+    for (auto row = gone.rbegin(); row != gone.rend(); ++row) {
+        fgIntell_.RemoveItem(*row);
+        intelWidths_.RowRemoved(*row);
+    }
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const IntelRow& shown = shownIntel_[kept[k]];
+        if (!(shown == rows[k])) {
+            writeIntelRow(int(k) + 1, rows[k], &shown);
+            intelWidths_.RowChanged(int(k) + 1);
+        }
+    }
+    // As a refill leaves the grid: at its top, the current cell in the header row.
+    fgIntell_.SetTopRow(1);
+    if (fgIntell_.Row() >= 1)
+        fgIntell_.SetRow(0);
+    return true;
 }
 
 // ---- commands
@@ -528,8 +608,8 @@ void MockDraftPresenter::UserDeclined()
 
 void MockDraftPresenter::emptyWorkingTables()
 {
-    candidatePlayers_ = MockCandidates::NewCompactTable();
-    intelPlayers_ = MockCandidates::NewCompactTable();
+    intelCandidates_.clear();
+    intelList_.clear();
 }
 
 void MockDraftPresenter::ClearDraft()
@@ -637,6 +717,7 @@ void MockDraftPresenter::ClearDraftFromMenu()
     c_.txtPick.clear();
     fgDrafted_.SetRows(1);
     shownPicks_.clear();
+    draftedWidths_.Reset();
     maxBids_.clear();
     run_.setCurrentTeamNumber(1);
     mockRunning_ = false;
@@ -746,6 +827,7 @@ void MockDraftPresenter::RosterClearedEvent()
 void MockDraftPresenter::SettingsChangedEvent()
 {
     valuesChanged_ = true;
+    intelRebuild_ = true;
     loadPickBoxes();
     fgDrafted_.SetColHidden(dMaxBid, !(DraftModule::IsAuctionDraft() && League().GetCountKeepers() == 0));
     c_.draftStyle = rt::CStr(League().val(QStringLiteral("draftType")));
@@ -776,16 +858,19 @@ void MockDraftPresenter::LeagueChangedEvent(AppEventClass&)
 void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)
 {
     valuesChanged_ = true;
+    intelRebuild_ = true;
     RefreshMockDraft();
 }
 
 void MockDraftPresenter::PlayerListUpdatedEvent(AppEventClass& record)
 {
+    intelRebuild_ = true;
     PlayerModule::FormatPlayerInGrid(fgIntell_, QStringLiteral("fgintell"), record.playerId);
 }
 
 void MockDraftPresenter::UpdatePlayerColor(int32_t playerId)
 {
+    intelRebuild_ = true;
     for (int r = 1; r < fgIntell_.Rows(); ++r) {
         if (int32_t(rt::Val(fgIntell_.TextMatrix(r, iPlayerId))) == playerId) {
             PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"), playerId, r);

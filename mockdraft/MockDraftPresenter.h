@@ -1,6 +1,9 @@
 #pragma once
 
 #include "gridui/playermenu/PlayerMenuOwner.h"
+#include "mockdraft/DraftIntell.h"
+#include "mockdraft/GridRowWidths.h"
+#include "mockdraft/MockCandidates.h"
 #include "mockdraft/MockDraftRun.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
@@ -9,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,7 +73,6 @@ public:
     const MockDraftControls& controls() const { return c_; }
     grid::GridModel& fgDrafted() { return fgDrafted_; }
     grid::GridModel& fgIntell() { return fgIntell_; }
-    const PlayerS* intelPlayers() const { return intelPlayers_.get(); }
     bool mockRunning() const { return mockRunning_; }
     int32_t currentTeamNumber() const { return run_.currentTeamNumber(); }
 
@@ -128,6 +131,15 @@ public:
     static int32_t DefaultPicks();
 
 private:
+    // What an fgIntell row shows: the player id, name and position, and the numbers (Percentile,
+    // ADP, FP, VAM, EAV$) before they are written as text.
+    struct IntelRow {
+        std::array<QString, 3> texts;
+        std::array<double, 5> numbers;
+        bool hasVam;
+        bool operator==(const IntelRow& other) const;
+    };
+
     // MockDraftRunWindow
     bool MockRunning() const override { return mockRunning_; }
     ChooserOptions Options() const override;
@@ -153,22 +165,35 @@ private:
     void startCaption();
     QString& boxText(Box box);
     void saveBox(Box box);
-    // New, empty candidate and intel tables.
+    // No candidates, an empty intel list.
     void emptyWorkingTables();
+    // Brings fgIntell's rows to the new ones by taking out the rows of players no longer listed;
+    // false, touching nothing, when the new rows are not the shown ones less some.
+    bool updateIntelRows(const std::vector<IntelRow>& rows);
+    // Writes the row's cells into grid row r: all of them, or those that differ from shown.
+    void writeIntelRow(int r, const IntelRow& row, const IntelRow* shown);
     void loadPickBoxes();
     QString leagueName() const;
 
     MockDraftControls c_;
     grid::GridModel fgDrafted_;
     grid::GridModel fgIntell_;
-    std::unique_ptr<PlayerS> candidatePlayers_;
-    std::unique_ptr<PlayerS> intelPlayers_;
+    MockCandidates intelCandidates_;
+    std::vector<DraftIntell::IntelPlace> intelList_;
+    std::vector<IntelRow> shownIntel_;  // fgIntell's rows as the last fill wrote them
+    // The widths of fgIntell's columns but POS, FP and PLAYER, whose widths are fixed.
+    GridRowWidths intelWidths_;
+    // Whether a run filled fgIntell last, and whether the next fill must write every row again
+    // (new values or settings, rows formatted from elsewhere).
+    bool intelShownRunning_ = false;
+    bool intelRebuild_ = true;
     // Max Bid texts by the pick (draftOrder and player): kept per pick, so an undo does not move
     // them onto other picks.
     std::map<std::pair<int32_t, int32_t>, QString> maxBids_;
     // The pick (draftOrder, player) each row of fgDrafted shows, so a refill rewrites only rows
     // whose pick changed.
     std::vector<std::pair<int32_t, int32_t>> shownPicks_;
+    GridRowWidths draftedWidths_;  // of every column of fgDrafted
     // Set by a recalculation or new settings: the next refill writes every row again.
     bool valuesChanged_ = true;
     MockDraftRun run_;

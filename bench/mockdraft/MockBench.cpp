@@ -1,8 +1,7 @@
-#include "collections/DicComponent.h"
+#include "bench/support/BenchLeague.h"
+#include "bench/support/BenchMeasures.h"
 #include "common/AppDefaultsClass.h"
-#include "common/Edition.h"
 #include "common/MemorySettingsStore.h"
-#include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardWindow.h"
@@ -12,15 +11,8 @@
 #include "mockdraft/BestPlayerChooser.h"
 #include "mockdraft/MockDraftPresenter.h"
 #include "mockdraft/PositionCaps.h"
-#include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
-#include "players/AdvScoringWeights.h"
-#include "players/InSeasonModule.h"
-#include "players/PlayerModule.h"
-#include "players/PlayerS.h"
-#include "players/ScoringParamterList.h"
-#include "players/advScoringParameterList.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/AppEventListener.h"
 #include "draft/engine/CurrentPick.h"
@@ -29,48 +21,31 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 namespace {
 
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
-// Opens a fresh copy of the league in the folder, its player tables read and no board open.
-void openLeague(const QTemporaryDir& dir, const QString& source, bool baseball, int copy)
-{
-    RosterBoard::Unload();
-    for (auto& table : gPlayerTables)
-        table.reset();
-    gLeagueDb.reset();
-    const QString league = QStringLiteral("Mock%1").arg(copy);
-    const QString file = dir.filePath(league + QStringLiteral(".mdb"));
-    if (!QFile::copy(source, file))
-        rt::Raise(rt::errFileNotFound, QStringLiteral("cannot copy ") + source);
-    AppDefaults().setLeagueName(league);
-    gLeagueDb = db::Database::Open(file);
-    gRosterListCount = -1;
-    League().reload();
-    ScoringList().reload();
-    if (!baseball) {
-        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-        ScoringWeights().load();
+// A fresh copy of the league with its player tables read, no board open and settings of its own,
+// so that one draft leaves nothing to the next.
+struct MockLeague {
+    explicit MockLeague(const BenchArguments& args) : league(args)
+    {
+        SetSettingsStore(&settings);
+        AppDefaults().setLeagueName(DraftModule::LeagueNameFromDbName(league.FileName()));
+        gRosterListCount = -1;
+        BenchLeague::ReadPlayerTables();
     }
-    gPlayerTypeCount = baseball ? 2 : 7;
-    gStatPeriod = 0;
-    PlayerModule::CreatePlayerTypeMap();
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
-}
+    ~MockLeague()
+    {
+        RosterBoard::Unload();
+        SetSettingsStore(nullptr);
+    }
+    BenchLeague league;
+    MemorySettingsStore settings;
+};
 
 // Time spent between two points of every pick: the window's refresh runs between the first and
 // the last listener of "PlayerDrafted".
@@ -163,72 +138,35 @@ DraftFigures mockDraft(bool recalcMock)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QString path;
-    bool baseball = false;
-    int runs = 20;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--league") && i + 1 < args.size())
-            path = args[++i];
-        else if (args[i] == QLatin1String("--baseball"))
-            baseball = true;
-        else
-            path = args[i];
-    }
-    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    QTemporaryDir dir;
-    gDataFolder = dir.path();
-    gLeaguesFolder = dir.path();
-    MemorySettingsStore settings;
-    SetSettingsStore(&settings);
+    const BenchArguments args = BenchArguments::Parse(app.arguments(), 20);
     try {
-        if (path.isEmpty())
-            path = QStringLiteral(TOLVERN_BIN_DIR "/") +
-                   (baseball ? QStringLiteral("custombdb.mdb") : QStringLiteral("customfdb.mdb"));
-        Edition::Set(baseball ? QStringLiteral("BB") : QStringLiteral("FB"), 2016);
-        openLeague(dir, path, baseball, 0);
         double recalcMs = 0;
         {
+            MockLeague open(args);
             RosterBoardWindow& board = RosterBoard::CreateHidden();
             FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
             recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg()));
-            std::vector<double> times;
-            QElapsedTimer clock;
-            for (int i = 0; i < runs; ++i) {
-                clock.restart();
-                recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg()));
-                times.push_back(double(clock.nsecsElapsed()) / 1e6);
-            }
-            std::sort(times.begin(), times.end());
-            recalcMs = times[times.size() / 2];
+            recalcMs = MedianMs(args.runs, [&] { recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg())); });
         }
-        print("full_recalculation", recalcMs, "ms");
-        int copy = 1;
+        PrintMeasure("full_recalculation", recalcMs, "ms");
         for (bool recalcMock : {false, true}) {
-            openLeague(dir, path, baseball, copy++);
+            MockLeague open(args);
             const DraftFigures f = mockDraft(recalcMock);
             const char* tag = recalcMock ? "recalc_on" : "recalc_off";
             auto line = [&](const char* what) { return QByteArray(tag) + '_' + what; };
-            print(line("draft").constData(), f.draftMs, "ms");
-            print(line("draft_to_recalculation").constData(), f.draftMs / recalcMs, "x");
-            print(line("picks").constData(), f.picks, "picks");
-            print(line("teams_full").constData(), f.full ? 1 : 0, "flag");
-            print(line("chooser_per_pick").constData(), f.chooserMs, "ms");
-            print(line("engine_pick_per_pick").constData(), f.engineMs, "ms");
-            print(line("window_refresh_per_pick").constData(), f.refreshMs, "ms");
-            print(line("value_refresh_per_pick").constData(), f.valuesMs, "ms");
+            PrintMeasure(line("draft").constData(), f.draftMs, "ms");
+            PrintMeasure(line("draft_to_recalculation").constData(), f.draftMs / recalcMs, "x");
+            PrintMeasure(line("picks").constData(), f.picks, "picks");
+            PrintMeasure(line("teams_full").constData(), f.full ? 1 : 0, "flag");
+            PrintMeasure(line("chooser_per_pick").constData(), f.chooserMs, "ms");
+            PrintMeasure(line("engine_pick_per_pick").constData(), f.engineMs, "ms");
+            PrintMeasure(line("window_refresh_per_pick").constData(), f.refreshMs, "ms");
+            PrintMeasure(line("value_refresh_per_pick").constData(), f.valuesMs, "ms");
             std::fflush(stdout);
         }
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
     }
-    RosterBoard::Unload();
-    for (auto& table : gPlayerTables)
-        table.reset();
-    gLeagueDb.reset();
-    SetSettingsStore(nullptr);
     return 0;
 }

@@ -89,6 +89,8 @@ public:
     void AutoSize(int col1, int col2 = -1);
     using TextMeasurer = std::function<Twips(const QString& text, bool bold)>;
     void SetTextMeasurer(TextMeasurer measurer);
+    // The width AutoSize gives a display text (the installed measurer's, else a fixed one).
+    Twips TextWidth(const QString& text, bool bold) const { return measure(text, bold); }
 
     // Rows
     bool RowHidden(int row) const;

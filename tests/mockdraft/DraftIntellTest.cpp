@@ -11,7 +11,7 @@ namespace {
 TEST(DraftIntellTest, FactorColumnsAndDirections)
 {
     kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    auto table = MockCandidates::NewCompactTable();
+    const PlayerS* table = &MockCandidates::Layout();
     struct Case {
         const char* factor;
         int32_t column;
@@ -43,25 +43,24 @@ TEST(DraftIntellTest, TheListHoldsUndraftedPlayersInFactorOrderWithTheirPlaces)
 {
     MockDraftLeague fixture;
     ASSERT_TRUE(fixture.present());
-    std::unique_ptr<PlayerS> candidates;
-    std::unique_ptr<PlayerS> list;
-    DraftIntell::BuildIntelList(1, QStringLiteral("ADP"), 0, true, candidates, list);
-    ASSERT_GT(list->rows(), 10);
-    const PlayerArray& cells = list->getPlayerArray();
-    for (int32_t r = 1; r < list->rows(); ++r) {
-        EXPECT_LE(cells.Number(r - 1, list->GetADPCol()), cells.Number(r, list->GetADPCol()));
-        EXPECT_LT(cells.Number(r - 1, list->GetRowInFullPlayerArrCol()), cells.Number(r, list->GetRowInFullPlayerArrCol()));
-        EXPECT_FALSE(MockCandidates::IsDrafted(cells.Text(r, list->GetDraftedCol())));
-        EXPECT_FALSE(cells.Text(r, list->GetPlayerNameCol()).contains("Dummy"));
+    MockCandidates candidates;
+    const PlayerS& c = MockCandidates::Layout();
+    const std::vector<DraftIntell::IntelPlace> list = DraftIntell::BuildIntelList(1, QStringLiteral("ADP"), 0, true, candidates);
+    ASSERT_GT(list.size(), 10u);
+    for (size_t r = 1; r < list.size(); ++r) {
+        const int32_t k = list[r].candidate;
+        EXPECT_LE(candidates.Number(list[r - 1].candidate, c.GetADPCol()), candidates.Number(k, c.GetADPCol()));
+        EXPECT_LT(list[r - 1].place, list[r].place);
+        EXPECT_FALSE(MockCandidates::IsDrafted(candidates.Text(k, c.GetDraftedCol())));
+        EXPECT_FALSE(candidates.Text(k, c.GetPlayerNameCol()).contains("Dummy"));
     }
 
-    std::unique_ptr<PlayerS> skipped;
-    DraftIntell::BuildIntelList(1, QStringLiteral("VAM"), 34, true, candidates, skipped);
-    ASSERT_GT(skipped->rows(), 0);
-    const int32_t n = candidates->rows();
-    const PlayerArray& s = skipped->getPlayerArray();
-    EXPECT_GE(s.Number(0, skipped->GetRowInFullPlayerArrCol()), 34);
-    EXPECT_LE(s.Number(skipped->rows() - 1, skipped->GetRowInFullPlayerArrCol()), n - 35);
+    const std::vector<DraftIntell::IntelPlace> skipped =
+        DraftIntell::BuildIntelList(1, QStringLiteral("VAM"), 34, true, candidates);
+    ASSERT_FALSE(skipped.empty());
+    const int32_t n = candidates.rows();
+    EXPECT_GE(skipped.front().place, 34);
+    EXPECT_LE(skipped.back().place, n - 35);
 }
 
 }  // namespace
@@ -71,7 +70,8 @@ namespace {
 TEST(DraftIntellTest, ACompactTableHoldsMoreRecordsThanAPlayerTable)
 {
     kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    auto table = MockCandidates::NewCompactTable();
+    auto table = std::make_unique<PlayerS>();
+    table->SetupDummyArray();
     const int32_t n = PlayerS::recordSlots + 500;
     for (int32_t i = 0; i < n; ++i)
         table->AddPlayerByValue(i + 1, 0, QStringLiteral("P%1").arg(i), QStringLiteral("QB"), i, i, 0, 0, n - i, 0,

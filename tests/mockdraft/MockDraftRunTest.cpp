@@ -251,18 +251,19 @@ TEST(MockDraftRunTest, OpponentsTakeTheLowestAdpAndTheNotFoundRecordIsKnown)
     const ChooserOptions options{QStringLiteral("VAM"), true, true};
     const kv::FastDicPtr counts = DraftModule::GetPositionCounts();
     // Team 1 holds nobody: the first of every undrafted player by ADP fits.
-    auto all = MockCandidates::NewCompactTable();
-    MockCandidates::Collect(*all, false, [](const QString&) { return true; });
-    const IndexVector byAdp = all->SortByField(all->GetADPCol(), true);
-    const int32_t lowest = int32_t(all->getPlayerArray().Number(byAdp[0], all->GetPlayerIdCol()));
+    MockCandidates all;
+    all.Collect(false, [](const QString&) { return true; });
+    const PlayerS& c = MockCandidates::Layout();
+    const IndexVector byAdp = all.SortByField(c.GetADPCol(), true);
+    const int32_t lowest = int32_t(all.Number(byAdp[0], c.GetPlayerIdCol()));
     const BestPlayerType best = BestPlayerChooser::ChooseBestPlayer(1, QStringLiteral("ADP"), options, boxes, counts, caps);
     EXPECT_EQ(best.playerId, lowest);
     EXPECT_GE(best.posInRoster, 0);
     EXPECT_FALSE(best.draftedPos.isEmpty());
 
     const BestPlayerType vam = BestPlayerChooser::ChooseBestPlayer(1, QStringLiteral("VAM"), options, boxes, counts, caps);
-    const IndexVector byVam = all->SortByField(all->GetVAMCol(), false);
-    EXPECT_EQ(vam.playerId, int32_t(all->getPlayerArray().Number(byVam[0], all->GetPlayerIdCol())));
+    const IndexVector byVam = all.SortByField(c.GetVAMCol(), false);
+    EXPECT_EQ(vam.playerId, int32_t(all.Number(byVam[0], c.GetPlayerIdCol())));
 
     for (const char* factor : {"ADP", "VAM"}) {
         const BestPlayerType none = BestPlayerType::NotFound(QString::fromLatin1(factor));
@@ -285,13 +286,14 @@ TEST(MockDraftRunTest, VamBudgetStartsTheUsersWalkAtTheMidTierRank)
     PositionCaps caps;
     StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("0")};
     const ChooserOptions options{QStringLiteral("VAM Budget"), false, true};
-    auto all = MockCandidates::NewCompactTable();
-    MockCandidates::Collect(*all, false, [](const QString&) { return true; });
-    const IndexVector byEffVam = all->SortByField(all->GetEffVAMCol(), false);
+    MockCandidates all;
+    all.Collect(false, [](const QString&) { return true; });
+    const PlayerS& c = MockCandidates::Layout();
+    const IndexVector byEffVam = all.SortByField(c.GetEffVAMCol(), false);
     const BestPlayerType best = BestPlayerChooser::ChooseBestPlayer(mine + 1, QStringLiteral("VAM"), options, boxes,
                                                                     DraftModule::GetPositionCounts(), caps);
     EXPECT_EQ(boxes.midTier, "35") << "rank 0 becomes 35";
-    EXPECT_EQ(best.playerId, int32_t(all->getPlayerArray().Number(byEffVam[34], all->GetPlayerIdCol())));
+    EXPECT_EQ(best.playerId, int32_t(all.Number(byEffVam[34], c.GetPlayerIdCol())));
 }
 
 TEST(MockDraftRunTest, TheWalkTakesEveryPlaceOnceFromTheSkip)

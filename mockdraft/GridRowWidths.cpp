@@ -1,0 +1,35 @@
+#include "mockdraft/GridRowWidths.h"
+
+#include "platform/grid/GridModel.h"
+
+#include <algorithm>
+
+void GridRowWidths::RowRemoved(int row)
+{
+    if (row >= 0 && row < int(widths_.size()))
+        widths_.erase(widths_.begin() + row);
+}
+
+void GridRowWidths::RowChanged(int row)
+{
+    if (row >= 0 && row < int(widths_.size()))
+        widths_[size_t(row)].clear();
+}
+
+void GridRowWidths::Fit(grid::GridModel& grid)
+{
+    widths_.resize(size_t(grid.Rows()));
+    for (int r = 0; r < grid.Rows(); ++r) {
+        std::vector<grid::Twips>& row = widths_[size_t(r)];
+        if (!row.empty())
+            continue;
+        for (int col : columns_)
+            row.push_back(grid.TextWidth(grid.DisplayText(r, col), grid.Style(r, col).bold));
+    }
+    for (size_t j = 0; j < columns_.size(); ++j) {
+        grid::Twips width = 0;
+        for (const std::vector<grid::Twips>& row : widths_)
+            width = std::max(width, row[j]);
+        grid.SetColWidth(columns_[j], std::max(width, grid.ColWidthMin()));
+    }
+}

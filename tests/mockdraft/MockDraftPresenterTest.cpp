@@ -1,0 +1,115 @@
+#include "mockdraft/MockDraftPresenter.h"
+
+#include "MockDraftLeague.h"
+#include "common/Edition.h"
+#include "draft/engine/RosterBoardWindow.h"
+#include "platform/runtime/Convert.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// What a grid shows: every cell's text and look, the column widths, the row count, the scroll
+// and the current cell.
+struct GridShot {
+    std::vector<QString> texts;
+    std::vector<grid::CellStyle> styles;
+    std::vector<grid::Twips> widths;
+    int rows = 0, topRow = 0, row = 0, rowSel = 0;
+    bool operator==(const GridShot&) const = default;
+};
+
+GridShot shot(const grid::GridModel& g)
+{
+    GridShot s{{}, {}, {}, g.Rows(), g.TopRow(), g.Row(), g.RowSel()};
+    for (int c = 0; c < g.Cols(); ++c)
+        s.widths.push_back(g.ColWidth(c));
+    for (int r = 0; r < g.Rows(); ++r) {
+        for (int c = 0; c < g.Cols(); ++c) {
+            s.texts.push_back(g.TextMatrix(r, c));
+            s.styles.push_back(g.Style(r, c));
+        }
+    }
+    return s;
+}
+
+// After the window's refresh of the chosen picks: the intel grid as the run left it against the
+// same grid written from scratch, and both grids' widths against the grids' own sizing. Every pick marks the last row, so that a kept row shows that the
+// run updated the grid instead of refilling it, and scrolls to it.
+class GridCheck : public AppEventListener {
+public:
+    GridCheck(MockDraftPresenter& window, std::set<int> picks) : window_(window), picks_(std::move(picks)) {}
+    void PlayerDraftedEvent(AppEventClass& record) override
+    {
+        grid::GridModel& g = window_.fgIntell();
+        ++pick_;
+        if (picks_.count(pick_)) {
+            bool kept = false;
+            for (int r = 1; r < g.Rows(); ++r)
+                kept = kept || rt::CStr(g.RowData(r)) == QLatin1String("kept");
+            EXPECT_TRUE(kept) << Edition::SportCode().toStdString() << " pick " << pick_;
+            const GridShot updated = shot(g);
+            const GridShot drafted = shot(window_.fgDrafted());
+            // New values make the window write every row again.
+            window_.RecalcCompletedEvent(record);
+            const std::string at = Edition::SportCode().toStdString() + " pick " + std::to_string(pick_);
+            EXPECT_GT(updated.rows, 1) << at;
+            EXPECT_TRUE(updated == shot(g)) << at;
+            // The widths are those the grid's own sizing finds; three columns have fixed widths.
+            for (int c = 0; c < g.Cols(); ++c) {
+                if (g.ColKey(c) == "POS" || g.ColKey(c) == "FP" || g.ColKey(c) == "PLAYER")
+                    continue;
+                g.AutoSize(c);
+                EXPECT_EQ(g.ColWidth(c), updated.widths[size_t(c)]) << at << " " << g.ColKey(c).toStdString();
+            }
+            grid::GridModel& list = window_.fgDrafted();
+            list.AutoSize(0, list.Cols() - 1);
+            EXPECT_EQ(shot(list).widths, drafted.widths) << at << " drafted list";
+            ++checked;
+        }
+        if (g.Rows() > 1) {
+            g.SetRowData(g.Rows() - 1, rt::Variant(QStringLiteral("kept")));
+            // Where a user may have scrolled and clicked meanwhile.
+            g.SetTopRow(g.Rows() - 1);
+            g.SetRow(g.Rows() - 1);
+        }
+    }
+    int checked = 0;
+
+private:
+    MockDraftPresenter& window_;
+    std::set<int> picks_;
+    int pick_ = 0;
+};
+
+TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
+{
+    struct Case {
+        const char* sport;
+        bool recalcMock;
+        std::set<int> picks;
+    };
+    // Early and late picks, the user's among them, several picks in a row between two checks; the
+    // values refreshed after every pick as the shell does it.
+    for (const Case& c : {Case{"FB", false, {2, 3, 12, 13, 40, 97, 140}}, Case{"BB", false, {2, 3, 25, 120}},
+                          Case{"FB", true, {5, 30}}}) {
+        MockDraftLeague fixture(c.sport);
+        ASSERT_TRUE(fixture.present()) << c.sport;
+        AppEventBroadcast values(nullptr, [&](int16_t playerType) {
+            fixture.recalculation.CalcVamRoster(playerType, c.recalcMock,
+                                                InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
+        });
+        SetAppEventRaiser(&values);
+        MockDraftPresenter window;
+        GridCheck check(window, c.picks);
+        window.Load();
+        window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+        window.StartStop();
+        EXPECT_EQ(check.checked, int(c.picks.size())) << c.sport;
+        SetAppEventRaiser(&fixture.broadcast);
+    }
+}
+
+}  // namespace
