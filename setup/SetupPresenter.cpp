@@ -23,6 +23,7 @@
 #include "setup/LeagueFormatting.h"
 #include "setup/LeagueTemplates.h"
 #include "setup/ScoringBoxes.h"
+#include "setup/SetupLinks.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
 #include "setup/SetupSaveRunner.h"
@@ -341,6 +342,11 @@ void SetupPresenter::JumpTabDraftOptions()
     ShowPage(1);
 }
 
+void SetupPresenter::JumpTabGoals()
+{
+    Shared::ShowMessage(QStringLiteral("JumpTabGoals called"));
+}
+
 void SetupPresenter::RunLink(const QString& member)
 {
     static const QHash<QString, int> pages = {{QStringLiteral("mnuLeagueSetup"), 1},
@@ -348,28 +354,11 @@ void SetupPresenter::RunLink(const QString& member)
                                               {QStringLiteral("mnuDraftingOrder"), 3},
                                               {QStringLiteral("mnuAuctionSettings"), 4},
                                               {QStringLiteral("mnuProgramSettings"), 5}};
-    static const QHash<QString, QString> mainMembers = {
-        {QStringLiteral("mnuSos"), QStringLiteral("mnuSos_Click")},
-        {QStringLiteral("mnuIndividualPoints"), QStringLiteral("mnuPlayerWeekly_Click")},
-        {QStringLiteral("mnuScheduleFantasyTeams"), QStringLiteral("mnuWeeklyFantasyTeams_Click")},
-        {QStringLiteral("mnuCreateNew"), QStringLiteral("ShowNewLeague")},
-        {QStringLiteral("mnuSwitch"), QStringLiteral("SwitchLeaguesMenu")},
-        {QStringLiteral("mnuImport"), QStringLiteral("ImportLastYearsLeagues")},
-        {QStringLiteral("mnuProjections"), QStringLiteral("mnuProjections_Click")},
-        {QStringLiteral("mnuMockDraft"), QStringLiteral("mnuMockDraft")},
-        {QStringLiteral("mnuWebUpdate"), QStringLiteral("mnuWebUpdate_Click")},
-        {QStringLiteral("mnuExpandedCheatsheets"), QStringLiteral("mnuExpandedCheatsheet_Click")},
-        {QStringLiteral("mnuCondensedCheatsheets"), QStringLiteral("mnuCondensedCheatsheet_Click")},
-        {QStringLiteral("mnuRosters"), QStringLiteral("mnuRosters_Click")},
-        {QStringLiteral("mnuDraftAdvisor"), QStringLiteral("mnuDraftAdvisor_click")},
-        {QStringLiteral("mnuDraftSummary"), QStringLiteral("mnuDraftSummary_Click")},
-        {QStringLiteral("mnuUpload"), QStringLiteral("mnuUpload")}};
     if (pages.contains(member)) {
         ShowPage(pages.value(member));
         return;
     }
-    if (mainMembers.contains(member) && services_.mainWindowMember)
-        services_.mainWindowMember(mainMembers.value(member));
+    SetupLinks::RunOutside(member, services_);
 }
 
 void SetupPresenter::chkHide_Click(bool ticked)

@@ -4,13 +4,12 @@
 #include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
-#include "setup/MainWindowMembers.h"
+#include "setup/GoalsCtlView.h"
+#include "setup/QtSetupServices.h"
 #include "setup/QtSetupLinks.h"
 #include "setup/SetupPresenter.h"
 #include "setup/TeamSelectorCtlView.h"
-#include "shell/MainModule.h"
 #include "shell/QtWindowFactories.h"
-#include "shell/ShellRecalculation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -22,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -530,15 +530,27 @@ QWidget* frmWizardBB::buildExcludePage()
 QWidget* frmWizardBB::buildGoalsPage()
 {
     auto* frame = new QGroupBox(QStringLiteral("Scoring Goals"), this);
-    auto* layout = new QVBoxLayout(frame);
-    auto* text = new QLabel(QStringLiteral("Choose a goal for each scoring category of your league: the total your team "
-                                           "needs in that category to compete for the title."),
-                            frame);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    layout->addWidget(new QLabel(QStringLiteral("Batters"), frame));
-    layout->addWidget(new QLabel(QStringLiteral("Pitchers"), frame));
-    layout->addStretch();
+    auto* layout = new QGridLayout(frame);
+    auto* text = new QPlainTextEdit(frame);
+    text->setReadOnly(true);
+    text->setPlainText(QStringLiteral(
+        "Goals are your own choice: set for each scoring category the total your team aims to reach. The best goals "
+        "come from the category averages that won your league in past seasons.\n\n"
+        "In a rotisserie league a typical champion reaches about 75% of the maximum points, so a team does not need to "
+        "win every category.\n\n"
+        "During the draft you can follow how close your team comes to its goals on the Impact pane and in the Draft "
+        "Summary."));
+    text->setMaximumHeight(130);
+    layout->addWidget(text, 0, 0, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Batters"), frame), 1, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Pitchers"), frame), 1, 1);
+    auto* goalsCtl1 = new goalsCtl(presenter_.goalsCtl1(), frame);
+    goalsCtl1->setObjectName(QStringLiteral("goalsCtl1"));
+    auto* goalsCtl2 = new goalsCtl(presenter_.goalsCtl2(), frame);
+    goalsCtl2->setObjectName(QStringLiteral("goalsCtl2"));
+    layout->addWidget(goalsCtl1, 2, 0);
+    layout->addWidget(goalsCtl2, 2, 1);
+    layout->setRowStretch(2, 1);
     return frame;
 }
 
@@ -621,12 +633,7 @@ void frmWizardBB::Register()
     if (!Edition::IsBaseball())
         return;
     QtWindowFactories::SetSetupForm([] {
-        SetupServices services;
-        services.mainWindowMember = RunMainWindowMember;
-        services.loadPlayers = [] { MainModule::LoadPlayers(); };
-        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
-        services.pumpEvents = [] { MainModule::PumpEvents(); };
-        auto* window = new frmWizardBB(services);
+        auto* window = new frmWizardBB(ProgramSetupServices());
         GuiUtility::SetQuickDraftSetup(window);
         return CreatedWindow<SetupForm>{window, window};
     });

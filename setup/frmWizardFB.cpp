@@ -9,14 +9,13 @@
 #include "draft/engine/RosterBoardWindow.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmLeagueDialogs.h"
-#include "setup/MainWindowMembers.h"
+#include "setup/QtSetupServices.h"
 #include "setup/QtSetupLinks.h"
 #include "setup/frmSettings.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/MainModule.h"
 #include "shell/QtWindowFactories.h"
-#include "shell/ShellRecalculation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -811,11 +810,7 @@ void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile
 {
     // The baseball edition's own window replaces this one when it registers after it.
     QtWindowFactories::SetSetupForm([] {
-        SetupServices services;
-        services.mainWindowMember = RunMainWindowMember;
-        services.loadPlayers = [] { MainModule::LoadPlayers(); };
-        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
-        services.pumpEvents = [] { MainModule::PumpEvents(); };
+        SetupServices services = ProgramSetupServices();
         services.unloadWeeklyWindows = [] { QtReportWindows::UnloadWeeklyWindows(); };
         auto* window = new frmWizardFB(services);
         GuiUtility::SetQuickDraftSetup(window);

@@ -50,6 +50,17 @@ public:
     void EnableSave(bool enabled) override;
     void Activate() override { presenter_.Activate(); }
     void JumpTabMain() override { presenter_.JumpTabMain(); }
+    // A page jump comes before the first show, which then keeps the page.
+    void JumpTabGoals() override
+    {
+        ensureLoaded();
+        presenter_.JumpTabGoals();
+    }
+    void JumpTabDraftOptions() override
+    {
+        ensureLoaded();
+        presenter_.JumpTabDraftOptions();
+    }
     bool Dirty() const override { return loaded_ && presenter_.Dirty(); }
     void Save() override;
     void ReloadFromObjects() override;
