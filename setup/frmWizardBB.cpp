@@ -541,15 +541,19 @@ QWidget* frmWizardBB::buildGoalsPage()
         "During the draft you can follow how close your team comes to its goals on the Impact pane and in the Draft "
         "Summary."));
     text->setMaximumHeight(130);
-    layout->addWidget(text, 0, 0, 1, 2);
+    layout->addWidget(text, 0, 0, 1, 3);
     layout->addWidget(new QLabel(QStringLiteral("Batters"), frame), 1, 0);
     layout->addWidget(new QLabel(QStringLiteral("Pitchers"), frame), 1, 1);
     auto* goalsCtl1 = new goalsCtl(presenter_.goalsCtl1(), frame);
     goalsCtl1->setObjectName(QStringLiteral("goalsCtl1"));
     auto* goalsCtl2 = new goalsCtl(presenter_.goalsCtl2(), frame);
     goalsCtl2->setObjectName(QStringLiteral("goalsCtl2"));
+    // Two columns of 1500 twips each, with room to drag them wider.
+    for (goalsCtl* goals : {goalsCtl1, goalsCtl2})
+        goals->setFixedWidth(320);
     layout->addWidget(goalsCtl1, 2, 0);
     layout->addWidget(goalsCtl2, 2, 1);
+    layout->setColumnStretch(2, 1);
     layout->setRowStretch(2, 1);
     return frame;
 }
