@@ -17,6 +17,7 @@
 #include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueTemplates.h"
+#include "setup/LeagueValues.h"
 #include "setup/SetupLinks.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
@@ -28,6 +29,10 @@
 
 #include <cmath>
 
+using LeagueValues::sportTable;
+using LeagueValues::leagueText;
+using LeagueValues::leagueNumber;
+using LeagueValues::leagueFlag;
 using SetupNumbers::FormatPositionCount;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
@@ -44,29 +49,6 @@ const QString rotoScoringValue = QStringLiteral("Roto Scoring Value");
 const QString adpChoice = QStringLiteral("ADP - (Not our Ranking!)");
 
 enum ScoreCol { colBatting = 0, colBattingValue, colPitching, colPitchingValue };
-
-QString sportTable(const char* kind)
-{
-    return Edition::SportCode() + QLatin1String(kind);
-}
-
-QString leagueText(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() ? QString() : rt::CStr(value);
-}
-
-double leagueNumber(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() || !rt::IsNumeric(value) ? 0 : rt::CDbl(value);
-}
-
-bool leagueFlag(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return !value.isNull() && rt::IsNumeric(value) && rt::CDbl(value) != 0;
-}
 
 std::vector<ChoiceEntry> entriesOf(const QStringList& texts)
 {

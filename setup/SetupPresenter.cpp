@@ -22,6 +22,7 @@
 #include "players/advScoringParameterList.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/LeagueTemplates.h"
+#include "setup/LeagueValues.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/SetupLinks.h"
 #include "setup/SetupMessage.h"
@@ -43,26 +44,12 @@ const QString auction = QStringLiteral("Auction");
 const char* const groupTags[SetupPresenter::GroupCount] = {"qb", "rb", "wr", "te", "k", "d", "idp"};
 const char* const idpRows[] = {"DL", "LB", "DB"};
 
+using LeagueValues::sportTable;
+using LeagueValues::leagueText;
+using LeagueValues::leagueNumber;
 using SetupNumbers::FormatPositionCount;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
-
-QString sportTable(const char* kind)
-{
-    return Edition::SportCode() + QLatin1String(kind);
-}
-
-QString leagueText(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() ? QString() : rt::CStr(value);
-}
-
-double leagueNumber(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() || !rt::IsNumeric(value) ? 0 : rt::CDbl(value);
-}
 
 }  // namespace
 

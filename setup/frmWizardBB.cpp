@@ -1,18 +1,15 @@
 #include "setup/frmWizardBB.h"
 
 #include "common/Edition.h"
-#include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
 #include "setup/GoalsCtlView.h"
 #include "setup/QtSetupServices.h"
 #include "setup/QtSetupLinks.h"
 #include "setup/SetupPresenter.h"
-#include "setup/TeamSelectorCtlView.h"
 #include "shell/QtWindowFactories.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -24,9 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,12 +73,10 @@ QLineEdit* numberBox(QWidget* parent, int width = 50)
 
 }  // namespace
 
-frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : QWidget(parent), presenter_(std::move(services))
+frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : SetupWindow(std::move(services), parent)
 {
     setWindowTitle(QStringLiteral("League Setup"));
     setObjectName(QStringLiteral("frmWizardBB"));
-    auto* layout = new QVBoxLayout(this);
-    pages_ = new QStackedWidget(this);
     pages_->addWidget(buildMenuPage());
     pages_->addWidget(buildLeaguePage());
     auto framed = [this](const QString& caption, QWidget* inner) {
@@ -92,107 +85,16 @@ frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : QWidget(pare
         box->addWidget(inner);
         return frame;
     };
-    teams_ = new teamSelectorCtl(presenter_.teamSelector(), this);
     pages_->addWidget(framed(QStringLiteral("Fantasy Teams and Budget"), teams_));
-    draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
     pages_->addWidget(framed(QStringLiteral("Draft Order and Keepers"), draftOrder_));
     pages_->addWidget(buildAuctionPage());
     pages_->addWidget(buildExcludePage());
     pages_->addWidget(buildGoalsPage());
     pages_->addWidget(buildSettingsPage());
-    layout->addWidget(pages_, 1);
-
-    auto* buttons = new QHBoxLayout;
-    cmdTop_ = new QPushButton(QStringLiteral("Setup Menu"), this);
-    cmdPrev_ = new QPushButton(QStringLiteral("<< Back"), this);
-    cmdNext_ = new QPushButton(QStringLiteral("Next >>"), this);
-    cmdOk_ = new QPushButton(QStringLiteral("Finish"), this);
-    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
-    buttons->addStretch();
-    for (QPushButton* button : {cmdTop_, cmdPrev_, cmdNext_, cmdOk_})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(cmdTop_, &QPushButton::clicked, this, [this] { presenter_.cmdTop_Click(); });
-    connect(cmdPrev_, &QPushButton::clicked, this, [this] { presenter_.cmdPrev_Click(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { presenter_.cmdNext_Click(); });
-    connect(cmdOk_, &QPushButton::clicked, this, [this] {
-        QtWorkspace::Hide(this);
-        if (!presenter_.cmdOk_Click())
-            QtWorkspace::Show(this);
-    });
+    addWizardButtons();
     // F2 reaches the window before its controls.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    presenter_.SetChangedCallback([this] { sync(); });
-}
-
-frmWizardBB::~frmWizardBB()
-{
-    presenter_.SetChangedCallback({});
-}
-
-void frmWizardBB::ensureLoaded()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    presenter_.Load();
-    draftOrder_->InitDraftOrder();
-    sync();
-}
-
-void frmWizardBB::Show()
-{
-    ensureLoaded();
-    QtWorkspace::Place(this);
-    QtWorkspace::Show(this);
-    presenter_.Activate();
-}
-
-void frmWizardBB::Save()
-{
-    if (loaded_)
-        presenter_.Save();
-}
-
-void frmWizardBB::ReloadFromObjects()
-{
-    if (!loaded_) {
-        ensureLoaded();
-        return;
-    }
-    presenter_.ReloadFromObjects();
-    draftOrder_->InitDraftOrder();
-}
-
-void frmWizardBB::ProgramSettingsChanged()
-{
-    if (loaded_)
-        presenter_.ProgramSettingsChanged();
-}
-
-void frmWizardBB::EnableSave(bool enabled)
-{
-    presenter_.SetEnableSave(enabled);
-    cmdOk_->setEnabled(enabled);
-}
-
-void frmWizardBB::SetChkQuickDraft(int16_t value)
-{
-    presenter_.settings.setValue(ProgramSettingsPage::QuickDraft, value);
-    sync();
-}
-
-void frmWizardBB::closeEvent(QCloseEvent* event)
-{
-    // Only the user's close of this window asks; the window lives as long as the program.
-    if (closingByProgram_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    if (presenter_.QueryUnload())
-        QtWorkspace::Hide(this);
 }
 
 bool frmWizardBB::eventFilter(QObject* watched, QEvent* event)
@@ -610,26 +512,6 @@ QWidget* frmWizardBB::buildSettingsPage()
     layout->addWidget(formatting);
     layout->addStretch();
     return page;
-}
-
-void frmWizardBB::sync()
-{
-    if (syncing_)
-        return;
-    syncing_ = true;
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* child : findChildren<QWidget*>())
-        if (qobject_cast<QSlider*>(child) || qobject_cast<QComboBox*>(child))
-            blockers.push_back(std::make_unique<QSignalBlocker>(child));
-    for (const auto& syncer : syncers_)
-        syncer();
-    pages_->setCurrentIndex(presenter_.CurrentPage());
-    cmdTop_->setVisible(presenter_.TopVisible());
-    cmdPrev_->setEnabled(presenter_.PrevEnabled());
-    cmdNext_->setEnabled(presenter_.NextEnabled());
-    cmdOk_->setEnabled(presenter_.EnableSave());
-    teams_->Refresh();
-    syncing_ = false;
 }
 
 void frmWizardBB::Register()

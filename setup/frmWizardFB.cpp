@@ -1,10 +1,8 @@
 #include "setup/frmWizardFB.h"
 
-#include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
 #include "setup/ScoringBoxes.h"
-#include "setup/TeamSelectorCtlView.h"
 #include "common/AppDefaultsClass.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "reports/QtReportWindows.h"
@@ -19,7 +17,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -35,9 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -102,103 +97,19 @@ const std::initializer_list<MenuLink> scheduleLinks = {
 
 }  // namespace
 
-frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : QWidget(parent), presenter_(std::move(services))
+frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : SetupWindow(std::move(services), parent)
 {
     setWindowTitle(QStringLiteral("Setup"));
     setObjectName(QStringLiteral("frmWizardFB"));
     setMinimumSize(733, 467);  // 11000 by 7000 twips
 
-    auto* layout = new QVBoxLayout(this);
-    pages_ = new QStackedWidget(this);
     pages_->addWidget(buildMenuPage());
     pages_->addWidget(buildLeaguePage());
-    teams_ = new teamSelectorCtl(presenter_.teamSelector(), this);
     pages_->addWidget(teams_);
-    draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
     pages_->addWidget(draftOrder_);
     pages_->addWidget(buildAuctionPage());
     pages_->addWidget(buildSettingsPage());
-    layout->addWidget(pages_, 1);
-
-    auto* buttons = new QHBoxLayout;
-    cmdTop_ = new QPushButton(QStringLiteral("Setup Menu"), this);
-    cmdPrev_ = new QPushButton(QStringLiteral("<< Back"), this);
-    cmdNext_ = new QPushButton(QStringLiteral("Next >>"), this);
-    cmdOk_ = new QPushButton(QStringLiteral("Finish"), this);
-    buttons->addStretch();
-    for (QPushButton* button : {cmdTop_, cmdPrev_, cmdNext_, cmdOk_})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(cmdTop_, &QPushButton::clicked, this, [this] { presenter_.cmdTop_Click(); });
-    connect(cmdPrev_, &QPushButton::clicked, this, [this] { presenter_.cmdPrev_Click(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { presenter_.cmdNext_Click(); });
-    connect(cmdOk_, &QPushButton::clicked, this, [this] {
-        QtWorkspace::Hide(this);
-        if (!presenter_.cmdOk_Click())
-            QtWorkspace::Show(this);
-    });
-
-    presenter_.SetChangedCallback([this] { sync(); });
-}
-
-void frmWizardFB::ensureLoaded()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    presenter_.Load();
-    draftOrder_->InitDraftOrder();
-    sync();
-}
-
-void frmWizardFB::Save()
-{
-    if (loaded_)
-        presenter_.Save();
-}
-
-void frmWizardFB::ReloadFromObjects()
-{
-    if (!loaded_) {
-        ensureLoaded();
-        return;
-    }
-    presenter_.ReloadFromObjects();
-    draftOrder_->InitDraftOrder();
-}
-
-frmWizardFB::~frmWizardFB()
-{
-    presenter_.SetChangedCallback({});
-}
-
-void frmWizardFB::Show()
-{
-    ensureLoaded();
-    QtWorkspace::Place(this);
-    QtWorkspace::Show(this);
-    presenter_.Activate();
-}
-
-void frmWizardFB::EnableSave(bool enabled)
-{
-    presenter_.SetEnableSave(enabled);
-    if (cmdOk_)
-        cmdOk_->setEnabled(enabled);
-}
-
-void frmWizardFB::SetChkQuickDraft(int16_t value)
-{
-    presenter_.settings.setValue(ProgramSettingsPage::QuickDraft, value);
-    sync();
-}
-
-void frmWizardFB::closeEvent(QCloseEvent* event)
-{
-    // Closing hides the window; it lives as long as the program.
-    event->ignore();
-    if (presenter_.QueryUnload())
-        QtWorkspace::Hide(this);
+    addWizardButtons();
 }
 
 void frmWizardFB::keyPressEvent(QKeyEvent* event)
@@ -783,27 +694,6 @@ QWidget* frmWizardFB::buildSettingsPage()
     form->setRowStretch(3, 1);
     layout->addWidget(formatting);
     return page;
-}
-
-void frmWizardFB::sync()
-{
-    if (syncing_)
-        return;
-    syncing_ = true;
-    const QList<QWidget*> children = findChildren<QWidget*>();
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* child : children)
-        if (qobject_cast<QSlider*>(child) || qobject_cast<QTabWidget*>(child) || qobject_cast<QComboBox*>(child))
-            blockers.push_back(std::make_unique<QSignalBlocker>(child));
-    for (const auto& syncer : syncers_)
-        syncer();
-    pages_->setCurrentIndex(presenter_.CurrentPage());
-    cmdTop_->setVisible(presenter_.TopVisible());
-    cmdPrev_->setEnabled(presenter_.PrevEnabled());
-    cmdNext_->setEnabled(presenter_.NextEnabled());
-    cmdOk_->setEnabled(presenter_.EnableSave());
-    teams_->Refresh();
-    syncing_ = false;
 }
 
 void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile)
