@@ -8,9 +8,13 @@
 #include "shell/QtWorkspace.h"
 #include "shell/SetupForm.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -19,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -158,6 +163,44 @@ protected:
         cmdOk_->setEnabled(presenter_.EnableSave());
         teams_->Refresh();
         syncing_ = false;
+    }
+
+    // A program option's check box of the settings page, written by the save.
+    QCheckBox* optionBox(ProgramSettingsPage::Option option, QWidget* frame)
+    {
+        const ProgramSettingsPage::Entry& entry = ProgramSettingsPage::Describe(option);
+        auto* check = new QCheckBox(QString::fromUtf8(entry.caption), frame);
+        check->setObjectName(QLatin1String(entry.box));
+        check->setToolTip(QString::fromUtf8(entry.toolTip));
+        connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
+            presenter_.settings.setValue(option, on ? 1 : 0);
+            presenter_.SetDirty(true);
+        });
+        syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
+        return check;
+    }
+
+    // The "Formatting" frame: the league's decimal places of cheat sheets, projections and reports.
+    QGroupBox* formattingFrame(QWidget* page, const std::array<const char*, 3>& captions)
+    {
+        static const char* const names[] = {"cmbCheatsheetPlaces", "cmbProjectionsPlaces", "cmbReportsPlaces"};
+        auto* formatting = new QGroupBox(QStringLiteral("Formatting"), page);
+        auto* form = new QGridLayout(formatting);
+        for (int k = 0; k < 3; ++k) {
+            auto* combo = new QComboBox(formatting);
+            combo->setObjectName(QLatin1String(names[k]));
+            combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4")});
+            form->addWidget(new QLabel(QLatin1String(captions[size_t(k)]), formatting), k, 0);
+            form->addWidget(combo, k, 1);
+            connect(combo, &QComboBox::activated, this, [this, combo, k] {
+                presenter_.places[size_t(k)] = combo->currentText();
+                presenter_.SetDirty(true);
+            });
+            syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
+        }
+        form->setRowStretch(3, 1);
+        return formatting;
     }
 
     // Closing hides the window; it lives as long as the program.

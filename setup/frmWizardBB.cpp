@@ -470,15 +470,7 @@ QWidget* frmWizardBB::buildSettingsPage()
     const P::Option order[] = {P::QuickDraft,       P::Reserves,         P::PopupCost,  P::Tooltips,
                                P::ColorCheatSheets, P::ColorProjections, P::RecalcMock, P::IncludeReserves};
     for (P::Option option : order) {
-        const P::Entry& entry = P::Describe(option);
-        auto* check = new QCheckBox(QString::fromUtf8(entry.caption), frame);
-        check->setObjectName(QLatin1String(entry.box));
-        check->setToolTip(QString::fromUtf8(entry.toolTip));
-        connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
-            presenter_.settings.setValue(option, on ? 1 : 0);
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
+        QCheckBox* check = optionBox(option, frame);
         if (option == P::QuickDraft) {
             auto* row = new QHBoxLayout;
             row->addWidget(check);
@@ -492,24 +484,7 @@ QWidget* frmWizardBB::buildSettingsPage()
     list->addStretch();
     layout->addWidget(frame);
 
-    auto* formatting = new QGroupBox(QStringLiteral("Formatting"), page);
-    auto* form = new QGridLayout(formatting);
-    const char* const captions[] = {"Cheatsheet $ places", "Projections $ places", "Reports $ places"};
-    const char* const names[] = {"cmbCheatsheetPlaces", "cmbProjectionsPlaces", "cmbReportsPlaces"};
-    for (int k = 0; k < 3; ++k) {
-        auto* combo = new QComboBox(formatting);
-        combo->setObjectName(QLatin1String(names[k]));
-        combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-        form->addWidget(new QLabel(QLatin1String(captions[k]), formatting), k, 0);
-        form->addWidget(combo, k, 1);
-        connect(combo, &QComboBox::activated, this, [this, combo, k] {
-            presenter_.places[size_t(k)] = combo->currentText();
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
-    }
-    form->setRowStretch(3, 1);
-    layout->addWidget(formatting);
+    layout->addWidget(formattingFrame(page, {"Cheatsheet $ places", "Projections $ places", "Reports $ places"}));
     layout->addStretch();
     return page;
 }

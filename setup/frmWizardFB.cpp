@@ -654,17 +654,9 @@ QWidget* frmWizardFB::buildSettingsPage()
     auto* list = new QVBoxLayout(frame);
     for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i) {
         const auto option = ProgramSettingsPage::Option(i);
-        const ProgramSettingsPage::Entry& entry = ProgramSettingsPage::Describe(option);
-        auto* check = new QCheckBox(QString::fromUtf8(entry.caption), frame);
-        check->setObjectName(QLatin1String(entry.box));
-        check->setToolTip(QString::fromUtf8(entry.toolTip));
+        QCheckBox* check = optionBox(option, frame);
         // The recalculation box is kept and saved but not shown here.
         check->setVisible(option != ProgramSettingsPage::RecalcMock);
-        connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
-            presenter_.settings.setValue(option, on ? 1 : 0);
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
         list->addWidget(check);
     }
     auto* week17 = new QCheckBox(QStringLiteral("Exclude Week 17 in Calculations"), frame);
@@ -677,22 +669,8 @@ QWidget* frmWizardFB::buildSettingsPage()
     list->addStretch();
     layout->addWidget(frame);
 
-    auto* formatting = new QGroupBox(QStringLiteral("Formatting"), page);
-    auto* form = new QGridLayout(formatting);
-    const char* const captions[] = {"Cheatsheet decimal places", "Projections decimal places", "Reports decimal places"};
-    for (int k = 0; k < 3; ++k) {
-        auto* combo = new QComboBox(formatting);
-        combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-        form->addWidget(new QLabel(QLatin1String(captions[k]), formatting), k, 0);
-        form->addWidget(combo, k, 1);
-        connect(combo, &QComboBox::activated, this, [this, combo, k] {
-            presenter_.places[size_t(k)] = combo->currentText();
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
-    }
-    form->setRowStretch(3, 1);
-    layout->addWidget(formatting);
+    layout->addWidget(
+        formattingFrame(page, {"Cheatsheet decimal places", "Projections decimal places", "Reports decimal places"}));
     return page;
 }
 
