@@ -273,6 +273,19 @@ TEST_F(BBSetupTest, GoalsFollowThePointsGridAsShownAndTheSaveWritesThem)
     EXPECT_TRUE(categories(batters.fg()).contains(QStringLiteral("1B")));
     EXPECT_FALSE(categories(batters.fg()).contains(QStringLiteral("AVG")));
 
+    // A save that breaks after the goals were written keeps them changed on screen and in no table.
+    league.db().Execute(QStringLiteral("create trigger refuse before update on UpdateStatus begin select "
+                                       "raise(abort, 'refused'); end"));
+    ASSERT_TRUE(batters.fg().EditCell(1, 1));
+    batters.fg().SetEditText(QStringLiteral("45"));
+    ASSERT_TRUE(batters.fg().CommitEdit());
+    EXPECT_FALSE(setup->Save());
+    EXPECT_TRUE(batters.Dirty());
+    EXPECT_EQ(text(QStringLiteral("select goal from BBScoringParameters where parameterName = 'HR' and fantasySystem = "
+                                  "'fantasy'")),
+              QStringLiteral("0"));
+    league.db().Execute(QStringLiteral("drop trigger refuse"));
+
     // The display control lists both systems, its three value columns alike.
     GoalsDisplayPresenter display;
     display.UpdateTeam(3);
