@@ -33,4 +33,6 @@ void QtPaneHost::ShowSetupGoals()
     HourglassScope busy;
     gSetupForm->JumpTabGoals();
     gSetupForm->Show();
+    // In the tabbed workspace a shown window behind the projections needs raising to be seen.
+    gSetupForm->BringToFront();
 }
