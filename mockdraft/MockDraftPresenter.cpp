@@ -742,6 +742,8 @@ void MockDraftPresenter::DraftStyleClicked()
         return;
     HourglassScope busy;
     pumpEvents();
+    gSetupForm->JumpTabDraftOptions();
+    pumpEvents();
     gSetupForm->Show();
     gSetupForm->BringToFront();
     pumpEvents();

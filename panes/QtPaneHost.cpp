@@ -1,6 +1,7 @@
 #include "panes/QtPaneHost.h"
 
 #include "projections/frmProjections.h"
+#include "shell/HourglassScope.h"
 #include "shell/SetupForm.h"
 
 namespace {
@@ -29,6 +30,9 @@ void QtPaneHost::ShowSetupGoals()
 {
     if (!gSetupForm)
         return;
+    HourglassScope busy;
+    gSetupForm->JumpTabGoals();
     gSetupForm->Show();
+    // In the tabbed workspace a shown window behind the projections needs raising to be seen.
     gSetupForm->BringToFront();
 }

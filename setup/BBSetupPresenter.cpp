@@ -17,6 +17,8 @@
 #include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueTemplates.h"
+#include "setup/LeagueValues.h"
+#include "setup/SetupLinks.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
 #include "setup/SetupPresenter.h"
@@ -27,6 +29,10 @@
 
 #include <cmath>
 
+using LeagueValues::sportTable;
+using LeagueValues::leagueText;
+using LeagueValues::leagueNumber;
+using LeagueValues::leagueFlag;
 using SetupNumbers::FormatPositionCount;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
@@ -43,29 +49,6 @@ const QString rotoScoringValue = QStringLiteral("Roto Scoring Value");
 const QString adpChoice = QStringLiteral("ADP - (Not our Ranking!)");
 
 enum ScoreCol { colBatting = 0, colBattingValue, colPitching, colPitchingValue };
-
-QString sportTable(const char* kind)
-{
-    return Edition::SportCode() + QLatin1String(kind);
-}
-
-QString leagueText(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() ? QString() : rt::CStr(value);
-}
-
-double leagueNumber(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() || !rt::IsNumeric(value) ? 0 : rt::CDbl(value);
-}
-
-bool leagueFlag(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return !value.isNull() && rt::IsNumeric(value) && rt::CDbl(value) != 0;
-}
 
 std::vector<ChoiceEntry> entriesOf(const QStringList& texts)
 {
@@ -328,6 +311,9 @@ void BBSetupPresenter::ReloadFromObjects()
     settings.Load();
     places = LeagueFormatting::Load();
     teams_.InitFantasyTeams(this);
+    // The goals follow the stored league, so a save never writes another league's goals.
+    goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
+    goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
     if (!auctionStyle) {
         teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
         teams_.SetBudgetColVisible(false);
@@ -417,30 +403,43 @@ void BBSetupPresenter::ProgramSettingsChanged()
 
 bool BBSetupPresenter::Dirty() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || dirtyRequiresReset_ || dirty_;
+    return SupportsSave() || dirtyRequiresReset_;
 }
 
 bool BBSetupPresenter::DirtyRequiresReset() const
 {
-    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_;
+    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || goals1_.DirtyRequiresReset() ||
+           goals2_.DirtyRequiresReset() || dirtyRequiresReset_;
 }
 
 bool BBSetupPresenter::SupportsSave() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || dirty_;
+    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_;
 }
 
 void BBSetupPresenter::ResetDirty()
 {
     dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
     teams_.ResetDirty();
+    goals1_.ResetDirty();
+    goals2_.ResetDirty();
     draftOrder_.ResetDirty();
 }
 
 void BBSetupPresenter::ShowPage(int page)
 {
     currentPage_ = std::clamp(page, 0, PageCount - 1);
+    // The goals page shows the categories as the points grid counts them now, saved or not.
+    if (currentPage_ == 6)
+        InitGoalsFromScreen();
     notify();
+}
+
+void BBSetupPresenter::InitGoalsFromScreen()
+{
+    const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
+    goals1_.InitGoals(0, system, *GetScreenScoringList());
+    goals2_.InitGoals(1, system, *GetScreenScoringList());
 }
 
 void BBSetupPresenter::RunLink(const QString& member)
@@ -449,27 +448,11 @@ void BBSetupPresenter::RunLink(const QString& member)
                                               {QStringLiteral("mnuDraftingOrder"), 3}, {QStringLiteral("mnuAuctionSettings"), 4},
                                               {QStringLiteral("mnuExclude"), 5},       {QStringLiteral("mnuGoals"), 6},
                                               {QStringLiteral("mnuSettings"), 7}};
-    static const QHash<QString, QString> mainMembers = {
-        {QStringLiteral("mnuCreateNew"), QStringLiteral("ShowNewLeague")},
-        {QStringLiteral("mnuSwitch"), QStringLiteral("SwitchLeaguesMenu")},
-        {QStringLiteral("mnuImport"), QStringLiteral("ImportLastYearsLeagues")},
-        {QStringLiteral("mnuProjections"), QStringLiteral("mnuProjections_Click")},
-        {QStringLiteral("mnuMockDraft"), QStringLiteral("mnuMockDraft")},
-        {QStringLiteral("mnuWebUpdate"), QStringLiteral("mnuWebUpdate_Click")},
-        {QStringLiteral("mnuExpandedCheatsheets"), QStringLiteral("mnuExpandedCheatsheet_Click")},
-        {QStringLiteral("mnuCondensedCheatsheets"), QStringLiteral("mnuCondensedCheatsheet_Click")},
-        {QStringLiteral("mnuRosters"), QStringLiteral("mnuRosters_Click")},
-        {QStringLiteral("mnuDraftIntel"), QStringLiteral("mnuDraftIntel_Click")},
-        {QStringLiteral("mnuDraftAdvisor"), QStringLiteral("mnuDraftAdvisor_click")},
-        {QStringLiteral("mnuDraftSummary"), QStringLiteral("mnuDraftSummary_Click")},
-        {QStringLiteral("mnuMisc"), QStringLiteral("mnuSettings_Click")},
-        {QStringLiteral("mnuUpload"), QStringLiteral("mnuUpload")}};
     if (pages.contains(member)) {
         ShowPage(pages.value(member));
         return;
     }
-    if (mainMembers.contains(member) && services_.mainWindowMember)
-        services_.mainWindowMember(mainMembers.value(member));
+    SetupLinks::RunOutside(member, services_);
 }
 
 void BBSetupPresenter::LeagueChangedEvent()
@@ -1029,6 +1012,7 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
             fg_.SetTextMatrix(row, col, numberOf(value) ? value : QStringLiteral("0"));
         }
     }
+    InitGoalsFromScreen();
     dirty_ = dirtyRequiresReset_ = true;
     notify();
 }
@@ -1044,6 +1028,20 @@ QStringList BBSetupPresenter::GetScreenExcludeTeams() const
             if (cellTrue(fgExclude_, row, col + 1) && !rt::CStr(fgExclude_.CellData(row, col)).isEmpty())
                 teams << rt::CStr(fgExclude_.CellData(row, col));
     return teams;
+}
+
+std::unique_ptr<ScoringParamterList> BBSetupPresenter::GetScreenScoringList() const
+{
+    const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
+    auto list = std::make_unique<ScoringParamterList>([system] { return system; });
+    for (int row = 1; row < fg_.Rows(); ++row)
+        for (int col : {colBattingValue, colPitchingValue})
+            if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>()) {
+                ScoringParameterRef copy = parameter->Copy();
+                copy->setScore(numberOr0(fg_.TextMatrix(row, col)));
+                list->Add(copy);
+            }
+    return list;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1127,12 +1125,26 @@ void BBSetupPresenter::WriteLeague(db::Database& db)
     teams_.UpdateFantasyTeams();
     UpdateDraftOrderControl();
     draftOrder_.UpdateDraftOrder(teams_.GetFantasyTeams(), btnDraftType.caption);
+    goals1_.UpdateGoals(db);
+    goals2_.UpdateGoals(db);
+}
+
+std::function<void()> BBSetupPresenter::UndoFailedWrite()
+{
+    return [this, teams = teams_.Dirty(), batters = goals1_.Dirty(), pitchers = goals2_.Dirty()] {
+        teams_.ForgetNewIds(teams_.RowsGivenNewIds());
+        if (teams)
+            teams_.MarkChanged();
+        if (batters)
+            goals1_.MarkChanged();
+        if (pitchers)
+            goals2_.MarkChanged();
+    };
 }
 
 bool BBSetupPresenter::SaveFromScreen()
 {
-    return SetupSaveRunner::WriteLeague([this](db::Database& db) { WriteLeague(db); }, false,
-                                        [this] { teams_.ForgetNewIds(teams_.RowsGivenNewIds()); }) &&
+    return SetupSaveRunner::WriteLeague([this](db::Database& db) { WriteLeague(db); }, false, UndoFailedWrite()) &&
            (settings.Save(), League().reload(), ScoringList().reload(), ReloadFromObjects(), true);
 }
 
@@ -1153,7 +1165,7 @@ void BBSetupPresenter::SaveLeagueSettings(int16_t& cancel)
     SetupSaveRunner::CloseBoardForReset(reset, services_);
     if (gProjections)
         gProjections->Freeze();
-    const bool teamsDirty = teams_.Dirty();
+    const std::function<void()> undo = UndoFailedWrite();
     const bool written = SetupSaveRunner::WriteLeague(
         [this, reset](db::Database& db) {
             if (reset)
@@ -1164,10 +1176,8 @@ void BBSetupPresenter::SaveLeagueSettings(int16_t& cancel)
                        {rt::DateSerial(1990, 1, 1)});
         },
         reset,
-        [this, teamsDirty] {
-            teams_.ForgetNewIds(teams_.RowsGivenNewIds());
-            if (teamsDirty)
-                teams_.MarkChanged();
+        [undo] {
+            undo();
             League().reload();
             ScoringList().reload();
         });

@@ -3,6 +3,7 @@
 #include "draft/engine/DraftOrderPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
+#include "setup/GoalsPresenter.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/ProgramSettingsPage.h"
 #include "setup/SetupBox.h"
@@ -15,6 +16,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class ScoringParamterList;
 
 // One entry of a choice button: its text, whether it is ticked and whether it can be chosen.
 struct ChoiceEntry {
@@ -129,6 +133,8 @@ public:
     // and reserve, corrected on Yes.
     void CheckPositionMaximums(int16_t& cancel);
     QStringList GetScreenExcludeTeams() const;
+    // The categories of the points grid as shown, as copies carrying the shown scores.
+    std::unique_ptr<ScoringParamterList> GetScreenScoringList() const;
     QStringList ExcludedTeams() const override { return GetScreenExcludeTeams(); }
 
     // Auction and other settings page.
@@ -172,6 +178,10 @@ public:
     const QStringList& TemplateNames() const { return templateNames_; }
     void ApplyLeagueTemplate(const QString& name);
 
+    // Scoring goals page: batters and pitchers.
+    GoalsPresenter& goalsCtl1() { return goals1_; }
+    GoalsPresenter& goalsCtl2() { return goals2_; }
+
     // Program settings page.
     ProgramSettingsPage settings;
     LeagueFormatting::Places places;
@@ -197,6 +207,8 @@ private:
     void LoadLeagueParameters();
     void LoadPositionCounts();
     void LoadScoringGrid();
+    void InitGoalsFromScreen();
+    std::function<void()> UndoFailedWrite();
     void SetScoreColumnType(grid::DataType type);
     void SetDraftTypeChoice(const QString& type);
     void WarnKeepersLost(const QString& what);
@@ -210,6 +222,8 @@ private:
     std::function<void()> changed_;
     TeamSelectorPresenter teams_;
     DraftOrderPresenter draftOrder_;
+    GoalsPresenter goals1_;
+    GoalsPresenter goals2_;
     grid::GridModel fg_;
     grid::GridModel fgExclude_;
     std::unique_ptr<ScoreGridRules> scoreRules_;

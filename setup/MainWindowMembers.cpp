@@ -7,7 +7,7 @@
 void RunMainWindowMember(const QString& member)
 {
     static const QHash<QString, int16_t> ids = {
-        {QStringLiteral("mnuPlayerWeekly_Click"), 233},       {QStringLiteral("mnuWeeklyFantasyTeams_Click"), 234},
+        {QStringLiteral("mnuSos_Click"), 232},                {QStringLiteral("mnuPlayerWeekly_Click"), 233},       {QStringLiteral("mnuWeeklyFantasyTeams_Click"), 234},
         {QStringLiteral("ShowNewLeague"), 235},               {QStringLiteral("SwitchLeaguesMenu"), 148},
         {QStringLiteral("ImportLastYearsLeagues"), 236},      {QStringLiteral("mnuProjections_Click"), 149},
         {QStringLiteral("mnuMockDraft"), 218},                {QStringLiteral("mnuWebUpdate_Click"), 163},

@@ -22,7 +22,9 @@
 #include "players/advScoringParameterList.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/LeagueTemplates.h"
+#include "setup/LeagueValues.h"
 #include "setup/ScoringBoxes.h"
+#include "setup/SetupLinks.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
 #include "setup/SetupSaveRunner.h"
@@ -42,26 +44,12 @@ const QString auction = QStringLiteral("Auction");
 const char* const groupTags[SetupPresenter::GroupCount] = {"qb", "rb", "wr", "te", "k", "d", "idp"};
 const char* const idpRows[] = {"DL", "LB", "DB"};
 
+using LeagueValues::sportTable;
+using LeagueValues::leagueText;
+using LeagueValues::leagueNumber;
 using SetupNumbers::FormatPositionCount;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
-
-QString sportTable(const char* kind)
-{
-    return Edition::SportCode() + QLatin1String(kind);
-}
-
-QString leagueText(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() ? QString() : rt::CStr(value);
-}
-
-double leagueNumber(const char* key)
-{
-    const rt::Variant value = League().val(QLatin1String(key));
-    return value.isNull() || !rt::IsNumeric(value) ? 0 : rt::CDbl(value);
-}
 
 }  // namespace
 
@@ -341,6 +329,11 @@ void SetupPresenter::JumpTabDraftOptions()
     ShowPage(1);
 }
 
+void SetupPresenter::JumpTabGoals()
+{
+    Shared::ShowMessage(QStringLiteral("JumpTabGoals called"));
+}
+
 void SetupPresenter::RunLink(const QString& member)
 {
     static const QHash<QString, int> pages = {{QStringLiteral("mnuLeagueSetup"), 1},
@@ -348,28 +341,11 @@ void SetupPresenter::RunLink(const QString& member)
                                               {QStringLiteral("mnuDraftingOrder"), 3},
                                               {QStringLiteral("mnuAuctionSettings"), 4},
                                               {QStringLiteral("mnuProgramSettings"), 5}};
-    static const QHash<QString, QString> mainMembers = {
-        {QStringLiteral("mnuSos"), QStringLiteral("mnuSos_Click")},
-        {QStringLiteral("mnuIndividualPoints"), QStringLiteral("mnuPlayerWeekly_Click")},
-        {QStringLiteral("mnuScheduleFantasyTeams"), QStringLiteral("mnuWeeklyFantasyTeams_Click")},
-        {QStringLiteral("mnuCreateNew"), QStringLiteral("ShowNewLeague")},
-        {QStringLiteral("mnuSwitch"), QStringLiteral("SwitchLeaguesMenu")},
-        {QStringLiteral("mnuImport"), QStringLiteral("ImportLastYearsLeagues")},
-        {QStringLiteral("mnuProjections"), QStringLiteral("mnuProjections_Click")},
-        {QStringLiteral("mnuMockDraft"), QStringLiteral("mnuMockDraft")},
-        {QStringLiteral("mnuWebUpdate"), QStringLiteral("mnuWebUpdate_Click")},
-        {QStringLiteral("mnuExpandedCheatsheets"), QStringLiteral("mnuExpandedCheatsheet_Click")},
-        {QStringLiteral("mnuCondensedCheatsheets"), QStringLiteral("mnuCondensedCheatsheet_Click")},
-        {QStringLiteral("mnuRosters"), QStringLiteral("mnuRosters_Click")},
-        {QStringLiteral("mnuDraftAdvisor"), QStringLiteral("mnuDraftAdvisor_click")},
-        {QStringLiteral("mnuDraftSummary"), QStringLiteral("mnuDraftSummary_Click")},
-        {QStringLiteral("mnuUpload"), QStringLiteral("mnuUpload")}};
     if (pages.contains(member)) {
         ShowPage(pages.value(member));
         return;
     }
-    if (mainMembers.contains(member) && services_.mainWindowMember)
-        services_.mainWindowMember(mainMembers.value(member));
+    SetupLinks::RunOutside(member, services_);
 }
 
 void SetupPresenter::chkHide_Click(bool ticked)

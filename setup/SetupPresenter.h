@@ -75,6 +75,8 @@ public:
     void LeagueChangedEvent();
     void JumpTabMain() { ShowPage(0); }
     void JumpTabDraftOptions();
+    // The football league has no goals page.
+    void JumpTabGoals();
     QString DraftTypeCaption() const override { return btnDraftType; }
 
     // Pages and navigation.

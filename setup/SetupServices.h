@@ -1,5 +1,7 @@
 #pragma once
 
+#include "online/TeamPageOnline.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,6 +19,8 @@ struct SetupServices {
     // Unloads the two weekly-points windows when they exist.
     std::function<void()> unloadWeeklyWindows;
     std::function<void()> pumpEvents;
+    // The web update window's team upload that "View Online" runs.
+    TeamPageOnline::TeamUploader uploadTeam;
     // The file chooser of the Alt+double-click grid save; an empty answer cancels.
     std::function<QString(const QString& suggestedName)> chooseSaveFile;
     // The folder of the shipped saved-grid files; the program's own folder when empty.

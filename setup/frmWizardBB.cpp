@@ -1,19 +1,15 @@
 #include "setup/frmWizardBB.h"
 
 #include "common/Edition.h"
-#include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
-#include "setup/MainWindowMembers.h"
+#include "setup/GoalsCtlView.h"
+#include "setup/QtSetupServices.h"
 #include "setup/QtSetupLinks.h"
 #include "setup/SetupPresenter.h"
-#include "setup/TeamSelectorCtlView.h"
-#include "shell/MainModule.h"
 #include "shell/QtWindowFactories.h"
-#include "shell/ShellRecalculation.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -22,11 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,12 +73,10 @@ QLineEdit* numberBox(QWidget* parent, int width = 50)
 
 }  // namespace
 
-frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : QWidget(parent), presenter_(std::move(services))
+frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : SetupWindow(std::move(services), parent)
 {
     setWindowTitle(QStringLiteral("League Setup"));
     setObjectName(QStringLiteral("frmWizardBB"));
-    auto* layout = new QVBoxLayout(this);
-    pages_ = new QStackedWidget(this);
     pages_->addWidget(buildMenuPage());
     pages_->addWidget(buildLeaguePage());
     auto framed = [this](const QString& caption, QWidget* inner) {
@@ -92,107 +85,16 @@ frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : QWidget(pare
         box->addWidget(inner);
         return frame;
     };
-    teams_ = new teamSelectorCtl(presenter_.teamSelector(), this);
     pages_->addWidget(framed(QStringLiteral("Fantasy Teams and Budget"), teams_));
-    draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
     pages_->addWidget(framed(QStringLiteral("Draft Order and Keepers"), draftOrder_));
     pages_->addWidget(buildAuctionPage());
     pages_->addWidget(buildExcludePage());
     pages_->addWidget(buildGoalsPage());
     pages_->addWidget(buildSettingsPage());
-    layout->addWidget(pages_, 1);
-
-    auto* buttons = new QHBoxLayout;
-    cmdTop_ = new QPushButton(QStringLiteral("Setup Menu"), this);
-    cmdPrev_ = new QPushButton(QStringLiteral("<< Back"), this);
-    cmdNext_ = new QPushButton(QStringLiteral("Next >>"), this);
-    cmdOk_ = new QPushButton(QStringLiteral("Finish"), this);
-    cmdOk_->setObjectName(QStringLiteral("cmdOk"));
-    buttons->addStretch();
-    for (QPushButton* button : {cmdTop_, cmdPrev_, cmdNext_, cmdOk_})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(cmdTop_, &QPushButton::clicked, this, [this] { presenter_.cmdTop_Click(); });
-    connect(cmdPrev_, &QPushButton::clicked, this, [this] { presenter_.cmdPrev_Click(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { presenter_.cmdNext_Click(); });
-    connect(cmdOk_, &QPushButton::clicked, this, [this] {
-        QtWorkspace::Hide(this);
-        if (!presenter_.cmdOk_Click())
-            QtWorkspace::Show(this);
-    });
+    addWizardButtons();
     // F2 reaches the window before its controls.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
-    presenter_.SetChangedCallback([this] { sync(); });
-}
-
-frmWizardBB::~frmWizardBB()
-{
-    presenter_.SetChangedCallback({});
-}
-
-void frmWizardBB::ensureLoaded()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    presenter_.Load();
-    draftOrder_->InitDraftOrder();
-    sync();
-}
-
-void frmWizardBB::Show()
-{
-    ensureLoaded();
-    QtWorkspace::Place(this);
-    QtWorkspace::Show(this);
-    presenter_.Activate();
-}
-
-void frmWizardBB::Save()
-{
-    if (loaded_)
-        presenter_.Save();
-}
-
-void frmWizardBB::ReloadFromObjects()
-{
-    if (!loaded_) {
-        ensureLoaded();
-        return;
-    }
-    presenter_.ReloadFromObjects();
-    draftOrder_->InitDraftOrder();
-}
-
-void frmWizardBB::ProgramSettingsChanged()
-{
-    if (loaded_)
-        presenter_.ProgramSettingsChanged();
-}
-
-void frmWizardBB::EnableSave(bool enabled)
-{
-    presenter_.SetEnableSave(enabled);
-    cmdOk_->setEnabled(enabled);
-}
-
-void frmWizardBB::SetChkQuickDraft(int16_t value)
-{
-    presenter_.settings.setValue(ProgramSettingsPage::QuickDraft, value);
-    sync();
-}
-
-void frmWizardBB::closeEvent(QCloseEvent* event)
-{
-    // Only the user's close of this window asks; the window lives as long as the program.
-    if (closingByProgram_) {
-        event->accept();
-        return;
-    }
-    event->ignore();
-    if (presenter_.QueryUnload())
-        QtWorkspace::Hide(this);
 }
 
 bool frmWizardBB::eventFilter(QObject* watched, QEvent* event)
@@ -530,15 +432,31 @@ QWidget* frmWizardBB::buildExcludePage()
 QWidget* frmWizardBB::buildGoalsPage()
 {
     auto* frame = new QGroupBox(QStringLiteral("Scoring Goals"), this);
-    auto* layout = new QVBoxLayout(frame);
-    auto* text = new QLabel(QStringLiteral("Choose a goal for each scoring category of your league: the total your team "
-                                           "needs in that category to compete for the title."),
-                            frame);
-    text->setWordWrap(true);
-    layout->addWidget(text);
-    layout->addWidget(new QLabel(QStringLiteral("Batters"), frame));
-    layout->addWidget(new QLabel(QStringLiteral("Pitchers"), frame));
-    layout->addStretch();
+    auto* layout = new QGridLayout(frame);
+    auto* text = new QPlainTextEdit(frame);
+    text->setReadOnly(true);
+    text->setPlainText(QStringLiteral(
+        "Goals are your own choice: set for each scoring category the total your team aims to reach. The best goals "
+        "come from the category averages that won your league in past seasons.\n\n"
+        "In a rotisserie league a typical champion reaches about 75% of the maximum points, so a team does not need to "
+        "win every category.\n\n"
+        "During the draft you can follow how close your team comes to its goals on the Impact pane and in the Draft "
+        "Summary."));
+    text->setMaximumHeight(130);
+    layout->addWidget(text, 0, 0, 1, 3);
+    layout->addWidget(new QLabel(QStringLiteral("Batters"), frame), 1, 0);
+    layout->addWidget(new QLabel(QStringLiteral("Pitchers"), frame), 1, 1);
+    auto* goalsCtl1 = new goalsCtl(presenter_.goalsCtl1(), frame);
+    goalsCtl1->setObjectName(QStringLiteral("goalsCtl1"));
+    auto* goalsCtl2 = new goalsCtl(presenter_.goalsCtl2(), frame);
+    goalsCtl2->setObjectName(QStringLiteral("goalsCtl2"));
+    // Two columns of 1500 twips each, with room to drag them wider.
+    for (goalsCtl* goals : {goalsCtl1, goalsCtl2})
+        goals->setFixedWidth(320);
+    layout->addWidget(goalsCtl1, 2, 0);
+    layout->addWidget(goalsCtl2, 2, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setRowStretch(2, 1);
     return frame;
 }
 
@@ -552,15 +470,7 @@ QWidget* frmWizardBB::buildSettingsPage()
     const P::Option order[] = {P::QuickDraft,       P::Reserves,         P::PopupCost,  P::Tooltips,
                                P::ColorCheatSheets, P::ColorProjections, P::RecalcMock, P::IncludeReserves};
     for (P::Option option : order) {
-        const P::Entry& entry = P::Describe(option);
-        auto* check = new QCheckBox(QString::fromUtf8(entry.caption), frame);
-        check->setObjectName(QLatin1String(entry.box));
-        check->setToolTip(QString::fromUtf8(entry.toolTip));
-        connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
-            presenter_.settings.setValue(option, on ? 1 : 0);
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
+        QCheckBox* check = optionBox(option, frame);
         if (option == P::QuickDraft) {
             auto* row = new QHBoxLayout;
             row->addWidget(check);
@@ -574,46 +484,9 @@ QWidget* frmWizardBB::buildSettingsPage()
     list->addStretch();
     layout->addWidget(frame);
 
-    auto* formatting = new QGroupBox(QStringLiteral("Formatting"), page);
-    auto* form = new QGridLayout(formatting);
-    const char* const captions[] = {"Cheatsheet $ places", "Projections $ places", "Reports $ places"};
-    const char* const names[] = {"cmbCheatsheetPlaces", "cmbProjectionsPlaces", "cmbReportsPlaces"};
-    for (int k = 0; k < 3; ++k) {
-        auto* combo = new QComboBox(formatting);
-        combo->setObjectName(QLatin1String(names[k]));
-        combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-        form->addWidget(new QLabel(QLatin1String(captions[k]), formatting), k, 0);
-        form->addWidget(combo, k, 1);
-        connect(combo, &QComboBox::activated, this, [this, combo, k] {
-            presenter_.places[size_t(k)] = combo->currentText();
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
-    }
-    form->setRowStretch(3, 1);
-    layout->addWidget(formatting);
+    layout->addWidget(formattingFrame(page, {"Cheatsheet $ places", "Projections $ places", "Reports $ places"}));
     layout->addStretch();
     return page;
-}
-
-void frmWizardBB::sync()
-{
-    if (syncing_)
-        return;
-    syncing_ = true;
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* child : findChildren<QWidget*>())
-        if (qobject_cast<QSlider*>(child) || qobject_cast<QComboBox*>(child))
-            blockers.push_back(std::make_unique<QSignalBlocker>(child));
-    for (const auto& syncer : syncers_)
-        syncer();
-    pages_->setCurrentIndex(presenter_.CurrentPage());
-    cmdTop_->setVisible(presenter_.TopVisible());
-    cmdPrev_->setEnabled(presenter_.PrevEnabled());
-    cmdNext_->setEnabled(presenter_.NextEnabled());
-    cmdOk_->setEnabled(presenter_.EnableSave());
-    teams_->Refresh();
-    syncing_ = false;
 }
 
 void frmWizardBB::Register()
@@ -621,12 +494,7 @@ void frmWizardBB::Register()
     if (!Edition::IsBaseball())
         return;
     QtWindowFactories::SetSetupForm([] {
-        SetupServices services;
-        services.mainWindowMember = RunMainWindowMember;
-        services.loadPlayers = [] { MainModule::LoadPlayers(); };
-        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
-        services.pumpEvents = [] { MainModule::PumpEvents(); };
-        auto* window = new frmWizardBB(services);
+        auto* window = new frmWizardBB(ProgramSetupServices());
         GuiUtility::SetQuickDraftSetup(window);
         return CreatedWindow<SetupForm>{window, window};
     });

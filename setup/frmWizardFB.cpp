@@ -1,26 +1,22 @@
 #include "setup/frmWizardFB.h"
 
-#include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
 #include "setup/ScoringBoxes.h"
-#include "setup/TeamSelectorCtlView.h"
 #include "common/AppDefaultsClass.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmLeagueDialogs.h"
-#include "setup/MainWindowMembers.h"
+#include "setup/QtSetupServices.h"
 #include "setup/QtSetupLinks.h"
 #include "setup/frmSettings.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/MainModule.h"
 #include "shell/QtWindowFactories.h"
-#include "shell/ShellRecalculation.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -36,9 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QSlider>
-#include <QStackedWidget>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -103,103 +97,19 @@ const std::initializer_list<MenuLink> scheduleLinks = {
 
 }  // namespace
 
-frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : QWidget(parent), presenter_(std::move(services))
+frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : SetupWindow(std::move(services), parent)
 {
     setWindowTitle(QStringLiteral("Setup"));
     setObjectName(QStringLiteral("frmWizardFB"));
     setMinimumSize(733, 467);  // 11000 by 7000 twips
 
-    auto* layout = new QVBoxLayout(this);
-    pages_ = new QStackedWidget(this);
     pages_->addWidget(buildMenuPage());
     pages_->addWidget(buildLeaguePage());
-    teams_ = new teamSelectorCtl(presenter_.teamSelector(), this);
     pages_->addWidget(teams_);
-    draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
     pages_->addWidget(draftOrder_);
     pages_->addWidget(buildAuctionPage());
     pages_->addWidget(buildSettingsPage());
-    layout->addWidget(pages_, 1);
-
-    auto* buttons = new QHBoxLayout;
-    cmdTop_ = new QPushButton(QStringLiteral("Setup Menu"), this);
-    cmdPrev_ = new QPushButton(QStringLiteral("<< Back"), this);
-    cmdNext_ = new QPushButton(QStringLiteral("Next >>"), this);
-    cmdOk_ = new QPushButton(QStringLiteral("Finish"), this);
-    buttons->addStretch();
-    for (QPushButton* button : {cmdTop_, cmdPrev_, cmdNext_, cmdOk_})
-        buttons->addWidget(button);
-    layout->addLayout(buttons);
-    connect(cmdTop_, &QPushButton::clicked, this, [this] { presenter_.cmdTop_Click(); });
-    connect(cmdPrev_, &QPushButton::clicked, this, [this] { presenter_.cmdPrev_Click(); });
-    connect(cmdNext_, &QPushButton::clicked, this, [this] { presenter_.cmdNext_Click(); });
-    connect(cmdOk_, &QPushButton::clicked, this, [this] {
-        QtWorkspace::Hide(this);
-        if (!presenter_.cmdOk_Click())
-            QtWorkspace::Show(this);
-    });
-
-    presenter_.SetChangedCallback([this] { sync(); });
-}
-
-void frmWizardFB::ensureLoaded()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    presenter_.Load();
-    draftOrder_->InitDraftOrder();
-    sync();
-}
-
-void frmWizardFB::Save()
-{
-    if (loaded_)
-        presenter_.Save();
-}
-
-void frmWizardFB::ReloadFromObjects()
-{
-    if (!loaded_) {
-        ensureLoaded();
-        return;
-    }
-    presenter_.ReloadFromObjects();
-    draftOrder_->InitDraftOrder();
-}
-
-frmWizardFB::~frmWizardFB()
-{
-    presenter_.SetChangedCallback({});
-}
-
-void frmWizardFB::Show()
-{
-    ensureLoaded();
-    QtWorkspace::Place(this);
-    QtWorkspace::Show(this);
-    presenter_.Activate();
-}
-
-void frmWizardFB::EnableSave(bool enabled)
-{
-    presenter_.SetEnableSave(enabled);
-    if (cmdOk_)
-        cmdOk_->setEnabled(enabled);
-}
-
-void frmWizardFB::SetChkQuickDraft(int16_t value)
-{
-    presenter_.settings.setValue(ProgramSettingsPage::QuickDraft, value);
-    sync();
-}
-
-void frmWizardFB::closeEvent(QCloseEvent* event)
-{
-    // Closing hides the window; it lives as long as the program.
-    event->ignore();
-    if (presenter_.QueryUnload())
-        QtWorkspace::Hide(this);
+    addWizardButtons();
 }
 
 void frmWizardFB::keyPressEvent(QKeyEvent* event)
@@ -744,17 +654,9 @@ QWidget* frmWizardFB::buildSettingsPage()
     auto* list = new QVBoxLayout(frame);
     for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i) {
         const auto option = ProgramSettingsPage::Option(i);
-        const ProgramSettingsPage::Entry& entry = ProgramSettingsPage::Describe(option);
-        auto* check = new QCheckBox(QString::fromUtf8(entry.caption), frame);
-        check->setObjectName(QLatin1String(entry.box));
-        check->setToolTip(QString::fromUtf8(entry.toolTip));
+        QCheckBox* check = optionBox(option, frame);
         // The recalculation box is kept and saved but not shown here.
         check->setVisible(option != ProgramSettingsPage::RecalcMock);
-        connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
-            presenter_.settings.setValue(option, on ? 1 : 0);
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
         list->addWidget(check);
     }
     auto* week17 = new QCheckBox(QStringLiteral("Exclude Week 17 in Calculations"), frame);
@@ -767,55 +669,16 @@ QWidget* frmWizardFB::buildSettingsPage()
     list->addStretch();
     layout->addWidget(frame);
 
-    auto* formatting = new QGroupBox(QStringLiteral("Formatting"), page);
-    auto* form = new QGridLayout(formatting);
-    const char* const captions[] = {"Cheatsheet decimal places", "Projections decimal places", "Reports decimal places"};
-    for (int k = 0; k < 3; ++k) {
-        auto* combo = new QComboBox(formatting);
-        combo->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-        form->addWidget(new QLabel(QLatin1String(captions[k]), formatting), k, 0);
-        form->addWidget(combo, k, 1);
-        connect(combo, &QComboBox::activated, this, [this, combo, k] {
-            presenter_.places[size_t(k)] = combo->currentText();
-            presenter_.SetDirty(true);
-        });
-        syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
-    }
-    form->setRowStretch(3, 1);
-    layout->addWidget(formatting);
+    layout->addWidget(
+        formattingFrame(page, {"Cheatsheet decimal places", "Projections decimal places", "Reports decimal places"}));
     return page;
-}
-
-void frmWizardFB::sync()
-{
-    if (syncing_)
-        return;
-    syncing_ = true;
-    const QList<QWidget*> children = findChildren<QWidget*>();
-    std::vector<std::unique_ptr<QSignalBlocker>> blockers;
-    for (QWidget* child : children)
-        if (qobject_cast<QSlider*>(child) || qobject_cast<QTabWidget*>(child) || qobject_cast<QComboBox*>(child))
-            blockers.push_back(std::make_unique<QSignalBlocker>(child));
-    for (const auto& syncer : syncers_)
-        syncer();
-    pages_->setCurrentIndex(presenter_.CurrentPage());
-    cmdTop_->setVisible(presenter_.TopVisible());
-    cmdPrev_->setEnabled(presenter_.PrevEnabled());
-    cmdNext_->setEnabled(presenter_.NextEnabled());
-    cmdOk_->setEnabled(presenter_.EnableSave());
-    teams_->Refresh();
-    syncing_ = false;
 }
 
 void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile)
 {
     // The baseball edition's own window replaces this one when it registers after it.
     QtWindowFactories::SetSetupForm([] {
-        SetupServices services;
-        services.mainWindowMember = RunMainWindowMember;
-        services.loadPlayers = [] { MainModule::LoadPlayers(); };
-        services.recalculate = [] { ShellRecalculation::FullRecalc(); };
-        services.pumpEvents = [] { MainModule::PumpEvents(); };
+        SetupServices services = ProgramSetupServices();
         services.unloadWeeklyWindows = [] { QtReportWindows::UnloadWeeklyWindows(); };
         auto* window = new frmWizardFB(services);
         GuiUtility::SetQuickDraftSetup(window);

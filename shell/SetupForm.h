@@ -11,6 +11,10 @@ public:
     virtual void Activate() = 0;
     // Opens the first page of its menu.
     virtual void JumpTabMain() = 0;
+    // Turn to the scoring goals page and to the draft options, for the panes and the mock draft
+    // to show the window there. Neither shows the window.
+    virtual void JumpTabGoals() {}
+    virtual void JumpTabDraftOptions() {}
     // Unsaved changes.
     virtual bool Dirty() const = 0;
     virtual void Save() = 0;

@@ -1,7 +1,10 @@
 #include "setup/BBSetupPresenter.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/MemorySettingsStore.h"
+#include "common/Shared.h"
 #include "draft/DemoDraftLeague.h"
+#include "setup/GoalsDisplayPresenter.h"
 #include "setup/SetupMessage.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +45,35 @@ protected:
             setup->txtPositionCap_Change(i, QLatin1String(max));
     }
     QString maxOf(const char* position) const { return setup->positions[size_t(slot(position))].max.text; }
+    QString text(const QString& sql)
+    {
+        db::Recordset rs = league.db().OpenRecordset(sql);
+        return rs.Eof() ? QStringLiteral("<none>") : rt::CStr(rs[0]);
+    }
+    // The categories of a goals grid.
+    static QStringList categories(grid::GridModel& grid)
+    {
+        QStringList names;
+        for (int row = 1; row < grid.Rows(); ++row)
+            names << grid.TextMatrix(row, 0);
+        return names;
+    }
+    // The value cell of a category of the points grid.
+    std::pair<int, int> scoreCell(const char* name) const
+    {
+        grid::GridModel& fg = setup->fg();
+        for (int row = 1; row < fg.Rows(); ++row)
+            for (int col : {1, 3})
+                if (const auto parameter = fg.CellData(row, col).objectAs<ScoringParameter>())
+                    if (parameter->parameterName() == QLatin1String(name))
+                        return {row, col};
+        return {-1, -1};
+    }
+    QString scoreOf(const char* name) const
+    {
+        const auto [row, col] = scoreCell(name);
+        return row < 0 ? QStringLiteral("<none>") : setup->fg().TextMatrix(row, col);
+    }
 
     DemoDraftLeague league{"BB"};
     std::unique_ptr<BBSetupPresenter> setup;
@@ -205,6 +237,171 @@ TEST_F(BBSetupTest, SaveWritesTheLeagueAndAFailingStatementChangesNoTable)
     EXPECT_TRUE(setup->Dirty());
     EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("8"));
     EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("The league settings could not be saved: ")));
+}
+
+TEST_F(BBSetupTest, GoalsFollowThePointsGridAsShownAndTheSaveWritesThem)
+{
+    GoalsPresenter& batters = setup->goalsCtl1();
+    GoalsPresenter& pitchers = setup->goalsCtl2();
+    EXPECT_EQ(categories(batters.fg()), QStringList({"HR", "SB", "RBI", "R", "AVG"}));
+    EXPECT_FALSE(categories(pitchers.fg()).isEmpty());
+
+    // An unsaved score on page 1 counts on the goals page.
+    const auto [row, col] = scoreCell("AB");
+    setup->fg().SetTextMatrix(row, col, QStringLiteral("1"));
+    setup->RunLink(QStringLiteral("mnuGoals"));
+    EXPECT_EQ(setup->CurrentPage(), 6);
+    EXPECT_EQ(categories(batters.fg()), QStringList({"AB", "HR", "SB", "RBI", "R", "AVG"}));
+
+    ASSERT_TRUE(batters.fg().EditCell(2, 1));
+    batters.fg().SetEditText(QStringLiteral("300"));
+    ASSERT_TRUE(batters.fg().CommitEdit());
+    EXPECT_TRUE(setup->SupportsSave());
+    EXPECT_FALSE(setup->DirtyRequiresReset());
+    EXPECT_TRUE(setup->Save());
+    EXPECT_EQ(text(QStringLiteral("select goal from BBScoringParameters where parameterName = 'HR' and fantasySystem = 'roto'")),
+              QStringLiteral("300"));
+    EXPECT_EQ(text(QStringLiteral("select goal from BBScoringParameters where parameterName = 'HR' and fantasySystem = "
+                                  "'fantasy'")),
+              QStringLiteral("0"));
+    EXPECT_FALSE(setup->Dirty());
+
+    // The system chosen on screen decides the rows, each time the page opens.
+    setup->tbtnFantasy_Click();
+    setup->JumpTabGoals();
+    EXPECT_EQ(categories(batters.fg()).first(), QStringLiteral("HR"));
+    EXPECT_TRUE(categories(batters.fg()).contains(QStringLiteral("1B")));
+    EXPECT_FALSE(categories(batters.fg()).contains(QStringLiteral("AVG")));
+
+    // A save that breaks after the goals were written keeps them changed on screen and in no table.
+    league.db().Execute(QStringLiteral("create trigger refuse before update on UpdateStatus begin select "
+                                       "raise(abort, 'refused'); end"));
+    ASSERT_TRUE(batters.fg().EditCell(1, 1));
+    batters.fg().SetEditText(QStringLiteral("45"));
+    ASSERT_TRUE(batters.fg().CommitEdit());
+    EXPECT_FALSE(setup->Save());
+    EXPECT_TRUE(batters.Dirty());
+    EXPECT_EQ(text(QStringLiteral("select goal from BBScoringParameters where parameterName = 'HR' and fantasySystem = "
+                                  "'fantasy'")),
+              QStringLiteral("0"));
+    league.db().Execute(QStringLiteral("drop trigger refuse"));
+
+    // The display control lists both systems, its three value columns alike.
+    GoalsDisplayPresenter display;
+    display.UpdateTeam(3);
+    EXPECT_EQ(categories(display.fgGoalsBatter()).count(QStringLiteral("HR")), 2);
+    const int hr = int(categories(display.fgGoalsBatter()).lastIndexOf(QStringLiteral("HR"))) + 1;
+    for (int c = 1; c < 4; ++c)
+        EXPECT_EQ(display.fgGoalsBatter().TextMatrix(hr, c), QStringLiteral("300")) << c;
+    EXPECT_EQ(display.fgGoalsPitcher().TextMatrix(0, 3), QStringLiteral("% Complete"));
+}
+
+TEST_F(BBSetupTest, ATemplateFillsThePagesFromItsRowsAndZeroesWhatItLacks)
+{
+    league.db().Execute(QStringLiteral("alter table LeagueTemplates add column [Tiny] text;"
+                                       "delete from LeagueTemplates where parameterName = '1B'"));
+    const struct {
+        const char* parameter;
+        const char* value;
+    } rows[] = {{"fantasySystem", "0"}, {"numberTeams", "10"}, {"C", "3"}, {"b-HR", "1"}, {"p-W", "1"}, {"OF", "x"}};
+    for (const auto& row : rows)
+        league.db().Execute(QStringLiteral("update LeagueTemplates set [Tiny] = ? where parameterName = ?"),
+                            {row.value, row.parameter});
+    const QString firstBase = setup->positions[size_t(slot("1B"))].start.text;
+    setup->Load();
+    setup->Activate();
+    ASSERT_TRUE(setup->TemplateNames().contains(QStringLiteral("Tiny")));
+    setup->cmbLeague_Change(QStringLiteral("NL"));
+    setup->ApplyLeagueTemplate(QStringLiteral("Tiny"));
+
+    EXPECT_EQ(setup->btnLeagueTemplate, QStringLiteral("Tiny"));
+    EXPECT_EQ(setup->positions[size_t(slot("C"))].start.text, QStringLiteral("3"));
+    EXPECT_EQ(setup->positions[size_t(slot("1B"))].start.text, firstBase);
+    for (const PositionRow& row : setup->positions) {
+        if (row.max.enabled && !row.max.tag.isEmpty()) {
+            EXPECT_EQ(row.max.text, QStringLiteral("12")) << row.max.tag.toStdString();
+        }
+    }
+    EXPECT_EQ(setup->cmbLeague, QStringLiteral("NL"));
+    EXPECT_FALSE(setup->fantasySelected);
+    // No budget row empties the box, whose own check then puts in its fallback.
+    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("5"));
+    EXPECT_EQ(setup->btnDraftType.caption, QStringLiteral("Serpentine"));
+    EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("10"));
+    EXPECT_EQ(setup->teamSelector().GetCurrentCount(), 10);
+    const struct {
+        const char* category;
+        const char* shown;
+    } scores[] = {{"HR", "1"}, {"RBI", "0"}, {"AVG", "0"}, {"W", "1"}, {"ERA", "0"}};
+    for (const auto& score : scores)
+        EXPECT_EQ(scoreOf(score.category), QLatin1String(score.shown)) << score.category;
+    EXPECT_EQ(categories(setup->goalsCtl1().fg()), QStringList({"HR"}));
+    EXPECT_EQ(categories(setup->goalsCtl2().fg()), QStringList({"W"}));
+    EXPECT_TRUE(setup->Dirty());
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+}
+
+TEST_F(BBSetupTest, SaveKeepsTheCapsOfNAMaxBoxesAndStoresCaseOnlyExclusionsOnce)
+{
+    league.db().Execute(QStringLiteral("update BBPositionParameters set maxAllowedCap = 7 where positionName = 'U'"));
+    set("U", "2", nullptr);
+    set("C", "2", "4");
+    EXPECT_EQ(maxOf("U"), QStringLiteral("N/A"));
+    grid::GridModel& exclude = setup->fgExclude();
+    const QString team = rt::CStr(exclude.CellData(1, 0));
+    exclude.SetCellData(2, 0, rt::Variant(team.toLower()));
+    exclude.SetTextMatrix(1, 1, QStringLiteral("True"));
+    exclude.SetTextMatrix(2, 1, QStringLiteral("True"));
+    setup->SetDirty(true);
+    ASSERT_TRUE(setup->Save());
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed || '/' || maxAllowedCap from BBPositionParameters where positionName = 'U'")),
+              QStringLiteral("2.0/7.0"));
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed || '/' || maxAllowedCap from BBPositionParameters where positionName = 'C'")),
+              QStringLiteral("2.0/4.0"));
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from ExcludeTeams")), 1);
+    EXPECT_EQ(text(QStringLiteral("select teamName from ExcludeTeams")), team.toUpper());
+}
+
+// Records the keys written, in order.
+class RecordingSettings : public MemorySettingsStore {
+public:
+    void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) override
+    {
+        written << key;
+        MemorySettingsStore::SaveSetting(appName, section, key, value);
+    }
+    QStringList written;
+};
+
+TEST_F(BBSetupTest, ProgramSettingsShowTheirDefaultsAndAreWrittenInTheirOrderWithTheFormatting)
+{
+    RecordingSettings store;
+    SetSettingsStore(&store);
+    setup->ReloadFromObjects();
+    using P = ProgramSettingsPage;
+    const struct {
+        P::Option option;
+        int16_t shown;
+    } defaults[] = {{P::PopupCost, 1},        {P::Tooltips, 1},         {P::Reserves, 0},   {P::QuickDraft, 0},
+                    {P::ColorCheatSheets, 1}, {P::ColorProjections, 1}, {P::RecalcMock, 1}, {P::IncludeReserves, 1}};
+    for (const auto& d : defaults)
+        EXPECT_EQ(setup->settings.value(d.option), d.shown) << d.option;
+
+    setup->settings.setValue(P::Reserves, 1);
+    setup->places[0] = QStringLiteral("2");
+    setup->SetDirty(true);
+    EXPECT_TRUE(setup->Save());
+    const QStringList order = {"PopupCost",       "Tooltips",         "Reserves",   "QuickDraft",
+                               "ColorCheatSheets1", "ColorProjections", "RecalcMock", "IncludeReserves"};
+    QStringList options;
+    for (const QString& key : store.written)
+        if (order.contains(key))
+            options << key;
+    EXPECT_EQ(options, order);
+    EXPECT_EQ(store.GetSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("Reserves")), QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("select formatDigits from Formatting where fieldName = 'cheatsheetDollarPlaces'")),
+              QStringLiteral("2"));
+    SetSettingsStore(nullptr);
 }
 
 }  // namespace

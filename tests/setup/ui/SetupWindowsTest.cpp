@@ -156,4 +156,24 @@ TEST_F(BaseballSetupWindowTest, EightPagesOnTheDemoLeagueLinksAndFinishWritesThe
     EXPECT_FALSE(window.Dirty());
 }
 
+TEST_F(BaseballSetupWindowTest, AJumpToTheGoalsPageBeforeTheFirstShowIsKeptByTheShow)
+{
+    DemoDraftLeague league("BB");
+    ASSERT_TRUE(league.present());
+    frmWizardBB window{SetupServices{}};
+    window.resize(1500, 950);
+    window.JumpTabGoals();
+    EXPECT_FALSE(window.IsVisible());
+    window.Show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.pages()->currentIndex(), 6);
+    ASSERT_NE(window.findChild<QWidget*>(QStringLiteral("goalsCtl1")), nullptr);
+    ASSERT_NE(window.findChild<QWidget*>(QStringLiteral("goalsCtl2")), nullptr);
+    EXPECT_GT(window.presenter().goalsCtl1().fg().Rows(), 1);
+    EXPECT_GT(window.presenter().goalsCtl2().fg().Rows(), 1);
+    const QByteArray folder = qgetenv("SETUP_SHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/bb-page6.png"));
+}
+
 }  // namespace

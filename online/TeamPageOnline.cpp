@@ -1,0 +1,51 @@
+#include "online/TeamPageOnline.h"
+
+#include "common/Edition.h"
+#include "common/ProgramSettings.h"
+#include "common/SettingsStore.h"
+#include "common/Shared.h"
+#include "league/LeagueModule.h"
+#include "platform/runtime/Convert.h"
+#include "platform/xlsx/DocumentOpener.h"
+
+namespace TeamPageOnline {
+
+namespace {
+
+bool connectedOnce()
+{
+    const QString value = Settings().GetSetting(QStringLiteral("Quorvantel") + Edition::SportCode() + Edition::SeasonText(),
+                                                QStringLiteral("Settings"), QStringLiteral("connectedOnce"),
+                                                QStringLiteral("False"));
+    const std::optional<double> number = rt::TextNumber(value);
+    return number && *number != 0;
+}
+
+void inform(const QString& text)
+{
+    Shared::ShowMessage(text, 0, {}, {}, 0, Shared::vbInformation);
+}
+
+}  // namespace
+
+QString TeamPageAddress(int16_t webTeamNo)
+{
+    const QString page = Edition::IsBaseball() ? QStringLiteral("/bbsite/home.php") : QStringLiteral("/fbsite/home.php");
+    return ProgramSettings::SiteAddress() + page + QStringLiteral("?changeFTeam=") + QString::number(webTeamNo);
+}
+
+void mnuUpload(const TeamUploader& upload)
+{
+    // The query only tells whether the team has players; the upload builds its own.
+    if (LeagueModule::BuildTeamUploadQuery(QStringLiteral("dummy")).isEmpty()) {
+        inform(QStringLiteral("You haven't added any players to your team yet"));
+        return;
+    }
+    const std::optional<int16_t> webTeamNo = upload ? upload(connectedOnce()) : std::nullopt;
+    if (webTeamNo)
+        Documents().OpenDocument(TeamPageAddress(*webTeamNo));
+    else
+        inform(QStringLiteral("There was an error uploading your team, try using the menu option Online->Upload My Team"));
+}
+
+}  // namespace TeamPageOnline

@@ -1,0 +1,106 @@
+#include "setup/GoalsPresenter.h"
+
+#include "common/Edition.h"
+#include "platform/database/Database.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
+#include "players/ScoringParameter.h"
+#include "players/ScoringParamterList.h"
+
+namespace {
+
+constexpr grid::OleColor parameterBack = grid::Rgb(255, 153, 0);
+constexpr grid::OleColor titleBack = grid::Rgb(0, 128, 128);
+constexpr grid::OleColor titleFore = grid::Rgb(255, 255, 153);
+
+bool isNumber(const QString& text)
+{
+    return rt::IsNumeric(rt::Variant(text));
+}
+
+}  // namespace
+
+GoalsPresenter::GoalsPresenter()
+{
+    fg_.SetFixedRows(1);
+    fg_.SetFixedCols(0);
+    fg_.SetCols(2);
+    fg_.SetRows(1);
+    fg_.AddListener(this);
+}
+
+GoalsPresenter::~GoalsPresenter()
+{
+    fg_.RemoveListener(this);
+}
+
+void GoalsPresenter::InitGoals(int16_t playerType, const QString& fantasySystem, const ScoringParamterList& list)
+{
+    fg_.SetCols(2);
+    m_playerType = playerType;
+    fantasySystem_ = fantasySystem;
+    fg_.SetRows(1);
+    fg_.SetTextMatrix(0, colParameter, QStringLiteral("Parameter"));
+    fg_.SetTextMatrix(0, colGoal, QStringLiteral("Goal"));
+    fg_.SetColWidth(colParameter, 1500);
+    fg_.SetColWidth(colGoal, 1500);
+    fg_.Options().AllowUserResizing = 1;
+    const QString type = QString::number(playerType);
+    for (const auto& entry : list.list()) {
+        const auto parameter = entry.item.objectAs<ScoringParameter>();
+        if (!parameter || parameter->score() == 0 || parameter->positionCategoryId() != type ||
+            parameter->fantasySystem() != fantasySystem)
+            continue;
+        const int row = fg_.Rows();
+        fg_.SetRows(row + 1);
+        fg_.SetTextMatrix(row, colParameter, parameter->parameterName());
+        fg_.SetTextMatrix(row, colGoal, rt::Format(rt::Variant(parameter->goal()), parameter->GoalFormat()));
+        fg_.SetRowData(row, rt::Variant(parameter->goal()));
+    }
+    fg_.Options().Editable = 2;
+    FormatGoalsGrid();
+}
+
+void GoalsPresenter::FormatGoalsGrid()
+{
+    using grid::CellSetting;
+    const int lastRow = fg_.Rows() - 1;
+    fg_.SetCell(CellSetting::Alignment, 0, colParameter, lastRow, colGoal, rt::Variant(int32_t(grid::alignCenterCenter)));
+    fg_.SetCell(CellSetting::FontBold, 0, colParameter, lastRow, colParameter, rt::Variant(true));
+    fg_.SetCell(CellSetting::BackColor, 0, colParameter, lastRow, colParameter, rt::Variant(int32_t(parameterBack)));
+    // The title row's colours go on last, over the first column's.
+    fg_.SetCell(CellSetting::FontBold, 0, colParameter, 0, colGoal, rt::Variant(true));
+    fg_.SetCell(CellSetting::BackColor, 0, colParameter, 0, colGoal, rt::Variant(int32_t(titleBack)));
+    fg_.SetCell(CellSetting::ForeColor, 0, colParameter, 0, colGoal, rt::Variant(int32_t(titleFore)));
+}
+
+void GoalsPresenter::BeforeEdit(int row, int col, bool& cancel)
+{
+    if (row < 1 || col != colGoal) {
+        cancel = true;
+        return;
+    }
+    fg_.SetCellData(row, col, rt::Variant(fg_.TextMatrix(row, col)));
+}
+
+void GoalsPresenter::AfterEdit(int row, int col)
+{
+    // A text that is no number quietly gives way to the goal it replaced.
+    if (!isNumber(fg_.TextMatrix(row, col)))
+        fg_.SetTextMatrix(row, col, rt::CStr(fg_.CellData(row, col)));
+    dirty_ = true;
+}
+
+void GoalsPresenter::UpdateGoals(db::Database& db)
+{
+    const QString sql = QStringLiteral("update ") + Edition::SportCode() +
+                        QStringLiteral("ScoringParameters set goal=? where parameterName=? AND positionCategoryId =? "
+                                       "AND fantasySystem=?");
+    for (int row = 1; row < fg_.Rows(); ++row) {
+        // A goal whose format shows it as no number ("50%") is written back as it was loaded.
+        const QString goal = fg_.TextMatrix(row, colGoal);
+        const double value = isNumber(goal) ? rt::CDbl(rt::Variant(goal)) : rt::CDbl(fg_.RowData(row));
+        db.Execute(sql, {value, fg_.TextMatrix(row, colParameter), int32_t(m_playerType), fantasySystem_});
+    }
+    ResetDirty();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/grid/GridListener.h"
+#include "platform/grid/GridModel.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class ScoringParamterList;
+namespace db {
+class Database;
+}
+
+// The logic of the scoring goals control: one player type's counted categories with their goals
+// in a two-column grid (category, goal), goals edited as numbers only and written back to the
+// league's scoring parameters.
+class GoalsPresenter : public grid::GridListener {
+public:
+    enum Column { colParameter = 0, colGoal };
+
+    GoalsPresenter();
+    ~GoalsPresenter() override;
+    GoalsPresenter(const GoalsPresenter&) = delete;
+    GoalsPresenter& operator=(const GoalsPresenter&) = delete;
+
+    grid::GridModel& fg() { return fg_; }
+    const grid::GridModel& fg() const { return fg_; }
+
+    void ResetDirty() { dirty_ = dirtyRequiresReset_ = false; }
+    // Gives back the edit flag of a save that failed after this control had written.
+    void MarkChanged() { dirty_ = true; }
+    bool Dirty() const { return dirty_ || dirtyRequiresReset_; }
+    // Goal edits never invalidate the draft.
+    bool DirtyRequiresReset() const { return dirtyRequiresReset_; }
+
+    // One row per category of the list with a score, of the player type (0 batters, 1
+    // pitchers) and of the fantasy system, in list order. The change flags stay as they are.
+    void InitGoals(int16_t playerType, const QString& fantasySystem, const ScoringParamterList& list);
+    // Writes every row's goal to the categories of the player type and fantasy system the grid
+    // was built for, then clears the flags. The caller owns the transaction; a failing statement
+    // reaches it with the rows after it unwritten.
+    void UpdateGoals(db::Database& db);
+
+    void BeforeEdit(int row, int col, bool& cancel) override;
+    void AfterEdit(int row, int col) override;
+
+private:
+    void FormatGoalsGrid();
+
+    grid::GridModel fg_;
+    int16_t m_playerType = 0;
+    QString fantasySystem_;
+    bool dirty_ = false;
+    bool dirtyRequiresReset_ = false;
+};

@@ -1,0 +1,171 @@
+#include "setup/GoalsPresenter.h"
+
+#include "league/EditionFixture.h"
+#include "platform/database/Database.h"
+#include "platform/database/Recordset.h"
+#include "platform/runtime/Convert.h"
+#include "players/ScoringParamterList.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Category {
+    int16_t id;
+    const char* name;
+    const char* type;
+    const char* system;
+    double score;
+    double goal;
+    const char* format;
+};
+
+// Batting and pitching categories of both systems: some do not count, one shows its goal as a
+// share, one has no format.
+const Category categories[] = {
+    {1, "HR", "0", "roto", 1, 250, "#"},       {2, "AVG", "0", "roto", 1, 0.275, "#.000"},
+    {3, "AB", "0", "roto", 0, 0, "#"},         {4, "SB", "0", "fantasy", 2, 140, "#"},
+    {5, "W", "1", "roto", 1, 90, "#,##0"},     {6, "WHIP", "1", "roto", 1, 1.2, ""},
+    {7, "SV%", "1", "roto", 1, 0.8, "0%"},     {8, "K", "1", "fantasy", 1, 1300, "#"},
+};
+
+class GoalsPresenterTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database = db::Database::Create(dir.filePath(QStringLiteral("goals.db")));
+        database->Execute(QStringLiteral("create table BBScoringParameters (parameterName text, positionCategoryId "
+                                         "integer, fantasySystem text, goal real)"));
+        for (const Category& c : categories) {
+            database->Execute(QStringLiteral("insert into BBScoringParameters values (?, ?, ?, ?)"),
+                              {QString::fromLatin1(c.name), int32_t(QByteArray(c.type).toInt()),
+                               QString::fromLatin1(c.system), c.goal});
+            auto parameter = std::make_shared<ScoringParameter>();
+            parameter->setScoringParameterId(c.id);
+            parameter->setParameterName(QString::fromLatin1(c.name));
+            parameter->setPositionCategoryId(QString::fromLatin1(c.type));
+            parameter->setFantasySystem(QString::fromLatin1(c.system));
+            parameter->setScore(c.score);
+            parameter->setGoal(c.goal);
+            parameter->setGoalFormat(QString::fromLatin1(c.format));
+            list.Add(parameter);
+        }
+    }
+
+    QStringList rows() const
+    {
+        QStringList shown;
+        for (int row = 1; row < goals.fg().Rows(); ++row)
+            shown << goals.fg().TextMatrix(row, 0) + '=' + goals.fg().TextMatrix(row, 1);
+        return shown;
+    }
+    bool edit(int row, int col, const QString& text)
+    {
+        if (!goals.fg().EditCell(row, col))
+            return false;
+        goals.fg().SetEditText(text);
+        return goals.fg().CommitEdit();
+    }
+    double stored(const char* name, const char* system)
+    {
+        db::Recordset rs = database->OpenRecordset(
+            QStringLiteral("select goal from BBScoringParameters where parameterName = ? and fantasySystem = ?"),
+            {QString::fromLatin1(name), QString::fromLatin1(system)});
+        return rt::CDbl(rs[0]);
+    }
+
+    EditionScope baseball{"BB"};
+    QTemporaryDir dir;
+    db::DatabaseRef database;
+    ScoringParamterList list{[] { return QStringLiteral("roto"); }};
+    GoalsPresenter goals;
+};
+
+TEST_F(GoalsPresenterTest, RowsAreTheCountedCategoriesOfTheTypeAndSystemWithFormattedGoals)
+{
+    const struct {
+        int16_t type;
+        const char* system;
+        QStringList expected;
+    } cases[] = {
+        {0, "roto", {"HR=250", "AVG=.275"}},
+        {1, "roto", {"W=90", "WHIP=1.2", "SV%=80%"}},
+        {0, "fantasy", {"SB=140"}},
+        // The system is compared exactly.
+        {0, "Roto", {}},
+        {2, "roto", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.system) + std::to_string(c.type));
+        goals.InitGoals(c.type, QLatin1String(c.system), list);
+        EXPECT_EQ(rows(), c.expected);
+        EXPECT_EQ(goals.fg().TextMatrix(0, 0), QStringLiteral("Parameter"));
+        EXPECT_EQ(goals.fg().TextMatrix(0, 1), QStringLiteral("Goal"));
+    }
+    // The title row's colours win over the category column's.
+    goals.InitGoals(0, QStringLiteral("roto"), list);
+    EXPECT_EQ(goals.fg().Style(0, 0).back, grid::Rgb(0, 128, 128));
+    EXPECT_EQ(goals.fg().Style(0, 0).fore, grid::Rgb(255, 255, 153));
+    EXPECT_EQ(goals.fg().Style(1, 0).back, grid::Rgb(255, 153, 0));
+    EXPECT_TRUE(goals.fg().Style(1, 0).bold);
+    EXPECT_FALSE(goals.fg().Style(1, 1).back.has_value());
+}
+
+TEST_F(GoalsPresenterTest, OnlyNumbersAreTakenAndEveryCompletedEditCounts)
+{
+    goals.InitGoals(0, QStringLiteral("roto"), list);
+    EXPECT_FALSE(edit(1, 0, QStringLiteral("XX")));
+    EXPECT_FALSE(goals.Dirty());
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"300", "300"}, {"abc", "300"}, {"", "300"}, {"1,000", "1,000"}, {"12.5", "12.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        goals.ResetDirty();
+        EXPECT_TRUE(edit(1, 1, QLatin1String(c.typed)));
+        EXPECT_EQ(goals.fg().TextMatrix(1, 1), QLatin1String(c.shown));
+        EXPECT_TRUE(goals.Dirty());
+        EXPECT_FALSE(goals.DirtyRequiresReset());
+    }
+    // A page shown again keeps the control changed.
+    goals.InitGoals(0, QStringLiteral("roto"), list);
+    EXPECT_TRUE(goals.Dirty());
+    EXPECT_EQ(rows(), QStringList({"HR=250", "AVG=.275"}));
+}
+
+TEST_F(GoalsPresenterTest, UpdateWritesEveryRowToTheSystemTheGridWasBuiltFor)
+{
+    goals.InitGoals(1, QStringLiteral("roto"), list);
+    edit(1, 1, QStringLiteral("1,100"));
+    goals.UpdateGoals(*database);
+    EXPECT_FALSE(goals.Dirty());
+    EXPECT_EQ(stored("W", "roto"), 1100);
+    EXPECT_EQ(stored("WHIP", "roto"), 1.2);
+    // A goal shown as a share is no number to read back: the loaded goal stays.
+    EXPECT_EQ(stored("SV%", "roto"), 0.8);
+    EXPECT_EQ(stored("K", "fantasy"), 1300);
+
+    // A grid without rows writes nothing and still clears the flags.
+    goals.InitGoals(1, QStringLiteral("none"), list);
+    goals.MarkChanged();
+    goals.UpdateGoals(*database);
+    EXPECT_FALSE(goals.Dirty());
+
+    // A failing statement reaches the caller with the flags kept.
+    goals.InitGoals(0, QStringLiteral("roto"), list);
+    edit(1, 1, QStringLiteral("260"));
+    database->Execute(QStringLiteral("create trigger refuse before update on BBScoringParameters begin select "
+                                     "raise(abort, 'refused'); end"));
+    EXPECT_THROW(goals.UpdateGoals(*database), std::exception);
+    EXPECT_TRUE(goals.Dirty());
+    EXPECT_EQ(stored("HR", "roto"), 250);
+}
+
+}  // namespace
