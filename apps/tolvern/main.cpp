@@ -10,6 +10,7 @@
 #include "draftroom/frmDraftSelector.h"
 #include "mockdraft/frmMockDraft.h"
 #include "online/frmHttpFile.h"
+#include "online/QtYahooLink.h"
 #include "online/frmRTSports.h"
 #include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
+    QtYahooLink::Register(&processes);
     // The windows the start-up creates and their commands, registered before it runs.
     frmWizardFB::Register(&processes, QApplication::applicationFilePath());
     frmWizardBB::Register();
