@@ -77,12 +77,11 @@ QString YahooLinkStart::javaToRun()
     if (!javaWorked) {
         javaText = getJavaText();
         const QString pressed = yahooDialog_(kDialogTitle, javaText);
-        if (pressed == QLatin1String("Cancel"))
-            return {};
-        if (pressed == QLatin1String("Get JAVA")) {
+        if (pressed == QLatin1String("Get JAVA"))
             Documents().OpenDocument(OnlineHosts::GetJavaPage());
+        // A dialog closed without a button stops too, as Cancel does.
+        if (pressed != QLatin1String("Start YAHOO!"))
             return {};
-        }
     }
     const QString java = Comm::FindJavaw(Comm::JavaFolder());
     if (java.isEmpty())

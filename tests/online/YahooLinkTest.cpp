@@ -224,6 +224,7 @@ TEST_F(YahooLinkTest, TheLinkCommandStartsTheCompanionOnlyWithItsJarAJavaAndNoLi
                       "software which includes the complete YAHOO! link"},
          .configured = false},
         {.name = "cancel", .javaIsWorking = "False", .answers = {"Cancel"}, .dialogs = {getJava}, .configured = false},
+        {.name = "dialog closed", .javaIsWorking = "False", .answers = {""}, .dialogs = {getJava}, .configured = false},
         {.name = "get java", .javaIsWorking = "False", .answers = {"Get JAVA"}, .dialogs = {getJava},
          .opened = {OnlineHosts::GetJavaPage()}, .configured = false},
         {.name = "start, no java", .javaIsWorking = "False", .answers = {"Start YAHOO!", "Start YAHOO!"}, .java = false,
@@ -266,6 +267,7 @@ TEST_F(YahooLinkTest, TheLinkCommandStartsTheCompanionOnlyWithItsJarAJavaAndNoLi
         EXPECT_EQ(starter.starts.size(), c.reset ? 1u : 0u) << c.name;
     }
     LinkStartRig::setFile(rig.lockFile(), false);
+    settings.SaveSetting("Quorvantel", "Setup", "JavaIsWorking", "True");
 
     // The companion gets its jar, the comm database, the program folder and the account name,
     // here none, each as one argument.
