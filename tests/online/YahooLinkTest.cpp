@@ -264,21 +264,16 @@ TEST_F(YahooLinkTest, TheLinkCommandStartsTheCompanionOnlyWithItsJarAJavaAndNoLi
         EXPECT_EQ(league.count("select count(*) from sqlite_master where name='VendorConfig'"), c.configured) << c.name;
         EXPECT_EQ(rt::CStr(comm->OpenRecordset("select name from CommLeague")[0]), c.reset ? "" : "Office") << c.name;
         EXPECT_EQ(poll.awaitingLeague(), c.reset) << c.name;
-        EXPECT_EQ(starter.starts.size(), c.reset ? 1u : 0u) << c.name;
+        ASSERT_EQ(starter.starts.size(), c.reset ? 1u : 0u) << c.name;
+        if (c.started) {
+            // The jar, the comm database, the program folder and the account name, here none,
+            // each as one argument.
+            EXPECT_EQ(starter.starts[0].program, rig.javaProgram());
+            EXPECT_EQ(starter.starts[0].arguments,
+                      QStringList({"-jar", rig.jarPath(), league.folder() + "/commfdb.mdb", rig.program.path(), ""}));
+            EXPECT_EQ(starter.starts[0].workingFolder, rig.program.path());
+        }
     }
-    LinkStartRig::setFile(rig.lockFile(), false);
-    settings.SaveSetting("Quorvantel", "Setup", "JavaIsWorking", "True");
-
-    // The companion gets its jar, the comm database, the program folder and the account name,
-    // here none, each as one argument.
-    RecordingProcessStarter starter;
-    YahooLinkPoll poll([](const db::DatabaseRef&) { return true; });
-    ASSERT_TRUE(rig.command(starter).mnuYahooConnect_Click(poll));
-    ASSERT_EQ(starter.starts.size(), 1u);
-    EXPECT_EQ(starter.starts[0].program, rig.javaProgram());
-    EXPECT_EQ(starter.starts[0].arguments,
-              QStringList({"-jar", rig.jarPath(), league.folder() + "/commfdb.mdb", rig.program.path(), ""}));
-    EXPECT_EQ(starter.starts[0].workingFolder, rig.program.path());
 }
 
 TEST(YahooLinkExplanationTest, OnlyTheBaseballEditionNamesItsScoringSystems)
