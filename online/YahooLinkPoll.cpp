@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
 #include "common/GenericDb.h"
+#include "common/ProcessingScope.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "online/DraftSync.h"
@@ -19,10 +20,10 @@ constexpr int kAfterImportInterval = 1000;
 
 YahooLinkPoll::YahooLinkPoll(LeagueImport importLeague) : importLeague_(std::move(importLeague)) {}
 
-void YahooLinkPoll::AwaitLeague()
+void YahooLinkPoll::AwaitLeague(rt::Date linkStart)
 {
     awaiting_ = true;
-    linkStart_ = rt::Now();
+    linkStart_ = linkStart;
 }
 
 int YahooLinkPoll::Tick()
@@ -61,6 +62,7 @@ void YahooLinkPoll::importWhenWritten(const db::DatabaseRef& commDb)
         return;
     // A league that does not import is waited for again, until the companion writes it anew.
     linkStart_ = rt::CDate(written);
+    ProcessingScope processing;
     Comm::LoadPlayerMap(commDb);
     if (!importLeague_(commDb))
         return;

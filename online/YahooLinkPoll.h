@@ -13,8 +13,8 @@ public:
     using LeagueImport = std::function<bool(const db::DatabaseRef& commDb)>;
     explicit YahooLinkPoll(LeagueImport importLeague);
 
-    // The link command started the companion: a league written after now is imported.
-    void AwaitLeague();
+    // The link command starts the companion: a league written after the link's start is imported.
+    void AwaitLeague(rt::Date linkStart);
     // One tick. Answers the milliseconds to the next tick, or 0 once the companion has ended.
     int Tick();
     bool awaitingLeague() const { return awaiting_; }

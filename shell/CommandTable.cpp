@@ -74,7 +74,8 @@ std::vector<MenuEntry> Menus(bool baseball, int season)
                      {item(163, QStringLiteral("&Web Update")),
                       item(240, QStringLiteral("&Upload My Team")),
                       item(250, QStringLiteral("Latest &Projection Updates")),
-                      item(301, QStringLiteral("Start &YAHOO! Link"))}};
+                      item(301, QStringLiteral("Start &YAHOO! Link")),
+                      item(302, QStringLiteral("U&nlink from YAHOO!"))}};
     if (!baseball)
         online.items.push_back(item(248, QStringLiteral("Upload League to RTSports")));
     menus.push_back(online);

@@ -11,6 +11,7 @@
 #include "mockdraft/frmMockDraft.h"
 #include "online/QtWebViews.h"
 #include "online/frmHttpFile.h"
+#include "online/QtYahooLink.h"
 #include "online/frmRTSports.h"
 #include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[])
     QtReportWindows::Register();
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
+    QtYahooLink::Register(&processes);
     // The windows the start-up creates and their commands, registered before it runs.
     frmWizardFB::Register(&processes, QApplication::applicationFilePath());
     frmWizardBB::Register();

@@ -1,14 +1,21 @@
 #include "online/DraftSync.h"
 #include "online/LeagueImport.h"
 #include "online/LinkPlayerMap.h"
+#include "online/OnlineHosts.h"
 #include "online/YahooLinkPoll.h"
+#include "online/YahooLinkStart.h"
 #include "online/YahooUnlink.h"
 #include "online/link/Comm.h"
 
+#include "common/MemorySettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DemoDraftLeague.h"
+#include "draft/engine/DraftReset.h"
 #include "draft/engine/RosterList.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/DateTime.h"
+#include "support/RecordingProcessStarter.h"
+#include "support/XlsxParts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +23,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 namespace {
 
@@ -26,6 +35,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(league.present());
+        SetSettingsStore(&settings);
         const QString path = league.folder() + QStringLiteral("/commfdb.mdb");
         ASSERT_TRUE(QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/commfdb.mdb"), path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -36,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        SetSettingsStore(nullptr);
         gLinkPlayerMap = kv::FastDicPtr();
         gLinkMapLoaded = gLinkUsed = gLinkDraftActive = false;
         gLastSyncedPick = 0;
@@ -73,7 +84,46 @@ protected:
     }
 
     DemoDraftLeague league;
+    MemorySettingsStore settings;
     db::DatabaseRef comm;
+};
+
+// What the link command needs beside the league: the program folder with the companion's jar, a
+// Java runtime under the Java folder, and a Yahoo dialog that answers from a queue.
+struct LinkStartRig {
+    explicit LinkStartRig(SettingsStore& settings)
+    {
+        AppDefaults().SetDataPath(gDataFolder, gDataFolder);
+        setFile(jarPath(), true);
+        QDir(java.path()).mkpath("jdk/bin");
+        setFile(javaProgram(), true);
+        settings.SaveSetting("Quorvantel", "Program", "JavaFolder", java.path() + "/");
+    }
+    static void setFile(const QString& path, bool present)
+    {
+        if (present)
+            QFile(path).open(QIODevice::WriteOnly);
+        else
+            QFile::remove(path);
+    }
+    QString jarPath() const { return program.filePath("MorvessaFB.jar"); }
+    QString javaProgram() const { return java.filePath("jdk/bin/java"); }
+    QString lockFile() const { return gDataFolder + "/commlock.txt"; }
+    YahooLinkStart command(ProcessStarter& processes)
+    {
+        return YahooLinkStart(processes, program.path(), [this](const QString& title, const QString& message) {
+            dialogs << title + ": " + message;
+            const QString pressed = answers.empty() ? QString() : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return pressed;
+        });
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir java;
+    QStringList dialogs;
+    std::deque<QString> answers;
 };
 
 TEST_F(YahooLinkTest, TheLinkTableIsCreatedOnceWithItsFirstRow)
@@ -139,6 +189,105 @@ TEST_F(YahooLinkTest, UnlinkingAsksForALinkedLeagueAndIsRefusedWhileTheCompanion
     league.messages.shown.clear();  // no league linked now: no question
     EXPECT_TRUE(Comm::UnlinkFromYahoo(stopPoll));
     EXPECT_EQ(league.messages.prompts(), QStringList{"Unlinked from Yahoo"});
+}
+
+// Each stop of the link command shows its own text and leaves the link data as they were; only
+// the companion's start resets them.
+TEST_F(YahooLinkTest, TheLinkCommandStartsTheCompanionOnlyWithItsJarAJavaAndNoLinkRunning)
+{
+    const QString getJava =
+        "YAHOO! Link: You need to have the lastest version of JAVA to use this feature\n\nIf you do not have JAVA "
+        "then select \"Get JAVA\" then download the \"Jave SE\" (Java Standard Edition) from the Oracle web site\n\n"
+        "After JAVA is installed come back to this window and select \"Start YAHOO!\"";
+    const QString noJava = "Error, could not find a version of java, please re-install java in the default location";
+    struct Case {
+        const char* name;
+        bool jar = true;
+        const char* javaIsWorking = "True";
+        QStringList answers{};
+        bool java = true;
+        bool running = false;
+        bool startSucceeds = true;
+        QStringList dialogs{};
+        QStringList messages{};  // title ": " and the start of the text
+        QStringList opened{};
+        bool configured = true;  // the league's link table made
+        bool reset = false;
+        bool started = false;
+    };
+    const QString explanation = "YAHOO Link: Selecting this function will overwrite some of your league information";
+    LinkStartRig rig(settings);
+    RecordingDocumentOpener documents;
+    const Case cases[] = {
+        {.name = "no jar", .jar = false, .javaIsWorking = "False",
+         .messages = {"YAHOO! Link: Please visit the member area and download/reinstall the latest version of the "
+                      "software which includes the complete YAHOO! link"},
+         .configured = false},
+        {.name = "cancel", .javaIsWorking = "False", .answers = {"Cancel"}, .dialogs = {getJava}, .configured = false},
+        {.name = "dialog closed", .javaIsWorking = "False", .answers = {""}, .dialogs = {getJava}, .configured = false},
+        {.name = "get java", .javaIsWorking = "False", .answers = {"Get JAVA"}, .dialogs = {getJava},
+         .opened = {OnlineHosts::GetJavaPage()}, .configured = false},
+        {.name = "start, no java", .javaIsWorking = "False", .answers = {"Start YAHOO!", "Start YAHOO!"}, .java = false,
+         .dialogs = {getJava, getJava + noJava}, .configured = false},
+        {.name = "java worked, none now", .java = false, .dialogs = {"YAHOO! Link: " + noJava}, .configured = false},
+        {.name = "already running", .running = true, .messages = {"Yahoo Link: YAHOO Link is already running"}},
+        {.name = "start fails", .startSucceeds = false,
+         .messages = {explanation, "YAHOO! Link: The YAHOO! Link could not be started with " + rig.javaProgram()},
+         .reset = true},
+        {.name = "started", .javaIsWorking = "False", .answers = {"Start YAHOO!"}, .dialogs = {getJava},
+         .messages = {explanation}, .reset = true, .started = true},
+    };
+    for (const Case& c : cases) {
+        league.db().Execute("drop table if exists VendorConfig");
+        comm->Execute("update CommLeague set name='Office'");
+        league.messages.shown.clear();
+        documents.opened.clear();
+        rig.dialogs.clear();
+        rig.answers.assign(c.answers.begin(), c.answers.end());
+        LinkStartRig::setFile(rig.jarPath(), c.jar);
+        LinkStartRig::setFile(rig.javaProgram(), c.java);
+        LinkStartRig::setFile(rig.lockFile(), c.running);
+        settings.SaveSetting("Quorvantel", "Setup", "JavaIsWorking", c.javaIsWorking);
+        RecordingProcessStarter starter;
+        starter.succeeds = c.startSucceeds;
+        YahooLinkPoll poll([](const db::DatabaseRef&) { return true; });
+
+        EXPECT_EQ(rig.command(starter).mnuYahooConnect_Click(poll), c.started) << c.name;
+        EXPECT_EQ(rig.dialogs, c.dialogs) << c.name;
+        ASSERT_EQ(league.messages.shown.size(), size_t(c.messages.size())) << c.name;
+        for (qsizetype i = 0; i < c.messages.size(); ++i) {
+            const ScriptedMessageService::Shown& shown = league.messages.shown[i];
+            EXPECT_TRUE((shown.title + ": " + shown.prompt).startsWith(c.messages[i])) << c.name << ": " << shown.prompt.toStdString();
+            EXPECT_EQ(shown.icon, i == 1 ? Shared::vbExclamation : Shared::vbInformation) << c.name;
+        }
+        EXPECT_EQ(documents.opened, c.opened) << c.name;
+        EXPECT_EQ(league.count("select count(*) from sqlite_master where name='VendorConfig'"), c.configured) << c.name;
+        EXPECT_EQ(rt::CStr(comm->OpenRecordset("select name from CommLeague")[0]), c.reset ? "" : "Office") << c.name;
+        EXPECT_EQ(poll.awaitingLeague(), c.reset) << c.name;
+        ASSERT_EQ(starter.starts.size(), c.reset ? 1u : 0u) << c.name;
+        if (c.started) {
+            // The jar, the comm database, the program folder and the account name, here none,
+            // each as one argument.
+            EXPECT_EQ(starter.starts[0].program, rig.javaProgram());
+            EXPECT_EQ(starter.starts[0].arguments,
+                      QStringList({"-jar", rig.jarPath(), league.folder() + "/commfdb.mdb", rig.program.path(), ""}));
+            EXPECT_EQ(starter.starts[0].workingFolder, rig.program.path());
+        }
+    }
+}
+
+TEST(YahooLinkExplanationTest, OnlyTheBaseballEditionNamesItsScoringSystems)
+{
+    for (auto [sport, afterSettings] :
+         {std::pair{"FB", "Then adjust the Points   \n"},
+          {"BB", "Then select  \n\"Fantasy\" for Points Leagues or \"Rotisserie\" for Rotisserie or Head to Head "
+                 "(NON Points).  Then adjust the Points   \n"}}) {
+        Edition::Set(QString::fromLatin1(sport), 2016);
+        const QString text = YahooLinkStart::ExplanationText();
+        EXPECT_TRUE(text.contains(QStringLiteral("Please go to Setup->Edit League Settings.  ") + afterSettings)) << sport;
+        EXPECT_TRUE(text.endsWith("System according to the league custom setup.   \n\nClick OK to continue")) << sport;
+    }
+    Edition::Set("FB", 2016);
 }
 
 TEST(FindJavaTest, TheProgramOfTheLastListedRuntimeThatHasOneIsFound)
@@ -255,6 +404,36 @@ protected:
                       {number, team, QString::fromLatin1(yahooId)});
     }
     QStringList drafted() { return column("select draftOrder from FBRosters order by draftOrder"); }
+
+    // The import as the program runs it: the league's data, the draft reset, then a board for
+    // the league as read again.
+    static bool importAndRebuildBoard(const db::DatabaseRef& commDb)
+    {
+        if (!Comm::ImportLeagueData(commDb))
+            return false;
+        DraftModule::ResetDraft();
+        League().reload();
+        gRosterListCount = -1;
+        RosterBoard::CreateHidden().SaveTeams();
+        return true;
+    }
+    // The Yahoo league of the poll cases: teams 1 to 4 named "Yahoo n", a full football roster.
+    static void writeLeagueOfFour(const db::DatabaseRef& commDb)
+    {
+        for (int team = 1; team <= 4; ++team)
+            commDb->Execute("insert into CommTeams (teamId, draftOrder, name, myTeam, budget) values (?, ?, ?, 0, 200)",
+                            {team, team, QStringLiteral("Yahoo %1").arg(team)});
+        for (auto [name, count] : {std::pair{"QB", 2}, {"RB", 2}, {"WR", 2}, {"TE", 1}, {"K", 1}, {"D", 1}, {"RF", 6}})
+            commDb->Execute("insert into CommPositions (positionName, positionCount) values (?, ?)",
+                            {QString::fromLatin1(name), count});
+    }
+    // The link state of a program that has just started.
+    static void restartProgram()
+    {
+        gLinkMapLoaded = false;
+        gLastSyncedPick = 0;
+        gRosterListCount = -1;
+    }
 };
 
 TEST_F(DraftSyncTest, MadePicksAreDraftedOnceUpToTheFirstPickNotMade)
@@ -278,9 +457,7 @@ TEST_F(DraftSyncTest, MadePicksAreDraftedOnceUpToTheFirstPickNotMade)
     EXPECT_TRUE(errorLog().contains("pick 6 (Yahoo player 7777) not drafted: not in the player map"));
 
     // A restart: the cursor comes back from the rosters and nothing is drafted twice.
-    gLinkMapLoaded = false;
-    gLastSyncedPick = 0;
-    gRosterListCount = -1;
+    restartProgram();
     pick(7, 3, "9000");  // already on team 1
     Comm::SyncDraftResults(comm);
     EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "4", "5"}));
@@ -314,29 +491,16 @@ TEST_F(DraftSyncTest, AnUnreadableCommDatabaseWaitsForTheNextPollAndLogsOnce)
 TEST_F(DraftSyncTest, ThePollImportsTheCompanionsLeagueThenItsPicksAndARestartDuplicatesNothing)
 {
     AppDefaults().SetDataPath(league.folder(), league.folder());
-    auto importAndRebuildBoard = [](const db::DatabaseRef& commDb) {
-        if (!Comm::ImportLeagueData(commDb))
-            return false;
-        League().reload();
-        RosterBoard::Unload();
-        gRosterListCount = -1;
-        RosterBoard::CreateHidden().SaveTeams();
-        return true;
-    };
-    YahooLinkPoll poll(importAndRebuildBoard);
+    YahooLinkPoll poll(&importAndRebuildBoard);
     EXPECT_EQ(poll.Tick(), 0);  // no companion running
 
     QFile(league.folder() + "/commlock.txt").open(QIODevice::WriteOnly);
-    poll.AwaitLeague();
+    poll.AwaitLeague(rt::Now());
     comm->Execute("update CommLeague set commLeagueSeq=null");
     EXPECT_EQ(poll.Tick(), 10000);
     EXPECT_TRUE(poll.awaitingLeague());
 
-    for (int team = 1; team <= 4; ++team)
-        comm->Execute("insert into CommTeams (teamId, draftOrder, name, myTeam, budget) values (?, ?, ?, 0, 200)",
-                      {team, team, QStringLiteral("Yahoo %1").arg(team)});
-    for (auto [name, count] : {std::pair{"QB", 2}, {"RB", 2}, {"WR", 2}, {"TE", 1}, {"K", 1}, {"D", 1}, {"RF", 6}})
-        comm->Execute("insert into CommPositions (positionName, positionCount) values (?, ?)", {QString::fromLatin1(name), count});
+    writeLeagueOfFour(comm);
     comm->Execute("update CommLeague set commLeagueSeq=?",
                   {QDateTime::currentDateTime().addSecs(60).toString("yyyy-MM-dd hh:mm:ss")});
     EXPECT_EQ(poll.Tick(), 1000);
@@ -351,16 +515,71 @@ TEST_F(DraftSyncTest, ThePollImportsTheCompanionsLeagueThenItsPicksAndARestartDu
     EXPECT_EQ(drafted(), QStringList({"1", "2"}));
 
     // The program restarts mid-draft: a new poll, the link state of a fresh run.
-    gLinkMapLoaded = false;
-    gLastSyncedPick = 0;
-    gRosterListCount = -1;
-    YahooLinkPoll restarted(importAndRebuildBoard);
+    restartProgram();
+    YahooLinkPoll restarted(&importAndRebuildBoard);
     pick(3, 3, "9002");
     restarted.Tick();
     EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
 
     QFile::remove(league.folder() + "/commlock.txt");
     EXPECT_EQ(restarted.Tick(), 0);
+}
+
+// The link from its command on, against a companion that the process starter plays: it makes the
+// marker file and writes the league into the comm database named on its command line.
+TEST_F(DraftSyncTest, TheLinkCommandsCompanionIsFollowedAndARelinkAfterARestartDuplicatesNothing)
+{
+    struct Companion : ProcessStarter {
+        std::function<void(const db::DatabaseRef& commDb)> writes;
+        bool StartDetached(const QString&, const QStringList& arguments, const QString&) override
+        {
+            QFile(gDataFolder + "/commlock.txt").open(QIODevice::WriteOnly);
+            writes(db::Database::Open(arguments.at(2)));
+            return true;
+        }
+    };
+    auto writeLeague = [](const db::DatabaseRef& commDb) {
+        commDb->Execute("update CommLeague set leagueId='449.l.7', name='Office'");
+        writeLeagueOfFour(commDb);
+        commDb->Execute("update CommLeague set commLeagueSeq=?",
+                        {QDateTime::currentDateTime().addSecs(1).toString("yyyy-MM-dd hh:mm:ss")});
+    };
+    LinkStartRig rig(settings);
+    rig.answers = {"Start YAHOO!"};
+    Companion companion;
+    companion.writes = writeLeague;
+    YahooLinkPoll poll(&importAndRebuildBoard);
+    ASSERT_TRUE(rig.command(companion).mnuYahooConnect_Click(poll));
+    EXPECT_EQ(poll.Tick(), 1000);
+    EXPECT_EQ(leagueText("select leagueId from VendorConfig"), "449.l.7");
+    EXPECT_EQ(settings.GetSetting("Quorvantel", "Setup", "JavaIsWorking"), "True");
+
+    pick(1, 1, "9000");
+    pick(2, 2, "9001");
+    pick(3, 3, "9002");
+    pick(4, 4, "0");
+    for (int tick = 0; tick < 2; ++tick) {  // pick 4 stays pending
+        EXPECT_EQ(poll.Tick(), 10000);
+        EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
+    }
+
+    // The companion ends, then the program; the next run links again, and the companion delivers
+    // the league and the whole draft anew.
+    QFile::remove(rig.lockFile());
+    EXPECT_EQ(poll.Tick(), 0);
+    restartProgram();
+    companion.writes = [&](const db::DatabaseRef& commDb) {
+        writeLeague(commDb);
+        for (auto [number, yahooId] : {std::pair{1, "9000"}, {2, "9001"}, {3, "9002"}, {4, "9003"}})
+            pick(number, number, yahooId);
+    };
+    YahooLinkPoll restarted(&importAndRebuildBoard);
+    ASSERT_TRUE(rig.command(companion).mnuYahooConnect_Click(restarted));
+    EXPECT_EQ(rig.dialogs.size(), 1);  // Java has worked since the first link
+    EXPECT_EQ(restarted.Tick(), 1000);
+    EXPECT_EQ(restarted.Tick(), 10000);
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "4"}));
+    EXPECT_EQ(league.count("select count(distinct playerId) from FBRosters"), 4);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#include "online/QtYahooLink.h"
+
+#include "common/frmMsgBox.h"
+#include "online/LeagueImport.h"
+#include "online/YahooUnlink.h"
+#include "shell/CommandRegistry.h"
+
+#include <QApplication>
+
+namespace {
+
+// The ids of the link and unlink commands in the Online menu.
+constexpr int kLinkCommand = 301;
+constexpr int kUnlinkCommand = 302;
+
+constexpr int kFirstTick = 1000;
+
+QString showYahooDialog(const QString& title, const QString& message)
+{
+    frmMsgBox box(QApplication::activeWindow());
+    return box.DisplayYahooDialog(title, message);
+}
+
+}  // namespace
+
+QtYahooLink::QtYahooLink(ProcessStarter& processes, const QString& programFolder, QObject* parent)
+    : QObject(parent), poll_(&Comm::ImportLeague), start_(processes, programFolder, &showYahooDialog)
+{
+    commTimer_.setSingleShot(true);
+    connect(&commTimer_, &QTimer::timeout, this, &QtYahooLink::commTimer_Timer);
+}
+
+void QtYahooLink::Register(ProcessStarter* processes)
+{
+    auto* link = new QtYahooLink(*processes, QCoreApplication::applicationDirPath(), QCoreApplication::instance());
+    CommandRegistry::Register(kLinkCommand, [link](CommandControl&) { link->mnuYahooConnect_Click(); });
+    CommandRegistry::Register(kUnlinkCommand, [link](CommandControl&) { link->mnuYahooDisConnect_Click(); });
+}
+
+void QtYahooLink::mnuYahooConnect_Click()
+{
+    if (start_.mnuYahooConnect_Click(poll_))
+        commTimer_.start(kFirstTick);
+}
+
+void QtYahooLink::mnuYahooDisConnect_Click()
+{
+    Comm::UnlinkFromYahoo([this] { commTimer_.stop(); });
+}
+
+void QtYahooLink::commTimer_Timer()
+{
+    const int next = poll_.Tick();
+    if (next > 0)
+        commTimer_.start(next);
+}
