@@ -54,7 +54,9 @@ int main(int argc, char* argv[])
             QApplication::restoreOverrideCursor();
     });
 
-    // The windows the start-up creates, registered before it runs.
+    // The windows the start-up creates and their commands, registered before it runs.
+    QtShellWindowFactory windows;
+    DetachedProcessStarter processes;
     frmProjections::Register();
     QtTopProjCtl::Register();
     frmDraftSelector::Register();
@@ -65,10 +67,7 @@ int main(int argc, char* argv[])
     frmRTSports::Register();
     QtWebViews::Register();
     QtReportWindows::Register();
-    QtShellWindowFactory windows;
-    DetachedProcessStarter processes;
     QtYahooLink::Register(&processes);
-    // The windows the start-up creates and their commands, registered before it runs.
     frmWizardFB::Register(&processes, QApplication::applicationFilePath());
     frmWizardBB::Register();
     std::unique_ptr<frmMain> mainForm;
