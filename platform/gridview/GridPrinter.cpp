@@ -19,9 +19,9 @@ namespace grid::GridPrinter {
 namespace {
 
 // One page's cells, drawn in three passes: the backgrounds, colour by colour; the cells' contents;
-// the grid lines. Printed cells never overlap, so the page looks as if each cell were drawn whole in
-// turn, while the print file sets pen and brush per colour instead of per cell. Each rectangle stays
-// a drawing of its own, since viewers align a lone rectangle to their pixels.
+// the grid lines, one stroke for all. Printed cells never overlap, so the page looks as if each cell
+// were drawn whole in turn, while the print file sets pen and brush per colour instead of per cell.
+// Each background stays a rectangle of its own, since viewers align a lone rectangle to their pixels.
 class PageCells {
 public:
     void AddBackground(const QRect& rect, const QModelIndex& index)
@@ -62,8 +62,7 @@ public:
         if (!gridLines_.empty()) {
             painter.setPen(QColor(192, 192, 192));
             painter.setBrush(Qt::NoBrush);
-            for (const QRect& line : gridLines_)
-                painter.drawRect(line);
+            painter.drawRects(gridLines_.data(), int(gridLines_.size()));
         }
         backgrounds_.clear();
         cells_.clear();
