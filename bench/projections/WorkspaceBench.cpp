@@ -1,11 +1,14 @@
-#include "BenchLeague.h"
-
+#include "bench/support/BenchLeague.h"
+#include "bench/support/BenchMeasures.h"
 #include "common/GenericDb.h"
+#include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "platform/xlsx/Workbook.h"
 #include "projections/ListsWorkbook.h"
 #include "projections/ProjectionsPresenter.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -29,10 +32,12 @@ qsizetype historyQueries(int32_t playerId)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const BenchArguments args = BenchArguments::Parse(app.arguments(), 20);
+    const int runs = args.runs;
     try {
-        BenchLeague league(app.arguments(), 20);
-        if (!league.opened())
-            return 1;
+        BenchLeague league(args);
+        gSharedDb = db::Database::Open(league.CopyShipped("shareddb.mdb"));
+        BenchLeague::ReadPlayerTables();
         ProjectionsPresenter window;
         window.Form_Load();
         window.Activate();
@@ -50,37 +55,38 @@ int main(int argc, char** argv)
         };
         qsizetype sink = 0;
         const double queriesMs =
-            league.MillisecondsPerRun([&] { sink += historyQueries(receivers.TextMatrix(nextRow(), idCol).toInt()); });
+            MedianMs(runs, [&] { sink += historyQueries(receivers.TextMatrix(nextRow(), idCol).toInt()); });
         // The arrow key's move: the row change shows the details, the notes and the chart.
-        const double detailsMs = league.MillisecondsPerRun([&] { receivers.SetRow(nextRow()); });
+        const double detailsMs = MedianMs(runs, [&] { receivers.SetRow(nextRow()); });
 
-        const double dumpMs = league.MillisecondsPerRun([&] {
+        const double dumpMs = MedianMs(runs, [&] {
             for (int16_t t = 0; t < gPlayerTypeCount; ++t)
                 PlayerModule::PlayerTable(t).DumpToFile(league.FilePath(QStringLiteral("list%1.txt").arg(t)));
         });
-        const double excelMs = league.MillisecondsPerRun([&] {
+        const double excelMs = MedianMs(runs, [&] {
             xlsx::Workbook book;
             ListsWorkbook::Fill(window, book);
             book.SaveAs(league.FilePath(QStringLiteral("lists.xlsx")));
         });
 
         // The cells alone, without writing the file.
-        const double fillMs = league.MillisecondsPerRun([&] {
+        const double fillMs = MedianMs(runs, [&] {
             xlsx::Workbook book;
             ListsWorkbook::Fill(window, book);
         });
-        BenchLeague::Print("history_queries", queriesMs, "ms");
-        BenchLeague::Print("row_change_details", detailsMs, "ms");
-        BenchLeague::Print("row_change_details_ratio", detailsMs / queriesMs, "x");
-        BenchLeague::Print("text_dump", dumpMs, "ms");
-        BenchLeague::Print("excel_export", excelMs, "ms");
-        BenchLeague::Print("excel_export_ratio", excelMs / dumpMs, "x");
-        BenchLeague::Print("excel_cells", fillMs, "ms");
+        PrintMeasure("history_queries", queriesMs, "ms");
+        PrintMeasure("row_change_details", detailsMs, "ms");
+        PrintMeasure("row_change_details_ratio", detailsMs / queriesMs, "x");
+        PrintMeasure("text_dump", dumpMs, "ms");
+        PrintMeasure("excel_export", excelMs, "ms");
+        PrintMeasure("excel_export_ratio", excelMs / dumpMs, "x");
+        PrintMeasure("excel_cells", fillMs, "ms");
         if (sink < 0)
             std::printf("\n");
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "%s\n", qPrintable(e.description()));
         return 1;
     }
+    gSharedDb.reset();
     return 0;
 }

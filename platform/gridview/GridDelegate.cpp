@@ -30,8 +30,14 @@ GridDelegate::GridDelegate(GridModel& grid, QObject* parent) : QStyledItemDelega
 void GridDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
     painter->save();
+    painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
+    paintCellContents(painter, option, index);
+    painter->restore();
+}
+
+void GridDelegate::paintCellContents(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
+{
     const QRect cell = option.rect;
-    painter->fillRect(cell, index.data(Qt::BackgroundRole).value<QBrush>());
     const QVariant flood = index.data(GridQtModel::FloodPercentRole);
     if (flood.isValid()) {
         const double fraction = std::clamp(flood.toDouble() / 100.0, 0.0, 1.0);
@@ -77,7 +83,6 @@ void GridDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& opti
         painter->setBrush(painter->pen().color());
         painter->drawPolygon(triangle);
     }
-    painter->restore();
 }
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

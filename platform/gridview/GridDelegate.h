@@ -26,6 +26,9 @@ public:
 
     // Paints one cell as the views do, for printing.
     static void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+    // The same without the background and without restoring the painter's pen, brush and font:
+    // a printer that fills the backgrounds of a page at once draws the cells over them.
+    static void paintCellContents(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

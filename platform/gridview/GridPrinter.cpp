@@ -11,9 +11,86 @@
 #include <QPrinter>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
+#include <vector>
+
 namespace grid::GridPrinter {
 
 namespace {
+
+// One page's cells, drawn in three passes: the backgrounds, colour by colour; the cells' contents;
+// the grid lines, one stroke for all. Printed cells never overlap, so the page looks as if each cell
+// were drawn whole in turn, while the print file sets pen and brush per colour instead of per cell.
+// Each background stays a rectangle of its own, since viewers align a lone rectangle to their pixels.
+class PageCells {
+public:
+    void AddBackground(const QRect& rect, const QModelIndex& index)
+    {
+        const QColor color = index.data(Qt::BackgroundRole).value<QBrush>().color();
+        auto group = std::find_if(backgrounds_.begin(), backgrounds_.end(),
+                                  [&color](const Background& b) { return b.color == color; });
+        if (group == backgrounds_.end())
+            group = backgrounds_.insert(backgrounds_.end(), Background{color, {}});
+        // A run of cells of one colour across a row is one fill.
+        QRect* last = group->rects.empty() ? nullptr : &group->rects.back();
+        if (last && last->top() == rect.top() && last->height() == rect.height() && last->right() + 1 == rect.left())
+            last->setRight(rect.right());
+        else
+            group->rects.push_back(rect);
+    }
+    void AddCell(const QRect& rect, const QModelIndex& index)
+    {
+        AddBackground(rect, index);
+        cells_.push_back({rect, index});
+    }
+    void AddGridLine(const QRect& rect) { gridLines_.push_back(rect.adjusted(0, 0, -1, -1)); }
+
+    void Paint(QPainter& painter)
+    {
+        painter.setPen(Qt::NoPen);
+        for (const Background& b : backgrounds_) {
+            painter.setBrush(b.color);
+            for (const QRect& rect : b.rects)
+                painter.drawRect(rect);
+        }
+        painter.setBrush(Qt::NoBrush);
+        QStyleOptionViewItem option;  // one for all cells: only the rect changes from cell to cell
+        for (const Cell& cell : cells_) {
+            option.rect = cell.rect;
+            GridDelegate::paintCellContents(&painter, option, cell.index);
+        }
+        if (!gridLines_.empty()) {
+            painter.setPen(QColor(192, 192, 192));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRects(gridLines_.data(), int(gridLines_.size()));
+        }
+        backgrounds_.clear();
+        cells_.clear();
+        gridLines_.clear();
+    }
+
+private:
+    struct Background {
+        QColor color;
+        std::vector<QRect> rects;
+    };
+    struct Cell {
+        QRect rect;
+        QModelIndex index;
+    };
+    std::vector<Background> backgrounds_;
+    std::vector<Cell> cells_;
+    std::vector<QRect> gridLines_;
+};
+
+// The column that draws a merged block: its first shown one.
+int drawingColumn(const CellRange& merge, const std::vector<int>& x)
+{
+    int c = merge.c1;
+    while (c < merge.c2 && x[c + 1] == x[c])
+        ++c;
+    return c;
+}
 
 void render(GridModel& grid, QPrinter& printer)
 {
@@ -35,26 +112,23 @@ void render(GridModel& grid, QPrinter& printer)
     const int pageHeight = int(page.height() / fit);
 
     const MergeMap merges(grid);
-    const QPen gridLine(QColor(192, 192, 192));
-    QStyleOptionViewItem option;  // one for all cells: only the rect changes from cell to cell
+    const bool gridLines = grid.Options().GridLines != 0;
+    PageCells cells;
     const auto paintRow = [&](int r, int y, int h) {
         for (int c = 0; c < grid.Cols(); ++c) {
             if (x[c + 1] == x[c])
                 continue;
             const CellRange m = merges.At(r, c);
-            if (m.c1 < c && x[m.c1 + 1] > x[m.c1])
-                continue;  // drawn with the merge's first column
-            option.rect = QRect(x[c], y, x[m.c2 + 1] - x[c], h);
+            if (m.c1 < c && drawingColumn(m, x) < c)
+                continue;  // drawn with the merge's first shown column
+            const QRect rect(x[c], y, x[m.c2 + 1] - x[c], h);
             const QModelIndex index = model.index(r, c);
-            if (m.r1 < r) {
-                painter.fillRect(option.rect, index.data(Qt::BackgroundRole).value<QBrush>());
-            } else {
-                GridDelegate::paintCell(&painter, option, index);
-            }
-            if (grid.Options().GridLines != 0) {
-                painter.setPen(gridLine);
-                painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
-            }
+            if (m.r1 < r)
+                cells.AddBackground(rect, index);
+            else
+                cells.AddCell(rect, index);
+            if (gridLines)
+                cells.AddGridLine(rect);
         }
     };
 
@@ -79,6 +153,7 @@ void render(GridModel& grid, QPrinter& printer)
             continue;
         const int h = px(grid.RowHeight(r), dpiY);
         if (y + h > pageHeight && y > fixedHeight) {
+            cells.Paint(painter);
             printer.newPage();
             paintFixed();
             y = fixedHeight;
@@ -86,6 +161,7 @@ void render(GridModel& grid, QPrinter& printer)
         paintRow(r, y, h);
         y += h;
     }
+    cells.Paint(painter);
     painter.end();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/xlsx/Workbook.h"
 
 #include "platform/xlsx/DocumentOpener.h"
+#include "platform/xlsx/HeapTrimScope.h"
 #include "platform/runtime/Error.h"
 
 #include <QDir>
@@ -10,7 +11,10 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 
 namespace xlsx {
 
@@ -79,15 +83,27 @@ private:
     std::map<CellFormat, lxw_format*> made_;
 };
 
+// The number a cell's text reads as. "Inf" or "NaN" (a name, a position) stays text: a number that
+// is not finite would leave a file the spreadsheet programs must repair.
+std::optional<double> numberOf(const QString& text)
+{
+    // Most texts hold no digit; those skip the conversion.
+    if (std::none_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; }))
+        return std::nullopt;
+    bool isNumber = false;
+    const double number = text.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
 void writeCell(lxw_worksheet* sheet, int row, int col, const Worksheet::Cell& cell, Formats& formats)
 {
     lxw_format* format = formats.of(cell.format);
-    bool isNumber = false;
-    const double number = cell.text.toDouble(&isNumber);
     if (cell.text.isEmpty())
         worksheet_write_blank(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), format);
-    else if (isNumber)
-        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), number, format);
+    else if (const std::optional<double> number = numberOf(cell.text))
+        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), *number, format);
     else
         worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), cell.text.toUtf8().constData(), format);
 }
@@ -208,6 +224,7 @@ void Workbook::Activate(Worksheet& sheet)
 void Workbook::SaveAs(const QString& path) const
 {
     const QByteArray file = QFile::encodeName(path);
+    const HeapTrimScope keepFreedMemory;
     lxw_workbook* book = workbook_new(file.constData());
     if (!book)
         refuse(QStringLiteral("The workbook could not be created"));

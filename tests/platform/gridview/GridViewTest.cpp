@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -189,6 +191,36 @@ TEST_F(GridViewTest, GridAndReportPrintToPdf)
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
         EXPECT_TRUE(file.read(4) == "%PDF");
+    }
+}
+
+// A merged block prints its text once, in its first shown column, whichever of its columns are hidden.
+TEST(GridPrinterTest, AMergedBlockPrintsOnceWhateverColumnIsHidden)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    for (const int hidden : {-1, 1, 2}) {
+        GridModel g;
+        g.SetCols(5);
+        g.SetRows(2);
+        for (int c = 1; c <= 3; ++c)
+            g.SetTextMatrix(1, c, "Sharks");
+        g.SetTextMatrix(1, 4, "end");
+        g.SetMergeCells(MergeMode::Free);
+        g.SetMergeRow(1, true);
+        if (hidden >= 0)
+            g.SetColHidden(hidden, true);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("merge.pdf"));
+        ASSERT_TRUE(GridPrinter::PrintGrid(g, printer, "Merge", false, 2, 50, 300));
+
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_EQ(printed.count(QStringLiteral("Sharks")), 1) << "hidden " << hidden << ": " << printed.toStdString();
     }
 }
 

@@ -89,6 +89,33 @@ TEST(WorkbookTest, WrittenFileHoldsMergesBordersPaneAndNumbers)
     EXPECT_TRUE(styles.contains("horizontal=\"center\"")) << styles.toStdString();
 }
 
+TEST(WorkbookTest, TextsThatReadAsFiniteNumbersAreWrittenAsNumbers)
+{
+    struct Case {
+        const char* text;
+        bool number;
+    };
+    const Case cases[] = {
+        {"12.35", true}, {"-3", true}, {"1e3", true}, {"+.5", true}, {" 7 ", true},
+        {"1,5", false},  {"Team 4", false}, {"Inf", false}, {"-inf", false}, {"NaN", false}, {"QB", false},
+    };
+    QTemporaryDir dir;
+    Workbook book;
+    for (int i = 0; i < int(std::size(cases)); ++i)
+        book.Item(1).SetText(i + 1, 1, cases[i].text);
+    const QString path = dir.filePath("numbers.xlsx");
+    book.SaveAs(path);
+
+    const QString xml = XlsxPart(path, "xl/worksheets/sheet1.xml");
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const QString cell = QStringLiteral("<c r=\"A%1\"").arg(i + 1);
+        const qsizetype at = xml.indexOf(cell);
+        ASSERT_GE(at, 0) << cases[i].text;
+        const QString written = xml.mid(at, xml.indexOf(QStringLiteral("</c>"), at) - at);
+        EXPECT_EQ(!written.contains(QStringLiteral("t=\"s\"")), cases[i].number) << written.toStdString();
+    }
+}
+
 TEST(WorkbookTest, ShowWritesANewFileAndOpensIt)
 {
     RecordingDocumentOpener opener;
