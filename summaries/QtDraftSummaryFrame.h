@@ -35,6 +35,10 @@ public:
     void Unload() override;
 
 protected:
+    static constexpr int kMargin = 3;  // the frames' left and top
+    static constexpr int kInner = 8;   // controls inside a frame from its left edge
+    static constexpr int kFrameCaption = 20;
+
     // The edition's presenter.
     virtual DraftSummaryBase& summary() = 0;
     // Places the controls for the window's size.

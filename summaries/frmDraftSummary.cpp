@@ -16,14 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int kMargin = 3;
-constexpr int kInner = 8;
-constexpr int kFrameCaption = 20;
-
-}  // namespace
-
 frmDraftSummary::frmDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
 {
     frameTop_ = new QGroupBox(QStringLiteral("Totals for categories selected in Setup"), this);

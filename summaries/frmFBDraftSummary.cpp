@@ -11,14 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kMargin = 3;       // frameTop's left and top, 45 twips
-constexpr int kInner = 8;        // controls inside a frame from its left edge
-constexpr int kFrameCaption = 20;
-
-}  // namespace
-
 frmFBDraftSummary::frmFBDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
 {
     frameTop_ = new QGroupBox(QStringLiteral("Totals for categories selected in Setup"), this);
