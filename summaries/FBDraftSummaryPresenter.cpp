@@ -2,13 +2,10 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
-#include "common/ProcessingModule.h"
-#include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/RosterList.h"
 #include "draft/engine/TeamTotals.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"

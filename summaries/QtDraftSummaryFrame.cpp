@@ -39,7 +39,6 @@ void QtDraftSummaryFrame::LeftSubtotals()
 
 void QtDraftSummaryFrame::addPlayerLists(QWidget* parent, const QStringList& captions)
 {
-    fgPlayers_ = new QStackedWidget(parent);
     for (int i = 0; i < int(captions.size()); ++i) {
         auto* button = new QPushButton(captions[i], parent);
         button->setCheckable(true);
@@ -49,8 +48,11 @@ void QtDraftSummaryFrame::addPlayerLists(QWidget* parent, const QStringList& cap
             fgPlayers_->setCurrentIndex(i);
         });
         btnList_.push_back(button);
-        fgPlayers_->addWidget(new grid::GridView(summary().fgPlayers(i), fgPlayers_));
     }
+    // After the buttons, so that the focus moves from them to the list.
+    fgPlayers_ = new QStackedWidget(parent);
+    for (int i = 0; i < int(captions.size()); ++i)
+        fgPlayers_->addWidget(new grid::GridView(summary().fgPlayers(i), fgPlayers_));
 }
 
 void QtDraftSummaryFrame::followPresenter(std::function<void()> showState)

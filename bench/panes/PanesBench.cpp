@@ -2,7 +2,6 @@
 #include "bench/support/BenchMeasures.h"
 #include "bench/support/PickCandidates.h"
 #include "common/AppDefaultsClass.h"
-#include "common/AppEventRaiser.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftPicks.h"
 #include "draft/engine/HeadlessRosterBoard.h"
@@ -11,7 +10,7 @@
 #include "panes/SearchPresenter.h"
 #include "panes/TiersPresenter.h"
 #include "panes/Top100Presenter.h"
-#include "shell/AppEventListener.h"
+#include "support/DispatchedAppEvents.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
 
@@ -23,24 +22,14 @@
 
 namespace {
 
-// Hands the pick events to every registered pane, as the main window's broadcast does, and times
-// the handlers alone.
-class TimedBroadcast : public AppEventRaiser {
+// The main window's broadcast of the pick events to every registered pane, its handlers timed.
+class TimedBroadcast : public DispatchedAppEvents {
 public:
-    TimedBroadcast() { SetAppEventRaiser(this); }
-    ~TimedBroadcast() override { SetAppEventRaiser(nullptr); }
-    void BroadcastAppEvent(const void*, const QString& name, AppEventClass& record) override
+    void BroadcastAppEvent(const void* sender, const QString& name, AppEventClass& record) override
     {
         QElapsedTimer clock;
         clock.start();
-        for (AppEventListener* listener : AppEventListener::Registered()) {
-            if (name == QLatin1String("PlayerDrafted"))
-                listener->PlayerDraftedEvent(record);
-            else if (name == QLatin1String("PlayerUnDrafted"))
-                listener->PlayerUnDraftedEvent(record);
-            else if (name == QLatin1String("RosterChange"))
-                listener->RosterChangeEvent(record);
-        }
+        DispatchedAppEvents::BroadcastAppEvent(sender, name, record);
         handlerNs += clock.nsecsElapsed();
     }
     qint64 handlerNs = 0;
