@@ -65,9 +65,7 @@ frmDraftRoundReport* frmDraftRoundReport::Open()
 {
     auto* window = new frmDraftRoundReport;
     window->presenter_.Setup();
-    QtWorkspace::Place(window);
-    QtWorkspace::Maximize(window);
-    QtWorkspace::BringToFront(window);
+    QtWorkspace::OpenMaximized(window);
     return window;
 }
 

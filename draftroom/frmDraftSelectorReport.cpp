@@ -24,9 +24,7 @@ frmDraftSelectorReport* frmDraftSelectorReport::Open(View view)
         window->presenter_.ReportByTeam();
     else if (view == View::DraftOrder)
         window->presenter_.ReportDraftOrder();
-    QtWorkspace::Place(window);
-    QtWorkspace::Maximize(window);
-    QtWorkspace::BringToFront(window);
+    QtWorkspace::OpenMaximized(window);
     return window;
 }
 

@@ -26,7 +26,7 @@ public:
     grid::GridModel& fgList() { return fgList_; }
     PanePlayerGrid& mouse() { return mouse_; }
     const QString& listType() const { return listType_; }
-    bool hideDrafted() const { return hideDrafted_.ticked(); }
+    HideDraftedBox& hideDraftedBox() { return hideDrafted_; }
 
     void Load();
     void Update();
@@ -36,7 +36,6 @@ public:
     bool UpdatePlayerShowHideByRow(int32_t playerId, int32_t row);
     void ChooseList(const QString& name);
     void SetHideDrafted(bool hide) { hideDrafted_.Click(hide); }
-    void Activate() { hideDrafted_.Activate(); }
 
     void PlayerDraftedEvent(AppEventClass& record) override;
     void PlayerUnDraftedEvent(AppEventClass& record) override;

@@ -17,7 +17,7 @@ public:
 
     grid::GridModel& fgsearch() { return fgsearch_; }
     PanePlayerGrid& mouse() { return mouse_; }
-    bool hideDrafted() const { return hideDrafted_.ticked(); }
+    HideDraftedBox& hideDraftedBox() { return hideDrafted_; }
     const QString& searchText() const { return searchText_; }
 
     void Load();
@@ -28,7 +28,6 @@ public:
     void SetSearchText(const QString& text);
     // A click of the box: stored, then a refill under the long-operation guard.
     void SetHideDrafted(bool hide) { hideDrafted_.Click(hide); }
-    void Activate() { hideDrafted_.Activate(); }
 
     void SettingsChangedEvent() override;
     void LeagueChangedEvent(AppEventClass& record) override;

@@ -1,22 +1,15 @@
 #include "panes/frmPaneLists.h"
 
-#include "gridui/QuickDraft.h"
-#include "panes/QtPaneGrid.h"
-#include "shell/QtFormBackColor.h"
 #include "shell/QtWindowFactories.h"
 
 #include <QActionGroup>
-#include <QCheckBox>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QMenu>
-#include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-frmPaneLists::frmPaneLists(QWidget* parent) : QWidget(parent)
+frmPaneLists::frmPaneLists(QWidget* parent) : QtHideDraftedPane(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
     auto* frame = new QFrame(this);
     auto* frameLayout = new QHBoxLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);
@@ -36,30 +29,11 @@ frmPaneLists::frmPaneLists(QWidget* parent) : QWidget(parent)
         presenter_.ChooseList(action->text());
     });
     cmdListType_->setMenu(menu);
-    chkHideDrafted_ = new QCheckBox(QStringLiteral("Hide Drafted"), frame);
     frameLayout->addWidget(cmdListType_, 1);
-    frameLayout->addWidget(chkHideDrafted_);
-    layout->addWidget(frame);
+    addControlRow(frame, frameLayout);
     presenter_.Load();
     cmdListType_->setText(presenter_.listType());
-    chkHideDrafted_->setChecked(presenter_.hideDrafted());
-    layout->addWidget(new QtPaneGrid(presenter_.fgList(), presenter_.mouse(), this), 1);
-    connect(chkHideDrafted_, &QCheckBox::toggled, this, [this](bool on) { presenter_.SetHideDrafted(on); });
-    QTimer::singleShot(0, this, [this] { MainModule::ApplyFormBackColor(this); });
-}
-
-void frmPaneLists::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    presenter_.Activate();
-    const QSignalBlocker quiet(chkHideDrafted_);
-    chkHideDrafted_->setChecked(presenter_.hideDrafted());
-}
-
-void frmPaneLists::keyPressEvent(QKeyEvent* event)
-{
-    GuiUtility::CheckQuickDraftKey();
-    QWidget::keyPressEvent(event);
+    addPlayerGrid(presenter_.fgList(), presenter_.mouse(), presenter_.hideDraftedBox());
 }
 
 void frmPaneLists::Register()

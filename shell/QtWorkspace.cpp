@@ -16,16 +16,9 @@ QMdiArea* workspace()
     return nullptr;
 }
 
-QWidget* frame(QWidget* window)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        return sub;
-    return window;
-}
-
 const QWidget* frame(const QWidget* window)
 {
-    return frame(const_cast<QWidget*>(window));
+    return Frame(const_cast<QWidget*>(window));
 }
 
 }  // namespace
@@ -44,15 +37,22 @@ QWidget* MainWindow()
     return area ? area->window() : nullptr;
 }
 
+QWidget* Frame(QWidget* window)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        return sub;
+    return window;
+}
+
 void Show(QWidget* window)
 {
     window->show();
-    frame(window)->show();
+    Frame(window)->show();
 }
 
 void Hide(QWidget* window)
 {
-    frame(window)->hide();
+    Frame(window)->hide();
 }
 
 bool IsVisible(const QWidget* window)
@@ -68,16 +68,23 @@ bool IsMaximized(const QWidget* window)
 void Maximize(QWidget* window)
 {
     window->show();
-    frame(window)->showMaximized();
+    Frame(window)->showMaximized();
 }
 
 void BringToFront(QWidget* window)
 {
-    QWidget* outer = frame(window);
+    QWidget* outer = Frame(window);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(outer); sub && sub->mdiArea())
         sub->mdiArea()->setActiveSubWindow(sub);
     outer->raise();
     outer->activateWindow();
+}
+
+void OpenMaximized(QWidget* window)
+{
+    Place(window);
+    Maximize(window);
+    BringToFront(window);
 }
 
 }  // namespace QtWorkspace

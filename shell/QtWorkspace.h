@@ -12,6 +12,8 @@ namespace QtWorkspace {
 void Place(QWidget* window);
 // The main window (the top-level window holding the workspace), or nullptr.
 QWidget* MainWindow();
+// The workspace's sub-window holding the window, or the window itself.
+QWidget* Frame(QWidget* window);
 
 void Show(QWidget* window);
 void Hide(QWidget* window);
@@ -19,5 +21,7 @@ bool IsVisible(const QWidget* window);
 bool IsMaximized(const QWidget* window);
 void Maximize(QWidget* window);
 void BringToFront(QWidget* window);
+// A new window's opening: placed, maximised and in front.
+void OpenMaximized(QWidget* window);
 
 }  // namespace QtWorkspace

@@ -2,19 +2,15 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
-#include "common/ProcessingModule.h"
-#include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/RosterList.h"
 #include "draft/engine/TeamTotals.h"
 #include "gridui/QuickDraft.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
-#include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "players/PlayerModule.h"
@@ -31,11 +27,8 @@
 using SummaryLook::AppendColumn;
 using SummaryLook::Cell;
 
-const QString DraftSummaryPresenter::Caption = QStringLiteral("Draft Summary");
-
 namespace {
 
-const QString kMoreCategoriesKey = QStringLiteral("MoreCategories");
 const QStringList kListCaptions = {"Hitters", "Pitchers"};
 constexpr grid::OleColor kSumBack = SummaryLook::Rgb(245, 0, 0);
 
@@ -84,7 +77,7 @@ bool isWeightName(const QString& name)
 
 }  // namespace
 
-DraftSummaryPresenter::DraftSummaryPresenter() : includeReserves_(gIncludeReserves)
+DraftSummaryPresenter::DraftSummaryPresenter() : DraftSummaryBase(2), includeReserves_(gIncludeReserves)
 {
     goalsLink_ = std::make_unique<GridLink>(fgGoals_, std::vector<grid::GridModel*>{&fgTop_, &fgBottom_},
                                             std::vector<grid::GridModel*>{});
@@ -279,104 +272,87 @@ void DraftSummaryPresenter::buildColumns()
 
 void DraftSummaryPresenter::UpdateTeamNames()
 {
-    const QStringList names = DraftModule::GetTeamNames();
-    for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
-        g->SetRows(int(names.size()) + 1);
-        for (int i = 1; i <= int(names.size()); ++i) {
-            g->SetTextMatrix(i, 0, names[i - 1]);
-            g->SetTextMatrix(i, kNoCol, QString::number(i));
-        }
-    }
+    writeTeamNames(DraftModule::GetTeamNames());
     fgGoals_.SetTextMatrix(1, 0, QStringLiteral("My Goal"));
     fgGoals_.SetTextMatrix(2, 0, QStringLiteral("Needed"));
-    for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
-        if (g->Cols() > kNoCol)
-            g->SetColHidden(kNoCol, true);
+    if (fgGoals_.Cols() > kNoCol)
+        fgGoals_.SetColHidden(kNoCol, true);
 }
 
 void DraftSummaryPresenter::Update()
 {
     freezeGrids();
     updating_ = true;
-    int keyCol = -1;
     try {
         UpdateTeamNames();
         const int lastCategory = fgTop_.Cols() - 1;
-        keyCol = AppendColumn(fgTop_, QString());
-        fgTop_.SetColHidden(keyCol, true);
         const QString myTeam = League().GetMyTeamName();
-        const std::optional<int16_t> myNumber = League().GetMyTeamNumber();
-        const grid::GridModel& board = rosterGrid();
-        const int teams = fgTop_.Rows() - 1;
-        for (int col = kFPTotalCol; col <= lastCategory; ++col) {
-            fgGoals_.SetTextMatrix(1, col, QString());
-            fgGoals_.SetTextMatrix(2, col, QString());
-        }
-        for (int r = 1; r <= teams; ++r) {
-            fgTop_.SetTextMatrix(r, keyCol, QString::number(r));
-            const int nameCol = 14 * r;
-            const QString name = board.Rows() > 0 && nameCol < board.Cols() ? board.TextMatrix(0, nameCol) : QString();
-            for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
-                g->SetTextMatrix(r, 0, name);
-                g->SetTextMatrix(r, kRotoCol, QStringLiteral("0"));
+        // The key column is gone before the widths are aligned.
+        {
+            const TeamKeyColumn teamKey(fgTop_);
+            const std::optional<int16_t> myNumber = League().GetMyTeamNumber();
+            const grid::GridModel& board = rosterGrid();
+            const int teams = fgTop_.Rows() - 1;
+            for (int col = kFPTotalCol; col <= lastCategory; ++col) {
+                fgGoals_.SetTextMatrix(1, col, QString());
+                fgGoals_.SetTextMatrix(2, col, QString());
+            }
+            for (int r = 1; r <= teams; ++r) {
+                startTeamRow(r, teamKey, board);
+                for (int c = kFPTotalCol; c <= lastCategory; ++c) {
+                    const QString catName = fgTop_.TextMatrix(0, c);
+                    const int16_t type = columnType(fgTop_, c);
+                    if (catName != QLatin1String("FP Total")) {
+                        if (catName == QLatin1String("FP"))
+                            fgTop_.SetColFormat(c, QStringLiteral("#"));
+                        fgTop_.SetTextMatrix(r, c, rt::NumberText(DraftModule::GetTeamCategoryTotal(board, r, catName, type, 0, 0, includeReserves_)));
+                    }
+                    const std::optional<double> total = rt::ParseNumber(fgTop_.TextMatrix(r, c));
+                    const QString typeText = QString::number(type);
+                    if (!total || !ScoringList().Exists(catName, typeText))
+                        continue;
+                    const double goal = ScoringList().goal(catName, typeText);
+                    const double percent = GoalPercent(*total, goal);
+                    fgTop_.SetCell(grid::CellSetting::FloodPercent, r, c, percent);
+                    fgTop_.SetCell(grid::CellSetting::FloodColor, r, c, Cell(BarColor(percent, DraftModule::IsLowerBetter(catName, type))));
+                    // Without a team of the user's the goals show, and nobody's needs.
+                    if (myNumber ? r == *myNumber + 1 : r == 1) {
+                        fgGoals_.SetTextMatrix(1, c, rt::NumberText(goal));
+                        if (myNumber)
+                            fgGoals_.SetTextMatrix(2, c, rt::NumberText(*total - goal));
+                    }
+                }
+                double fpTotal = 0;
+                for (const char* key : {"FP0", "FP1"}) {
+                    const int col = fgTop_.ColIndex(QString::fromLatin1(key));
+                    if (col >= 0)
+                        fpTotal += numberIn(fgTop_, r, col);
+                }
+                fgTop_.SetTextMatrix(r, kFPTotalCol, rt::NumberText(fpTotal));
+            }
+
+            std::vector<bool> hasStats(size_t(teams) + 1, false);
+            for (int r = 1; r <= teams; ++r) {
+                double sum = 0;
+                for (int c = kFirstMoreColumn; c <= lastCategory; ++c)
+                    if (!isWeightName(fgTop_.TextMatrix(0, c)))
+                        sum += numberIn(fgTop_, r, c);
+                hasStats[size_t(r)] = sum != 0;
             }
             for (int c = kFPTotalCol; c <= lastCategory; ++c) {
                 const QString catName = fgTop_.TextMatrix(0, c);
-                const int16_t type = columnType(fgTop_, c);
-                if (catName != QLatin1String("FP Total")) {
-                    if (catName == QLatin1String("FP"))
-                        fgTop_.SetColFormat(c, QStringLiteral("#"));
-                    fgTop_.SetTextMatrix(r, c, rt::NumberText(DraftModule::GetTeamCategoryTotal(board, r, catName, type, 0, 0, includeReserves_)));
-                }
-                const std::optional<double> total = rt::ParseNumber(fgTop_.TextMatrix(r, c));
-                const QString typeText = QString::number(type);
-                if (!total || !ScoringList().Exists(catName, typeText))
-                    continue;
-                const double goal = ScoringList().goal(catName, typeText);
-                const double percent = GoalPercent(*total, goal);
-                fgTop_.SetCell(grid::CellSetting::FloodPercent, r, c, percent);
-                fgTop_.SetCell(grid::CellSetting::FloodColor, r, c, Cell(BarColor(percent, DraftModule::IsLowerBetter(catName, type))));
-                // Without a team of the user's the goals show, and nobody's needs.
-                if (myNumber ? r == *myNumber + 1 : r == 1) {
-                    fgGoals_.SetTextMatrix(1, c, rt::NumberText(goal));
-                    if (myNumber)
-                        fgGoals_.SetTextMatrix(2, c, rt::NumberText(*total - goal));
-                }
+                RankPoints::Assign(fgTop_, c, teamKey.col(), DraftModule::IsLowerBetter(catName, columnType(fgTop_, c)),
+                                   weightColumnSum(fgTop_, c, catName), hasStats, fgBottom_);
             }
-            double fpTotal = 0;
-            for (const char* key : {"FP0", "FP1"}) {
-                const int col = fgTop_.ColIndex(QString::fromLatin1(key));
-                if (col >= 0)
-                    fpTotal += numberIn(fgTop_, r, col);
-            }
-            fgTop_.SetTextMatrix(r, kFPTotalCol, rt::NumberText(fpTotal));
+            LeftSubtotals();
+            const int orderCol = fantasySystem() == QLatin1String("fantasy") ? kFPTotalCol : kRotoCol;
+            orderTeams(orderCol, teamKey);
         }
-
-        std::vector<bool> hasStats(size_t(teams) + 1, false);
-        for (int r = 1; r <= teams; ++r) {
-            double sum = 0;
-            for (int c = kFirstMoreColumn; c <= lastCategory; ++c)
-                if (!isWeightName(fgTop_.TextMatrix(0, c)))
-                    sum += numberIn(fgTop_, r, c);
-            hasStats[size_t(r)] = sum != 0;
-        }
-        for (int c = kFPTotalCol; c <= lastCategory; ++c) {
-            const QString catName = fgTop_.TextMatrix(0, c);
-            RankPoints::Assign(fgTop_, c, keyCol, DraftModule::IsLowerBetter(catName, columnType(fgTop_, c)),
-                               weightColumnSum(fgTop_, c, catName), hasStats, fgBottom_);
-        }
-        LeftSubtotals();
-        const int orderCol = fantasySystem() == QLatin1String("fantasy") ? kFPTotalCol : kRotoCol;
-        RankPoints::OrderTeams(fgTop_, orderCol, keyCol, kNoCol, fgBottom_);
-        fgTop_.SetCols(keyCol);
-        keyCol = -1;
         alignWidths();
         SummaryLook::PaintTeamNames(fgTop_, myTeam);
         SummaryLook::PaintTeamNames(fgBottom_, myTeam);
     } catch (const rt::Error& error) {
-        if (keyCol >= 0 && keyCol < fgTop_.Cols())
-            fgTop_.SetCols(keyCol);
-        Calculations::WriteErrorLog(QStringLiteral("Draft Summary: the recomputation stopped"), error);
+        logUpdateFailure(error);
     }
     selectPlayerList(currentList_);
     highlightSelectedTeam();
@@ -433,11 +409,6 @@ void DraftSummaryPresenter::applyLook()
     const QString myTeam = League().GetMyTeamName();
     SummaryLook::PaintTeamNames(fgTop_, myTeam);
     SummaryLook::PaintTeamNames(fgBottom_, myTeam);
-}
-
-void DraftSummaryPresenter::Unload()
-{
-    Settings().SaveSetting(Shared::ProgramTitle, Caption, kMoreCategoriesKey, moreCategories_ ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void DraftSummaryPresenter::SetMoreCategories(bool checked)
@@ -513,42 +484,17 @@ void DraftSummaryPresenter::fillPlayerList()
         return;
     list.Subtotal(grid::SubtotalFn::Clear, -1, 0);
     list.SetRows(1);
-    DraftModule::GetRosterList();
-    const PlayerS& table = PlayerModule::PlayerTable(type);
     const int16_t teamNumber = League().TeamNumberFromTeamId(team->id());
-    QStringList missing;
-    for (int32_t i = 0; i < gRosterListCount; ++i) {
-        const RosterListEntry& entry = gRosterList[size_t(i)];
-        if (entry.teamId != team->id() || entry.playerType != type)
-            continue;
-        const int32_t record = table.PlayerIdToRow(entry.playerId);
-        if (record < 0)
-            continue;
+    const auto keep = [&](const RosterListEntry& entry) {
         QString slot;
         DraftModule::FindPlayerOnTeam(QString::number(entry.playerId), slot, teamNumber);
-        if (DraftModule::IsReserveSlot(slot) && !includeReserves_)
-            continue;
-        const int r = list.Rows();
-        list.SetRows(r + 1);
-        list.SetTextMatrix(r, 0, table.TextMatrixRawRow(record, table.ColIndex(QStringLiteral("PLAYER"))));
-        for (int col = 1; col < list.Cols(); ++col) {
-            const QString heading = list.TextMatrix(0, col);
-            if (col == kSortCol)
-                continue;
-            const int32_t statCol = table.ColIndex(heading);
-            if (statCol == -1) {
-                if (!missing.contains(heading)) {
-                    missing << heading;
-                    Shared::ShowMessage(QStringLiteral("stat not found ") + heading);
-                }
-                continue;
-            }
-            const QString value = table.TextMatrixRawRow(record, statCol);
-            list.SetTextMatrix(r, col, value);
-            if (col == kPosCol)
-                list.SetTextMatrix(r, kSortCol, QString::number(PositionSortKey(value)));
-        }
-    }
+        return includeReserves_ || !DraftModule::IsReserveSlot(slot);
+    };
+    // The sort column follows the position, which comes after it.
+    const int firstRow = list.Rows();
+    appendPlayerRows(list, team->id(), type, keep, [](int, int col, const RosterListEntry&) { return col == kSortCol; });
+    for (int r = firstRow; r < list.Rows(); ++r)
+        list.SetTextMatrix(r, kSortCol, QString::number(PositionSortKey(list.TextMatrix(r, kPosCol))));
     list.SetTextMatrix(0, 0, QStringLiteral("PLAYER"));
     formatPlayerLists();
 }
@@ -558,11 +504,7 @@ void DraftSummaryPresenter::formatPlayerLists()
     for (grid::GridModel& list : fgPlayers_) {
         if (list.Cols() <= kPosCol || list.Rows() == 0)
             continue;
-        list.Subtotal(grid::SubtotalFn::Clear, -1, 0);
-        SummaryLook::PaintHeading(list, SummaryLook::NearBlack, SummaryLook::LightYellow);
-        if (list.Rows() > 1)
-            list.SetCell(grid::CellSetting::BackColor, 1, 0, list.Rows() - 1, 0, Cell(SummaryLook::Orange));
-        list.AutoSize(0, list.Cols() - 1);
+        paintPlayerList(list);
         list.Options().GridLines = 0;
         list.Options().GridLinesFixed = 0;
         list.SetSubtotalPos(grid::SubtotalPosition::Below);
@@ -584,19 +526,6 @@ void DraftSummaryPresenter::ClickList(int list)
     selectPlayerList(list);
     fillPlayerList();
     unFreezeGrids();
-}
-
-void DraftSummaryPresenter::selectPlayerList(int list)
-{
-    currentList_ = list;
-    notify();
-}
-
-void DraftSummaryPresenter::MouseDownOnTop(int row)
-{
-    if (ProcessingModule::IsProcessing() || row < 0 || row >= fgTop_.Rows())
-        return;
-    fgTop_.SetRow(row);
 }
 
 void DraftSummaryPresenter::topRowChanged(int oldRow, int newRow)
@@ -625,10 +554,4 @@ void DraftSummaryPresenter::highlightSelectedTeam()
 void DraftSummaryPresenter::KeyDown()
 {
     GuiUtility::CheckQuickDraftKey();
-}
-
-void DraftSummaryPresenter::notify()
-{
-    if (changed_)
-        changed_();
 }

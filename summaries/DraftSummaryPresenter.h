@@ -1,28 +1,22 @@
 #pragma once
 
-#include "platform/grid/GridModel.h"
-#include "shell/AppEventListener.h"
+#include "summaries/DraftSummaryBase.h"
 #include "summaries/GridLink.h"
 
 #include <QString>
 
-#include <array>
-#include <functional>
 #include <memory>
 
 // The baseball draft summary: the user's goals and needs, one row per fantasy team with its
 // totals of every scored category and the rank points they earn, and the selected team's
 // hitters or pitchers. It reads the roster board, the roster cache, the player tables and the
 // scoring tables and writes nothing but its own settings.
-class DraftSummaryPresenter : public AppEventListener {
+class DraftSummaryPresenter : public DraftSummaryBase {
 public:
-    static constexpr int kNoCol = 1;
-    static constexpr int kRotoCol = 2;
     static constexpr int kFPTotalCol = 3;
     static constexpr int kFirstMoreColumn = 4;
     static constexpr int kSortCol = 1;
     static constexpr int kPosCol = 3;
-    static const QString Caption;
 
     DraftSummaryPresenter();
     ~DraftSummaryPresenter() override;
@@ -40,37 +34,26 @@ public:
     void UpdateTeamNames();
     // Recomputes totals, goals, rank points, order, colours and widths and refreshes the selected
     // team's list. A failure abandons it with one log record; the grids draw again.
-    void Update();
-    void LeftSubtotals();
-    // The unload: stores the "More Categories" state.
-    void Unload();
+    void Update() override;
+    void LeftSubtotals() override;
 
     void PlayerDraftedEvent(AppEventClass&) override { Update(); }
     void PlayerUnDraftedEvent(AppEventClass&) override { Update(); }
     void RosterChangeEvent(AppEventClass&) override { Update(); }
     void SettingsChangedEvent() override { Update(); }
 
-    bool MoreCategories() const { return moreCategories_; }
-    void SetMoreCategories(bool checked);
+    void SetMoreCategories(bool checked) override;
     bool IncludeReserves() const { return includeReserves_; }
     void SetIncludeReserves(bool checked);
-    void ClickList(int list);
-    void MouseDownOnTop(int row);
+    void ClickList(int list) override;
     // The window's key handler: F2 toggles Quick Draft.
     void KeyDown();
     // Redraw follows the load: the grids stay undrawn until it has finished.
     void SetLoaded(bool loaded);
 
-    int CurrentList() const { return currentList_; }
-    const QString& TeamLabel() const { return teamLabel_; }
     const QString& SelectedTeam() const { return selectedTeam_; }
 
     grid::GridModel& fgGoals() { return fgGoals_; }
-    grid::GridModel& fgTop() { return fgTop_; }
-    grid::GridModel& fgBottom() { return fgBottom_; }
-    grid::GridModel& fgPlayers(int list) { return fgPlayers_[size_t(list)]; }
-
-    void SetChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
 private:
     void buildColumns();
@@ -80,24 +63,14 @@ private:
     void setupPlayerListColumns(int list);
     void fillPlayerList();
     void formatPlayerLists();
-    void selectPlayerList(int list);
     void highlightSelectedTeam();
     void topRowChanged(int oldRow, int newRow);
     void freezeGrids();
     void unFreezeGrids();
-    void notify();
 
     grid::GridModel fgGoals_;
-    grid::GridModel fgTop_;
-    grid::GridModel fgBottom_;
-    std::array<grid::GridModel, 2> fgPlayers_;
     std::unique_ptr<GridLink> goalsLink_, topLink_, bottomLink_;
     bool loaded_ = false;
-    bool updating_ = false;
-    bool moreCategories_ = false;
     bool includeReserves_ = false;
-    int currentList_ = 0;
-    QString teamLabel_;
     QString selectedTeam_;
-    std::function<void()> changed_;
 };

@@ -2,13 +2,10 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
-#include "common/ProcessingModule.h"
-#include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/RosterList.h"
 #include "draft/engine/TeamTotals.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
@@ -25,15 +22,12 @@
 
 using SummaryLook::AppendColumn;
 
-const QString FBDraftSummaryPresenter::Caption = QStringLiteral("Draft Summary");
-
 namespace {
 
 const QStringList kHeadline = {"Pass TD", "Rush TD", "Rec TD", "Pass YD", "Rush", "Rec", "FG", "PAT", "D Pts", "D Yrds"};
 const QStringList kSpecialTeams = {"PR TDs", "KR TDs", "KR ATT", "PR ATT", "PR Yards", "KR Yards"};
 const QStringList kLowerBetter = {"M FG", "D Yrds", "D Pts", "M PAT", "QB Int", "Fumb"};
 constexpr int kFirstListStat = 5;
-const QString kMoreCategoriesKey = QStringLiteral("MoreCategories");
 
 bool leagueFlag(const char* key)
 {
@@ -80,7 +74,7 @@ bool shownByAnyColumn(const grid::GridModel& grid, const QString& title)
 
 }  // namespace
 
-FBDraftSummaryPresenter::FBDraftSummaryPresenter()
+FBDraftSummaryPresenter::FBDraftSummaryPresenter() : DraftSummaryBase(kLists)
 {
     topLink_ = std::make_unique<GridLink>(fgTop_, std::vector<grid::GridModel*>{&fgBottom_},
                                           std::vector<grid::GridModel*>{&fgBottom_},
@@ -173,8 +167,7 @@ void FBDraftSummaryPresenter::Setup()
     Update();
     if (fgTop_.Rows() > 1)
         fillPlayerList(1);
-    SetMoreCategories(Settings().GetSetting(Shared::ProgramTitle, Caption, kMoreCategoriesKey, QStringLiteral("0"))
-                      == QLatin1String("1"));
+    SetMoreCategories(StoredMoreCategories());
 }
 
 void FBDraftSummaryPresenter::appendCategoryColumns(const QString& sql)
@@ -191,15 +184,7 @@ void FBDraftSummaryPresenter::appendCategoryColumns(const QString& sql)
 
 void FBDraftSummaryPresenter::UpdateTeamNames()
 {
-    const QStringList names = DraftModule::GetTeamNames();
-    for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
-        g->SetRows(int(names.size()) + 1);
-        for (int n = 1; n <= int(names.size()); ++n) {
-            g->SetTextMatrix(n, 0, names[n - 1]);
-            g->SetTextMatrix(n, kNoCol, QString::number(n));
-        }
-        g->SetColHidden(kNoCol, true);
-    }
+    writeTeamNames(DraftModule::GetTeamNames());
 }
 
 void FBDraftSummaryPresenter::applyLook()
@@ -214,43 +199,33 @@ void FBDraftSummaryPresenter::applyLook()
 void FBDraftSummaryPresenter::Update()
 {
     updating_ = true;
-    int keyCol = -1;
     try {
         loadBoardCopy();
         grid::RedrawScope topRedraw(fgTop_), bottomRedraw(fgBottom_);
         const int lastCategory = fgTop_.Cols() - 1;
-        keyCol = AppendColumn(fgTop_, QString());
-        fgTop_.SetColHidden(keyCol, true);
-        const int teams = fgTop_.Rows() - 1;
-        std::vector<bool> hasStats(size_t(teams) + 1, false);
-        for (int e = 1; e <= teams; ++e) {
-            fgTop_.SetTextMatrix(e, keyCol, QString::number(e));
-            const int nameCol = 14 * e;
-            const QString name = nameCol < fg_.Cols() && fg_.Rows() > 0 ? fg_.TextMatrix(0, nameCol) : QString();
-            for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
-                g->SetTextMatrix(e, 0, name);
-                g->SetTextMatrix(e, kNoCol, QString::number(e));
-                g->SetTextMatrix(e, kRotoCol, QStringLiteral("0"));
+        // The key column is gone before the look is applied.
+        {
+            const TeamKeyColumn teamKey(fgTop_);
+            const int teams = fgTop_.Rows() - 1;
+            std::vector<bool> hasStats(size_t(teams) + 1, false);
+            for (int e = 1; e <= teams; ++e) {
+                startTeamRow(e, teamKey, fg_);
+                for (int c = kFPCol; c <= lastCategory; ++c)
+                    fgTop_.SetTextMatrix(e, c, rt::NumberText(DraftModule::SumTeamPlayerStat(fg_, e, fgTop_.TextMatrix(0, c), -1, false)));
+                hasStats[size_t(e)] = RankPoints::RowSum(fgTop_, e, kFPCol + 1, lastCategory) != 0;
             }
-            for (int c = kFPCol; c <= lastCategory; ++c)
-                fgTop_.SetTextMatrix(e, c, rt::NumberText(DraftModule::SumTeamPlayerStat(fg_, e, fgTop_.TextMatrix(0, c), -1, false)));
-            hasStats[size_t(e)] = RankPoints::RowSum(fgTop_, e, kFPCol + 1, lastCategory) != 0;
+            for (int c = kFPCol; c <= lastCategory; ++c) {
+                RankPoints::Assign(fgTop_, c, teamKey.col(), IsLowerBetter(fgTop_.TextMatrix(0, c)), RankPoints::ColumnSum(fgTop_, c),
+                                   hasStats, fgBottom_);
+                fgTop_.SetColFormat(c, QStringLiteral("#"));
+                fgBottom_.SetColFormat(c, QStringLiteral("#"));
+            }
+            LeftSubtotals();
+            orderTeams(kFPCol, teamKey);
         }
-        for (int c = kFPCol; c <= lastCategory; ++c) {
-            RankPoints::Assign(fgTop_, c, keyCol, IsLowerBetter(fgTop_.TextMatrix(0, c)), RankPoints::ColumnSum(fgTop_, c),
-                               hasStats, fgBottom_);
-            fgTop_.SetColFormat(c, QStringLiteral("#"));
-            fgBottom_.SetColFormat(c, QStringLiteral("#"));
-        }
-        LeftSubtotals();
-        RankPoints::OrderTeams(fgTop_, kFPCol, keyCol, kNoCol, fgBottom_);
-        fgTop_.SetCols(keyCol);
-        keyCol = -1;
         applyLook();
     } catch (const rt::Error& error) {
-        if (keyCol >= 0 && keyCol < fgTop_.Cols())
-            fgTop_.SetCols(keyCol);
-        Calculations::WriteErrorLog(QStringLiteral("Draft Summary: the recomputation stopped"), error);
+        logUpdateFailure(error);
     }
     updating_ = false;
     selectPlayerList(currentList_);
@@ -274,11 +249,6 @@ void FBDraftSummaryPresenter::Activate()
         return;
     Update();
     activated_ = true;
-}
-
-void FBDraftSummaryPresenter::Unload()
-{
-    Settings().SaveSetting(Shared::ProgramTitle, Caption, kMoreCategoriesKey, moreCategories_ ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void FBDraftSummaryPresenter::SetMoreCategories(bool ticked)
@@ -348,38 +318,16 @@ void FBDraftSummaryPresenter::fillPlayerList(int row)
         list.Subtotal(grid::SubtotalFn::Clear, -1, 0);
         list.SetRows(1);
         if (team) {
-            DraftModule::GetRosterList();
-            const PlayerS& table = PlayerModule::PlayerTable(type);
             const bool bareCaption = caption == QLatin1String("Team Def") || caption == QLatin1String("IDP");
-            QStringList missing;
-            for (int32_t i = 0; i < gRosterListCount; ++i) {
-                const RosterListEntry& entry = gRosterList[size_t(i)];
-                if (entry.teamId != team->id() || entry.playerType != type)
-                    continue;
-                const int32_t record = table.PlayerIdToRow(entry.playerId);
-                if (record < 0)
-                    continue;
-                const int r = list.Rows();
-                list.SetRows(r + 1);
-                list.SetTextMatrix(r, 0, table.TextMatrixRawRow(record, table.ColIndex(QStringLiteral("PLAYER"))));
-                for (int col = 1; col < list.Cols(); ++col) {
-                    const QString heading = list.TextMatrix(0, col);
-                    if (heading == QLatin1String("POS")) {
-                        const bool asOther = !bareCaption && entry.position != caption;
-                        list.SetTextMatrix(r, col, asOther ? caption + QStringLiteral(" (as ") + entry.position + QLatin1Char(')') : caption);
-                        continue;
-                    }
-                    const int32_t statCol = table.ColIndex(heading);
-                    if (statCol == -1) {
-                        if (!missing.contains(heading)) {
-                            missing << heading;
-                            Shared::ShowMessage(QStringLiteral("stat not found ") + heading);
-                        }
-                        continue;
-                    }
-                    list.SetTextMatrix(r, col, table.TextMatrixRawRow(record, statCol));
-                }
-            }
+            // The position column names the list, and the slot a player fills outside it.
+            const auto position = [&](int r, int col, const RosterListEntry& entry) {
+                if (list.TextMatrix(0, col) != QLatin1String("POS"))
+                    return false;
+                const bool asOther = !bareCaption && entry.position != caption;
+                list.SetTextMatrix(r, col, asOther ? caption + QStringLiteral(" (as ") + entry.position + QLatin1Char(')') : caption);
+                return true;
+            };
+            appendPlayerRows(list, team->id(), type, [](const RosterListEntry&) { return true; }, position);
         }
         list.SetTextMatrix(0, 0, QStringLiteral("PLAYER"));
         formatPlayerLists();
@@ -392,11 +340,7 @@ void FBDraftSummaryPresenter::formatPlayerLists()
     for (grid::GridModel& list : fgPlayers_) {
         if (list.Cols() == 0 || list.Rows() == 0)
             continue;
-        list.Subtotal(grid::SubtotalFn::Clear, -1, 0);
-        SummaryLook::PaintHeading(list, SummaryLook::NearBlack, SummaryLook::LightYellow);
-        if (list.Rows() > 1)
-            list.SetCell(grid::CellSetting::BackColor, 1, 0, list.Rows() - 1, 0, SummaryLook::Cell(SummaryLook::Orange));
-        list.AutoSize(0, list.Cols() - 1);
+        paintPlayerList(list);
         for (int col = kFirstListStat; col < list.Cols(); ++col)
             list.Subtotal(grid::SubtotalFn::Sum, -1, col, {}, grid::colorButtonFace, {}, true, QStringLiteral("Total"));
         list.AutoSize(0, list.Cols() - 1);
@@ -417,19 +361,6 @@ void FBDraftSummaryPresenter::ClickList(int list)
         }
     fillPlayerList(row);
     notify();
-}
-
-void FBDraftSummaryPresenter::selectPlayerList(int list)
-{
-    currentList_ = list;
-    notify();
-}
-
-void FBDraftSummaryPresenter::MouseDownOnTop(int row)
-{
-    if (ProcessingModule::IsProcessing() || row < 0 || row >= fgTop_.Rows())
-        return;
-    fgTop_.SetRow(row);
 }
 
 void FBDraftSummaryPresenter::topRowChanged(int oldRow, int newRow)
@@ -453,10 +384,4 @@ void FBDraftSummaryPresenter::highlightSelectedTeam()
     fgTop_.SetCell(grid::CellSetting::BackColor, 1, 1, fgTop_.Rows() - 1, lastCol, SummaryLook::Cell(grid::colorWhite));
     fgTop_.SetCell(grid::CellSetting::BackColor, found, 1, found, lastCol, SummaryLook::Cell(SummaryLook::LightCyan));
     fillPlayerList(found);
-}
-
-void FBDraftSummaryPresenter::notify()
-{
-    if (changed_)
-        changed_();
 }

@@ -2,55 +2,79 @@
 
 #include "gridui/QtWindowGeometry.h"
 #include "gridui/WindowPlacement.h"
+#include "platform/gridview/GridView.h"
 #include "shell/QtWorkspace.h"
+#include "summaries/DraftSummaryBase.h"
+#include "summaries/QtSummaryMouse.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
 
-QtDraftSummaryFrame::QtDraftSummaryFrame(QWidget* parent) : QWidget(parent)
+QtDraftSummaryFrame::QtDraftSummaryFrame(QWidget* parent) : QWidget(parent), QtWorkspaceWindow(this)
 {
     setWindowTitle(Caption());
     setAttribute(Qt::WA_DeleteOnClose);
 }
+
+QtDraftSummaryFrame::~QtDraftSummaryFrame() = default;
 
 QString QtDraftSummaryFrame::Caption() const
 {
     return QStringLiteral("Draft Summary");
 }
 
-void QtDraftSummaryFrame::Show()
-{
-    QtWorkspace::Show(this);
-}
-
-void QtDraftSummaryFrame::Hide()
-{
-    QtWorkspace::Hide(this);
-}
-
-bool QtDraftSummaryFrame::IsVisible() const
-{
-    return QtWorkspace::IsVisible(this);
-}
-
-bool QtDraftSummaryFrame::IsMaximized() const
-{
-    return QtWorkspace::IsMaximized(this);
-}
-
-QWidget* QtDraftSummaryFrame::frame()
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return sub;
-    return this;
-}
-
-// Opened maximised, or where it was saved in the normal state.
 void QtDraftSummaryFrame::Maximize()
 {
-    QtWorkspace::Maximize(this);
-    QtWindowGeometry placement(frame());
+    QtWorkspaceWindow::Maximize();
+    QtWindowGeometry placement(QtWorkspace::Frame(this));
     GuiHelper::RestoreWindowPlacementByCaption(placement);
+}
+
+void QtDraftSummaryFrame::LeftSubtotals()
+{
+    summary().LeftSubtotals();
+}
+
+void QtDraftSummaryFrame::addPlayerLists(QWidget* parent, const QStringList& captions)
+{
+    for (int i = 0; i < int(captions.size()); ++i) {
+        auto* button = new QPushButton(captions[i], parent);
+        button->setCheckable(true);
+        button->setObjectName(QStringLiteral("btnList%1").arg(i));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            summary().ClickList(i);
+            fgPlayers_->setCurrentIndex(i);
+        });
+        btnList_.push_back(button);
+    }
+    // After the buttons, so that the focus moves from them to the list.
+    fgPlayers_ = new QStackedWidget(parent);
+    for (int i = 0; i < int(captions.size()); ++i)
+        fgPlayers_->addWidget(new grid::GridView(summary().fgPlayers(i), fgPlayers_));
+}
+
+void QtDraftSummaryFrame::followPresenter(std::function<void()> showState)
+{
+    DraftSummaryBase& presenter = summary();
+    topMouse_ = std::make_unique<QtSummaryMouse>(presenter.fgTop(), [&presenter](int row) { presenter.MouseDownOnTop(row); });
+    presenter.SetChangedHandler(std::move(showState));
+}
+
+void QtDraftSummaryFrame::unfollowPresenter()
+{
+    summary().SetChangedHandler({});
+    topMouse_.reset();
+}
+
+void QtDraftSummaryFrame::showPlayerLists(QLabel* teamName)
+{
+    const int current = summary().CurrentList();
+    for (int i = 0; i < int(btnList_.size()); ++i)
+        btnList_[size_t(i)]->setChecked(i == current);
+    fgPlayers_->setCurrentIndex(current);
+    teamName->setText(summary().TeamLabel());
 }
 
 void QtDraftSummaryFrame::unload()
@@ -60,20 +84,21 @@ void QtDraftSummaryFrame::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    const QtWindowGeometry placement(frame());
+    const QtWindowGeometry placement(QtWorkspace::Frame(this));
     GuiHelper::SaveWindowPlacementByCaption(placement);
-    UnloadSettings();
-}
-
-void QtDraftSummaryFrame::BringToFront()
-{
-    QtWorkspace::BringToFront(this);
+    summary().Unload();
 }
 
 void QtDraftSummaryFrame::Unload()
 {
     unload();
-    frame()->close();
+    QtWorkspace::Frame(this)->close();
+}
+
+void QtDraftSummaryFrame::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOut();
 }
 
 void QtDraftSummaryFrame::closeEvent(QCloseEvent* event)

@@ -2,7 +2,6 @@
 
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
-#include "summaries/QtSummaryMouse.h"
 
 #include <QCheckBox>
 #include <QBoxLayout>
@@ -17,14 +16,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int kMargin = 3;
-constexpr int kInner = 8;
-constexpr int kFrameCaption = 20;
-
-}  // namespace
-
 frmDraftSummary::frmDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
 {
     frameTop_ = new QGroupBox(QStringLiteral("Totals for categories selected in Setup"), this);
@@ -34,16 +25,7 @@ frmDraftSummary::frmDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
     fgTop_ = new grid::GridView(presenter_.fgTop(), frameTop_);
     TabControl1_ = new QTabWidget(this);
     frameBottom_ = new QWidget;
-    const QStringList captions = {QStringLiteral("Hitters"), QStringLiteral("Pitchers")};
-    for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(captions[i], frameBottom_);
-        button->setCheckable(true);
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            presenter_.ClickList(i);
-            fgPlayers_->setCurrentIndex(i);
-        });
-        btnList_[size_t(i)] = button;
-    }
+    addPlayerLists(frameBottom_, {QStringLiteral("Hitters"), QStringLiteral("Pitchers")});
     lblDraftTip_ = new QLabel(QStringLiteral("Select Team in Above Grid to see Players"), frameBottom_);
     QFont tip(QStringLiteral("Verdana"), 10);
     tip.setItalic(true);
@@ -52,9 +34,6 @@ frmDraftSummary::frmDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
     lblTeamName_->setFont(QFont(QStringLiteral("Verdana"), 11));
     lblTeamName_->setAlignment(Qt::AlignCenter);
     lblTeamName_->setFrameShape(QFrame::Box);
-    fgPlayers_ = new QStackedWidget(frameBottom_);
-    for (int i = 0; i < 2; ++i)
-        fgPlayers_->addWidget(new grid::GridView(presenter_.fgPlayers(i), fgPlayers_));
     frameBottomRoto_ = new QGroupBox(QStringLiteral("Roto Rank - Best Outcome receives most Points"));
     fgBottom_ = new grid::GridView(presenter_.fgBottom(), frameBottomRoto_);
     auto* buttons = new QHBoxLayout;
@@ -75,8 +54,7 @@ frmDraftSummary::frmDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
     chkIncludeReserves_->setChecked(presenter_.IncludeReserves());
     connect(chkIncludeReserves_, &QCheckBox::toggled, this, [this](bool checked) { presenter_.SetIncludeReserves(checked); });
     connect(chkMore_, &QCheckBox::toggled, this, [this](bool checked) { presenter_.SetMoreCategories(checked); });
-    topMouse_ = std::make_unique<QtSummaryMouse>(presenter_.fgTop(), [this](int row) { presenter_.MouseDownOnTop(row); });
-    presenter_.SetChangedHandler([this] { showState(); });
+    followPresenter([this] { showState(); });
     presenter_.Load();
     showState();
     resize(1200, 800);
@@ -84,7 +62,7 @@ frmDraftSummary::frmDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
 
 frmDraftSummary::~frmDraftSummary()
 {
-    presenter_.SetChangedHandler({});
+    unfollowPresenter();
 }
 
 void frmDraftSummary::Setup()
@@ -96,22 +74,6 @@ void frmDraftSummary::Setup()
         return;
     }
     chkMore_->hide();
-    layOut();
-}
-
-void frmDraftSummary::LeftSubtotals()
-{
-    presenter_.LeftSubtotals();
-}
-
-void frmDraftSummary::UnloadSettings()
-{
-    presenter_.Unload();
-}
-
-void frmDraftSummary::resizeEvent(QResizeEvent* event)
-{
-    QtDraftSummaryFrame::resizeEvent(event);
     layOut();
 }
 
@@ -127,10 +89,7 @@ void frmDraftSummary::showState()
     chkMore_->setChecked(presenter_.MoreCategories());
     const QSignalBlocker blockReserves(chkIncludeReserves_);
     chkIncludeReserves_->setChecked(presenter_.IncludeReserves());
-    for (int i = 0; i < 2; ++i)
-        btnList_[size_t(i)]->setChecked(i == presenter_.CurrentList());
-    fgPlayers_->setCurrentIndex(presenter_.CurrentList());
-    lblTeamName_->setText(presenter_.TeamLabel());
+    showPlayerLists(lblTeamName_);
 }
 
 void frmDraftSummary::layOut()

@@ -3,14 +3,9 @@
 #include "summaries/DraftSummaryPresenter.h"
 #include "summaries/QtDraftSummaryFrame.h"
 
-#include <array>
-#include <memory>
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QStackedWidget;
 class QTabWidget;
 
 namespace grid {
@@ -27,18 +22,16 @@ public:
 
     // A failing build shows its message and closes the window.
     void Setup() override;
-    void LeftSubtotals() override;
 
     DraftSummaryPresenter& presenter() { return presenter_; }
 
 protected:
-    void UnloadSettings() override;
-    void resizeEvent(QResizeEvent* event) override;
+    DraftSummaryBase& summary() override { return presenter_; }
+    void layOut() override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showState();
-    void layOut();
 
     DraftSummaryPresenter presenter_;
     QGroupBox* frameTop_;
@@ -48,11 +41,8 @@ private:
     grid::GridView* fgTop_;
     QTabWidget* TabControl1_;
     QWidget* frameBottom_;
-    std::array<QPushButton*, 2> btnList_{};
     QLabel* lblDraftTip_;
     QLabel* lblTeamName_;
-    QStackedWidget* fgPlayers_;
     QGroupBox* frameBottomRoto_;
     grid::GridView* fgBottom_;
-    std::unique_ptr<grid::GridListener> topMouse_;
 };

@@ -2,24 +2,14 @@
 
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
-#include "summaries/QtSummaryMouse.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QStackedWidget>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kMargin = 3;       // frameTop's left and top, 45 twips
-constexpr int kInner = 8;        // controls inside a frame from its left edge
-constexpr int kFrameCaption = 20;
-
-}  // namespace
 
 frmFBDraftSummary::frmFBDraftSummary(QWidget* parent) : QtDraftSummaryFrame(parent)
 {
@@ -27,52 +17,27 @@ frmFBDraftSummary::frmFBDraftSummary(QWidget* parent) : QtDraftSummaryFrame(pare
     chkMore_ = new QCheckBox(QStringLiteral("More Categories"), frameTop_);
     fgTop_ = new grid::GridView(presenter_.fgTop(), frameTop_);
     frameBottom_ = new QGroupBox(this);
-    const QStringList& captions = FBDraftSummaryPresenter::ListCaptions();
-    for (int i = 0; i < FBDraftSummaryPresenter::kLists; ++i) {
-        auto* button = new QPushButton(captions[i], frameBottom_);
-        button->setCheckable(true);
-        button->setObjectName(QStringLiteral("btnList%1").arg(i));
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            presenter_.ClickList(i);
-            fgPlayers_->setCurrentIndex(i);
-        });
-        btnList_[size_t(i)] = button;
-    }
+    addPlayerLists(frameBottom_, FBDraftSummaryPresenter::ListCaptions());
     lblTeamName_ = new QLabel(frameBottom_);
     QFont bold = lblTeamName_->font();
     bold.setBold(true);
     lblTeamName_->setFont(bold);
-    fgPlayers_ = new QStackedWidget(frameBottom_);
-    for (int i = 0; i < FBDraftSummaryPresenter::kLists; ++i)
-        fgPlayers_->addWidget(new grid::GridView(presenter_.fgPlayers(i), fgPlayers_));
     connect(chkMore_, &QCheckBox::toggled, this, [this](bool ticked) { presenter_.SetMoreCategories(ticked); });
-    topMouse_ = std::make_unique<QtSummaryMouse>(presenter_.fgTop(), [this](int row) { presenter_.MouseDownOnTop(row); });
-    presenter_.SetChangedHandler([this] { showState(); });
+    followPresenter([this] { showState(); });
     presenter_.Load();
-    fgPlayers_->setCurrentIndex(presenter_.CurrentList());
     showState();
     resize(1200, 800);
 }
 
 frmFBDraftSummary::~frmFBDraftSummary()
 {
-    presenter_.SetChangedHandler({});
+    unfollowPresenter();
 }
 
 void frmFBDraftSummary::Setup()
 {
     presenter_.Setup();
     layOut();
-}
-
-void frmFBDraftSummary::LeftSubtotals()
-{
-    presenter_.LeftSubtotals();
-}
-
-void frmFBDraftSummary::UnloadSettings()
-{
-    presenter_.Unload();
 }
 
 void frmFBDraftSummary::showEvent(QShowEvent* event)
@@ -82,19 +47,11 @@ void frmFBDraftSummary::showEvent(QShowEvent* event)
     layOut();
 }
 
-void frmFBDraftSummary::resizeEvent(QResizeEvent* event)
-{
-    QtDraftSummaryFrame::resizeEvent(event);
-    layOut();
-}
-
 void frmFBDraftSummary::showState()
 {
     const QSignalBlocker block(chkMore_);
     chkMore_->setChecked(presenter_.MoreCategories());
-    for (int i = 0; i < FBDraftSummaryPresenter::kLists; ++i)
-        btnList_[size_t(i)]->setChecked(i == presenter_.CurrentList());
-    lblTeamName_->setText(presenter_.TeamLabel());
+    showPlayerLists(lblTeamName_);
 }
 
 void frmFBDraftSummary::layOut()

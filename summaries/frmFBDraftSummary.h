@@ -3,13 +3,9 @@
 #include "summaries/FBDraftSummaryPresenter.h"
 #include "summaries/QtDraftSummaryFrame.h"
 
-#include <array>
-
 class QCheckBox;
 class QGroupBox;
 class QLabel;
-class QPushButton;
-class QStackedWidget;
 
 namespace grid {
 class GridView;
@@ -24,26 +20,21 @@ public:
     ~frmFBDraftSummary() override;
 
     void Setup() override;
-    void LeftSubtotals() override;
 
     FBDraftSummaryPresenter& presenter() { return presenter_; }
 
 protected:
-    void UnloadSettings() override;
+    DraftSummaryBase& summary() override { return presenter_; }
+    void layOut() override;
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showState();
-    void layOut();
 
     FBDraftSummaryPresenter presenter_;
     QGroupBox* frameTop_;
     QCheckBox* chkMore_;
     grid::GridView* fgTop_;
     QGroupBox* frameBottom_;
-    std::array<QPushButton*, FBDraftSummaryPresenter::kLists> btnList_{};
     QLabel* lblTeamName_;
-    QStackedWidget* fgPlayers_;
-    std::unique_ptr<grid::GridListener> topMouse_;
 };

@@ -4,11 +4,9 @@
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
 #include "draft/DraftModule.h"
-#include "draft/engine/CurrentPick.h"
 #include "draft/engine/DraftPicks.h"
 #include "draft/engine/HeadlessRosterBoard.h"
 #include "draft/engine/RosterBoardWindow.h"
-#include "draft/engine/SlotFinder.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
 
@@ -72,19 +70,15 @@ int main(int argc, char** argv)
         int picks = 0;
         qint64 pickNs = 0;
         while (picks < runs && next < pool.size()) {
-            const int16_t team = DraftModule::GetCurrentTeamNumber();
-            if (team < 1)
-                break;
             const PickCandidate& c = pool[next++];
-            QString slot;
-            int32_t lastOpen = 0;
-            bool usedFlex = false;
-            const int16_t row = DraftModule::FindOpenRosterRow(c.playerId, team, c.position, slot, false, lastOpen, usedFlex);
-            if (row < 0)
+            OpenSlot open = FindOpenSlot(c);
+            if (open.team < 1)
+                break;
+            if (open.row < 0)
                 continue;
             const qint64 savesBefore = TimedBoard::saveNs;
             clock.restart();
-            DraftModule::DraftPlayer(nullptr, row, team, slot, c.playerId, -1, -1, false, QString());
+            DraftModule::DraftPlayer(nullptr, open.row, open.team, open.slot, c.playerId, -1, -1, false, QString());
             recalculation.CalcVamRoster(c.type, false, InflationModule::SumDraftedAmounts(&window.fg()));
             pickNs += clock.nsecsElapsed() - (TimedBoard::saveNs - savesBefore);
             ++picks;

@@ -4,10 +4,8 @@
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
 #include "draft/DraftModule.h"
-#include "draft/engine/CurrentPick.h"
 #include "draft/engine/DraftPicks.h"
 #include "draft/engine/RosterBoardWindow.h"
-#include "draft/engine/SlotFinder.h"
 #include "draftroom/RosterBoardPresenter.h"
 #include "draftroom/RosterReportPresenter.h"
 #include "draftroom/RoundReportPresenter.h"
@@ -38,22 +36,18 @@ double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppE
     int picks = 0;
     QElapsedTimer clock;
     for (size_t next = 0; picks < runs && next < pool.size(); ++next) {
-        const int16_t team = DraftModule::GetCurrentTeamNumber();
-        if (team < 1)
-            break;
         const PickCandidate& c = pool[next];
-        QString slot;
-        int32_t lastOpen = 0;
-        bool usedFlex = false;
-        const int16_t row = DraftModule::FindOpenRosterRow(c.playerId, team, c.position, slot, false, lastOpen, usedFlex);
-        if (row < 0)
+        OpenSlot open = FindOpenSlot(c);
+        if (open.team < 1)
+            break;
+        if (open.row < 0)
             continue;
         // A round report is a snapshot that the pick closes.
         std::unique_ptr<RoundReportPresenter> round;
         if (follow != Follow::None)
             round = std::make_unique<RoundReportPresenter>([&round] { round.reset(); });
         clock.restart();
-        DraftModule::DraftPlayer(nullptr, row, team, slot, c.playerId, -1, -1, false, QString());
+        DraftModule::DraftPlayer(nullptr, open.row, open.team, open.slot, c.playerId, -1, -1, false, QString());
         if (follow == Follow::Windows)
             recalculation.CalcVamRoster(c.type, false, InflationModule::SumDraftedAmounts(&board));
         else if (follow == Follow::Recalc)

@@ -1,33 +1,17 @@
-#include "collections/DicComponent.h"
+#include "bench/support/BenchLeague.h"
+#include "bench/support/BenchMeasures.h"
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
-#include "common/Edition.h"
 #include "common/MessageService.h"
-#include "common/ProgramGlobals.h"
 #include "common/Shared.h"
-#include "league/LeagueInfo.h"
-#include "platform/database/Database.h"
-#include "platform/runtime/Convert.h"
-#include "platform/runtime/Error.h"
-#include "players/AdvScoringWeights.h"
-#include "players/InSeasonModule.h"
-#include "players/PlayerModule.h"
-#include "players/PlayerS.h"
-#include "players/ScoringParamterList.h"
-#include "players/advScoringParameterList.h"
 #include "setup/BBSetupPresenter.h"
 #include "setup/SetupPresenter.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -38,83 +22,30 @@ public:
     void SystemMessage(const QString&, const QString&) override {}
 };
 
-void readTables()
-{
-    PlayerModule::CreatePlayerTypeMap();
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
-}
-
-// The median time of the runs, in milliseconds: other work on the machine lengthens single runs.
-template <class Work>
-double medianMs(int runs, Work work)
-{
-    std::vector<double> times;
-    QElapsedTimer clock;
-    for (int i = 0; i < runs; ++i) {
-        clock.restart();
-        work();
-        times.push_back(double(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void print(const char* name, double value, const char* unit)
-{
-    std::printf("%s: %.3f %s\n", name, value, unit);
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int runs = 10;
-    bool baseball = false;
-    const QStringList args = app.arguments();
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
-            runs = std::max(1, args[++i].toInt());
-        else if (args[i] == QLatin1String("--baseball"))
-            baseball = true;
-    }
-    const QString demo = baseball ? QStringLiteral("custombdb.mdb") : QStringLiteral("customfdb.mdb");
-    kv::DicComponent::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
-    QTemporaryDir dir;
-    gDataFolder = dir.path();
-    gLeaguesFolder = dir.path();
+    const BenchArguments args = BenchArguments::Parse(app.arguments(), 10);
+    const int runs = args.runs;
+    const bool baseball = args.baseball;
     YesToEverything messages;
     SetMessageService(&messages);
     try {
-        for (const QString& file : {demo, QStringLiteral("shareddb.mdb")}) {
-            if (!QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/") + file, dir.filePath(file))) {
-                std::fprintf(stderr, "the shipped demo league is not built\n");
-                return 1;
-            }
-        }
-        Edition::Set(baseball ? QStringLiteral("BB") : QStringLiteral("FB"), 2016);
+        BenchLeague league(args);
         AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
-        gLeagueDb = db::Database::Open(dir.filePath(demo));
-        gSharedDb = db::Database::Open(dir.filePath(QStringLiteral("shareddb.mdb")));
-        League().reload();
-        ScoringList().reload();
-        if (!baseball) {
-            AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-            ScoringWeights().load();
-        }
-        gPlayerTypeCount = baseball ? 2 : 7;
-        gStatPeriod = 0;
-        readTables();
+        gSharedDb = db::Database::Open(league.CopyShipped("shareddb.mdb"));
+        BenchLeague::ReadPlayerTables();
 
         FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
         recalculation.Recalc({});
-        const double recalcMs = medianMs(runs, [&] { recalculation.Recalc({}); });
-        const double reloadMs = medianMs(runs, [] { League().reload(); });
+        const double recalcMs = MedianMs(runs, [&] { recalculation.Recalc({}); });
+        const double reloadMs = MedianMs(runs, [] { League().reload(); });
 
         SetupServices services;
         services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
-        services.loadPlayers = readTables;
+        services.loadPlayers = BenchLeague::ReadPlayerTables;
         services.recalculate = [&] { recalculation.Recalc({}); };
         // A starter count that flips between two values: every save resets the draft.
         int flip = 0;
@@ -124,9 +55,9 @@ int main(int argc, char** argv)
         if (baseball) {
             BBSetupPresenter setup(services);
             setup.Load();
-            loadMs = medianMs(runs, [&] { setup.Load(); });
+            loadMs = MedianMs(runs, [&] { setup.Load(); });
             setup.Activate();
-            saveMs = medianMs(runs, [&] {
+            saveMs = MedianMs(runs, [&] {
                 setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
                 if (!setup.Save() || setup.Dirty())
                     refused();
@@ -134,9 +65,9 @@ int main(int argc, char** argv)
         } else {
             SetupPresenter setup(services);
             setup.Load();
-            loadMs = medianMs(runs, [&] { setup.Load(); });
+            loadMs = MedianMs(runs, [&] { setup.Load(); });
             setup.Activate();
-            saveMs = medianMs(runs, [&] {
+            saveMs = MedianMs(runs, [&] {
                 setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
                 int16_t cancel = 0;
                 setup.SaveWithChecks(cancel);
@@ -145,20 +76,17 @@ int main(int argc, char** argv)
             });
         }
 
-        print("league_reload", reloadMs, "ms");
-        print("setup_load", loadMs, "ms");
-        print("full_recalculation", recalcMs, "ms");
-        print("resetting_save", saveMs, "ms");
-        print("setup_load_to_league_reload", loadMs / reloadMs, "x (goal 2)");
-        print("resetting_save_to_recalculation", saveMs / recalcMs, "x (goal 1.5)");
+        PrintMeasure("league_reload", reloadMs, "ms");
+        PrintMeasure("setup_load", loadMs, "ms");
+        PrintMeasure("full_recalculation", recalcMs, "ms");
+        PrintMeasure("resetting_save", saveMs, "ms");
+        PrintMeasure("setup_load_to_league_reload", loadMs / reloadMs, "x (goal 2)");
+        PrintMeasure("resetting_save_to_recalculation", saveMs / recalcMs, "x (goal 1.5)");
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;
     }
     SetMessageService(nullptr);
-    for (auto& table : gPlayerTables)
-        table.reset();
-    gLeagueDb.reset();
     gSharedDb.reset();
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/SlotFinder.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
@@ -33,4 +35,25 @@ inline std::vector<PickCandidate> PickCandidates()
     std::stable_sort(all.begin(), all.end(),
                      [](const PickCandidate& a, const PickCandidate& b) { return a.eav > b.eav; });
     return all;
+}
+
+// Where a candidate would go on the team on the clock: that team, his roster row and slot. The row
+// is -1 when no slot is open for him, or when no team is on the clock (team below 1).
+struct OpenSlot {
+    int16_t team = 0;
+    int16_t row = -1;
+    QString slot;
+};
+
+inline OpenSlot FindOpenSlot(const PickCandidate& candidate)
+{
+    OpenSlot open;
+    open.team = DraftModule::GetCurrentTeamNumber();
+    if (open.team < 1)
+        return open;
+    int32_t lastOpen = 0;
+    bool usedFlex = false;
+    open.row = DraftModule::FindOpenRosterRow(candidate.playerId, open.team, candidate.position, open.slot, false,
+                                              lastOpen, usedFlex);
+    return open;
 }

@@ -7,6 +7,7 @@
 #include "shell/DraftSummaryWindow.h"
 #include "summaries/QtDraftSummaryCommand.h"
 #include "summaries/SummaryLeague.h"
+#include "support/WidgetApplication.h"
 
 #include <QApplication>
 #include <QImage>
@@ -23,14 +24,7 @@ namespace {
 // The main window's workspace with the summary command registered, on a demo league.
 class DraftSummaryWindowTest : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "summary";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureWidgetApplication(); }
 
     void SetUp() override
     {

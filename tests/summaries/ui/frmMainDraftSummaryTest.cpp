@@ -7,6 +7,7 @@
 #include "shell/frmMain.h"
 #include "summaries/QtDraftSummaryCommand.h"
 #include "summaries/frmFBDraftSummary.h"
+#include "support/WidgetApplication.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -19,14 +20,7 @@ namespace {
 // The started football demo league with the summary command registered as the program does.
 class frmMainDraftSummaryTest : public StartupFixture {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "summary";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { EnsureWidgetApplication(); }
 
     void SetUp() override
     {
