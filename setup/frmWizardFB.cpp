@@ -185,7 +185,12 @@ QWidget* frmWizardFB::buildMenuPage()
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(0, 3);
     layout->setColumnStretch(1, 2);
-    return page;
+    // The wrapped link texts keep their full height; a short window scrolls instead of clipping them.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 QWidget* frmWizardFB::buildLeaguePage()
