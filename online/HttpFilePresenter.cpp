@@ -9,6 +9,7 @@
 #include "common/ProgramSettings.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "online/ConnectedOnce.h"
 #include "online/DatabaseUpdate.h"
 #include "online/HttpFileWindow.h"
 #include "online/ProgramUpdate.h"
@@ -138,8 +139,7 @@ void HttpFilePresenter::cmdReadURL_Click(bool force, bool alternative)
         setCheckEnabled(true);
         if (checked != DatabaseUpdate::Result::ErrorReply) {
             success_ = true;
-            Settings().SaveSetting(QStringLiteral("Quorvantel") + Edition::SportCode() + Edition::SeasonText(), kSection,
-                                   QStringLiteral("connectedOnce"), QStringLiteral("True"));
+            ConnectedOnce::Save(true);
         }
     } catch (const rt::Error& error) {
         ConnectionFailureReport(error.description());

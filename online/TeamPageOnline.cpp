@@ -2,24 +2,14 @@
 
 #include "common/Edition.h"
 #include "common/ProgramSettings.h"
-#include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "league/LeagueModule.h"
-#include "platform/runtime/Convert.h"
+#include "online/ConnectedOnce.h"
 #include "platform/xlsx/DocumentOpener.h"
 
 namespace TeamPageOnline {
 
 namespace {
-
-bool connectedOnce()
-{
-    const QString value = Settings().GetSetting(QStringLiteral("Quorvantel") + Edition::SportCode() + Edition::SeasonText(),
-                                                QStringLiteral("Settings"), QStringLiteral("connectedOnce"),
-                                                QStringLiteral("False"));
-    const std::optional<double> number = rt::TextNumber(value);
-    return number && *number != 0;
-}
 
 void inform(const QString& text)
 {
@@ -41,7 +31,7 @@ void mnuUpload(const TeamUploader& upload)
         inform(QStringLiteral("You haven't added any players to your team yet"));
         return;
     }
-    const std::optional<int16_t> webTeamNo = upload ? upload(connectedOnce()) : std::nullopt;
+    const std::optional<int16_t> webTeamNo = upload ? upload(ConnectedOnce::Read()) : std::nullopt;
     if (webTeamNo)
         Documents().OpenDocument(TeamPageAddress(*webTeamNo));
     else

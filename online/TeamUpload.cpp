@@ -3,10 +3,10 @@
 #include "common/Edition.h"
 #include "common/MessageService.h"
 #include "common/ProgramSettings.h"
-#include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "common/VersionFile.h"
 #include "league/LeagueModule.h"
+#include "online/ConnectedOnce.h"
 #include "online/HttpFilePresenter.h"
 #include "platform/net/FileTransfer.h"
 
@@ -87,6 +87,5 @@ void TeamUpload::cmdUploadMyTeam_Click()
         Shared::ShowMessage(reply, 0, {}, {}, 0, Shared::vbExclamation);
         window_.setUploadResult(false, window_.WebTeamNo());
     }
-    Settings().SaveSetting(QStringLiteral("Quorvantel") + Edition::SportCode() + Edition::SeasonText(), QStringLiteral("Settings"),
-                           QStringLiteral("connectedOnce"), accepted ? QStringLiteral("True") : QStringLiteral("False"));
+    ConnectedOnce::Save(accepted.has_value());
 }
