@@ -261,7 +261,9 @@ TEST_F(ProgramUpdateTest, CancelDuringTheBuildOrTheJar)
         site.setFault(kSeason + name, FakeSite::Fault::Stall);
         transfer.OnProgress = [&, name](const QString& file, int64_t size, int64_t bytes, int percent) {
             presenter.OnProgress(size, bytes, percent);
-            if (bytes > 0 && QString(name).endsWith(file))
+            // As in the window, Cancel can be pressed only while its button is enabled: progress that
+            // arrives before the abort takes effect must not ask a second time.
+            if (bytes > 0 && QString(name).endsWith(file) && presenter.cancelEnabled())
                 presenter.cmdCancel_Click();
         };
         messages.answer(Shared::vbYes);
