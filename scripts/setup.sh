@@ -8,6 +8,7 @@ packages=(
   libsqlite3-dev libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth unzip
+  openbox xdotool x11-apps x11-utils netpbm
   poppler-utils
   qtkeychain-qt6-dev
   qt6-webengine-dev
