@@ -41,7 +41,7 @@ function(add_folder_tests)
   string(REPLACE "/" "_" prefix "${prefix}")
   set(target test_${prefix})
   add_executable(${target} ${tests})
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock test_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Tests find the built programs and shipped data files through TOLVERN_BIN_DIR.
