@@ -432,7 +432,6 @@ void ProjectionsPresenter::Freeze()
         return;
     view().SetBusyPointer(true);
     frozenState_ = true;
-    view().PumpEvents();
     for (grid::GridModel& grid : grids_)
         grid.SetRedraw(grid::RedrawMode::Off);
 }
@@ -459,8 +458,6 @@ void ProjectionsPresenter::ListButtonClick(int buttonIndex)
 {
     BusyPointer busy(view());
     FreezeScope freeze(*this);
-    if (loadComplete_)
-        view().PumpEvents();
     ShowList(buttonIndex);
 }
 
@@ -495,8 +492,6 @@ void ProjectionsPresenter::ShowList(int buttonIndex)
     rowChangeOff_ = true;
     if (grid.Rows() > 1 && grid.Cols() > 0)
         grid.Select(1, 0, 1, grid.Cols() - 1);
-    if (loadComplete_)
-        view().PumpEvents();
     rowChangeOff_ = false;
     grid.SetRedraw(grid::RedrawMode::On);
     grid.Refresh();
@@ -1295,7 +1290,6 @@ void ProjectionsPresenter::PrintIt(bool colour)
         if (frozenCol >= 0)
             grid.SetColWidth(frozenCol, grid::Twips(std::lround(frozenWidth * 0.3)));
         grid.Refresh();
-        view().PumpEvents();
         view().PrintGrid(grid, PrintDocumentName(t));
         if (playerCol >= 0)
             grid.SetColWidth(playerCol, playerWidth);

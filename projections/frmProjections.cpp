@@ -137,6 +137,8 @@ frmProjections::~frmProjections()
     qApp->removeEventFilter(this);
     if (gProjections == this)
         gProjections = nullptr;
+    // The chooser works on this window's presenter.
+    delete chooser_;
     // The list views unregister from the presenter's grids as they go, so they go before it.
     delete frameGrid_;
     frameGrid_ = nullptr;
@@ -460,14 +462,6 @@ void frmProjections::SetBusyPointer(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void frmProjections::PumpEvents()
-{
-    // Not while the window is being shown: the main window is still showing its children then,
-    // and a deferred delete run from here would pull one of them from under it.
-    if (!showing_ && gDebugWord != QLatin1String("nodoevents"))
-        QApplication::processEvents();
-}
-
 void frmProjections::FocusGrid(int16_t list)
 {
     if (playerGrids_[size_t(list)]->isVisible())
@@ -484,7 +478,7 @@ PlayerMenuPopup* frmProjections::MenuPopup()
 void frmProjections::ShowColumnChooser(int16_t playerType, grid::GridModel& grid)
 {
     if (!chooser_)
-        chooser_ = std::make_unique<frmChooseColumns>(presenter_, window());
+        chooser_ = new frmChooseColumns(presenter_, window());
     chooser_->show();
     chooser_->Init(playerType, grid);
 }
@@ -517,10 +511,8 @@ void frmProjections::resizeEvent(QResizeEvent* event)
 void frmProjections::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    showing_ = true;
     ensureLoaded();
     presenter_.Activate();
-    showing_ = false;
     ControlsChanged();
 }
 

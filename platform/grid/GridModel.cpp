@@ -68,7 +68,12 @@ GridModel::GridModel()
     c_.rows.assign(initialRows, RowRecord{});
 }
 
-GridModel::~GridModel() = default;
+GridModel::~GridModel()
+{
+    const std::vector<GridObserver*> observers = observers_;
+    for (GridObserver* observer : observers)
+        observer->GridDestroyed();
+}
 
 // ---- shape and text
 

@@ -213,7 +213,8 @@ public:
     // Asks the view to start a drag of the grid.
     void OLEDrag();
 
-    // Observers are not owned and must outlive their registration.
+    // Listeners are not owned and must outlive their registration. Observers are not owned either;
+    // one that outlives the grid hears GridDestroyed first.
     void AddListener(GridListener* listener);
     void RemoveListener(GridListener* listener);
     void AddObserver(GridObserver* observer);

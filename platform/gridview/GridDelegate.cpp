@@ -25,7 +25,7 @@ QRect pictureRect(const QRect& cell, const QSize& size, int alignment)
 
 }  // namespace
 
-GridDelegate::GridDelegate(GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+GridDelegate::GridDelegate(GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(&grid) {}
 
 void GridDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
@@ -88,18 +88,20 @@ void GridDelegate::paintCellContents(QPainter* painter, const QStyleOptionViewIt
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     paintCell(painter, option, index);
-    if (option.state & QStyle::State_Selected && grid_.Options().HighLight != 0)
+    if (grid_ && option.state & QStyle::State_Selected && grid_->Options().HighLight != 0)
         painter->fillRect(option.rect, QColor(0, 0, 128, 60));
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
+    if (!grid_)
+        return nullptr;
     const int r = index.row(), c = index.column();
-    const bool open = grid_.IsEditing() && grid_.EditRow() == r && grid_.EditCol() == c;
-    if (!open && !grid_.EditCell(r, c))
+    const bool open = grid_->IsEditing() && grid_->EditRow() == r && grid_->EditCol() == c;
+    if (!open && !grid_->EditCell(r, c))
         return nullptr;
     QWidget* editor;
-    const ComboList& list = grid_.EditComboList();
+    const ComboList& list = grid_->EditComboList();
     if (!list.IsEmpty()) {
         auto* combo = new QComboBox(parent);
         for (const ComboList::Entry& entry : list.Entries())
@@ -115,10 +117,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex&) const
 {
+    if (!grid_)
+        return;
     if (auto* combo = qobject_cast<QComboBox*>(editor))
-        combo->setCurrentIndex(grid_.ComboIndex());
+        combo->setCurrentIndex(grid_->ComboIndex());
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->setText(grid_.EditText());
+        line->setText(grid_->EditText());
 }
 
 void GridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const
@@ -130,7 +134,8 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
 {
     if (editor == editor_) {
         editor_ = nullptr;
-        grid_.CancelEdit();
+        if (grid_)
+            grid_->CancelEdit();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
 }
@@ -138,9 +143,9 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
 void GridDelegate::takeEditText(QWidget* editor) const
 {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
-        grid_.SetComboIndex(combo->currentIndex());
+        grid_->SetComboIndex(combo->currentIndex());
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
-        grid_.SetEditText(line->text());
+        grid_->SetEditText(line->text());
 }
 
 void GridDelegate::gridEditorClosed()
@@ -154,23 +159,23 @@ void GridDelegate::gridEditorClosed()
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
-    if (!editor || editor != editor_)
+    if (!grid_ || !editor || editor != editor_)
         return QStyledItemDelegate::eventFilter(object, event);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
-            grid_.CancelEdit();
+            grid_->CancelEdit();
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
             takeEditText(editor);
-            grid_.CommitEdit();  // a refused text keeps the editor open
+            grid_->CommitEdit();  // a refused text keeps the editor open
             return true;
         }
     } else if (event->type() == QEvent::FocusOut && !editor->isAncestorOf(QApplication::focusWidget())) {
         takeEditText(editor);
-        if (!grid_.CommitEdit())
-            grid_.CancelEdit();
+        if (!grid_->CommitEdit())
+            grid_->CancelEdit();
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);

@@ -23,6 +23,8 @@ public:
 
     // The grid closed its edit (stored or cancelled): the widget goes too.
     void gridEditorClosed();
+    // The grid is gone: an open editor stays until its view goes, and stores nothing.
+    void gridDestroyed() { grid_ = nullptr; }
 
     // Paints one cell as the views do, for printing.
     static void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
@@ -36,7 +38,7 @@ protected:
 private:
     void takeEditText(QWidget* editor) const;
 
-    GridModel& grid_;
+    GridModel* grid_;
     mutable QPointer<QWidget> editor_;
 };
 
