@@ -22,6 +22,8 @@ frmProcessing::frmProcessing(QWidget* owner)
     layout->addWidget(cmdCancel_, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    // The operation's event pumps run while it shows: the user's input reaches this window alone.
+    setWindowModality(Qt::ApplicationModal);
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { presenter_.CancelPressed(); });
 }
 
@@ -43,7 +45,12 @@ void frmProcessing::Load()
 
 void frmProcessing::ShowBar(int value)
 {
+    if (ProgressBar1_->value() == value)
+        return;
     ProgressBar1_->setValue(value);
+    // The operation runs on this thread: each step of the bar lets it paint and Cancel answer.
+    if (isVisible())
+        QCoreApplication::processEvents();
 }
 
 void frmProcessing::ShowCaptions(const QString& caption, const QString& cancelCaption)

@@ -1,6 +1,7 @@
 #include "reports/PlayerWeeklyPointsPresenter.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
@@ -66,7 +67,7 @@ void PlayerWeeklyPointsPresenter::PopulateGrid(int tab, const QString& caption)
     QString weekFields;
     for (int week = 1; week <= WeeklyPoints::weeks; ++week)
         weekFields += QStringLiteral(", b.week%1").arg(week);
-    db::Recordset rs = gLeagueDb->OpenRecordset(
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select a.playerId as playerId, a.playerName as playerName, a.teamName as teamName, "
                        "a.position as position") +
             weekFields +

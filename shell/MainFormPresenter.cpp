@@ -28,6 +28,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/CommandStates.h"
 #include "shell/CommandTable.h"
+#include "shell/HeldWork.h"
 #include "shell/HourglassScope.h"
 #include "shell/LinkRefusal.h"
 #include "shell/LoggedCall.h"
@@ -407,7 +408,11 @@ CommandSnapshot MainFormPresenter::snapshot() const
 {
     CommandSnapshot snapshot;
     RunLogged(QStringLiteral("OnCommandUpdate"), [&] {
-        snapshot.busy = ProcessingModule::IsProcessing();
+        // During a long operation every command is off, and nothing else is read: the league
+        // may be half loaded or its database closed.
+        snapshot.busy = HeldWork::Held();
+        if (snapshot.busy)
+            return;
         snapshot.projectionsExists = gProjections != nullptr;
         snapshot.projectionsFrozen = gProjections && gProjections->frozen();
         snapshot.projectionsVisible = gProjections && gProjections->IsVisible();
@@ -423,7 +428,8 @@ CommandSnapshot MainFormPresenter::snapshot() const
         snapshot.hasAction = [](int commandId) { return CommandRegistry::IsRegistered(commandId); };
         snapshot.inSeason = League().InSeason() > 0;
         QString proTeam;
-        GuiHelper::GetLastPick(snapshot.lastPickId, snapshot.lastPickName, proTeam);
+        if (gLeagueDb)
+            GuiHelper::GetLastPick(snapshot.lastPickId, snapshot.lastPickName, proTeam);
     });
     return snapshot;
 }

@@ -36,6 +36,7 @@
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
 #include "shell/DraftSummaryWindow.h"
+#include "shell/HeldWork.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/SetupForm.h"
 #include "shell/ShellRecalculation.h"
@@ -396,15 +397,15 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         RosterBoard::Unload();
         if (gProjections)
             gProjections->redraw();
-        PumpEvents();
     }
     if (gDraftSummary) {
         gDraftSummary->Unload();
         gDraftSummary = nullptr;
         if (gProjections)
             gProjections->redraw();
-        PumpEvents();
     }
+    // From the closing of the old league to the loaded new one, nothing else reads the league.
+    ProcessingScope busy;
     defaults.CloseDB();
     defaults.setCustomDbName(databaseFile);
     defaults.setLeagueName(leagueName);
@@ -416,8 +417,6 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
     loadLeagueLists();
     gBaseDbPath = defaults.dbname();
     SetMainCaption(leagueName);
-    PumpEvents();
-    ProcessingScope busy;
     if (gSetupActive && gSetupForm)
         gSetupForm->ReloadFromObjects();
     LoadPlayers();
@@ -495,16 +494,27 @@ void BroadcastAppEvent(const void* sender, const QString& eventName, AppEventCla
     AppEvents().BroadcastAppEvent(sender, eventName, record);
 }
 
+namespace {
+
+// During a long operation the user's clicks and keys wait for the event loop; only the progress
+// window, which is modal, takes them from its own pump (Cancel).
+void pumpEvents()
+{
+    QCoreApplication::processEvents(HeldWork::Held() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+}  // namespace
+
 void PumpEvents()
 {
     if (gDebugWord != QLatin1String("nodoevents"))
-        QCoreApplication::processEvents();
+        pumpEvents();
 }
 
 void PumpEvents2()
 {
     if (gDebugWord != QLatin1String("nodoevents2"))
-        QCoreApplication::processEvents();
+        pumpEvents();
 }
 
 }  // namespace MainModule

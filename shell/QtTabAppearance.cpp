@@ -55,9 +55,12 @@ public:
 
 constexpr const char* colouredProperty = "tabColours";
 
+// Each setter lays the bar out again, which asks its window for a new layout pass, which runs the
+// decoration again: only what differs is set, so that the passes end.
 void style(QTabBar& bar, QSize iconSize)
 {
-    bar.setIconSize(iconSize);
+    if (bar.iconSize() != iconSize)
+        bar.setIconSize(iconSize);
     if (bar.property(colouredProperty).toBool())
         return;
     // One style for every tab bar, owned by the application: a child added to a widget while it
@@ -106,7 +109,8 @@ void decoratePaneTabs(QMainWindow& mainWindow)
     for (QTabBar* bar : mainWindow.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
         style(*bar, PaneIconSize);
         // Whole captions beside the large icons; the bar scrolls where the dock is narrow.
-        bar->setElideMode(Qt::ElideNone);
+        if (bar->elideMode() != Qt::ElideNone)
+            bar->setElideMode(Qt::ElideNone);
         for (int i = 0; i < bar->count(); ++i)
             for (const QDockWidget* dock : docks)
                 if (dock->windowTitle() == bar->tabText(i) && bar->tabIcon(i).isNull())

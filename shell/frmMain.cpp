@@ -4,6 +4,7 @@
 #include "common/Shared.h"
 #include "shell/AboutPresenter.h"
 #include "shell/CommandTable.h"
+#include "shell/HeldWork.h"
 #include "shell/MdiChild.h"
 #include "shell/PaneKind.h"
 #include "shell/ProjectionsWindow.h"
@@ -83,8 +84,11 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     presenter_->countdown().changed = [this] { showCountdown(); };
 
     delayedEndTimer_.setInterval(1);
-    connect(&delayedEndTimer_, &QTimer::timeout, this, [this] { presenter_->DelayedEndTick(); });
-    // The toolbar follows the command states while the program is idle.
+    // The end waits for a long operation that the tick came in.
+    connect(&delayedEndTimer_, &QTimer::timeout, this,
+            [this] { HeldWork::Run(&delayedEndTimer_, [this] { presenter_->DelayedEndTick(); }); });
+    // The toolbar follows the command states while the program is idle (and shows them all off
+    // during a long operation).
     idleRefresh_.setInterval(400);
     connect(&idleRefresh_, &QTimer::timeout, this, [this] {
         if (presenter_->loaded())
@@ -98,6 +102,7 @@ frmMain::~frmMain()
 {
     idleRefresh_.stop();
     delayedEndTimer_.stop();
+    HeldWork::Forget(&delayedEndTimer_);
     presenter_.reset();
 }
 
@@ -438,6 +443,7 @@ void frmMain::StartDelayedEndTimer()
 void frmMain::StopDelayedEndTimer()
 {
     delayedEndTimer_.stop();
+    HeldWork::Forget(&delayedEndTimer_);
 }
 
 QString frmMain::SaveFileName(const QString& fileType, const QString& fileName)

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
+#include "common/GenericDb.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftLookups.h"
@@ -201,7 +202,7 @@ void DraftSummaryPresenter::buildColumns()
     }
     UpdateTeamNames();
 
-    db::Recordset advanced = gLeagueDb->OpenRecordset(
+    db::Recordset advanced = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select distinct (m.summaryReportTitle) from BBAdvScoringMapping m, BBAdvScoringParameters p where "
                        "m.fantasySystem=p.fantasySystem AND m.position=p.position AND m.parameterName=p.parameterName "));
     for (; !advanced.Eof(); advanced.MoveNext()) {
@@ -214,7 +215,7 @@ void DraftSummaryPresenter::buildColumns()
     }
     advanced.Close();
 
-    db::Recordset categories = gLeagueDb->OpenRecordset(
+    db::Recordset categories = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select distinct (p.summaryReportTitle), parameterName, positionCategoryId, summaryFormat, scoringParameterId "
                        "from BBScoringParameters p where p.score <> 0  and fantasySystem=? order by positionCategoryId, scoringParameterId"),
         {system});
@@ -438,7 +439,7 @@ void DraftSummaryPresenter::SetIncludeReserves(bool checked)
 
 void DraftSummaryPresenter::setupPlayerListColumns(int list)
 {
-    db::Recordset rs = gLeagueDb->OpenRecordset(
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select p.summaryReportTitle, parameterName, positionCategoryId, summaryFormat, scoringParameterId from "
                        "BBScoringParameters p where p.score <> 0  and fantasySystem=?  and positionCategoryId=? "
                        "order by scoringParameterId"),

@@ -350,7 +350,7 @@ void UndraftPlayer(const void* sender, int32_t playerId)
     if (slot.row < 0) {
         // On no block: the records only, under his own type and position and his rosters row's
         // team and slot; a player without a rosters row has nothing to undo.
-        db::Recordset rs = gLeagueDb->OpenRecordset(
+        db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
             QStringLiteral("select teamId, position from ") + rostersTable() + QStringLiteral(" where playerId=?"), {playerId});
         if (rs.Eof())
             return;

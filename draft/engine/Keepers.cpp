@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/GenericDb.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/CurrentPick.h"
@@ -64,7 +65,7 @@ bool placeMissingPicks()
     QStringList unplaced;
     int32_t lastOpenRow = 0;
     bool usedFlex = false;
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select playerId, position, teamId, cost from ")
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select playerId, position, teamId, cost from ")
                                                 + Edition::SportCode() + QStringLiteral("Rosters order by draftorder"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[0]);
@@ -199,7 +200,7 @@ void ReconcileRosterGrid()
         return;
     grid::GridModel& board = window->fg();
     QSet<QString> recorded;
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select playerId from ") + Edition::SportCode()
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select playerId from ") + Edition::SportCode()
                                                 + QStringLiteral("Rosters where teamId >= 0"));
     for (; !rs.Eof(); rs.MoveNext())
         recorded.insert(QString::number(rt::CLng(rs[0])));
@@ -239,7 +240,7 @@ void ClearRostersCommand(bool ask)
     ClearScope scope;
     ResetDraft();
     RosterBoard::Unload();
-    gLeagueDb->Execute(QStringLiteral("update ") + Edition::SportCode()
+    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("update ") + Edition::SportCode()
                        + QStringLiteral("PositionParameters  set draftedCount=0, draftedAtCount=0, myDraftedAtCount=0"));
     RosterBoard::CreateHidden().Update();
     DraftKeepers(nullptr);
