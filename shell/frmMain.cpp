@@ -20,8 +20,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -459,8 +461,12 @@ QString frmMain::SaveFileName(const QString& fileType, const QString& fileName)
 
 QString frmMain::BrowseForFolder(const QString& title)
 {
-    return QFileDialog::getExistingDirectory(this, title, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                             QFileDialog::ShowDirsOnly);
+    // From the desktop, or the home folder where there is none: a start folder that does not exist
+    // would be offered by name and refused when chosen.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(start).isDir())
+        start = QDir::homePath();
+    return QFileDialog::getExistingDirectory(this, title, start, QFileDialog::ShowDirsOnly);
 }
 
 void frmMain::ShowAbout()

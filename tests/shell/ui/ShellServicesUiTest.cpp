@@ -164,6 +164,22 @@ TEST_F(ShellServicesUiTest, BackupCopiesTheDefaultLeagueIntoTheChosenFolderWhile
     EXPECT_TRUE(menuAction(window->menuBar(), "&League", "&Backup/Export Leagues")->isEnabled());
 }
 
+TEST_F(ShellServicesUiTest, BackupIntoTheFolderTheChooserOffersCompletes)
+{
+    // The home folder has no desktop folder here.
+    QString offered;
+    onModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(chooser);
+        offered = chooser->directory().absolutePath();
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    menuAction(window->menuBar(), "&League", "&Backup/Export Leagues")->trigger();
+    EXPECT_TRUE(QFileInfo(offered).isDir()) << offered.toStdString();
+    EXPECT_EQ(messages.prompts().last(), "One league successfully backed up");
+    EXPECT_TRUE(QFile::exists(QDir(offered).filePath("customfdb.mdb")));
+}
+
 TEST_F(ShellServicesUiTest, BothTabBarsCarryTheirColoursAndIconSizes)
 {
     QTabBar* workspaceTabs = window->workspace()->findChild<QTabBar*>();
