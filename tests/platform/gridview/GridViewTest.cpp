@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace grid {
 namespace {
 
@@ -164,6 +166,37 @@ TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
     EXPECT_EQ(listener.events.last(), "AfterEdit 0 2");
 }
 
+TEST(GridViewLifetimeTest, AViewOutlivingItsGridShowsNothingAndGoesQuietly)
+{
+    // As a window's presenter goes before the window's child widgets: the grid first, with an
+    // editor open in its view.
+    auto grid = std::make_unique<GridModel>();
+    grid->SetRows(3);
+    grid->SetCols(2);
+    grid->SetTextMatrix(1, 1, "text");
+    grid->Options().Editable = 2;
+    SortListener listener;
+    grid->AddListener(&listener);
+    auto view = std::make_unique<GridView>(*grid);
+    view->resize(300, 150);
+    view->show();
+    ASSERT_TRUE(grid->EditCell(1, 1));
+    ASSERT_NE(view->findChild<QLineEdit*>(), nullptr);
+    ASSERT_TRUE(view->hasGrid());
+    grid.reset();
+
+    EXPECT_FALSE(view->hasGrid());
+    EXPECT_EQ(view->body()->model()->rowCount(), 0);
+    // What may still reach the view before it goes: a resize, a click, a paint.
+    view->resize(320, 160);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->body()->viewport(), &press);
+    view->repaint();
+    view.reset();
+    EXPECT_TRUE(listener.events.isEmpty());
+}
+
 TEST_F(GridViewTest, GridAndReportPrintToPdf)
 {
     QTemporaryDir dir;
@@ -218,7 +251,7 @@ TEST(GridPrinterTest, AMergedBlockPrintsOnceWhateverColumnIsHidden)
 
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(30000));
+        ASSERT_TRUE(text.waitForFinished(120000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_EQ(printed.count(QStringLiteral("Sharks")), 1) << "hidden " << hidden << ": " << printed.toStdString();
     }

@@ -203,7 +203,7 @@ TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_TRUE(text.waitForFinished(120000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
     int firstRow = 1;

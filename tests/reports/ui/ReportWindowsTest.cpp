@@ -77,10 +77,12 @@ struct PdfText {
 
 PdfText readPdf(const QString& path)
 {
+    // A generous wait on a busy machine; text cut short by it would pass for missing text.
     const auto run = [](const QString& program, const QStringList& args) {
         QProcess process;
         process.start(program, args);
-        process.waitForFinished(30000);
+        const bool finished = process.waitForFinished(120000);
+        EXPECT_TRUE(finished) << program.toStdString() << " did not finish";
         return QString::fromUtf8(process.readAllStandardOutput());
     };
     return {run(QStringLiteral("pdfinfo"), {path}), run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})};
