@@ -28,8 +28,11 @@ QtYahooLink::QtYahooLink(ProcessStarter& processes, const QString& programFolder
     : QObject(parent), poll_(&Comm::ImportLeague), start_(processes, programFolder, &showYahooDialog)
 {
     commTimer_.setSingleShot(true);
-    // A poll imports picks into the league: one due during a long operation waits for its end.
-    connect(&commTimer_, &QTimer::timeout, this, [this] { HeldWork::Run(this, [this] { commTimer_Timer(); }); });
+    // A poll imports picks into the league: one due during a long operation, or while the league
+    // is closed, waits for its end.
+    connect(&commTimer_, &QTimer::timeout, this, [this] {
+        HeldWork::Run(this, [this] { commTimer_Timer(); }, HeldWork::Waiting::Once, HeldWork::Needs::League);
+    });
 }
 
 QtYahooLink::~QtYahooLink()

@@ -1,5 +1,6 @@
 #include "shell/HeldWork.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/ProcessingModule.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,18 @@ namespace {
 struct Entry {
     const void* owner;
     std::function<void()> work;
+    Needs needs;
 };
 
 std::vector<Entry>& waiting()
 {
     static std::vector<Entry> entries;
     return entries;
+}
+
+bool mayRun(Needs needs)
+{
+    return !Held() && (needs != Needs::League || gLeagueDb);
 }
 
 void runWaiting();
@@ -46,15 +53,17 @@ void retryLater()
 void runWaiting()
 {
     // One at a time: a work may start an operation itself, or hold or forget others.
-    while (!waiting().empty()) {
-        if (Held()) {
-            retryLater();
-            return;
-        }
-        Entry entry = std::move(waiting().front());
-        waiting().erase(waiting().begin());
-        entry.work();
+    for (;;) {
+        std::vector<Entry>& entries = waiting();
+        const auto ready = std::find_if(entries.begin(), entries.end(), [](const Entry& entry) { return mayRun(entry.needs); });
+        if (ready == entries.end())
+            break;
+        const std::function<void()> work = std::move(ready->work);
+        entries.erase(ready);
+        work();
     }
+    if (!waiting().empty())
+        retryLater();
 }
 
 }  // namespace
@@ -64,14 +73,14 @@ bool Held()
     return ProcessingModule::IsProcessing();
 }
 
-void Run(const void* owner, std::function<void()> work, Waiting mode)
+void Run(const void* owner, std::function<void()> work, Waiting mode, Needs needs)
 {
-    if (!Held() && !Waits(owner)) {
+    if (mayRun(needs) && !Waits(owner)) {
         work();
         return;
     }
     if (mode == Waiting::Each || !Waits(owner))
-        waiting().push_back({owner, std::move(work)});
+        waiting().push_back({owner, std::move(work), needs});
     retryLater();
 }
 

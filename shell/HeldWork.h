@@ -16,9 +16,15 @@ enum class Waiting {
     Each,  // every work waits and runs, in order
 };
 
+// What else the work waits for.
+enum class Needs {
+    Nothing,
+    League,  // the league database open (it is closed for a backup, a restore or a restart)
+};
+
 // Runs the work now when nothing holds it; else the work waits and runs from the event loop once
-// the operation has ended.
-void Run(const void* owner, std::function<void()> work, Waiting waiting = Waiting::Once);
+// the operation has ended (and the league is open, when it needs it).
+void Run(const void* owner, std::function<void()> work, Waiting waiting = Waiting::Once, Needs needs = Needs::Nothing);
 // Drops the owner's waiting work (it stopped, or it is going).
 void Forget(const void* owner);
 bool Waits(const void* owner);

@@ -1,5 +1,6 @@
 #include "shell/HeldWork.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/ProcessingModule.h"
 #include "common/ProcessingProjections.h"
 #include "common/ProcessingScope.h"
@@ -7,6 +8,7 @@
 #include "support/WaitFor.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,22 @@ TEST_F(HeldWorkTest, ForgottenWorkNeverRunsAndTheOthersStillDo)
     }
     ASSERT_TRUE(WaitFor([&] { return nothingWaits(); }));
     EXPECT_EQ(ran, QStringList{"kept"});
+}
+
+TEST_F(HeldWorkTest, WorkThatNeedsTheLeagueWaitsWhileItsDatabaseIsClosed)
+{
+    QTemporaryDir dir;
+    const db::DatabaseRef league = db::Database::Create(dir.filePath("league.mdb"));
+    gLeagueDb = nullptr;
+    HeldWork::Run(&owner, noting("poll"), HeldWork::Waiting::Once, HeldWork::Needs::League);
+    HeldWork::Run(&other, noting("tick"));
+    EXPECT_EQ(ran, QStringList{"tick"});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(HeldWork::Waits(&owner));
+    gLeagueDb = league;
+    ASSERT_TRUE(WaitFor([&] { return nothingWaits(); }));
+    gLeagueDb = nullptr;
+    EXPECT_EQ(ran, QStringList({"tick", "poll"}));
 }
 
 TEST_F(HeldWorkTest, TheProjectionsWindowFrozenOnItsOwnHoldsWorkUntilItThaws)
