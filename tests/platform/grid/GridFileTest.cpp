@@ -135,6 +135,17 @@ TEST_F(GridFileTest, SavingReplacesTheFile)
     expectSame(g, loaded);
 }
 
+TEST_F(GridFileTest, ANumberNoDateCanHoldShowsAsStoredUnderADateFormat)
+{
+    write(path("dates.fg"), "QuorvantelGrid\t1\ngrid\trows=3\tcols=2\tfixedRows=1\n"
+                            "col\t1\tformat=mmmm d, yyyy\n"
+                            "cell\t1\t1\ttext=1e300\ncell\t2\t1\ttext=42583\nend\n");
+    GridModel g;
+    g.LoadGrid(path("dates.fg"));
+    EXPECT_EQ(g.DisplayText(1, 1), "1e300");
+    EXPECT_EQ(g.DisplayText(2, 1), "August 1, 2016");
+}
+
 TEST_F(GridFileTest, FailedLoadRaisesAndKeepsTheGrid)
 {
     const std::pair<const char*, QByteArray> bad[] = {

@@ -204,6 +204,11 @@ TEST(ConvertTest, Dates)
     EXPECT_EQ(CDate(Variant(42583.25)).serial, 42583.25);
     EXPECT_EQ(RaisedNumber([] { CDate(Variant("Not set")); }), errTypeMismatch);
     EXPECT_EQ(RaisedNumber([] { CDate(Variant("")); }), errTypeMismatch);
+    EXPECT_EQ(CDate(Variant(-657434.0)).serial, -657434.0);    // 1 Jan 100
+    EXPECT_EQ(CDate(Variant(2958465.5)).serial, 2958465.5);    // 31 Dec 9999
+    for (const Variant& outside : {Variant(1e300), Variant(-1e300), Variant(2958466.0), Variant(-657435.0),
+                                   Variant(std::nan("")), Variant("1e300")})
+        EXPECT_EQ(RaisedNumber([&] { CDate(outside); }), errOverflow) << outside.debugText().toStdString();
 }
 
 }  // namespace
