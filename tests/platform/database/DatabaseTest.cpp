@@ -4,6 +4,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,21 @@ TEST_F(DatabaseTest, OpenFailsOnMissingFilesAndFilesThatAreNoDatabase)
         EXPECT_FALSE(e.description().contains("secret"));
     }
 
+    // An empty file is no database either, and the refused open leaves it empty.
+    QFile empty(dir.filePath("empty-f.mdb"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    for (const bool readOnly : {false, true}) {
+        try {
+            Database::Open(empty.fileName(), false, readOnly);
+            ADD_FAILURE() << readOnly;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), 3343);
+            EXPECT_TRUE(e.description().contains(empty.fileName())) << e.description().toStdString();
+        }
+        EXPECT_EQ(QFileInfo(empty.fileName()).size(), 0);
+        EXPECT_FALSE(QFile::exists(empty.fileName() + "-wal"));
+    }
 }
 
 TEST_F(DatabaseTest, ReadOnlyAndClosedDatabasesRefuseWork)
