@@ -466,6 +466,46 @@ TEST_F(DraftSyncTest, MadePicksAreDraftedOnceUpToTheFirstPickNotMade)
     EXPECT_NE(leagueText("select commDraftResultsSeq from VendorConfig"), "");
 }
 
+TEST_F(DraftSyncTest, ADamagedRowIsPassedAndLoggedOnceAndTheValidPicksLand)
+{
+    struct Row {
+        const char* pick;
+        const char* team;
+        const char* cost;
+        const char* yahooId;
+    };
+    const Row rows[] = {
+        {"1", "1", "5", "9000"},
+        {"2", "2", "cheap", "9001"},   // a cost that is no number
+        {"3", "3", "1e300", "9002"},   // more than the team's budget of the demo league
+        {"4", "x", "0", "9003"},       // a team that is no team id
+        {"5", "4", "-3", "9004"},      // a cost below nothing
+        {"6", "1", "7", "9005"},
+        {"40000", "2", "1", "9001"},   // a pick number beyond the cursor's: passed
+    };
+    for (const Row& row : rows)
+        comm->Execute("insert into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (?, 1, ?, ?, ?)",
+                      {QString::fromLatin1(row.pick), QString::fromLatin1(row.team), QString::fromLatin1(row.cost),
+                       QString::fromLatin1(row.yahooId)});
+    Comm::SyncDraftResults(comm);
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "6"}));
+    EXPECT_EQ(gLastSyncedPick, 6);
+    EXPECT_EQ(column("select cost from FBRosters order by draftOrder"), QStringList({"5", "7"}));
+    const QString log = errorLog();
+    EXPECT_EQ(log.count("pick 2 (Yahoo player 9001) not drafted: the cost is not a number"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("pick 3 (Yahoo player 9002) not drafted: the cost 1e+300 lies outside the budget"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("pick 4 (Yahoo player 9003) not drafted: the team is not a team id"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("pick 5 (Yahoo player 9004) not drafted: the cost -3 lies outside the budget"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("a row with the pick number \"40000\" was passed"), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains("could not be read")) << log.toStdString();
+
+    // The pick after the damaged rows still lands at the next poll.
+    comm->Execute("insert into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (8, 1, 2, 1, '9001')");
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "6", "8"}));
+}
+
 TEST_F(DraftSyncTest, TheDraftEndsAtTheThirtyFirstPollWithoutPicks)
 {
     pick(1, 1, "9000");
