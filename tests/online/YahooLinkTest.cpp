@@ -383,6 +383,52 @@ TEST_F(YahooLinkTest, IncompleteCommDataIsReportedAndChangesNothing)
     }
 }
 
+TEST_F(YahooLinkTest, ALeagueTheProgramCannotHoldIsRefusedSayingWhyBeforeAnythingChanges)
+{
+    struct Case {
+        const char* breakIt;
+        const char* message;
+    };
+    const QString teams = "Error reading teams from YAHOO\r\n";
+    const QString positions = "Error reading positions from YAHOO\r\n";
+    const Case cases[] = {
+        {"update CommLeague set teamCount=12", "The Yahoo league has 12 teams, but 4 team rows were read."},
+        {"update CommLeague set teamCount=1000", "The Yahoo league has 1000 teams; the program holds at most 100."},
+        {"insert into CommPositions (positionName, positionCount) values ('BN', 6)",
+         "The position BN is not a position of this league."},
+        {"update CommTeams set budget=1e308 where teamId=40", "The budget 1e+308 of team 40 lies outside 0 to 100000000."},
+        {"update CommTeams set budget=-5 where teamId=40", "The budget -5 of team 40 lies outside 0 to 100000000."},
+        {"update CommTeams set myTeam=1", "More than one team is marked as your team."},
+        {"update CommPositions set positionCount=1000 where positionName='QB'",
+         "The Yahoo roster has 1000 slots; the program holds at most 100."},
+    };
+    for (const Case& c : cases) {
+        comm->Execute("delete from CommTeams");
+        comm->Execute("delete from CommPositions");
+        comm->Execute("update CommLeague set teamCount=4");
+        writeYahooLeague("0", {{"QB", 1}, {"BN", 0}});
+        comm->Execute(QString::fromLatin1(c.breakIt));
+        const QStringList before = column("select teamId || ':' || budget from Teams order by teamNumber");
+        const QString teamCount = leagueText("select teamCount from FBLeagueParameters");
+        const QString qbSlots = leagueText("select maxAllowed from FBPositionParameters where positionName='QB'");
+        const int orders = league.count("select count(*) from DraftOrder");
+        league.messages.shown.clear();
+        EXPECT_FALSE(Comm::ImportLeagueData(comm)) << c.breakIt;
+        const QString heading = QString::fromLatin1(c.breakIt).contains("CommPositions") ? positions : teams;
+        EXPECT_EQ(league.messages.prompts(), QStringList{heading + c.message}) << c.breakIt;
+        EXPECT_EQ(column("select teamId || ':' || budget from Teams order by teamNumber"), before) << c.breakIt;
+        EXPECT_EQ(leagueText("select teamCount from FBLeagueParameters"), teamCount) << c.breakIt;
+        EXPECT_EQ(leagueText("select maxAllowed from FBPositionParameters where positionName='QB'"), qbSlots) << c.breakIt;
+        EXPECT_EQ(league.count("select count(*) from DraftOrder"), orders) << c.breakIt;
+    }
+    // An unknown position without slots adds nothing and is no fault.
+    comm->Execute("delete from CommTeams");
+    comm->Execute("delete from CommPositions");
+    writeYahooLeague("0", {{"QB", 1}, {"BN", 0}});
+    EXPECT_TRUE(Comm::ImportLeagueData(comm));
+    EXPECT_EQ(league.count("select count(*) from DraftOrder"), 4);
+}
+
 // The live draft against the demo league as it stands: Yahoo player 9000 + n is the n-th
 // quarterback, Yahoo team id = the demo team id.
 class DraftSyncTest : public YahooLinkTest {
