@@ -23,6 +23,7 @@
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "league/LeagueFileCheck.h"
 #include "league/LeagueInfo.h"
 #include "league/LeagueModule.h"
 #include "online/link/Comm.h"
@@ -254,6 +255,19 @@ void loadLeagueLists()
     }
 }
 
+// False, with the message that names the file and its fault, when the league file is not one the
+// program can open whole.
+bool leagueFileSound(const QString& path)
+{
+    const QString fault = LeagueFileCheck::Fault(path);
+    if (fault.isEmpty())
+        return true;
+    const QString text = LeagueFileCheck::RefusalText(path, fault);
+    Calculations::WriteErrorLog(text);
+    Messages().SystemMessage(text, Shared::ProgramTitle);
+    return false;
+}
+
 // Clears the switching flag however the switch ends.
 class SwitchingScope {
 public:
@@ -369,6 +383,11 @@ int32_t CountLeagueFiles()
 
 bool OpenLeagueDatabase()
 {
+    const QString league = AppDefaults().CustomDbName();
+    if (gFileSystem.FileExists(league) && !leagueFileSound(league)) {
+        ProgramEnd::EndProgram();
+        return false;
+    }
     AppDefaults().OpenDB();
     if (!gLeagueDb || !gSharedDb)
         return false;
@@ -390,6 +409,9 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         Shared::ShowMessage(QStringLiteral("Already logged into ") + leagueName, 0, Shared::ProgramTitle, {}, 0, 64);
         return;
     }
+    // Checked before the open league closes, so that a damaged file leaves it open.
+    if (gFileSystem.FileExists(databaseFile) && !leagueFileSound(databaseFile))
+        return;
     SwitchingScope switching;
     DraftModule::gKeepersRepaired = false;
     if (RosterBoard::Exists()) {
