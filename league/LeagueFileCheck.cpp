@@ -251,18 +251,6 @@ QString Fault(db::Database& league)
     }
 }
 
-QString Fault(const QString& path)
-{
-    try {
-        db::DatabaseRef league = db::Database::Open(path, false, true);
-        const QString fault = Fault(*league);
-        league->Close();
-        return fault;
-    } catch (const rt::Error& error) {
-        return error.description();
-    }
-}
-
 QString RefusalText(const QString& path, const QString& fault)
 {
     return QStringLiteral("The league file ") + path + QStringLiteral(" cannot be opened: ") + fault +

@@ -13,9 +13,8 @@ class Database;
 // read it only in part and a later save would write the part back.
 namespace LeagueFileCheck {
 
-// What is wrong with the league file, as a plain sentence; empty when it can be opened. Reads the
-// file only.
-QString Fault(const QString& path);
+// What is wrong with the opened league file, as a plain sentence; empty when the program can
+// open it. Reads the file only.
 QString Fault(db::Database& league);
 
 // The message that refuses the file.

@@ -27,6 +27,7 @@
 #include "league/LeagueInfo.h"
 #include "league/LeagueModule.h"
 #include "online/link/Comm.h"
+#include "platform/database/Database.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -256,10 +257,18 @@ void loadLeagueLists()
 }
 
 // False, with the message that names the file and its fault, when the league file is not one the
-// program can open whole.
+// program can open whole. A file that is no database at all is left to the open, which reports it
+// in its own words.
 bool leagueFileSound(const QString& path)
 {
-    const QString fault = LeagueFileCheck::Fault(path);
+    QString fault;
+    try {
+        db::DatabaseRef league = db::Database::Open(path, false, true);
+        fault = LeagueFileCheck::Fault(*league);
+        league->Close();
+    } catch (const rt::Error&) {
+        return true;
+    }
     if (fault.isEmpty())
         return true;
     const QString text = LeagueFileCheck::RefusalText(path, fault);

@@ -27,6 +27,11 @@ public:
         league->Execute(statements);
         league->Close();
     }
+    QString fault() const
+    {
+        db::DatabaseRef league = db::Database::Open(path_, false, true);
+        return LeagueFileCheck::Fault(*league);
+    }
     QByteArray hash() const
     {
         QFile file(path_);
@@ -52,10 +57,10 @@ void expectFaults(const char* sport, const char* file, std::initializer_list<Cas
         DamagedLeague league(sport, file);
         if (!league.present())
             GTEST_SKIP() << "the shipped databases are not built";
-        ASSERT_EQ(LeagueFileCheck::Fault(league.path()), QString()) << "the shipped league opens";
+        ASSERT_EQ(league.fault(), QString()) << "the shipped league opens";
         league.damage(QString::fromLatin1(c.damage));
         const QByteArray before = league.hash();
-        EXPECT_EQ(LeagueFileCheck::Fault(league.path()), QString::fromLatin1(c.fault));
+        EXPECT_EQ(league.fault(), QString::fromLatin1(c.fault));
         EXPECT_EQ(league.hash(), before) << "the check only reads";
     }
 }
@@ -123,25 +128,11 @@ TEST(LeagueFileCheckTest, PicksOfPlayersAndTeamsGoneSinceStillOpen)
     league.damage("insert into FBRosters (playerId, teamId, draftOrder, cost) values (1, 1, 1, 5);"
                   "insert into FBRosters (playerId, teamId, draftOrder, cost) values (3, 77, 2, 5);"
                   "update DraftOrder set keeperId=2, keeperCost=4 where draftOrder=7");
-    EXPECT_EQ(LeagueFileCheck::Fault(league.path()), QString());
+    EXPECT_EQ(league.fault(), QString());
 }
 
-TEST(LeagueFileCheckTest, FilesThatAreNoLeagueSayWhy)
+TEST(LeagueFileCheckTest, AFileThatFailsSQLitesOwnCheckSaysSo)
 {
-    QTemporaryDir dir;
-    const QString empty = dir.filePath("Empty-f.mdb");
-    QFile(empty).open(QIODevice::WriteOnly);
-    EXPECT_TRUE(LeagueFileCheck::Fault(empty).contains("the file is empty")) << LeagueFileCheck::Fault(empty).toStdString();
-    EXPECT_EQ(QFile(empty).size(), 0);
-
-    const QString junk = dir.filePath("Junk-f.mdb");
-    {
-        QFile file(junk);
-        file.open(QIODevice::WriteOnly);
-        file.write(QByteArray(4096, 'x'));
-    }
-    EXPECT_FALSE(LeagueFileCheck::Fault(junk).isEmpty());
-
     DamagedLeague league("FB", "customfdb.mdb");
     if (!league.present())
         GTEST_SKIP() << "the shipped databases are not built";
@@ -162,7 +153,7 @@ TEST(LeagueFileCheckTest, FilesThatAreNoLeagueSayWhy)
         file.seek((rootPage - 1) * 4096);
         file.write(QByteArray(4096, '\x7f'));
     }
-    const QString fault = LeagueFileCheck::Fault(league.path());
+    const QString fault = league.fault();
     EXPECT_TRUE(fault.startsWith("the file fails SQLite's integrity check")) << fault.toStdString();
     EXPECT_EQ(LeagueFileCheck::RefusalText("/x/L-f.mdb", "it has no team"),
               "The league file /x/L-f.mdb cannot be opened: it has no team. Nothing of it was opened.");

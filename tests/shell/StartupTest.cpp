@@ -130,13 +130,16 @@ TEST_F(StartupTest, ALeagueDatabaseThatCannotOpenEndsTheStart)
 
 TEST_F(StartupTest, ADamagedOrEmptyLeagueEndsTheStartWithOneMessageAndIsLeftAsItWas)
 {
+    const QString refused = "The league file " + dataFile("customfdb.mdb") + " cannot be opened: ";
     const struct {
         const char* damage;  // nullptr: the file is emptied
+        QString opening;     // of the one message
         const char* fault;
     } cases[] = {
-        {nullptr, "the file is empty"},
-        {"update FBLeagueParameters set teamCount=-5", "the number of teams \"-5\" is not a whole number from 1 to 100"},
-        {"update DraftOrder set fantasyTeamId='x' where draftOrder=3", "belongs to the team \"x\", which is no team"},
+        // A file that is no database is reported by the open in its own words.
+        {nullptr, "There was an error opening the CUSTOM database, ", "the file is empty"},
+        {"update FBLeagueParameters set teamCount=-5", refused, "the number of teams \"-5\" is not a whole number from 1 to 100"},
+        {"update DraftOrder set fantasyTeamId='x' where draftOrder=3", refused, "belongs to the team \"x\", which is no team"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -158,7 +161,8 @@ TEST_F(StartupTest, ADamagedOrEmptyLeagueEndsTheStartWithOneMessageAndIsLeftAsIt
         EXPECT_EQ(endCalls, 1);
         ASSERT_EQ(messages.shown.size(), 1u);
         const QString& prompt = messages.shown[0].prompt;
-        EXPECT_TRUE(prompt.startsWith("The league file " + dataFile("customfdb.mdb") + " cannot be opened: ")) << prompt.toStdString();
+        EXPECT_TRUE(prompt.startsWith(c.opening)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(dataFile("customfdb.mdb"))) << prompt.toStdString();
         EXPECT_TRUE(prompt.contains(QString::fromLatin1(c.fault))) << prompt.toStdString();
         EXPECT_TRUE(gLeagueDb == nullptr);
         EXPECT_TRUE(gPlayerTables[0] == nullptr);
