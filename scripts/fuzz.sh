@@ -45,9 +45,9 @@ printf 'QuorvantelGrid\t1\ngrid\trows=2\tcols=2\tfixedRows=1\ncol\t1\tformat=mmm
 printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0%s\0%s' '8/1/2016 3:04 PM' 'dddd, mmmm d, yyyy hh:nn AM/PM' >"$out/corpus/runtime/date"
 printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0%s\0%s' '-1,234.5E+2' '#,##0.00;(0.0);"zero"' >"$out/corpus/runtime/number"
 
-for pair in "fuzz_runtime runtime" "fuzz_gridfile grid"; do
-    read -r target corpus <<<"$pair"
+for run in "fuzz_runtime runtime Runtime" "fuzz_gridfile grid GridFile"; do
+    read -r target corpus dictionary <<<"$run"
     echo "== $target for ${seconds}s"
     "$out/$target" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$out/$target-" "$out/corpus/$corpus"
+        -dict="fuzz/$dictionary.dict" -artifact_prefix="$out/$target-" "$out/corpus/$corpus"
 done
