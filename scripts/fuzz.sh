@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ (the runtime's conversions and formats, the saved-grid loader)
 # with libFuzzer and the address and undefined-behaviour sanitizers into build-fuzz/, then runs
-# each for a bounded time. Not part of CI; a finding stops the script with the fuzzer's report
-# and leaves the input that found it in build-fuzz/.
+# each for a bounded time. Not part of CI; a target's finding ends its run with the fuzzer's
+# report, leaves the input that found it in build-fuzz/ and makes the script fail.
 #
 #   scripts/fuzz.sh [seconds per target]     (default 60)
 set -euo pipefail
@@ -45,9 +45,11 @@ printf 'QuorvantelGrid\t1\ngrid\trows=2\tcols=2\tfixedRows=1\ncol\t1\tformat=mmm
 printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0%s\0%s' '8/1/2016 3:04 PM' 'dddd, mmmm d, yyyy hh:nn AM/PM' >"$out/corpus/runtime/date"
 printf '\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0%s\0%s' '-1,234.5E+2' '#,##0.00;(0.0);"zero"' >"$out/corpus/runtime/number"
 
+status=0
 for run in "fuzz_runtime runtime Runtime" "fuzz_gridfile grid GridFile"; do
     read -r target corpus dictionary <<<"$run"
     echo "== $target for ${seconds}s"
     "$out/$target" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
-        -dict="fuzz/$dictionary.dict" -artifact_prefix="$out/$target-" "$out/corpus/$corpus"
+        -dict="fuzz/$dictionary.dict" -artifact_prefix="$out/$target-" "$out/corpus/$corpus" || status=1
 done
+exit $status
