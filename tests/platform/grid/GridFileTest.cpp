@@ -155,6 +155,7 @@ TEST_F(GridFileTest, FailedLoadRaisesAndKeepsTheGrid)
         {"cell outside", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\ncell\t5\t1\ttext=x\nend\n"},
         {"bad number", "QuorvantelGrid\t1\ngrid\trows=two\tcols=2\nend\n"},
         {"unknown field", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\tsparkle=1\nend\n"},
+        {"settings twice", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\ncell\t1\t1\ttext=x\ngrid\trows=2\tcols=3\nend\n"},
     };
     GridModel g;
     g.SetTextMatrix(1, 1, "kept");
