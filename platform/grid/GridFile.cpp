@@ -2,10 +2,12 @@
 
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/FilePlacement.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <limits>
 #include <variant>
 
 // Layout, one record per line, fields separated by tabs, lines ending in LF:
@@ -30,6 +32,9 @@ const QString source = QStringLiteral("GridModel.LoadGrid");
 constexpr int version = 1;
 constexpr int32_t errBadFileFormat = 321;
 constexpr int32_t errFileAccess = 75;
+// Saved grids hold far fewer cells than bytes (a roster board about one cell in three bytes; an
+// empty grid a few dozen cells in its heading's bytes).
+constexpr int64_t cellsPerByte = 16;
 
 QString escaped(const QString& value)
 {
@@ -145,10 +150,15 @@ private:
             out = v.toDouble(&ok);
         else if constexpr (std::is_same_v<T, bool>)
             out = v.toInt(&ok) != 0;
-        else if constexpr (std::is_unsigned_v<T>)
-            out = T(v.toULongLong(&ok));
-        else
-            out = T(v.toLongLong(&ok));
+        else if constexpr (std::is_unsigned_v<T>) {
+            const qulonglong n = v.toULongLong(&ok);
+            ok = ok && n <= std::numeric_limits<T>::max();
+            out = T(n);
+        } else {
+            const qlonglong n = v.toLongLong(&ok);
+            ok = ok && n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
+            out = T(n);
+        }
         if (!ok)
             badFile(path_, line_, QStringLiteral("bad value of %1").arg(QLatin1String(name)));
         return out;
@@ -261,7 +271,7 @@ void readStyle(Fields& f, CellStyle& s)
 
 }  // namespace
 
-void GridFile::Save(const GridModel& grid, const QString& path)
+void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wait)
 {
     const int rows = grid.Rows(), cols = grid.Cols();
     const auto& c = grid.c_;
@@ -332,14 +342,7 @@ void GridFile::Save(const GridModel& grid, const QString& path)
     }
     lines << QStringLiteral("end");
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        rt::Raise(errFileAccess, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                  QStringLiteral("GridModel.SaveGrid"));
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!file.commit())
-        rt::Raise(errFileAccess, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                  QStringLiteral("GridModel.SaveGrid"));
+    rt::WriteFileWhole(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), wait);
 }
 
 void GridFile::Load(GridModel& grid, const QString& path)
@@ -349,7 +352,11 @@ void GridFile::Load(GridModel& grid, const QString& path)
         rt::Raise(rt::errFileNotFound, QStringLiteral("File not found: %1").arg(path), source);
     if (!file.open(QIODevice::ReadOnly))
         rt::Raise(errFileAccess, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QByteArray bytes = file.readAll();
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    // A grid takes memory by its rows and columns, a file only by what it writes: a shape far
+    // beyond what the file can describe is a damaged or forged file, not a grid to build.
+    const int64_t mostCells = cellsPerByte * std::max<int64_t>(bytes.size(), 1);
 
     if (lines.isEmpty() || !lines[0].startsWith(QLatin1String("QuorvantelGrid\t")))
         badFile(path, 1, QStringLiteral("not a saved grid"));
@@ -398,6 +405,8 @@ void GridFile::Load(GridModel& grid, const QString& path)
             if (rows < 0 || cols < 0 || c.fixedRows < 0 || c.fixedRows > rows || c.fixedCols < 0 ||
                 c.fixedCols > cols)
                 badFile(path, lineNo, QStringLiteral("bad shape"));
+            if (rows > mostCells || cols > mostCells || int64_t(rows) * cols > mostCells)
+                badFile(path, lineNo, QStringLiteral("more rows and columns than the file holds"));
             c.rows.resize(rows);
             c.cols.resize(cols);
             sawHead = true;
