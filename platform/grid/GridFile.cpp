@@ -36,20 +36,19 @@ constexpr int32_t errFileAccess = 75;
 // empty grid a few dozen cells in its heading's bytes).
 constexpr int64_t cellsPerByte = 16;
 
-QString escaped(const QString& value)
+// The value as UTF-8 with its backslashes, tabs and line ends escaped; no byte of a longer
+// UTF-8 sequence is one of them.
+void appendEscaped(QByteArray& out, const QString& value)
 {
-    QString out;
-    out.reserve(value.size());
-    for (QChar ch : value) {
-        switch (ch.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
+    for (char ch : value.toUtf8()) {
+        switch (ch) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
         default: out += ch;
         }
     }
-    return out;
 }
 
 QString unescaped(QStringView value)
@@ -75,21 +74,54 @@ QString unescaped(QStringView value)
     rt::Raise(errBadFileFormat, QStringLiteral("%1, line %2: %3").arg(path).arg(line).arg(why), source);
 }
 
-// Writes one record; fields are added as name=value.
+// Writes one record at the end of the file's text: its head, then fields as name=value, then
+// the line end.
 class Record {
 public:
-    explicit Record(QString head) : line_(std::move(head)) {}
+    Record(QByteArray& out, const char* kind) : out_(out), start_(out.size())
+    {
+        out_ += kind;
+        headEnd_ = out_.size();
+    }
+    // A positional index after the kind.
+    void index(int64_t value)
+    {
+        out_ += '\t';
+        out_ += QByteArray::number(qlonglong(value));
+        headEnd_ = out_.size();
+    }
     void add(const char* name, const QString& value)
     {
-        line_ += QLatin1Char('\t') + QLatin1String(name) + QLatin1Char('=') + escaped(value);
+        field(name);
+        appendEscaped(out_, value);
     }
-    void add(const char* name, int64_t value) { add(name, QString::number(value)); }
+    void add(const char* name, int64_t value)
+    {
+        field(name);
+        out_ += QByteArray::number(qlonglong(value));
+    }
     void add(const char* name, double value) { add(name, QString::number(value, 'g', 17)); }
-    bool hasFields(qsizetype headLength) const { return line_.size() > headLength; }
-    const QString& text() const { return line_; }
+    void end() { out_ += '\n'; }
+    // A record without fields says nothing: it is left out.
+    void endUnlessEmpty()
+    {
+        if (out_.size() > headEnd_)
+            end();
+        else
+            out_.truncate(start_);
+    }
 
 private:
-    QString line_;
+    void field(const char* name)
+    {
+        out_ += '\t';
+        out_ += name;
+        out_ += '=';
+    }
+
+    QByteArray& out_;
+    qsizetype start_;
+    qsizetype headEnd_;
 };
 
 // The fields of one record being read, with the conversions that report a bad value.
@@ -275,10 +307,11 @@ void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wai
 {
     const int rows = grid.Rows(), cols = grid.Cols();
     const auto& c = grid.c_;
-    QStringList lines;
-    lines << QStringLiteral("QuorvantelGrid\t%1").arg(version);
+    QByteArray out;
+    out.reserve(64 * 1024);
+    out += "QuorvantelGrid\t" + QByteArray::number(version) + '\n';
 
-    Record head(QStringLiteral("grid"));
+    Record head(out, "grid");
     head.add("rows", int64_t(rows));
     head.add("cols", int64_t(cols));
     head.add("fixedRows", int64_t(c.fixedRows));
@@ -287,11 +320,12 @@ void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wai
     head.add("subtotalPosition", int64_t(c.subtotalPosition));
     head.add("colWidthMin", int64_t(c.colWidthMin));
     writeOptions(head, c.options);
-    lines << head.text();
+    head.end();
 
     for (int col = 0; col < cols; ++col) {
         const auto& column = c.cols[col];
-        Record record(QStringLiteral("col\t%1").arg(col));
+        Record record(out, "col");
+        record.index(col);
         if (!column.key.isEmpty())
             record.add("key", column.key);
         if (column.width != defaultColWidth)
@@ -310,13 +344,13 @@ void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wai
             record.add("sort", int64_t(column.sort));
         if (column.merge)
             record.add("merge", int64_t(1));
-        lines << record.text();
+        record.end();
     }
 
     for (int r = 0; r < rows; ++r) {
         if (const auto* row = grid.rowIfStored(r)) {
-            const QString rowHead = QStringLiteral("row\t%1").arg(r);
-            Record record(rowHead);
+            Record record(out, "row");
+            record.index(r);
             if (row->height != defaultRowHeight)
                 record.add("height", int64_t(row->height));
             if (row->hidden)
@@ -325,24 +359,25 @@ void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wai
                 record.add("merge", int64_t(1));
             if (row->subtotal)
                 record.add("subtotal", int64_t(1));
-            if (record.hasFields(rowHead.size()))
-                lines << record.text();
+            record.endUnlessEmpty();
         }
         for (int col = 0; col < cols; ++col) {
             const QString text = grid.TextMatrix(r, col);
             const CellStyle& style = grid.Style(r, col);
             if (text.isEmpty() && style.IsDefault())
                 continue;
-            Record record(QStringLiteral("cell\t%1\t%2").arg(r).arg(col));
+            Record record(out, "cell");
+            record.index(r);
+            record.index(col);
             if (!text.isEmpty())
                 record.add("text", text);
             writeStyle(record, style);
-            lines << record.text();
+            record.end();
         }
     }
-    lines << QStringLiteral("end");
+    out += "end\n";
 
-    rt::WriteFileWhole(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), wait);
+    rt::WriteFileWhole(path, out, wait);
 }
 
 void GridFile::Load(GridModel& grid, const QString& path)
