@@ -1178,9 +1178,7 @@ void BBSetupPresenter::SaveLeagueSettings(int16_t& cancel)
         gProjections->Freeze();
     const std::function<void()> undo = UndoFailedWrite();
     const bool written = SetupSaveRunner::WriteLeague(
-        [this, reset](db::Database& db) {
-            if (reset)
-                League().ResetDraftOptions();
+        [this](db::Database& db) {
             WriteLeague(db);
             db.Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action in ('7 Day', '30 Day', "
                                       "'YTD', 'Preseason')"),

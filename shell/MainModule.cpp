@@ -17,6 +17,7 @@
 #include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "common/StagedFiles.h"
 #include "common/UpdateHandOff.h"
 #include "common/VersionFile.h"
 #include "draft/DraftModule.h"
@@ -110,6 +111,8 @@ void setUpDataArea(const QString& programFolder)
 
     AppDefaultsClass& defaults = AppDefaults();
     defaults.SetDataPath(gDataFolder, gLeaguesFolder);
+    // A restore stopped on its way is finished (or, never whole, dropped) before a file is opened.
+    StagedFiles::Finish(gDataFolder);
 
     const QString shipped[] = {
         defaults.baseDbName(),

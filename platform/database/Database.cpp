@@ -5,6 +5,7 @@
 #include "platform/database/SqlError.h"
 #include "platform/database/SqlValues.h"
 #include "platform/database/Transaction.h"
+#include "platform/runtime/StepHook.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -147,7 +148,11 @@ int Database::Execute(const QString& sql, const Params& params)
             ThrowSqlite(h, rc, sql);
         }
         changes = sqlite3_changes(h);
+        // A write outside a transaction is committed by itself.
+        const bool committed = !sqlite3_stmt_readonly(statement) && sqlite3_get_autocommit(h);
         sqlite3_finalize(statement);
+        if (committed)
+            rt::ReachedStep("statement committed");
     }
     return changes;
 }

@@ -2,12 +2,16 @@
 
 #include "SetupFixture.h"
 #include "common/SettingsStore.h"
+#include "draft/engine/DraftPicks.h"
+#include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "setup/ScoringBoxes.h"
+#include "support/KillSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -398,6 +402,60 @@ TEST_F(SetupTest, CloseQuestionNoDiscardsTheEdits)
     EXPECT_TRUE(setup->QueryUnload());
     EXPECT_FALSE(setup->Dirty());
     EXPECT_NE(setup->txtParameter[size_t(box("xpMade"))].text, QStringLiteral("3"));
+}
+
+}  // namespace
+
+namespace {
+
+// A save that resets the draft, stopped at any moment: at the next start the picks, the drafted
+// counters and the current pick tell one story, all of the draft before or all of the reset.
+TEST_F(SetupTest, AResettingSaveStoppedAnywhereLeavesPicksCountersAndCurrentPickTogether)
+{
+    RosterBoard::CreateHidden().SaveTeams();
+    const std::vector<DraftPickRef> order = League().GetDraftOrder();
+    for (int i = 0; i < 8; ++i) {
+        const int16_t type = int16_t(i % 4);
+        const int team = League().TeamNumberFromTeamId(int16_t(order[size_t(i)]->teamId));
+        QString slot = Converters::PositionFromPlayerType(type);
+        const grid::GridModel& board = RosterBoard::Window()->fg();
+        int row = DraftModule::kFirstSlotRow;
+        while (board.TextMatrix(row, 0) != slot || !board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldPlayer)).isEmpty())
+            ++row;
+        ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, team, slot, PlayerModule::PlayerTable(type).GetPlayerId(i), -1,
+                                             5, false, QString()));
+    }
+    ASSERT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), 8);
+    ASSERT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), 9);
+    league.keepFiles();
+
+    KillSweep sweep;
+    sweep.prepare = [&] {
+        league.restoreFiles();
+        league.messages.answer(SetupMessage::Yes);
+    };
+    sweep.step = [&] {
+        league.openDatabases();
+        setup->TeamCountChanged(11);
+        int16_t cancel = 0;
+        setup->SaveWithChecks(cancel);
+        if (cancel != 0)
+            throw std::runtime_error("the save was refused");
+    };
+    sweep.check = [&](const QString& killedAt) {
+        league.reopen();
+        const int32_t picks = count(QStringLiteral("select count(*) from FBRosters"));
+        const bool reset = picks != 8;
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedAtCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), reset ? 1 : 9);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), reset ? 11 : 12);
+        if (killedAt.isEmpty()) {
+            EXPECT_TRUE(reset);
+        }
+        league.expectBoardFollowsRosters();
+    };
+    EXPECT_GE(sweep.Run(), 2);
 }
 
 }  // namespace

@@ -156,6 +156,11 @@ TEST_F(GridFileTest, FailedLoadRaisesAndKeepsTheGrid)
         {"bad number", "QuorvantelGrid\t1\ngrid\trows=two\tcols=2\nend\n"},
         {"unknown field", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\tsparkle=1\nend\n"},
         {"settings twice", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\ncell\t1\t1\ttext=x\ngrid\trows=2\tcols=3\nend\n"},
+        {"rows beyond the file", "QuorvantelGrid\t1\ngrid\trows=40000000\tcols=2\nend\n"},
+        {"columns beyond the file", "QuorvantelGrid\t1\ngrid\trows=2\tcols=40000000\nend\n"},
+        {"cells beyond the file", "QuorvantelGrid\t1\ngrid\trows=2000\tcols=2000\nend\n"},
+        {"rows without columns", "QuorvantelGrid\t1\ngrid\trows=2000000000\tcols=0\tfixedCols=0\nend\n"},
+        {"a count past the integers", "QuorvantelGrid\t1\ngrid\trows=4294967298\tcols=2\nend\n"},
     };
     GridModel g;
     g.SetTextMatrix(1, 1, "kept");
