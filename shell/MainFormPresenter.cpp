@@ -95,7 +95,9 @@ MainFormPresenter::MainFormPresenter(MainFormView& view, CountdownTimer& countdo
     : view_(view),
       windows_(windows),
       countdown_(countdownTimer, sounds),
-      broadcast_(&countdown_, [](int16_t playerType) { ShellRecalculation::RefreshAfterPick(playerType); })
+      broadcast_(&countdown_, [this](int16_t playerType, int32_t playerId) {
+          ShellRecalculation::RefreshAfterPick(playerType, playerId, paneForms_[top100Pane - 1]);
+      })
 {
     for (int id : CommandTable::CommandIds(Edition::IsBaseball(), Edition::Season())) {
         CommandControl control;
