@@ -18,6 +18,7 @@
 #include "draft/engine/GuiHelper.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/TeamBudgets.h"
 #include "gridui/QuickDraft.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
@@ -213,6 +214,8 @@ void MainFormPresenter::Load()
     floatingLbl_.SetCols(14);
     RosterBoardWindow& board = RosterBoard::CreateHidden();
     board.Update();
+    // The teams' money, which the windows of the draft show, follows the board from the start.
+    DraftModule::UpdateAllTeamBudgets();
     InflationModule::CalcInflation(RosterBoard::Grid());
     InflationModule::ShowInflation(view_);
     DataCheck::DebugMessage(QStringLiteral("c4"));
