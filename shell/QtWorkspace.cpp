@@ -55,6 +55,11 @@ void Hide(QWidget* window)
     Frame(window)->hide();
 }
 
+void Close(QWidget* window)
+{
+    Frame(window)->close();
+}
+
 bool IsVisible(const QWidget* window)
 {
     return frame(window)->isVisible() && window->isVisible();

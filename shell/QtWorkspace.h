@@ -17,6 +17,8 @@ QWidget* Frame(QWidget* window);
 
 void Show(QWidget* window);
 void Hide(QWidget* window);
+// Closes the window with its workspace tab, so that no empty tab stays behind.
+void Close(QWidget* window);
 bool IsVisible(const QWidget* window);
 bool IsMaximized(const QWidget* window);
 void Maximize(QWidget* window);
