@@ -436,6 +436,8 @@ void RosterBoardPresenter::AfterEdit(int row, int col)
         SetTeamName(team, name);
         SaveTeams();
         League().ReloadFantasyTeams();
+        // The list of picks carries the team names.
+        gRosterListCount = -1;
         AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
     } else {
         SetTeamName(team, textBeforeEdit_);
