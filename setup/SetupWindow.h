@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -168,6 +169,20 @@ protected:
         cmdOk_->setEnabled(presenter_.EnableSave());
         teams_->Refresh();
         syncing_ = false;
+    }
+
+    // The check of a number box when the user leaves it (once: not on every keystroke). A refused
+    // text has given way to the last accepted one, which the box shows, keeping the focus.
+    void checkOnLeave(QLineEdit* box, const char* name, const SetupBox& model, std::function<bool()> refused)
+    {
+        box->setObjectName(QLatin1String(name));
+        connect(box, &QLineEdit::editingFinished, this, [box, &model, refused = std::move(refused)] {
+            if (!refused())
+                return;
+            box->setText(model.text);
+            box->setFocus();
+            box->selectAll();
+        });
     }
 
     // A program option's check box of the settings page, written by the save.

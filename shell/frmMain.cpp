@@ -10,6 +10,7 @@
 #include "shell/QtCommandIcons.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/QtTabAppearance.h"
+#include "shell/QtWorkspace.h"
 #include "shell/QtWindowFactories.h"
 #include "shell/frmAbout.h"
 #include "shell/frmPane.h"
@@ -74,6 +75,7 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     workspace_->setTabsClosable(true);
     workspace_->setTabsMovable(true);
     workspace_->setDocumentMode(true);
+    QtWorkspace::KeepActiveMaximized(workspace_);
     setCentralWidget(workspace_);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 class LeagueFilesTest : public ::testing::Test {
@@ -64,7 +66,10 @@ TEST_F(LeagueFilesTest, CreateCopiesTheDefaultLeagueAndResetsItsLink)
     NewLeaguePresenter dialog;
     dialog.LoadDir();
     dialog.txtNewLeague = QStringLiteral("A-B");
+    std::optional<size_t> messagesWhenHidden;
+    dialog.hide = [&] { messagesWhenHidden = league.messages.shown.size(); };
     EXPECT_TRUE(dialog.cmdOk_Click());
+    EXPECT_EQ(messagesWhenHidden, 0u) << "the dialog is gone before its message";
 
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("A-B-f.mdb"))));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("A-B-FBdr.fg"))));
@@ -84,6 +89,7 @@ TEST_F(LeagueFilesTest, ARefusedNameChangesNoFile)
     NewLeaguePresenter dialog;
     dialog.LoadDir();
     dialog.txtNewLeague = QStringLiteral("bad/name");
+    dialog.hide = [] { ADD_FAILURE() << "a refused name keeps the dialog open"; };
     EXPECT_FALSE(dialog.cmdOk_Click());
     EXPECT_EQ(QDir(league.folder()).entryList(QDir::Files), before);
 }

@@ -278,18 +278,32 @@ TEST_F(SetupTest, BadNumbersNeverReachTheTables)
     EXPECT_TRUE(league.messages.prompts().filter(QStringLiteral(": This value must be a number")).size() > 0);
 }
 
+// A number box the user leaves with a text out of its range says so once, naming the box and the
+// range, and takes back what it held: no team is dropped, no budget changes while typing.
 TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
 {
-    for (const char* entry : {"0", "101", "abc", "$5", ""}) {
+    for (const char* entry : {"0", "51", "101", "abc", "$5", "", "-"}) {
+        league.messages.shown.clear();
         setup->txtTeamCount_Change(QString::fromUtf8(entry));
-        setup->txtTeamCount_LostFocus();
+        EXPECT_TRUE(setup->txtTeamCount_LostFocus()) << entry;
         EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("12")) << entry;
         EXPECT_EQ(setup->teamSelector().NumberTeams(), 12) << entry;
+        EXPECT_EQ(league.messages.prompts(), QStringList{"\"# Teams\" takes a number from 1 to 50; it stays 12."})
+            << entry;
     }
     setup->txtDollarsAllowed_Change(QStringLiteral("300"));
-    setup->txtDollarsAllowed_Change(QStringLiteral("$300"));
-    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("300"));
-    EXPECT_EQ(setup->teamSelector().GetLeagueBudget(), 12 * 300);
+    for (const char* entry : {"$300", "-50", "-", "a", ""}) {
+        league.messages.shown.clear();
+        setup->txtDollarsAllowed_Change(QString::fromUtf8(entry));
+        EXPECT_TRUE(league.messages.shown.empty()) << "no message while typing " << entry;
+        EXPECT_EQ(setup->teamSelector().GetLeagueBudget(), 12 * 300) << entry;
+        EXPECT_TRUE(setup->txtDollarsAllowed_Validate()) << entry;
+        EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("300")) << entry;
+        EXPECT_EQ(league.messages.prompts(),
+                  QStringList{"\"Dollars Allowed\" takes a number from 1 to 100000000; it stays 300."})
+            << entry;
+    }
+    EXPECT_FALSE(setup->txtTeamCount_LostFocus()) << "the restored count passes";
 }
 
 TEST_F(SetupTest, MoneyConversions)

@@ -4,6 +4,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/QtFormBackColor.h"
 #include "shell/QtShellWindowFactory.h"
+#include "shell/QtWorkspace.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 
@@ -81,6 +84,42 @@ TEST_F(frmMainTest, ExitStoresThePlaceThatTheNextStartRestores)
 }  // namespace
 
 namespace {
+
+// The tabbed workspace keeps its front window maximised as windows come and go: a hidden front
+// window (the setup's Finish, the projections toggle) gives the tab to the window before it, which
+// fills the page instead of standing as a small frame beside a loose one.
+TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
+{
+    QMdiArea* workspace = window->findChild<QMdiArea*>();
+    ASSERT_NE(workspace, nullptr);
+    std::map<QString, QWidget*> windows;
+    for (const char* caption : {"Projections", "League Setup", "Drafting"}) {
+        auto* widget = new QLabel(QString::fromLatin1(caption));
+        widget->setWindowTitle(QString::fromLatin1(caption));
+        windows[QString::fromLatin1(caption)] = widget;
+    }
+    const auto front = [&] {
+        QMdiSubWindow* active = workspace->activeSubWindow();
+        return active && active->isVisible() && active->isMaximized() ? active->widget()->windowTitle() : QString();
+    };
+    QtWorkspace::OpenMaximized(windows["Projections"]);
+    QtWorkspace::OpenMaximized(windows["Drafting"]);
+    QtWorkspace::Hide(windows["Drafting"]);
+    EXPECT_EQ(front(), "Projections");
+    QtWorkspace::Place(windows["League Setup"]);
+    QtWorkspace::Show(windows["League Setup"]);
+    QtWorkspace::BringToFront(windows["League Setup"]);
+    EXPECT_EQ(front(), "League Setup") << "a window brought forward takes the whole page";
+    QtWorkspace::Hide(windows["League Setup"]);
+    EXPECT_EQ(front(), "Projections") << "Finish";
+    QtWorkspace::Show(windows["League Setup"]);
+    QtWorkspace::BringToFront(windows["League Setup"]);
+    QtWorkspace::BringToFront(windows["Projections"]);
+    QtWorkspace::Hide(windows["Projections"]);
+    EXPECT_EQ(front(), "League Setup") << "the projections toggle";
+    for (auto& [caption, widget] : windows)
+        delete QtWorkspace::Frame(widget);
+}
 
 TEST(ApplyFormBackColorTest, DefaultColouredControlsTakeTheProgramsBackgroundOthersKeepTheirs)
 {
