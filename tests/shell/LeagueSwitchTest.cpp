@@ -10,6 +10,8 @@
 #include "draft/engine/RosterList.h"
 #include "draft/engine/SlotFinder.h"
 #include "league/InflationClass.h"
+#include "league/LeagueInfo.h"
+#include "league/TeamClass.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "shell/AppEventBroadcast.h"
@@ -152,6 +154,9 @@ TEST_F(LeagueSwitchTest, EachLeagueShowsItsOwnPicksAndItsBoardsInflation)
     EXPECT_EQ(picks(), 0);
     MainModule::SwitchLeague(dataFile("customfdb.mdb"), "Quorvantel", false);
     EXPECT_EQ(picks(), 2);
+    // The teams' money, as the Drafting window's Max Bid shows it.
+    for (const TeamRef& team : League().GetFantasyTeams())
+        EXPECT_GT(team->MaxBid(), 0) << team->name().toStdString();
     EXPECT_DOUBLE_EQ(Inflation().overall, inflation);
     EXPECT_DOUBLE_EQ(rt::CDbl(GenericDb::QueryValue(gLeagueDb, "select overall from Inflation")), inflation);
 }
