@@ -488,7 +488,7 @@ void BBSetupPresenter::TeamRenamedEvent()
 void BBSetupPresenter::txtTeamCount_Change(const QString& text)
 {
     txtTeamCount.text = text;
-    dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = true;
+    dirty_ = true;
     WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
 }
 
@@ -507,7 +507,10 @@ bool BBSetupPresenter::txtTeamCount_LostFocus()
     if (txtTeamCount_Validate())
         return true;
     const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
+    // refused or retyped count keeps the keepers.
     if (teams_.GetCurrentCount() != count) {
+        dirtyRequiresReset_ = draftOrderChanged_ = true;
         teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
         UpdateDraftOrderControl();
     }
@@ -519,6 +522,7 @@ void BBSetupPresenter::TeamCountChanged(int16_t count)
 {
     txtTeamCount_Change(QString::number(count));
     txtTeamCount.accepted = txtTeamCount.text;
+    dirtyRequiresReset_ = draftOrderChanged_ = true;
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();
@@ -1190,9 +1194,7 @@ void BBSetupPresenter::SaveLeagueSettings(int16_t& cancel)
         gProjections->Freeze();
     const std::function<void()> undo = UndoFailedWrite();
     const bool written = SetupSaveRunner::WriteLeague(
-        [this, reset](db::Database& db) {
-            if (reset)
-                League().ResetDraftOptions();
+        [this](db::Database& db) {
             WriteLeague(db);
             db.Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action in ('7 Day', '30 Day', "
                                       "'YTD', 'Preseason')"),

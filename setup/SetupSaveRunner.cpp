@@ -10,6 +10,7 @@
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/TeamBudgets.h"
+#include "league/LeagueInfo.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "setup/SetupMessage.h"
@@ -62,6 +63,10 @@ bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRos
     db::Database& db = GenericDb::Opened(gLeagueDb);
     try {
         db::Transaction transaction(db);
+        // The cleared picks, the drafted counters and the current pick go in one commit with the
+        // settings: no stop between them can leave counters of picks that are gone.
+        if (clearRosters)
+            League().ResetDraftOptions();
         writes(db);
         if (clearRosters)
             db.Execute(QStringLiteral("delete from ") + rostersTable());

@@ -3,13 +3,17 @@
 #include "OtherWindows.h"
 #include "SetupFixture.h"
 #include "common/SettingsStore.h"
+#include "draft/engine/DraftPicks.h"
+#include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "setup/ScoringBoxes.h"
+#include "support/KillSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -306,6 +310,27 @@ TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
     EXPECT_FALSE(setup->txtTeamCount_LostFocus()) << "the restored count passes";
 }
 
+// A team count typed and refused, or typed back to what it was, changes no team: the keepers of
+// the draft order survive the save.
+TEST_F(SetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    const int32_t keeper = setup->draftOrder().KeeperIds()[1];
+    for (const char* typed : {"0", "12"}) {
+        setup->txtTeamCount_Change(QLatin1String(typed));
+        setup->txtTeamCount_LostFocus();
+    }
+    EXPECT_FALSE(setup->RecomputeDraftOrder());
+    league.messages.answer(SetupMessage::Yes);  // the rosters are reset
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    ASSERT_EQ(cancel, 0);
+    EXPECT_EQ(count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 1")), keeper);
+}
+
 TEST_F(SetupTest, MoneyConversions)
 {
     League().SetValue(QStringLiteral("DollarsAllowed"), rt::Variant(260.0));
@@ -435,6 +460,60 @@ TEST(SetupFollowsOtherWindows, AChangeElsewhereSurvivesTheSetupSaveAndShows)
         EXPECT_TRUE(c.stored(windows));
         EXPECT_TRUE(c.shown(windows, setup));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that resets the draft, stopped at any moment: at the next start the picks, the drafted
+// counters and the current pick tell one story, all of the draft before or all of the reset.
+TEST_F(SetupTest, AResettingSaveStoppedAnywhereLeavesPicksCountersAndCurrentPickTogether)
+{
+    RosterBoard::CreateHidden().SaveTeams();
+    const std::vector<DraftPickRef> order = League().GetDraftOrder();
+    for (int i = 0; i < 8; ++i) {
+        const int16_t type = int16_t(i % 4);
+        const int team = League().TeamNumberFromTeamId(int16_t(order[size_t(i)]->teamId));
+        QString slot = Converters::PositionFromPlayerType(type);
+        const grid::GridModel& board = RosterBoard::Window()->fg();
+        int row = DraftModule::kFirstSlotRow;
+        while (board.TextMatrix(row, 0) != slot || !board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldPlayer)).isEmpty())
+            ++row;
+        ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, team, slot, PlayerModule::PlayerTable(type).GetPlayerId(i), -1,
+                                             5, false, QString()));
+    }
+    ASSERT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), 8);
+    ASSERT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), 9);
+    league.keepFiles();
+
+    KillSweep sweep;
+    sweep.prepare = [&] {
+        league.restoreFiles();
+        league.messages.answer(SetupMessage::Yes);
+    };
+    sweep.step = [&] {
+        league.openDatabases();
+        setup->TeamCountChanged(11);
+        int16_t cancel = 0;
+        setup->SaveWithChecks(cancel);
+        if (cancel != 0)
+            throw std::runtime_error("the save was refused");
+    };
+    sweep.check = [&](const QString& killedAt) {
+        league.reopen();
+        const int32_t picks = count(QStringLiteral("select count(*) from FBRosters"));
+        const bool reset = picks != 8;
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedAtCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), reset ? 1 : 9);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), reset ? 11 : 12);
+        if (killedAt.isEmpty()) {
+            EXPECT_TRUE(reset);
+        }
+        league.expectBoardFollowsRosters();
+    };
+    EXPECT_GE(sweep.Run(), 2);
 }
 
 }  // namespace
