@@ -7,6 +7,7 @@
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/engine/DraftLookups.h"
+#include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/TeamBudgets.h"
@@ -200,6 +201,8 @@ void PlayerPopupPresenter::okCmd_Click()
     if (renamed) {
         teamRecord->setName(txtTeam);
         board.SetTeamName(team, txtTeam);
+        // The list of picks carries the team names.
+        gRosterListCount = -1;
     }
     board.fg().SetTextMatrix(row, costCol, txtCost);
     board.ComputeSubTotals();

@@ -15,6 +15,7 @@
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardSync.h"
+#include "draft/engine/TeamBudgets.h"
 #include "draft/DraftModule.h"
 #include "draft/league/DraftModule.h"
 #include "draftroom/DraftRoomHost.h"
@@ -436,6 +437,10 @@ void RosterBoardPresenter::AfterEdit(int row, int col)
         SetTeamName(team, name);
         SaveTeams();
         League().ReloadFantasyTeams();
+        // The teams read anew keep the money the board gives them, and the list of picks carries
+        // the team names.
+        DraftModule::UpdateAllTeamBudgets();
+        gRosterListCount = -1;
         AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
     } else {
         SetTeamName(team, textBeforeEdit_);

@@ -496,6 +496,10 @@ void ProjectionsPresenter::ShowList(int buttonIndex)
     grid.SetRedraw(grid::RedrawMode::On);
     grid.Refresh();
     grid.SetTopRow(1);
+    // The detail area shows the list's first player on show, not the last list's player.
+    const int shown = DetailArea::FirstShownRow(grid);
+    if (shown > 0 && !loading_)
+        details().ShowPlayerDetails(list, shown, detailArea_->lastCol());
     ProjectionsLayout::ArrangeDetailArea(layout_, Edition::IsBaseball());
     view().ControlsChanged();
 }
@@ -565,8 +569,10 @@ void ProjectionsPresenter::Activate()
     ShowList(first);
     DataCheck::DebugMessage(QStringLiteral("72"));
     grid::GridModel& grid = PlayerGrid(0);
-    const int lastRow = detailArea_->lastRow();
-    if (lastRow < grid.Rows() && grid.Rows() > 1) {
+    int lastRow = detailArea_->lastRow();
+    if (lastRow < grid.Rows() && grid.RowHidden(lastRow))
+        lastRow = DetailArea::FirstShownRow(grid);
+    if (lastRow > 0 && lastRow < grid.Rows() && grid.Rows() > 1) {
         grid.SetRow(lastRow);
         details().ShowPlayerDetails(0, lastRow, detailArea_->lastCol());
     }

@@ -235,6 +235,14 @@ void BBSetupPresenter::Load()
     ReloadFromObjects();
     ApplyScoringSystem();
     ResetDirty();
+    loaded_ = true;
+    notify();
+}
+
+void BBSetupPresenter::Activate()
+{
+    activated_ = true;
+    settings.Refresh();
     notify();
 }
 
@@ -455,8 +463,10 @@ void BBSetupPresenter::RunLink(const QString& member)
     SetupLinks::RunOutside(member, services_);
 }
 
-void BBSetupPresenter::LeagueChangedEvent()
+void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
 {
+    if (!loaded_)
+        return;
     ReloadFromObjects();
     lblLeague = AppDefaults().leagueName();
     btnLeagueTemplate = QStringLiteral("Select League Template");
@@ -465,7 +475,9 @@ void BBSetupPresenter::LeagueChangedEvent()
 
 void BBSetupPresenter::TeamRenamedEvent()
 {
-    teams_.InitFantasyTeams(this);
+    if (!loaded_)
+        return;
+    teams_.FollowStoredNames();
     draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
     notify();
 }
@@ -1126,6 +1138,10 @@ void BBSetupPresenter::SaveScoringScores(db::Database& db)
 
 void BBSetupPresenter::WriteLeague(db::Database& db)
 {
+    // A save never writes back a copy read before another window's change: it reads again what
+    // the user did not change here (the team names now, the program options in settings.Save), and
+    // a league switch reloads every page.
+    teams_.FollowStoredNames();
     const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     League().SetNewNumberTeams(count);

@@ -146,7 +146,15 @@ void SetupPresenter::Load()
     }
     currentPage_ = 0;
     ReloadFromObjects();
+    loaded_ = true;
     ShowPage(0);
+}
+
+void SetupPresenter::Activate()
+{
+    activated_ = true;
+    settings.Refresh();
+    notify();
 }
 
 void SetupPresenter::ReloadFromObjects()
@@ -407,13 +415,18 @@ int32_t SetupPresenter::GetTotalPositionCount() const
 
 void SetupPresenter::TeamRenamedEvent()
 {
-    teams_.InitFantasyTeams(this);
+    if (!loaded_)
+        return;
+    teams_.FollowStoredNames();
     draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
     notify();
 }
 
-void SetupPresenter::LeagueChangedEvent()
+void SetupPresenter::LeagueChangedEvent(AppEventClass&)
 {
+    if (!loaded_)
+        return;
+    ReloadFromObjects();
     leagueTab_ = 0;
     notify();
 }
@@ -883,7 +896,7 @@ void SetupPresenter::ChooseDraftType(const QString& type)
     UpdateDraftOrderControl();
     const bool popup = type == auction;
     gPopupCost = popup;
-    settings.setValue(ProgramSettingsPage::PopupCost, popup ? 1 : 0);
+    settings.setStored(ProgramSettingsPage::PopupCost, popup ? 1 : 0);
     Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"),
                            popup ? QStringLiteral("1") : QStringLiteral("0"));
     notify();
@@ -1148,6 +1161,10 @@ bool SetupPresenter::saveFromScreen(bool clearRosters)
         notify();
         return false;
     }
+    // A save never writes back a copy read before another window's change: it reads again what
+    // the user did not change here (the team names now, the program options in settings.Save), and
+    // a league switch reloads every page.
+    teams_.FollowStoredNames();
     teams_.InitFantasyTeamsByCount(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))),
                                    numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();

@@ -9,6 +9,7 @@
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/TeamBudgets.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
@@ -92,6 +93,8 @@ void ResetAndRecalc(bool reset, const void* owner, const SetupServices& services
         board.Update();
         DraftModule::DraftKeepers(owner);
     }
+    // The league's teams were read anew: their money is the board's again.
+    DraftModule::UpdateAllTeamBudgets();
     if (beforeRecalc)
         beforeRecalc();
     if (gProjections)

@@ -5,12 +5,14 @@
 #include "setup/ProgramSettingsPage.h"
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorCtlView.h"
+#include "shell/MainModule.h"
 #include "shell/QtWorkspace.h"
 #include "shell/SetupForm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,9 +43,12 @@ public:
     QStackedWidget* pages() const { return pages_; }
 
     // SetupForm
+    // Once shown, a league switch reloads the window before the new league's values are
+    // computed, as for a window shown at start.
     void Show() override
     {
         ensureLoaded();
+        gSetupActive = true;
         QtWorkspace::Place(this);
         QtWorkspace::Show(this);
         presenter_.Activate();
@@ -96,7 +101,7 @@ public:
     void SetDirty(bool dirty) override { presenter_.SetDirty(dirty); }
     void SetChkQuickDraft(int16_t value) override
     {
-        presenter_.settings.setValue(ProgramSettingsPage::QuickDraft, value);
+        presenter_.settings.setStored(ProgramSettingsPage::QuickDraft, value);
         sync();
     }
 
@@ -231,6 +236,14 @@ protected:
         }
         form->setRowStretch(3, 1);
         return formatting;
+    }
+
+    // Each activation (a click on its tab, too) shows what other windows stored meanwhile.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && loaded_)
+            presenter_.Activate();
+        return QWidget::event(event);
     }
 
     // Closing hides the window; it lives as long as the program.

@@ -110,6 +110,6 @@ void AppEventBroadcast::refreshAfterPick(const AppEventClass& record)
         return;
     ++pickRefreshDepth_;
     RunLogged(QStringLiteral("BroadcastAppEvent refresh"),
-              [&] { pickRefresh_(Converters::PlayerTypeFromPosition(record.position)); });
+              [&] { pickRefresh_(Converters::PlayerTypeFromPosition(record.position), record.playerId); });
     --pickRefreshDepth_;
 }

@@ -15,8 +15,8 @@ class DraftCountdown;
 // end.
 class AppEventBroadcast : public AppEventRaiser {
 public:
-    // The value refresh of one player type after a pick.
-    using PickRefresh = std::function<void(int16_t playerType)>;
+    // The value refresh of the player's type after a pick or an undone pick.
+    using PickRefresh = std::function<void(int16_t playerType, int32_t playerId)>;
 
     AppEventBroadcast() = default;
     AppEventBroadcast(DraftCountdown* countdown, PickRefresh pickRefresh);

@@ -18,6 +18,7 @@
 #include "draft/engine/GuiHelper.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/TeamBudgets.h"
 #include "gridui/QuickDraft.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
@@ -96,7 +97,9 @@ MainFormPresenter::MainFormPresenter(MainFormView& view, CountdownTimer& countdo
     : view_(view),
       windows_(windows),
       countdown_(countdownTimer, sounds),
-      broadcast_(&countdown_, [](int16_t playerType) { ShellRecalculation::RefreshAfterPick(playerType); })
+      broadcast_(&countdown_, [this](int16_t playerType, int32_t playerId) {
+          ShellRecalculation::RefreshAfterPick(playerType, playerId, paneForms_[top100Pane - 1]);
+      })
 {
     for (int id : CommandTable::CommandIds(Edition::IsBaseball(), Edition::Season())) {
         CommandControl control;
@@ -212,6 +215,8 @@ void MainFormPresenter::Load()
     floatingLbl_.SetCols(14);
     RosterBoardWindow& board = RosterBoard::CreateHidden();
     board.Update();
+    // The teams' money, which the windows of the draft show, follows the board from the start.
+    DraftModule::UpdateAllTeamBudgets();
     InflationModule::CalcInflation(RosterBoard::Grid());
     InflationModule::ShowInflation(view_);
     DataCheck::DebugMessage(QStringLiteral("c4"));

@@ -23,6 +23,7 @@
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
+#include "draft/engine/TeamBudgets.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "league/LeagueFileCheck.h"
 #include "league/LeagueInfo.h"
@@ -43,7 +44,9 @@
 #include "shell/ProjectionsWindow.h"
 #include "shell/SetupForm.h"
 #include "shell/ShellRecalculation.h"
+#include "shell/ShellStatusBar.h"
 #include "shell/ShellWindowFactory.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -446,6 +449,8 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
     defaults.OpenDB();
     if (!gLeagueDb || !gSharedDb)
         return;
+    // The list of picks read from the old league is not this one's.
+    gRosterListCount = -1;
     if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(leagueName)))
         DraftModule::ClearRosters();
     loadLeagueLists();
@@ -465,6 +470,12 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         gProjections->Maximize();
     board.SetVisible(false);
     board.Update();
+    // The league's teams were read anew: their money is the board's.
+    DraftModule::UpdateAllTeamBudgets();
+    // The recalculation ran before the new board existed, without its picks: the inflation is
+    // the board's, as at start-up.
+    InflationModule::CalcInflation(RosterBoard::Grid());
+    InflationModule::ShowInflation(StatusBar());
     if (gProjections)
         gProjections->DisplayLastPlayer();
     AppEventClass record;

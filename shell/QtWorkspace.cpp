@@ -76,6 +76,11 @@ void Hide(QWidget* window)
     }
 }
 
+void Close(QWidget* window)
+{
+    Frame(window)->close();
+}
+
 bool IsVisible(const QWidget* window)
 {
     return frame(window)->isVisible() && window->isVisible();

@@ -23,6 +23,8 @@ void Show(QWidget* window);
 // Hides the window; when it was the active one, the window shown most recently before it comes to
 // the front (Qt leaves the hidden window active and the others as they were).
 void Hide(QWidget* window);
+// Closes the window with its workspace tab, so that no empty tab stays behind.
+void Close(QWidget* window);
 bool IsVisible(const QWidget* window);
 bool IsMaximized(const QWidget* window);
 void Maximize(QWidget* window);

@@ -5,6 +5,7 @@
 #include "common/GenericDb.h"
 #include "draft/DraftModule.h"
 #include "platform/runtime/Convert.h"
+#include "shell/AppEventBroadcast.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,45 @@ TEST(RosterReportTest, ViewsGroupOrSortAndAPickRefills)
         }
     }
     EXPECT_TRUE(found) << id;
+}
+
+TEST(RosterReportTest, ARenamedTeamShowsAtOnce)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    room.draft(0, 2, room.row("QB"), 10);
+    Report report;
+    report.ReportByTeam();
+    const auto teamOfPick = [&] {
+        for (int i = 0; i < report.Report().RecordCount(); ++i) {
+            const grid::ReportRecord& record = report.Report().Record(i);
+            if (!record.items[Report::colPlayer].DisplayText().isEmpty())
+                return record.items[Report::colTeam].value.stringValue();
+        }
+        return QString();
+    };
+    ASSERT_EQ(teamOfPick(), "Team 2");
+    const int col = DraftRoomFixture::col(2, fieldPlayer);
+    room.fg().SetMouseCell(0, col);
+    ASSERT_TRUE(room.fg().EditCell(0, col));
+    room.fg().SetEditText("Sharks");
+    room.fg().CommitEdit();
+    EXPECT_EQ(teamOfPick(), "Sharks");
+}
+
+TEST(RoundReportTest, ARenamedTeamNewSettingsOrAnotherLeagueCloseIt)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    AppEventBroadcast broadcast;
+    SetAppEventRaiser(&broadcast);
+    for (const char* event : {"TeamRenamed", "SettingsChanged", "LeagueChanged"}) {
+        int closed = 0;
+        RoundReportPresenter report([&] { ++closed; });
+        AppEvents().RaiseEvent(QLatin1String(event));
+        EXPECT_EQ(closed, 1) << event;
+    }
+    SetAppEventRaiser(nullptr);
 }
 
 TEST(RoundReportTest, RoundsTeamsAndPicksOfTheRostersTable)

@@ -72,6 +72,26 @@ TEST(PlayerTableLoaderTest, EveryFootballTableLoadsFromTheDemoLeague)
     EXPECT_EQ(PlayerModule::GetPlayerTypeIndex(-7), -1);
 }
 
+TEST(PlayerTableLoaderTest, AReloadThatFindsNoPlayerShowsNoneOfTheLastLoad)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    PlayerModule::CreatePlayerTypeMap();
+    const auto table = demo.load(0);
+    ASSERT_GT(table->rows(), 1);
+    const int name = table->ColIndex(QStringLiteral("PLAYER"));
+    ASSERT_GE(name, 0);
+    ASSERT_FALSE(table->TextMatrixRawRow(0, name).isEmpty());
+
+    demo.league().Execute(QStringLiteral("delete from FBProjections"));
+    table->ReadData(QStringLiteral("0"), 0);
+
+    ASSERT_EQ(table->rows(), 1);
+    for (int c = 0; c < table->cols(); ++c)
+        EXPECT_EQ(table->TextMatrixRawRow(0, c), QString()) << table->colInfo(c).colKey().toStdString();
+}
+
 TEST(PlayerTableLoaderTest, BothBaseballTablesLoadFromTheDemoLeague)
 {
     DemoLeagueTables demo("BB", "custombdb.mdb");

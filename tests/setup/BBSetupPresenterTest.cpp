@@ -3,12 +3,14 @@
 #include "common/AppDefaultsClass.h"
 #include "common/MemorySettingsStore.h"
 #include "common/Shared.h"
+#include "OtherWindows.h"
 #include "draft/DemoDraftLeague.h"
 #include "setup/GoalsDisplayPresenter.h"
 #include "setup/SetupMessage.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -438,6 +440,66 @@ TEST_F(BBSetupTest, ProgramSettingsShowTheirDefaultsAndAreWrittenInTheirOrderWit
     EXPECT_EQ(text(QStringLiteral("select formatDigits from Formatting where fieldName = 'cheatsheetDollarPlaces'")),
               QStringLiteral("2"));
     SetSettingsStore(nullptr);
+}
+
+// Another window changes what the setup shows; the setup, saved afterwards, shows the change and
+// does not write its older copy over it.
+TEST(BBSetupFollowsOtherWindows, AChangeElsewhereSurvivesTheSetupSaveAndShows)
+{
+    // Made in the football edition first, as for the other tests of this executable.
+    AppDefaults();
+    using P = ProgramSettingsPage;
+    const auto teamName = [](BBSetupPresenter& setup, int row) {
+        return setup.teamSelector().fgFantasyTeams().TextMatrix(row, TeamSelectorPresenter::colName);
+    };
+    const struct Case {
+        const char* change;
+        std::function<void(OtherWindows&)> inOtherWindow;
+        std::function<bool(BBSetupPresenter&)> shown;
+        std::function<bool(OtherWindows&)> stored;
+    } cases[] = {
+        {"team renamed on the board", [](OtherWindows& w) { w.RenameTeamOnBoard(3, QStringLiteral("Sluggers")); },
+         [&](BBSetupPresenter& s) { return teamName(s, 3) == QLatin1String("Sluggers"); },
+         [](OtherWindows& w) {
+             return w.stored(QStringLiteral("select name from Teams where teamNumber=3")) == QLatin1String("Sluggers");
+         }},
+        {"cost popup switched off", [](OtherWindows& w) { w.SwitchCostPopupOff(); },
+         [](BBSetupPresenter& s) { return s.settings.value(P::PopupCost) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "PopupCost") == QLatin1String("0"); }},
+        {"program settings saved", [](OtherWindows&) { OtherWindows::SaveSettingsDialog(P::ColorCheatSheets, 0); },
+         [](BBSetupPresenter& s) { return s.settings.value(P::ColorCheatSheets) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "ColorCheatSheets1") == QLatin1String("0"); }},
+        {"league switched", [](OtherWindows& w) { w.SwitchLeague(QStringLiteral("Other"), QStringLiteral("Other Team"), 345); },
+         [&](BBSetupPresenter& s) {
+             return s.lblLeague == QLatin1String("Other") && s.CurrentPage() == 0 && teamName(s, 1) == QLatin1String("Other Team") &&
+                    s.txtDollarsAllowed.text == QLatin1String("345");
+         },
+         [](OtherWindows& w) {
+             return w.stored(QStringLiteral("select name from Teams where teamNumber=1")) == QLatin1String("Other Team") &&
+                    w.stored(QStringLiteral("select dollarsAllowed from BBLeagueParameters")) == QLatin1String("345");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        OtherWindows windows("BB");
+        if (!windows.present())
+            GTEST_SKIP() << "shipped demo league missing";
+        SetupServices services;
+        services.loadPlayers = [] {};
+        services.recalculate = [] {};
+        BBSetupPresenter setup(services);
+        setup.Load();
+        setup.Activate();
+        setup.ShowPage(4);
+
+        c.inOtherWindow(windows);
+        setup.Activate();
+        EXPECT_TRUE(c.shown(setup));
+        setup.SetDirty(true);
+        EXPECT_TRUE(setup.cmdOk_Click());
+        EXPECT_TRUE(c.stored(windows));
+        EXPECT_TRUE(c.shown(setup));
+    }
 }
 
 }  // namespace

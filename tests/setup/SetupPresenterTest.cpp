@@ -1,5 +1,6 @@
 #include "setup/SetupPresenter.h"
 
+#include "OtherWindows.h"
 #include "SetupFixture.h"
 #include "common/SettingsStore.h"
 #include "draft/engine/DraftPicks.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -402,6 +404,62 @@ TEST_F(SetupTest, CloseQuestionNoDiscardsTheEdits)
     EXPECT_TRUE(setup->QueryUnload());
     EXPECT_FALSE(setup->Dirty());
     EXPECT_NE(setup->txtParameter[size_t(box("xpMade"))].text, QStringLiteral("3"));
+}
+
+// Another window changes what the setup shows; the setup, saved afterwards, shows the change and
+// does not write its older copy over it.
+TEST(SetupFollowsOtherWindows, AChangeElsewhereSurvivesTheSetupSaveAndShows)
+{
+    using P = ProgramSettingsPage;
+    const auto teamName = [](SetupPresenter& setup, int row) {
+        return setup.teamSelector().fgFantasyTeams().TextMatrix(row, TeamSelectorPresenter::colName);
+    };
+    const struct Case {
+        const char* change;
+        std::function<void(OtherWindows&)> inOtherWindow;
+        std::function<bool(OtherWindows&, SetupPresenter&)> shown;
+        std::function<bool(OtherWindows&)> stored;
+    } cases[] = {
+        {"team renamed on the board", [](OtherWindows& w) { w.RenameTeamOnBoard(2, QStringLiteral("Sharks")); },
+         [&](OtherWindows&, SetupPresenter& s) { return teamName(s, 2) == QLatin1String("Sharks"); },
+         [](OtherWindows& w) { return w.stored(QStringLiteral("select name from Teams where teamNumber=2")) == QLatin1String("Sharks"); }},
+        {"cost popup switched off", [](OtherWindows& w) { w.SwitchCostPopupOff(); },
+         [](OtherWindows&, SetupPresenter& s) { return s.settings.value(P::PopupCost) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "PopupCost") == QLatin1String("0"); }},
+        {"program settings saved", [](OtherWindows&) { OtherWindows::SaveSettingsDialog(P::Tooltips, 0); },
+         [](OtherWindows&, SetupPresenter& s) { return s.settings.value(P::Tooltips) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "Tooltips") == QLatin1String("0"); }},
+        {"league switched", [](OtherWindows& w) { w.SwitchLeague(QStringLiteral("Other"), QStringLiteral("Other Team"), 345); },
+         [&](OtherWindows&, SetupPresenter& s) {
+             return s.lblLeague == QLatin1String("Other") && teamName(s, 1) == QLatin1String("Other Team") &&
+                    s.txtDollarsAllowed.text == QLatin1String("345");
+         },
+         [](OtherWindows& w) {
+             return w.stored(QStringLiteral("select name from Teams where teamNumber=1")) == QLatin1String("Other Team") &&
+                    w.stored(QStringLiteral("select dollarsAllowed from FBLeagueParameters")) == QLatin1String("345");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        OtherWindows windows("FB");
+        if (!windows.present())
+            GTEST_SKIP() << "shipped demo league missing";
+        SetupServices services;
+        services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+        services.loadPlayers = [] {};
+        services.recalculate = [] {};
+        SetupPresenter setup(services);
+        setup.Load();
+        setup.Activate();
+
+        c.inOtherWindow(windows);
+        setup.Activate();
+        EXPECT_TRUE(c.shown(windows, setup));
+        setup.SetDirty(true);
+        EXPECT_TRUE(setup.cmdOk_Click());
+        EXPECT_TRUE(c.stored(windows));
+        EXPECT_TRUE(c.shown(windows, setup));
+    }
 }
 
 }  // namespace
