@@ -6,6 +6,7 @@
 #include "mockdraft/MockDraftTexts.h"
 #include "platform/gridview/GridView.h"
 #include "shell/CommandRegistry.h"
+#include "shell/CommandTable.h"
 #include "shell/HourglassScope.h"
 #include "shell/QtFormBackColor.h"
 #include "shell/QtWorkspace.h"
@@ -370,4 +371,5 @@ frmMockDraft* frmMockDraft::Open(bool draftIntel)
 void frmMockDraft::Register()
 {
     CommandRegistry::Register(218, [](CommandControl&) { Open(false); });
+    CommandRegistry::Register(CommandTable::DraftIntelId, [](CommandControl&) { Open(true); });
 }

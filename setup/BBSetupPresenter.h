@@ -46,6 +46,7 @@ class BBSetupPresenter : public DraftOrderHost, public TeamSelectorHost {
 public:
     static constexpr int PageCount = 8;
     static constexpr int SlotCount = 15;
+    static constexpr double MaxDollarsAllowed = 64000;
 
     explicit BBSetupPresenter(SetupServices services = {});
     ~BBSetupPresenter() override;
@@ -114,9 +115,13 @@ public:
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
     void txtTeamCount_Change(const QString& text);
+    // The leave checks of the number boxes: true when the text was refused (with a message) and
+    // the box shows its last accepted text again.
     bool txtTeamCount_Validate();
-    void txtTeamCount_LostFocus();
+    // Checks the count, then grows or shrinks the team grid to it; true when refused.
+    bool txtTeamCount_LostFocus();
     void txtDollarsAllowed_Change(const QString& text);
+    bool txtDollarsAllowed_Validate();
     void txtPosition_Change(int slot, const QString& text);
     void txtPositionCap_Change(int slot, const QString& text);
     bool txtPosition_Validate(int slot);

@@ -28,6 +28,9 @@ public:
     static constexpr int PositionSlots = 13;
     static constexpr int RangeGridCount = 11;
     static constexpr int GroupCount = 7;  // QB, RB, WR, TE, K, D, IDP
+    // The team grid holds at most this many teams, so the team count box takes no more.
+    static constexpr int MaxTeamCount = TeamSelectorPresenter::MaxTeams;
+    static constexpr double MaxDollarsAllowed = 100000000;
 
     explicit SetupPresenter(SetupServices services = {});
     ~SetupPresenter() override;
@@ -93,6 +96,8 @@ public:
     void SelectLeagueTab(int tab) { leagueTab_ = tab; }
     // A menu-page link by the name of the member it runs.
     void RunLink(const QString& member);
+    // The scoring help page that every "More Help" link opens, in the program folder.
+    QString HelpPage() const;
     static void chkHide_Click(bool ticked);
     static bool ShowAtStartup();
 
@@ -109,8 +114,11 @@ public:
     QString MaxToolTip(int slot) const;
     void comboFlexDefinition_Click(int which, const QString& text);
     void txtTeamCount_Change(const QString& text);
+    // The leave checks of the number boxes: true when the text was refused (with a message) and
+    // the box shows its last accepted text again.
     bool txtTeamCount_Validate();
-    void txtTeamCount_LostFocus();
+    // Checks the count, then grows or shrinks the team grid to it; true when refused.
+    bool txtTeamCount_LostFocus();
     void WarnKeepersLost(const QString& words);
     void CheckMaxCoverage(int16_t& cancel);
 
@@ -251,6 +259,4 @@ private:
     int leagueTab_ = 0;
     std::array<int, GroupCount> allocBox_{};
     std::array<int, GroupCount> ratioBox_{};
-    QString lastTeamCount_ = QStringLiteral("1");
-    QString lastDollarsAllowed_ = QStringLiteral("260");
 };

@@ -9,6 +9,7 @@
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "league/LeagueInfo.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "setup/SetupMessage.h"
@@ -61,6 +62,10 @@ bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRos
     db::Database& db = GenericDb::Opened(gLeagueDb);
     try {
         db::Transaction transaction(db);
+        // The cleared picks, the drafted counters and the current pick go in one commit with the
+        // settings: no stop between them can leave counters of picks that are gone.
+        if (clearRosters)
+            League().ResetDraftOptions();
         writes(db);
         if (clearRosters)
             db.Execute(QStringLiteral("delete from ") + rostersTable());

@@ -15,7 +15,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
@@ -109,6 +111,20 @@ protected:
     }
     ~SetupWindow() override { presenter_.SetChangedCallback({}); }
 
+    // A page scrolls where the window is smaller than the page needs, so that the window fits a
+    // small screen beside the docked panes; the wizard buttons below the pages stay in view.
+    void addPage(QWidget* page)
+    {
+        if (!qobject_cast<QScrollArea*>(page)) {
+            auto* scroll = new QScrollArea(pages_);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(page);
+            page = scroll;
+        }
+        pages_->addWidget(page);
+    }
+
     // After the pages: the wizard buttons, and from then on every change of the presenter shows.
     void addWizardButtons()
     {
@@ -163,6 +179,20 @@ protected:
         cmdOk_->setEnabled(presenter_.EnableSave());
         teams_->Refresh();
         syncing_ = false;
+    }
+
+    // The check of a number box when the user leaves it (once: not on every keystroke). A refused
+    // text has given way to the last accepted one, which the box shows, keeping the focus.
+    void checkOnLeave(QLineEdit* box, const char* name, const SetupBox& model, std::function<bool()> refused)
+    {
+        box->setObjectName(QLatin1String(name));
+        connect(box, &QLineEdit::editingFinished, this, [box, &model, refused = std::move(refused)] {
+            if (!refused())
+                return;
+            box->setText(model.text);
+            box->setFocus();
+            box->selectAll();
+        });
     }
 
     // A program option's check box of the settings page, written by the save.

@@ -195,10 +195,14 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     const int32_t draftedCol = table.GetDraftedCol();
     const QString previousDrafted = record >= 0 && draftedCol >= 0 ? table.TextMatrixRawRow(record, draftedCol) : QString();
 
+    const bool move = !isDraft && !movedFromPos.isEmpty();
     RecordingScope scope;
     if (record >= 0) {
         if (isDraft) {
             markDrafted(scope, table, record, QString::number(teamNumber), true);
+        } else if (move) {
+            // He stays drafted, by the team he moves to.
+            markDrafted(scope, table, record, QString::number(toTeamNumber), true);
         } else {
             markDrafted(scope, table, record, QString(), false);
             if (toTeamId != -1) {
@@ -242,11 +246,13 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
             gRosterList.emplace_back();
             ++gRosterListCount;
         }
-    } else if (!movedFromPos.isEmpty()) {
+    } else if (move) {
         GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update ") + rosters + QStringLiteral(" set teamId = ? where playerId=?"),
                               {int32_t(toTeamId), playerId});
         league.MovePlayer(fromSlot, teamId, atSlot, toTeamId);
         scope.Commit();
+        // The cache names each pick's team.
+        gRosterListCount = -1;
     } else {
         int32_t lastPick = -1;
         QString name, proTeam;
@@ -391,6 +397,19 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
     const QString slotLabel = parts[2];
     const int32_t targetTeam = parts[3].toInt();
     const QString forced = parts.size() > 4 ? parts[4] : QString();
+    grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return false;
+    const BoardSlot from = findOnBoard(*board, playerId);
+    int32_t type = -1;
+    int32_t record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(playerId, type, position, record);
+    // His pick stays what it was: its price, number and round are the rosters table's.
+    const rt::Variant cost = GenericDb::QueryValueOrEmpty(
+        gLeagueDb, QStringLiteral("select cost from ") + rostersTable() + QStringLiteral(" where playerId=?"), {playerId});
+    if (from.row < 0 || type < 0 || type >= gPlayerTypeCount || record < 0 || isBlank(cost))
+        return false;
     QString slotCode;
     int32_t lastOpenRow = 0;
     bool usedFlex = false;
@@ -398,26 +417,41 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
                                           lastOpenRow, usedFlex);
     if (row <= 0)
         return false;
-    bool moved = false;
-    auto saveBoard = [] {
-        if (RosterBoardWindow* window = RosterBoard::Window())
-            window->SaveTeams();
-    };
-    try {
+    const QString fromLabel = board->TextMatrix(from.row, 0);
+    const QString fromPosition = board->TextMatrix(from.row, GetRosterCol(from.team, fieldPos));
+    const QString rosteredAs = forced.isEmpty() ? position : forced;
+    {
         RecordingScope scope;
-        UndraftPlayer(sender, playerId);
-        QString slot = slotCode;
-        moved = DraftPlayer(sender, row, targetTeam, slot, playerId, -1, -1, false, forced);
-        if (moved)
-            scope.Commit();
-    } catch (...) {
-        // The board file was saved between the two halves; it follows the rolled-back records.
-        saveBoard();
-        throw;
+        // The block goes over whole, with the price and values he was bought at.
+        for (int32_t field = 0; field < kFieldsPerTeam; ++field)
+            board->SetTextMatrix(row, GetRosterCol(targetTeam, field),
+                                 board->TextMatrix(from.row, GetRosterCol(from.team, field)));
+        emptyBlock(*board, from.row, from.team);
+        board->SetTextMatrix(row, GetRosterCol(targetTeam, fieldPos), rosteredAs);
+        board->SetTextMatrix(row, GetRosterCol(targetTeam, fieldElig), GetEligibilityText(playerId, type, rosteredAs));
+        LeagueInfo& league = League();
+        SaveDraftPick(int16_t(type), playerId, league.TeamIdFromTeamNumber(int16_t(from.team)), position, playerId,
+                      league.TeamIdFromTeamNumber(int16_t(targetTeam)), position, forced.isEmpty() ? slotCode : forced,
+                      fromLabel, false, -1, false, rt::CDbl(cost));
+        scope.Commit();
     }
-    if (!moved)
-        saveBoard();
-    return moved;
+    // The board file follows the record, never the other way round.
+    if (RosterBoardWindow* window = RosterBoard::Window())
+        window->SaveTeams();
+
+    // The windows see him leave one team and join the other only now that both are recorded;
+    // no cost popup: the price stays.
+    AppEventClass left;
+    left.playerId = playerId;
+    left.position = fromPosition;
+    AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerUnDrafted"), left);
+    AppEventClass joined;
+    joined.playerId = playerId;
+    joined.teamNo = QString::number(targetTeam - 1);
+    joined.position = position;
+    joined.draftCost = rt::CDbl(cost);
+    AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerDrafted"), joined);
+    return true;
 }
 
 void SwapRosterSlots(grid::GridModel& board, int32_t sourceRow, int32_t sourceCol, int32_t targetRow, int32_t targetCol)

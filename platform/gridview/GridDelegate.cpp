@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 namespace grid {
 
@@ -22,6 +24,41 @@ QRect pictureRect(const QRect& cell, const QSize& size, int alignment)
         r.moveTopLeft(QPoint(cell.left() + 2, cell.center().y() - size.height() / 2));
     return r;
 }
+
+// The focus went somewhere outside the editor: not to one of its parts, nor to its drop-down list
+// (a window of its own whose parent is the editor).
+bool focusLeft(const QWidget* editor, const QFocusEvent* event)
+{
+    if (event->reason() == Qt::PopupFocusReason)
+        return false;
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == editor)
+            return false;
+    return true;
+}
+
+// A cell's drop-down list: a choice made in its opened list is the whole edit; a key that steps
+// through the closed list only moves the choice.
+class CellList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool listWasOpened() const { return listOpened_; }
+
+protected:
+    void showPopup() override
+    {
+        listOpened_ = true;
+        QComboBox::showPopup();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        listOpened_ = false;
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    bool listOpened_ = false;
+};
 
 }  // namespace
 
@@ -96,14 +133,21 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 {
     const int r = index.row(), c = index.column();
     const bool open = grid_.IsEditing() && grid_.EditRow() == r && grid_.EditCol() == c;
-    if (!open && !grid_.EditCell(r, c))
-        return nullptr;
+    if (!open) {
+        const QScopedValueRollback<bool> opening(opening_, true);
+        if (!grid_.EditCell(r, c))
+            return nullptr;
+    }
     QWidget* editor;
     const ComboList& list = grid_.EditComboList();
     if (!list.IsEmpty()) {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new CellList(parent);
         for (const ComboList::Entry& entry : list.Entries())
             combo->addItem(entry.text);
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            if (combo == editor_ && combo->listWasOpened())
+                commit(combo);
+        });
         editor = combo;
     } else {
         editor = new QLineEdit(parent);
@@ -143,6 +187,14 @@ void GridDelegate::takeEditText(QWidget* editor) const
         grid_.SetEditText(line->text());
 }
 
+void GridDelegate::commit(QWidget* editor) const
+{
+    const QScopedValueRollback<bool> committing(committing_, true);
+    takeEditText(editor);
+    if (!grid_.CommitEdit())
+        grid_.CancelEdit();
+}
+
 void GridDelegate::gridEditorClosed()
 {
     if (QWidget* editor = editor_) {
@@ -163,18 +215,16 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            takeEditText(editor);
-            grid_.CommitEdit();  // a refused text keeps the editor open
+            commit(editor);
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && !editor->isAncestorOf(QApplication::focusWidget())) {
-        takeEditText(editor);
-        if (!grid_.CommitEdit())
-            grid_.CancelEdit();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (committing_ || !focusLeft(editor, static_cast<QFocusEvent*>(event)))
+            return false;
+        commit(editor);
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
 }  // namespace grid
-

@@ -227,6 +227,9 @@ void GridView::scrollToModel()
 
 void GridView::openEditor(int row, int col)
 {
+    for (const GridDelegate* delegate : delegates_)
+        if (delegate->opening())
+            return;
     QTableView* view = row < grid_.FixedRows() ? (col < grid_.FixedCols() ? corner_ : top_)
                                                : (col < grid_.FixedCols() ? left_ : body_);
     view->edit(model_->index(row, col));

@@ -104,29 +104,47 @@ TEST_F(BBSetupTest, LoadFillsThePagesAndLeavesNothingToSave)
     EXPECT_EQ(setup->MaxToolTip(slot("P")), QStringLiteral("Max SP players including Utility and Reserves"));
 }
 
-TEST_F(BBSetupTest, FieldChecksFallBackAsTheBoxesSay)
+// A number box the user leaves with a text out of its range says so once, naming the box and the
+// range, and takes back what it held: the teams and their budgets stay.
+TEST_F(BBSetupTest, ABadNumberIsRefusedOnceWhenTheBoxIsLeftAndTheOldValueStays)
 {
     struct Case {
         const char* typed;
+        bool refused;
         const char* shown;
     };
-    for (const Case& c : {Case{"0", "1"}, Case{"abc", "1"}, Case{"51", "1"}, Case{"10", "10"}}) {
+    for (const Case& c : {Case{"0", true, "12"}, Case{"abc", true, "12"}, Case{"51", true, "12"}, Case{"-", true, "12"},
+                          Case{"10", false, "10"}}) {
+        league.messages.shown.clear();
         setup->txtTeamCount_Change(QLatin1String(c.typed));
-        setup->txtTeamCount_Validate();
+        EXPECT_EQ(setup->txtTeamCount_LostFocus(), c.refused) << c.typed;
         EXPECT_EQ(setup->txtTeamCount.text, QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(setup->teamSelector().GetCurrentCount(), QString::fromLatin1(c.shown).toInt()) << c.typed;
+        EXPECT_EQ(league.messages.prompts(),
+                  c.refused ? QStringList{"\"# Teams\" takes a number from 1 to 50; it stays 12."} : QStringList{})
+            << c.typed;
     }
-    for (const Case& c : {Case{"", "5"}, Case{"70000", "5"}, Case{"$5", "5"}, Case{"300", "300"}}) {
+    setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+    for (const Case& c : {Case{"", true, "300"}, Case{"70000", true, "300"}, Case{"$5", true, "300"}, Case{"a", true, "300"},
+                          Case{"-", true, "300"}, Case{"250", false, "250"}}) {
+        league.messages.shown.clear();
         setup->txtDollarsAllowed_Change(QLatin1String(c.typed));
+        EXPECT_TRUE(league.messages.shown.empty()) << "no message while typing " << c.typed;
+        EXPECT_EQ(setup->txtDollarsAllowed_Validate(), c.refused) << c.typed;
         EXPECT_EQ(setup->txtDollarsAllowed.text, QLatin1String(c.shown)) << c.typed;
         EXPECT_EQ(setup->teamSelector().fgFantasyTeams().TextMatrix(1, TeamSelectorPresenter::colBudget),
                   QLatin1String(c.shown));
+        EXPECT_EQ(league.messages.shown.size(), c.refused ? 1u : 0u) << c.typed;
     }
+    EXPECT_EQ(league.messages.prompts(), QStringList{}) << "the last case was accepted";
+    const QString minBid = setup->txtMinBidValue.text;
     setup->txtMinBidValue_Change(QStringLiteral("-1"));
     EXPECT_TRUE(setup->txtMinBidValue_Validate());
-    EXPECT_EQ(setup->txtMinBidValue.text, QStringLiteral("0"));
+    EXPECT_EQ(setup->txtMinBidValue.text, minBid);
+    const QString eligibility = setup->txtPositionElig.text;
     setup->txtPositionElig_Change(QStringLiteral("0"));
     EXPECT_TRUE(setup->txtPositionElig_Validate());
-    EXPECT_EQ(setup->txtPositionElig.text, QStringLiteral("1"));
+    EXPECT_EQ(setup->txtPositionElig.text, eligibility);
 
     // Start above Max raises Max; Max below Start takes Start back; "2.0" reads "2".
     set("C", "3", "2");
@@ -138,6 +156,23 @@ TEST_F(BBSetupTest, FieldChecksFallBackAsTheBoxesSay)
     setup->txtPosition_Validate(slot("1B"));
     EXPECT_EQ(setup->positions[size_t(slot("1B"))].start.text, QStringLiteral("2"));
     EXPECT_TRUE(setup->DirtyRequiresReset());
+}
+
+// A team count typed and refused, or typed back to what it was, changes no team: the keepers of
+// the draft order survive the save.
+TEST_F(BBSetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    const int32_t keeper = setup->draftOrder().KeeperIds()[1];
+    for (const char* typed : {"0", "12"}) {
+        setup->txtTeamCount_Change(QLatin1String(typed));
+        setup->txtTeamCount_LostFocus();
+    }
+    ASSERT_TRUE(setup->Save());
+    EXPECT_EQ(league.count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 1")), keeper);
 }
 
 TEST_F(BBSetupTest, PositionMaximumsNameTheShortGroupsAndCorrectOnYes)
@@ -308,6 +343,7 @@ TEST_F(BBSetupTest, ATemplateFillsThePagesFromItsRowsAndZeroesWhatItLacks)
         league.db().Execute(QStringLiteral("update LeagueTemplates set [Tiny] = ? where parameterName = ?"),
                             {row.value, row.parameter});
     const QString firstBase = setup->positions[size_t(slot("1B"))].start.text;
+    const QString budget = setup->txtDollarsAllowed.text;
     setup->Load();
     setup->Activate();
     ASSERT_TRUE(setup->TemplateNames().contains(QStringLiteral("Tiny")));
@@ -324,8 +360,8 @@ TEST_F(BBSetupTest, ATemplateFillsThePagesFromItsRowsAndZeroesWhatItLacks)
     }
     EXPECT_EQ(setup->cmbLeague, QStringLiteral("NL"));
     EXPECT_FALSE(setup->fantasySelected);
-    // No budget row empties the box, whose own check then puts in its fallback.
-    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("5"));
+    // Without a budget row the league keeps its budget.
+    EXPECT_EQ(setup->txtDollarsAllowed.text, budget);
     EXPECT_EQ(setup->btnDraftType.caption, QStringLiteral("Serpentine"));
     EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("10"));
     EXPECT_EQ(setup->teamSelector().GetCurrentCount(), 10);

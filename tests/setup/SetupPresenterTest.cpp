@@ -2,12 +2,16 @@
 
 #include "SetupFixture.h"
 #include "common/SettingsStore.h"
+#include "draft/engine/DraftPicks.h"
+#include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "setup/ScoringBoxes.h"
+#include "support/KillSweep.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -276,18 +280,53 @@ TEST_F(SetupTest, BadNumbersNeverReachTheTables)
     EXPECT_TRUE(league.messages.prompts().filter(QStringLiteral(": This value must be a number")).size() > 0);
 }
 
+// A number box the user leaves with a text out of its range says so once, naming the box and the
+// range, and takes back what it held: no team is dropped, no budget changes while typing.
 TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
 {
-    for (const char* entry : {"0", "101", "abc", "$5", ""}) {
+    for (const char* entry : {"0", "51", "101", "abc", "$5", "", "-"}) {
+        league.messages.shown.clear();
         setup->txtTeamCount_Change(QString::fromUtf8(entry));
-        setup->txtTeamCount_LostFocus();
+        EXPECT_TRUE(setup->txtTeamCount_LostFocus()) << entry;
         EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("12")) << entry;
         EXPECT_EQ(setup->teamSelector().NumberTeams(), 12) << entry;
+        EXPECT_EQ(league.messages.prompts(), QStringList{"\"# Teams\" takes a number from 1 to 50; it stays 12."})
+            << entry;
     }
     setup->txtDollarsAllowed_Change(QStringLiteral("300"));
-    setup->txtDollarsAllowed_Change(QStringLiteral("$300"));
-    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("300"));
-    EXPECT_EQ(setup->teamSelector().GetLeagueBudget(), 12 * 300);
+    for (const char* entry : {"$300", "-50", "-", "a", ""}) {
+        league.messages.shown.clear();
+        setup->txtDollarsAllowed_Change(QString::fromUtf8(entry));
+        EXPECT_TRUE(league.messages.shown.empty()) << "no message while typing " << entry;
+        EXPECT_EQ(setup->teamSelector().GetLeagueBudget(), 12 * 300) << entry;
+        EXPECT_TRUE(setup->txtDollarsAllowed_Validate()) << entry;
+        EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("300")) << entry;
+        EXPECT_EQ(league.messages.prompts(),
+                  QStringList{"\"Dollars Allowed\" takes a number from 1 to 100000000; it stays 300."})
+            << entry;
+    }
+    EXPECT_FALSE(setup->txtTeamCount_LostFocus()) << "the restored count passes";
+}
+
+// A team count typed and refused, or typed back to what it was, changes no team: the keepers of
+// the draft order survive the save.
+TEST_F(SetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    const int32_t keeper = setup->draftOrder().KeeperIds()[1];
+    for (const char* typed : {"0", "12"}) {
+        setup->txtTeamCount_Change(QLatin1String(typed));
+        setup->txtTeamCount_LostFocus();
+    }
+    EXPECT_FALSE(setup->RecomputeDraftOrder());
+    league.messages.answer(SetupMessage::Yes);  // the rosters are reset
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    ASSERT_EQ(cancel, 0);
+    EXPECT_EQ(count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 1")), keeper);
 }
 
 TEST_F(SetupTest, MoneyConversions)
@@ -363,6 +402,60 @@ TEST_F(SetupTest, CloseQuestionNoDiscardsTheEdits)
     EXPECT_TRUE(setup->QueryUnload());
     EXPECT_FALSE(setup->Dirty());
     EXPECT_NE(setup->txtParameter[size_t(box("xpMade"))].text, QStringLiteral("3"));
+}
+
+}  // namespace
+
+namespace {
+
+// A save that resets the draft, stopped at any moment: at the next start the picks, the drafted
+// counters and the current pick tell one story, all of the draft before or all of the reset.
+TEST_F(SetupTest, AResettingSaveStoppedAnywhereLeavesPicksCountersAndCurrentPickTogether)
+{
+    RosterBoard::CreateHidden().SaveTeams();
+    const std::vector<DraftPickRef> order = League().GetDraftOrder();
+    for (int i = 0; i < 8; ++i) {
+        const int16_t type = int16_t(i % 4);
+        const int team = League().TeamNumberFromTeamId(int16_t(order[size_t(i)]->teamId));
+        QString slot = Converters::PositionFromPlayerType(type);
+        const grid::GridModel& board = RosterBoard::Window()->fg();
+        int row = DraftModule::kFirstSlotRow;
+        while (board.TextMatrix(row, 0) != slot || !board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldPlayer)).isEmpty())
+            ++row;
+        ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, team, slot, PlayerModule::PlayerTable(type).GetPlayerId(i), -1,
+                                             5, false, QString()));
+    }
+    ASSERT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), 8);
+    ASSERT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), 9);
+    league.keepFiles();
+
+    KillSweep sweep;
+    sweep.prepare = [&] {
+        league.restoreFiles();
+        league.messages.answer(SetupMessage::Yes);
+    };
+    sweep.step = [&] {
+        league.openDatabases();
+        setup->TeamCountChanged(11);
+        int16_t cancel = 0;
+        setup->SaveWithChecks(cancel);
+        if (cancel != 0)
+            throw std::runtime_error("the save was refused");
+    };
+    sweep.check = [&](const QString& killedAt) {
+        league.reopen();
+        const int32_t picks = count(QStringLiteral("select count(*) from FBRosters"));
+        const bool reset = picks != 8;
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedAtCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), reset ? 1 : 9);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), reset ? 11 : 12);
+        if (killedAt.isEmpty()) {
+            EXPECT_TRUE(reset);
+        }
+        league.expectBoardFollowsRosters();
+    };
+    EXPECT_GE(sweep.Run(), 2);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/gridview/ReportView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -40,6 +41,9 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new Applicat
 
 struct SortListener : GridListener {
     QStringList events;
+    GridModel* grid = nullptr;
+    QString refused;  // the edit text ValidateEdit refuses
+    void ValidateEdit(int, int, bool& cancel) override { cancel = !refused.isEmpty() && grid->EditText() == refused; }
     void BeforeSort(int c, int& order) override { events << QStringLiteral("BeforeSort %1 %2").arg(c).arg(order); }
     void AfterSort(int c, int order) override { events << QStringLiteral("AfterSort %1 %2").arg(c).arg(order); }
     void AfterEdit(int r, int c) override { events << QStringLiteral("AfterEdit %1 %2").arg(r).arg(c); }
@@ -61,7 +65,29 @@ protected:
         g.SetColDataType(3, DataType::Boolean);
         g.Options().Editable = 2;
         g.Options().ExplorerBar = 5;
+        listener.grid = &g;
         g.AddListener(&listener);
+    }
+
+    // Double-clicks cell (r, c) of the scrolling body, as a user opens its editor.
+    void doubleClick(GridView& view, int r, int c)
+    {
+        click(view, r, c);
+        QWidget* target = view.body()->viewport();
+        const QPoint at = view.body()->visualRect(view.body()->model()->index(r, c)).center();
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &twice);
+    }
+
+    // The cell editors the view shows.
+    static std::vector<QWidget*> openEditors(GridView& view)
+    {
+        std::vector<QWidget*> open;
+        for (QWidget* child : view.findChildren<QWidget*>())
+            if ((qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)) && child->isVisible())
+                open.push_back(child);
+        return open;
     }
 
     // Presses and releases the left button over the centre of cell (r, c).
@@ -162,6 +188,67 @@ TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
     EXPECT_EQ(g.TextMatrix(0, 2), "Points");
     EXPECT_FALSE(g.IsEditing());
     EXPECT_EQ(listener.events.last(), "AfterEdit 0 2");
+}
+
+// A cell the user opens by a double-click takes the typed text on Enter or Tab, keeps its text on
+// Escape or a refused text, and in every case the one editor closes.
+TEST_F(GridViewTest, ADoubleClickedCellStoresOrKeepsItsTextAndClosesItsOneEditor)
+{
+    listener.refused = "bad";
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        const char* stored;
+    };
+    for (const Case& each : {Case{"z", Qt::Key_Return, "z"}, Case{"y", Qt::Key_Tab, "y"},
+                             Case{"x", Qt::Key_Escape, "b"}, Case{"bad", Qt::Key_Return, "b"}}) {
+        g.SetTextMatrix(1, 1, "b");
+        GridView view(g);
+        view.resize(400, 200);
+        view.show();
+        doubleClick(view, 1, 1);
+        const std::vector<QWidget*> editors = openEditors(view);
+        ASSERT_EQ(editors.size(), 1u) << each.typed;
+        auto* line = qobject_cast<QLineEdit*>(editors.front());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), "b");
+        line->setText(each.typed);
+        QKeyEvent key(QEvent::KeyPress, each.key, Qt::NoModifier);
+        QApplication::sendEvent(line, &key);
+        EXPECT_EQ(g.TextMatrix(1, 1), each.stored) << each.typed;
+        EXPECT_FALSE(g.IsEditing()) << each.typed;
+        QApplication::processEvents();
+        EXPECT_TRUE(openEditors(view).empty()) << each.typed;
+    }
+}
+
+// A choice in a cell's opened drop-down list is stored when it is made, and the list closes; a key
+// that steps through the closed list leaves the edit open.
+TEST_F(GridViewTest, AChoiceInACellsOpenedListIsStoredAtOnce)
+{
+    g.SetColComboList(1, "Halick, Flint|Marwick, Garrick");
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    doubleClick(view, 2, 1);
+    const std::vector<QWidget*> editors = openEditors(view);
+    ASSERT_EQ(editors.size(), 1u);
+    auto* combo = qobject_cast<QComboBox*>(editors.front());
+    ASSERT_NE(combo, nullptr);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+    QApplication::sendEvent(combo, &letter);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_TRUE(g.IsEditing());
+
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(0, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(combo->view(), &enter);
+    EXPECT_EQ(g.TextMatrix(2, 1), "Halick, Flint");
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(listener.events.last(), "AfterEdit 2 1");
+    QApplication::processEvents();
+    EXPECT_TRUE(openEditors(view).empty());
 }
 
 TEST_F(GridViewTest, GridAndReportPrintToPdf)
