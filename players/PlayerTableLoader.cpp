@@ -17,6 +17,8 @@
 #include "players/PlayerS.h"
 #include "players/PlayerSelectItem.h"
 
+#include <memory>
+
 namespace {
 
 const QString preseasonViews = QStringLiteral("('Ids', 'Preseason', 'Any', 'Any1', 'Any2' )");
@@ -92,7 +94,7 @@ QString PlayerTableLoader::ReadColumns(const QString& viewList)
             QStringLiteral("  order by sortOrder"),
         {rt::Variant(playerType_), rt::Variant(rt::CStr(League().val(QStringLiteral("fantasySystem"))))});
     traceWord("5");
-    const PlayerSelectItem::Catalog tables = PlayerTables();
+    const PlayerSelectItem::Catalog& tables = PlayerTables();
     skip_.clear();
     QString selectList = QStringLiteral("SELECT ");
     for (int32_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
@@ -113,15 +115,28 @@ QString PlayerTableLoader::ReadColumns(const QString& viewList)
     return selectList;
 }
 
-PlayerSelectItem::Catalog PlayerTableLoader::PlayerTables()
+const PlayerSelectItem::Catalog& PlayerTableLoader::PlayerTables()
 {
+    // Every table's load asks, and reading the schema costs more than a load's own query: the
+    // answer is kept for the open league file while its schema stays as it was.
+    struct Kept {
+        std::weak_ptr<db::Database> database;
+        QString sport;
+        int64_t schemaVersion = -1;
+        PlayerSelectItem::Catalog tables;
+    };
+    static Kept kept;
     const QString& s = Edition::SportCode();
+    db::Database& league = GenericDb::Opened(gLeagueDb);
+    const int64_t schemaVersion = int64_t(rt::CDbl(GenericDb::QueryValue(gLeagueDb, QStringLiteral("PRAGMA schema_version"))));
+    if (kept.database.lock() == gLeagueDb && kept.sport == s && kept.schemaVersion == schemaVersion)
+        return kept.tables;
+
     QStringList names = {s + QStringLiteral("Players"), s + QStringLiteral("Projections"), s + QStringLiteral("Positions"),
                          s + QStringLiteral("Teams"), QStringLiteral("InSeasonRecs"), QStringLiteral("InSeasonCalcs")};
     for (const char* kind : {"InSeasonBatter", "InSeasonPitcher"})
         for (const char* period : {"7", "30", "YTD"})
             names << QLatin1String(kind) + QLatin1String(period);
-    db::Database& league = GenericDb::Opened(gLeagueDb);
     PlayerSelectItem::Catalog tables;
     for (const QString& name : names) {
         if (league.TableName(name).isEmpty())
@@ -130,7 +145,8 @@ PlayerSelectItem::Catalog PlayerTableLoader::PlayerTables()
         for (const db::Database::FieldInfo& field : league.Fields(name))
             columns.insert(field.name.toLower());
     }
-    return tables;
+    kept = {gLeagueDb, s, schemaVersion, std::move(tables)};
+    return kept.tables;
 }
 
 QString PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey, const PlayerSelectItem::Catalog& tables)

@@ -500,6 +500,7 @@ void GridFile::Load(GridModel& grid, const QString& path)
     grid.source_ = nullptr;
     grid.c_ = std::move(c);
     grid.keyIndexValid_ = false;
+    grid.dropFindIndex();
     grid.lastSortCol_ = -1;
     grid.reset();
 }

@@ -88,6 +88,7 @@ void GridModel::SetRows(int rows)
     if (rows < 0)
         rt::Raise(rt::errInvalidProperty, {}, source);
     c_.rows.resize(rows, RowRecord{});
+    dropFindIndex();
     c_.fixedRows = std::min(c_.fixedRows, rows);
     if (c_.row >= rows)
         c_.row = c_.rowSel = rows - 1;
@@ -105,6 +106,7 @@ void GridModel::SetCols(int cols)
     if (cols < 0)
         rt::Raise(rt::errInvalidProperty, {}, source);
     c_.cols.resize(cols);
+    dropFindIndex();
     for (RowRecord& row : c_.rows) {
         if (!row.texts.empty())
             row.texts.resize(cols);
@@ -147,6 +149,42 @@ QString GridModel::TextMatrix(int row, int col) const
     return r.texts.empty() ? QString() : r.texts[col];
 }
 
+int GridModel::FindRow(const QString& text, int row, int col) const
+{
+    checkCol(col);
+    if (row < 0)
+        checkRow(row);
+    const int rows = Rows();
+    if (isBound()) {
+        // A source's cells change without the grid knowing.
+        for (; row < rows; ++row) {
+            if (TextMatrix(row, col) == text)
+                return row;
+        }
+        return -1;
+    }
+    if (findCol_ != col) {
+        dropFindIndex();
+        static const QString empty;
+        for (int r = 0; r < rows; ++r) {
+            const RowRecord& record = c_.rows[size_t(r)];
+            findIndex_[record.texts.empty() ? empty : record.texts[size_t(col)]].push_back(r);
+        }
+        findCol_ = col;
+    }
+    const auto found = findIndex_.constFind(text);
+    if (found == findIndex_.constEnd())
+        return -1;
+    const auto at = std::lower_bound(found->begin(), found->end(), row);
+    return at == found->end() ? -1 : *at;
+}
+
+void GridModel::dropFindIndex() const
+{
+    findCol_ = -1;
+    findIndex_.clear();
+}
+
 void GridModel::SetTextMatrix(int row, int col, const QString& text)
 {
     checkCell(row, col);
@@ -160,6 +198,8 @@ void GridModel::SetTextMatrix(int row, int col, const QString& text)
                 return;
             r.texts.resize(c_.cols.size());
         }
+        if (col == findCol_)
+            dropFindIndex();
         r.texts[col] = text;
     }
     changed({row, col, row, col});
@@ -250,6 +290,7 @@ void GridModel::RemoveItem(int row)
     checkUnbound("RemoveItem");
     checkRow(row);
     c_.rows.erase(c_.rows.begin() + row);
+    dropFindIndex();
     if (row < c_.fixedRows)
         --c_.fixedRows;
     if (c_.row >= Rows())
@@ -267,6 +308,7 @@ void GridModel::MoveRow(int from, int to)
     RowRecord moving = std::move(c_.rows[from]);
     c_.rows.erase(c_.rows.begin() + from);
     c_.rows.insert(c_.rows.begin() + to, std::move(moving));
+    dropFindIndex();
     reset();
 }
 
@@ -455,6 +497,18 @@ bool GridModel::RowHidden(int row) const
     checkRow(row);
     const RowRecord* r = rowIfStored(row);
     return r && r->hidden;
+}
+
+int GridModel::NextShownRow(int row) const
+{
+    if (row < 0)
+        checkRow(row);
+    for (const int rows = Rows(); row < rows; ++row) {
+        const RowRecord* r = rowIfStored(row);
+        if (!r || !r->hidden)
+            return row;
+    }
+    return -1;
 }
 
 void GridModel::SetRowHidden(int row, bool hidden)
@@ -873,6 +927,7 @@ void GridModel::Sort(SortKind kind, int col1, int col2)
         sorted.push_back(std::move(c_.rows[positions[i]]));
     for (size_t i = 0; i < positions.size(); ++i)
         c_.rows[positions[i]] = std::move(sorted[i]);
+    dropFindIndex();
     reset();
 }
 
@@ -904,6 +959,7 @@ void GridModel::Subtotal(SubtotalFn fn, int groupOn, int totalOn, const QString&
     checkUnbound("Subtotal");
     if (fn == SubtotalFn::Clear) {
         std::erase_if(c_.rows, [](const RowRecord& r) { return r.subtotal; });
+        dropFindIndex();
         reset();
         return;
     }
@@ -942,6 +998,7 @@ void GridModel::Subtotal(SubtotalFn fn, int groupOn, int totalOn, const QString&
                          : format.isEmpty() ? rt::NumberText(*value)
                                             : rt::Format(rt::Variant(*value), format);
     RowRecord& total = c_.rows[row];
+    dropFindIndex();
     total.texts.resize(c_.cols.size());
     total.texts[totalOn] = text;
     if (!totalsOnly && !caption.isEmpty())
@@ -1060,6 +1117,7 @@ void GridModel::SetFlexDataSource(DataSource* dataSource)
                 texts[r][c] = TextMatrix(r, c);
         }
         source_ = nullptr;
+        dropFindIndex();
         c_.rows.resize(rows);
         for (int r = 0; r < rows; ++r)
             c_.rows[r].texts = std::move(texts[r]);
@@ -1085,6 +1143,7 @@ void GridModel::SetFlexDataSource(DataSource* dataSource)
 
 void GridModel::syncBoundRows()
 {
+    dropFindIndex();
     if (isBound())
         c_.rows.resize(Rows(), RowRecord{});
 }
@@ -1200,6 +1259,7 @@ GridModel::RowRecord& GridModel::rowAt(int row)
 void GridModel::insertRow(int at, RowRecord row)
 {
     c_.rows.insert(c_.rows.begin() + at, std::move(row));
+    dropFindIndex();
     if (at < c_.fixedRows)
         ++c_.fixedRows;
     reset();

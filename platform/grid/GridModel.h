@@ -51,6 +51,9 @@ public:
     std::optional<rt::Date> CellDate(int row, int col) const;
     // The same as SetTextMatrix(row, toCol, TextMatrix(row, fromCol)).
     void CopyCell(int row, int fromCol, int toCol);
+    // The first row from `row` on whose cell in the column holds exactly the text, or -1. An
+    // unbound grid answers from an index of the column, kept until the rows or its texts change.
+    int FindRow(const QString& text, int row, int col) const;
     // What the cell shows: a combo id as its entry's text, a number through the column's format
     // (data rows only). The stored text never changes by display.
     QString DisplayText(int row, int col) const;
@@ -95,6 +98,8 @@ public:
     // Rows
     bool RowHidden(int row) const;
     void SetRowHidden(int row, bool hidden);
+    // The first row from `row` on that is not hidden, or -1.
+    int NextShownRow(int row) const;
     Twips RowHeight(int row) const;
     void SetRowHeight(int row, Twips height);
     rt::Variant RowData(int row) const;
@@ -306,6 +311,11 @@ private:
     TextMeasurer measurer_;
     mutable QHash<QString, int> keyIndex_;
     mutable bool keyIndexValid_ = false;
+    // The rows of an unbound grid by their text in one column, in order, for FindRow: made on the
+    // first search in the column, dropped by any change to the rows or to that column's texts.
+    mutable int findCol_ = -1;
+    mutable QHash<QString, std::vector<int>> findIndex_;
+    void dropFindIndex() const;
     std::vector<GridListener*> listeners_;
     std::vector<GridObserver*> observers_;
 };

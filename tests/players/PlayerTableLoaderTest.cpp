@@ -217,6 +217,36 @@ TEST(PlayerTableLoaderTest, ADatabaseNameThatIsNoPlayerColumnLoadsEmptyAndIsLogg
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("The player column Notes is left empty")));
 }
 
+// The player tables' columns are read once per league file and schema: a column added to the file,
+// or the columns of another file, are what the next load may name.
+TEST(PlayerTableLoaderTest, AColumnAddedToThePlayerTablesLoadsAtTheNextLoad)
+{
+    struct Case {
+        const char* change;
+        bool reopen;
+    };
+    const Case cases[] = {{"alter table FBPlayers add column extra TEXT", false},
+                          {"alter table FBPlayers add column extra TEXT", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reopen ? "another connection" : "the same connection");
+        DemoLeagueTables demo("FB", "customfdb.mdb");
+        if (!demo.present())
+            GTEST_SKIP() << "the shipped databases are not built";
+        demo.league().Execute(QStringLiteral("update FBGridColumns set databaseName='FBPlayers.extra' where colKey='Notes'"));
+        const auto before = demo.load(0);
+        const int notes = before->ColIndex(QStringLiteral("Notes"));
+        ASSERT_GE(notes, 0);
+        EXPECT_EQ(before->TextMatrixRawRow(0, notes), QString());
+
+        demo.league().Execute(QString::fromLatin1(c.change));
+        demo.league().Execute(QStringLiteral("update FBPlayers set extra='added'"));
+        if (c.reopen)
+            gLeagueDb = db::Database::Open(gLeagueDb->Name());
+        const auto after = demo.load(0);
+        EXPECT_EQ(after->TextMatrixRawRow(0, notes), QStringLiteral("added"));
+    }
+}
+
 TEST(PlayerTableLoaderTest, TooManyPlayersStopsAtTheLimitWithOneMessage)
 {
     DemoLeagueTables demo("FB", "customfdb.mdb");
