@@ -476,7 +476,7 @@ void BBSetupPresenter::TeamRenamedEvent()
 void BBSetupPresenter::txtTeamCount_Change(const QString& text)
 {
     txtTeamCount.text = text;
-    dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = true;
+    dirty_ = true;
     WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
 }
 
@@ -495,7 +495,10 @@ bool BBSetupPresenter::txtTeamCount_LostFocus()
     if (txtTeamCount_Validate())
         return true;
     const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
+    // refused or retyped count keeps the keepers.
     if (teams_.GetCurrentCount() != count) {
+        dirtyRequiresReset_ = draftOrderChanged_ = true;
         teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
         UpdateDraftOrderControl();
     }
@@ -507,6 +510,7 @@ void BBSetupPresenter::TeamCountChanged(int16_t count)
 {
     txtTeamCount_Change(QString::number(count));
     txtTeamCount.accepted = txtTeamCount.text;
+    dirtyRequiresReset_ = draftOrderChanged_ = true;
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();

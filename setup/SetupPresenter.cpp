@@ -372,6 +372,7 @@ void SetupPresenter::TeamCountChanged(int16_t count)
 {
     txtTeamCount_Change(QString::number(count));
     txtTeamCount.accepted = txtTeamCount.text;
+    ownDirtyRequiresReset_ = recomputeDraftOrder_ = true;
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();
@@ -480,7 +481,7 @@ void SetupPresenter::comboFlexDefinition_Click(int which, const QString& text)
 void SetupPresenter::txtTeamCount_Change(const QString& text)
 {
     txtTeamCount.text = text;
-    ownDirty_ = ownDirtyRequiresReset_ = recomputeDraftOrder_ = true;
+    ownDirty_ = true;
     WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
 }
 
@@ -496,8 +497,12 @@ bool SetupPresenter::txtTeamCount_LostFocus()
 {
     if (txtTeamCount_Validate())
         return true;
-    teams_.InitFantasyTeamsByCount(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))),
-                                   numberOr0(txtDollarsAllowed.text));
+    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
+    // refused or retyped count keeps the keepers.
+    if (count != teams_.NumberTeams())
+        ownDirtyRequiresReset_ = recomputeDraftOrder_ = true;
+    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();
     return false;

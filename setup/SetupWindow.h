@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
@@ -109,6 +110,20 @@ protected:
         draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
     }
     ~SetupWindow() override { presenter_.SetChangedCallback({}); }
+
+    // A page scrolls where the window is smaller than the page needs, so that the window fits a
+    // small screen beside the docked panes; the wizard buttons below the pages stay in view.
+    void addPage(QWidget* page)
+    {
+        if (!qobject_cast<QScrollArea*>(page)) {
+            auto* scroll = new QScrollArea(pages_);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(page);
+            page = scroll;
+        }
+        pages_->addWidget(page);
+    }
 
     // After the pages: the wizard buttons, and from then on every change of the presenter shows.
     void addWizardButtons()

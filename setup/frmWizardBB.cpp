@@ -77,20 +77,20 @@ frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : SetupWindow(
 {
     setWindowTitle(QStringLiteral("League Setup"));
     setObjectName(QStringLiteral("frmWizardBB"));
-    pages_->addWidget(buildMenuPage());
-    pages_->addWidget(buildLeaguePage());
+    addPage(buildMenuPage());
+    addPage(buildLeaguePage());
     auto framed = [this](const QString& caption, QWidget* inner) {
         auto* frame = new QGroupBox(caption, this);
         auto* box = new QVBoxLayout(frame);
         box->addWidget(inner);
         return frame;
     };
-    pages_->addWidget(framed(QStringLiteral("Fantasy Teams and Budget"), teams_));
-    pages_->addWidget(framed(QStringLiteral("Draft Order and Keepers"), draftOrder_));
-    pages_->addWidget(buildAuctionPage());
-    pages_->addWidget(buildExcludePage());
-    pages_->addWidget(buildGoalsPage());
-    pages_->addWidget(buildSettingsPage());
+    addPage(framed(QStringLiteral("Fantasy Teams and Budget"), teams_));
+    addPage(framed(QStringLiteral("Draft Order and Keepers"), draftOrder_));
+    addPage(buildAuctionPage());
+    addPage(buildExcludePage());
+    addPage(buildGoalsPage());
+    addPage(buildSettingsPage());
     addWizardButtons();
     // F2 reaches the window before its controls.
     for (QWidget* child : findChildren<QWidget*>())

@@ -101,14 +101,13 @@ frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : SetupWindow(
 {
     setWindowTitle(QStringLiteral("Setup"));
     setObjectName(QStringLiteral("frmWizardFB"));
-    setMinimumSize(733, 467);  // 11000 by 7000 twips
 
-    pages_->addWidget(buildMenuPage());
-    pages_->addWidget(buildLeaguePage());
-    pages_->addWidget(teams_);
-    pages_->addWidget(draftOrder_);
-    pages_->addWidget(buildAuctionPage());
-    pages_->addWidget(buildSettingsPage());
+    addPage(buildMenuPage());
+    addPage(buildLeaguePage());
+    addPage(teams_);
+    addPage(draftOrder_);
+    addPage(buildAuctionPage());
+    addPage(buildSettingsPage());
     addWizardButtons();
 }
 
@@ -149,6 +148,8 @@ QWidget* frmWizardFB::buildMenuPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setVerticalSpacing(4);
     auto* chkHide = new QCheckBox(QStringLiteral("Show this window on startup"), page);
     chkHide->setChecked(presenter_.ShowAtStartup());
     connect(chkHide, &QCheckBox::clicked, this, [this](bool ticked) { presenter_.chkHide_Click(ticked); });

@@ -24,9 +24,11 @@
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "league/LeagueFileCheck.h"
 #include "league/LeagueInfo.h"
 #include "league/LeagueModule.h"
 #include "online/link/Comm.h"
+#include "platform/database/Database.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -257,6 +259,27 @@ void loadLeagueLists()
     }
 }
 
+// False, with the message that names the file and its fault, when the league file is not one the
+// program can open whole. A file that is no database at all is left to the open, which reports it
+// in its own words.
+bool leagueFileSound(const QString& path)
+{
+    QString fault;
+    try {
+        db::DatabaseRef league = db::Database::Open(path, false, true);
+        fault = LeagueFileCheck::Fault(*league);
+        league->Close();
+    } catch (const rt::Error&) {
+        return true;
+    }
+    if (fault.isEmpty())
+        return true;
+    const QString text = LeagueFileCheck::RefusalText(path, fault);
+    Calculations::WriteErrorLog(text);
+    Messages().SystemMessage(text, Shared::ProgramTitle);
+    return false;
+}
+
 // Clears the switching flag however the switch ends.
 class SwitchingScope {
 public:
@@ -372,6 +395,11 @@ int32_t CountLeagueFiles()
 
 bool OpenLeagueDatabase()
 {
+    const QString league = AppDefaults().CustomDbName();
+    if (gFileSystem.FileExists(league) && !leagueFileSound(league)) {
+        ProgramEnd::EndProgram();
+        return false;
+    }
     AppDefaults().OpenDB();
     if (!gLeagueDb || !gSharedDb)
         return false;
@@ -393,6 +421,9 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         Shared::ShowMessage(QStringLiteral("Already logged into ") + leagueName, 0, Shared::ProgramTitle, {}, 0, 64);
         return;
     }
+    // Checked before the open league closes, so that a damaged file leaves it open.
+    if (gFileSystem.FileExists(databaseFile) && !leagueFileSound(databaseFile))
+        return;
     SwitchingScope switching;
     DraftModule::gKeepersRepaired = false;
     if (RosterBoard::Exists()) {

@@ -105,12 +105,19 @@ void decoratePaneTabs(QMainWindow& mainWindow)
     const QList<QDockWidget*> docks = mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
     for (QTabBar* bar : mainWindow.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
         style(*bar, PaneIconSize);
-        // Whole captions beside the large icons; the bar scrolls where the dock is narrow.
-        bar->setElideMode(Qt::ElideNone);
+        // Every tab of a narrow dock stays in view, its caption shortened (and whole in its tip):
+        // the bar's scroll buttons hid the third pane of a group.
+        // (Each setter lays the bar out again, so only a change is set.)
+        if (bar->elideMode() != Qt::ElideRight)
+            bar->setElideMode(Qt::ElideRight);
+        if (bar->usesScrollButtons())
+            bar->setUsesScrollButtons(false);
         for (int i = 0; i < bar->count(); ++i)
             for (const QDockWidget* dock : docks)
-                if (dock->windowTitle() == bar->tabText(i) && bar->tabIcon(i).isNull())
+                if (dock->windowTitle() == bar->tabText(i) && bar->tabIcon(i).isNull()) {
                     bar->setTabIcon(i, paneIcon(*dock));
+                    bar->setTabToolTip(i, dock->windowTitle());
+                }
     }
 }
 

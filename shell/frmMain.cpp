@@ -75,6 +75,10 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     workspace_->setTabsClosable(true);
     workspace_->setTabsMovable(true);
     workspace_->setDocumentMode(true);
+    // A window that needs more room than the workspace has scrolls in it, so that neither it
+    // nor a docked pane makes the main window wider or taller than the screen allows.
+    workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QtWorkspace::KeepActiveMaximized(workspace_);
     setCentralWidget(workspace_);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -326,8 +330,9 @@ void frmMain::BuildStatusBar(const QString& databaseDateText)
     for (const StatusPaneEntry& entry : CommandTable::StatusPanes()) {
         QWidget* pane = statusPanes_.at(entry.id);
         pane->setObjectName(QStringLiteral("statusPane%1").arg(entry.id));
-        // The design width, or more where this platform's fonts need it.
-        pane->setMinimumWidth(std::max(entry.width, pane->sizeHint().width()));
+        // The design width, or more where this platform's fonts need it; the stretching pane
+        // takes what is left and may clip its text on a small screen.
+        pane->setMinimumWidth(entry.stretch ? entry.width : std::max(entry.width, pane->sizeHint().width()));
         if (!entry.stretch)
             pane->setMaximumWidth(pane->minimumWidth());
         bar->addWidget(pane, entry.stretch ? 1 : 0);

@@ -429,6 +429,9 @@ void GridFile::Load(GridModel& grid, const QString& path)
         }
 
         if (kind == QLatin1String("grid")) {
+            // Once: the rows read so far are sized for the columns it gives.
+            if (sawHead)
+                badFile(path, lineNo, QStringLiteral("grid settings repeated"));
             f.number("rows", rows);
             f.number("cols", cols);
             f.number("fixedRows", c.fixedRows);

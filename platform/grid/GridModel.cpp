@@ -215,7 +215,11 @@ QString GridModel::DisplayText(int row, int col) const
         return column.combo.DisplayOf(text);
     if (column.format.isEmpty() || text.isEmpty())
         return text;
-    return rt::Format(rt::Variant(text), column.format);
+    try {
+        return rt::Format(rt::Variant(text), column.format);
+    } catch (const rt::Error&) {
+        return text;  // a number the format cannot show (a date out of range) shows as stored
+    }
 }
 
 void GridModel::AddItem(const QString& tabText, int at)

@@ -168,6 +168,35 @@ TEST(PlayerTableLoaderTest, FrozenFieldWithoutFrozenColumnWritesNoCell)
         EXPECT_EQ(table->TextMatrixRawRow(r, 0), table->getOrigPlayerArray().Text(r, 0));
 }
 
+// The grid-column table is part of the league file: what its database names hold is read as
+// column names of the player tables, never run as SQL of its own.
+TEST(PlayerTableLoaderTest, ADatabaseNameThatIsNoPlayerColumnLoadsEmptyAndIsLogged)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    const auto before = demo.load(0);
+    const int notes = before->ColIndex(QStringLiteral("Notes"));
+    const int player = before->ColIndex(QStringLiteral("PLAYER"));
+    ASSERT_GE(notes, 0);
+    for (const char* hostile : {"(select 'leaked ' || count(*) from sqlite_master)", "FBPlayers.notes || 'x'",
+                                "hex(FBPlayers.playerName)", "Teams.name"}) {
+        SCOPED_TRACE(hostile);
+        demo.league().Execute(QStringLiteral("update FBGridColumns set databaseName=? where colKey='Notes'"),
+                              {QString::fromLatin1(hostile)});
+        const auto table = demo.load(0);
+        ASSERT_EQ(table->rows(), before->rows());
+        ASSERT_EQ(table->ColIndex(QStringLiteral("Notes")), notes);
+        for (int r = 0; r < table->rows(); ++r) {
+            EXPECT_EQ(table->TextMatrixRawRow(r, notes), QString()) << r;
+            EXPECT_EQ(table->TextMatrixRawRow(r, player), before->TextMatrixRawRow(r, player)) << r;
+        }
+    }
+    QFile log(gDataFolder + QStringLiteral("/err.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("The player column Notes is left empty")));
+}
+
 TEST(PlayerTableLoaderTest, TooManyPlayersStopsAtTheLimitWithOneMessage)
 {
     DemoLeagueTables demo("FB", "customfdb.mdb");

@@ -158,6 +158,23 @@ TEST_F(BBSetupTest, ABadNumberIsRefusedOnceWhenTheBoxIsLeftAndTheOldValueStays)
     EXPECT_TRUE(setup->DirtyRequiresReset());
 }
 
+// A team count typed and refused, or typed back to what it was, changes no team: the keepers of
+// the draft order survive the save.
+TEST_F(BBSetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    const int32_t keeper = setup->draftOrder().KeeperIds()[1];
+    for (const char* typed : {"0", "12"}) {
+        setup->txtTeamCount_Change(QLatin1String(typed));
+        setup->txtTeamCount_LostFocus();
+    }
+    ASSERT_TRUE(setup->Save());
+    EXPECT_EQ(league.count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 1")), keeper);
+}
+
 TEST_F(BBSetupTest, PositionMaximumsNameTheShortGroupsAndCorrectOnYes)
 {
     // The worked case: C 1/2, 1B 2B SS 3B 1/1, OF 5/5, DH 0/1, P 9/9, RP 0/0, CN, MI, U 1, RB 3.

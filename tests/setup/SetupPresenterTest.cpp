@@ -308,6 +308,27 @@ TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
     EXPECT_FALSE(setup->txtTeamCount_LostFocus()) << "the restored count passes";
 }
 
+// A team count typed and refused, or typed back to what it was, changes no team: the keepers of
+// the draft order survive the save.
+TEST_F(SetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    const int32_t keeper = setup->draftOrder().KeeperIds()[1];
+    for (const char* typed : {"0", "12"}) {
+        setup->txtTeamCount_Change(QLatin1String(typed));
+        setup->txtTeamCount_LostFocus();
+    }
+    EXPECT_FALSE(setup->RecomputeDraftOrder());
+    league.messages.answer(SetupMessage::Yes);  // the rosters are reset
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    ASSERT_EQ(cancel, 0);
+    EXPECT_EQ(count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 1")), keeper);
+}
+
 TEST_F(SetupTest, MoneyConversions)
 {
     League().SetValue(QStringLiteral("DollarsAllowed"), rt::Variant(260.0));

@@ -64,6 +64,27 @@ TEST_F(LeagueSwitchTest, ACancelledSaveOfTheProjectionsChangesNothing)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(LeagueSwitchTest, ADamagedLeagueIsRefusedAndTheOpenLeagueStaysOpen)
+{
+    {
+        db::DatabaseRef other = db::Database::Open(dataFile("Other-f.mdb"));
+        other->Execute("update Teams set budget='lots' where teamNumber=3");
+        other->Close();
+    }
+    const db::DatabaseRef before = gLeagueDb;
+    MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false);
+    EXPECT_EQ(messages.prompts(), QStringList({"The league file " + dataFile("Other-f.mdb") +
+                                               " cannot be opened: the team \"Team 3\" has the budget \"lots\", not a number "
+                                               "from 0 to 100000000. Nothing of it was opened."}));
+    EXPECT_EQ(gLeagueDb, before);
+    EXPECT_TRUE(gLeagueDb->IsOpen());
+    EXPECT_EQ(AppDefaults().CustomDbName(), dataFile("customfdb.mdb"));
+    EXPECT_EQ(AppDefaults().leagueName(), "Quorvantel");
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_EQ(projections.calls, QStringList({"CheckSaveChanges"}));
+    EXPECT_FALSE(gSwitchingLeague);
+}
+
 TEST_F(LeagueSwitchTest, TheOpenLeagueIsRefusedUnlessForced)
 {
     const db::DatabaseRef before = gLeagueDb;

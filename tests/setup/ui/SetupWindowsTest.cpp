@@ -251,6 +251,41 @@ void checkNumberBoxesOf(const char* sport)
     }
 }
 
+// In the room a 1024 by 700 screen leaves beside the docked panes every page of the setup scrolls
+// and Back, Next and Finish stay in view.
+template <class Window>
+void checkSmallRoomOf(const char* sport)
+{
+    DemoDraftLeague league(sport);
+    ASSERT_TRUE(league.present());
+    Window window{SetupServices{}};
+    window.Show();
+    window.resize(480, 430);
+    QApplication::processEvents();
+    EXPECT_LE(window.minimumSizeHint().width(), 480) << sport;
+    EXPECT_LE(window.minimumSizeHint().height(), 430) << sport;
+    for (int page = 0; page < window.pages()->count(); ++page) {
+        window.presenter().ShowPage(page);
+        QApplication::processEvents();
+        for (const char* caption : {"<< Back", "Next >>", "Finish"}) {
+            QPushButton* button = nullptr;
+            for (QPushButton* each : window.template findChildren<QPushButton*>())
+                if (each->text() == QLatin1String(caption))
+                    button = each;
+            ASSERT_NE(button, nullptr) << caption;
+            EXPECT_TRUE(button->isVisible()) << sport << " page " << page << " " << caption;
+            EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())))
+                << sport << " page " << page << " " << caption;
+        }
+    }
+}
+
+TEST_F(SetupWindowsTest, EveryPageWorksInTheRoomOfA1024By700Screen)
+{
+    checkSmallRoomOf<frmWizardFB>("FB");
+    checkSmallRoomOf<frmWizardBB>("BB");
+}
+
 TEST_F(SetupWindowsTest, NumberBoxesAreCheckedOnceWhenLeftAndKeepWhatTheyHeld)
 {
     checkNumberBoxesOf<frmWizardFB>("FB");

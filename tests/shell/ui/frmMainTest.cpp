@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -119,6 +120,32 @@ TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
     EXPECT_EQ(front(), "League Setup") << "the projections toggle";
     for (auto& [caption, widget] : windows)
         delete QtWorkspace::Frame(widget);
+}
+
+// The main window can be 1024 by 700 whatever window the workspace holds, and stays that wide
+// when the docked panes change: a window that needs more room scrolls in the workspace.
+TEST_F(frmMainTest, TheMainWindowFitsA1024By700ScreenAndDoesNotWidenForItsPanes)
+{
+    auto* large = new QWidget;
+    large->setWindowTitle(QStringLiteral("Setup"));
+    auto* page = new QLabel(QStringLiteral("a page of 900 by 600"), large);
+    page->setMinimumSize(900, 600);
+    (new QVBoxLayout(large))->addWidget(page);
+    QtWorkspace::OpenMaximized(large);
+    // The workspace's next change of shape (a tab, a pane) takes the window's size in.
+    window->findChild<QMdiArea*>()->updateGeometry();
+    window->resize(1024, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(1024, 700));
+    EXPECT_LE(window->minimumSizeHint().width(), 1024);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
+    QAction* search = menuAction(window->menuBar(), "&Player", "&Player Search");
+    ASSERT_TRUE(search);
+    search->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->pane(1)->isVisible());
+    EXPECT_EQ(window->size(), QSize(1024, 700));
+    delete QtWorkspace::Frame(large);
 }
 
 TEST(ApplyFormBackColorTest, DefaultColouredControlsTakeTheProgramsBackgroundOthersKeepTheirs)
