@@ -393,6 +393,43 @@ StoredPick storedPick(int32_t playerId)
     return pick;
 }
 
+// A pick stopped at any moment, the board file's write included: once the pick is recorded the
+// next start shows it on the board, before that nothing of it is left.
+TEST(DraftMoveTest, APickStoppedAnywhereIsOnTheNextBoardOnceItIsRecorded)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    const int32_t id = nthPlayer(QStringLiteral("WR"), 0);
+    league.keepFiles();
+
+    KillSweep sweep;
+    sweep.prepare = [&] { league.restoreFiles(); };
+    sweep.step = [&] {
+        league.openDatabases();
+        QString slot = QStringLiteral("WR");
+        if (!DraftPlayer(nullptr, openRowOf(4, slot), 4, slot, id, -1, 17, false, QString()))
+            throw std::runtime_error("no pick");
+    };
+    sweep.check = [&](const QString& killedAt) {
+        league.reopen();
+        const StoredPick pick = storedPick(id);
+        QString slot;
+        if (pick.teamId < 0) {
+            EXPECT_FALSE(killedAt.isEmpty());
+            EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), -1);
+            EXPECT_EQ(rt::CLng(League().val("draftPosition")), 1);
+        } else {
+            EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), 4);
+            EXPECT_EQ(pick.cost, 17);
+            EXPECT_EQ(rt::CLng(League().val("draftPosition")), 2);
+        }
+        EXPECT_EQ(league.count("select sum(draftedCount) from FBPositionParameters"), GetRosterCount());
+        league.expectBoardFollowsRosters();
+    };
+    EXPECT_GE(sweep.Run(), 2);
+}
+
 TEST(DraftMoveTest, AMoveKeepsItsPickWholeAndAStopAnywhereLeavesTheBoardOnTheRecord)
 {
     const struct {
