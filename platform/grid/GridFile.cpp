@@ -454,6 +454,8 @@ void GridFile::Load(GridModel& grid, const QString& path)
     grid.c_ = std::move(c);
     grid.keyIndexValid_ = false;
     grid.lastSortCol_ = -1;
+    grid.sortMarkCol_ = -1;
+    grid.sortMarkOrder_ = 0;
     grid.reset();
 }
 
