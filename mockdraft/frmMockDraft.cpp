@@ -1,7 +1,7 @@
 #include "mockdraft/frmMockDraft.h"
 
 #include "draft/engine/Keepers.h"
-#include "gridui/QuickDraft.h"
+#include "gridui/QtQuickDraftKey.h"
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "mockdraft/MockDraftTexts.h"
 #include "platform/gridview/GridView.h"
@@ -50,6 +50,7 @@ frmMockDraft::frmMockDraft() : popup_(std::make_unique<QtPlayerMenuPopup>(this))
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Drafting"));
     setFont(QFont(QStringLiteral("Verdana"), 10));
+    new QtQuickDraftKey(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTop());
     layout->addWidget(buildTabs());
@@ -334,7 +335,6 @@ bool frmMockDraft::eventFilter(QObject* watched, QEvent* event)
 
 void frmMockDraft::keyPressEvent(QKeyEvent* event)
 {
-    GuiUtility::CheckQuickDraftKey();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         presenter_.EnterPressed();
         return;

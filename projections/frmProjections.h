@@ -75,6 +75,7 @@ public:
     void CheckSaveChanges(bool& cancel) override;
     void DisplayLastPlayer() override { presenter_.DisplayLastPlayer(); }
     void HideChooseColumns() override { presenter_.HideChooseColumns(); }
+    void LocatePlayer(const QString& playerId) override;
 
     // Registers the window's factory with the shell and its commands with the command registry.
     static void Register();
@@ -85,7 +86,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     // ProjectionsView

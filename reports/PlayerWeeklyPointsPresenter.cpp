@@ -11,6 +11,8 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "reports/WeeklyPoints.h"
+#include "shell/HourglassScope.h"
+#include "shell/ProjectionsWindow.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ PlayerWeeklyPointsPresenter::PlayerWeeklyPointsPresenter()
                              QStringLiteral("LB")})
 {
 }
+
+PlayerWeeklyPointsPresenter::~PlayerWeeklyPointsPresenter() = default;
 
 void PlayerWeeklyPointsPresenter::Setup(int tab)
 {
@@ -131,4 +135,18 @@ int32_t PlayerWeeklyPointsPresenter::PlayerIdAt(int tab, int record) const
 {
     const grid::ReportItem* item = Report(tab).Item(record, playerIdColumn);
     return item ? rt::CLng(item->value) : -1;
+}
+
+void PlayerWeeklyPointsPresenter::LocatePlayer(int32_t playerId)
+{
+    if (gProjections)
+        gProjections->LocatePlayer(QString::number(playerId));
+}
+
+void PlayerWeeklyPointsPresenter::SetBusyPointer(bool busy)
+{
+    if (busy && !busy_)
+        busy_ = std::make_unique<HourglassScope>();
+    else if (!busy)
+        busy_.reset();
 }

@@ -19,6 +19,7 @@
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/TeamBudgets.h"
+#include "gridui/BalloonTooltips.h"
 #include "gridui/QuickDraft.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
@@ -163,6 +164,7 @@ void MainFormPresenter::Load()
 {
     countdown_.LoadSavedSeconds();
     DataCheck::DebugMessage(QStringLiteral("c1"));
+    GuiHelper::InitTooltipStyle();
     // The panes store their hide-drafted choices in this section.
     gSearchHideDrafted = hideDraftedSetting(QStringLiteral("SearchHideDrafted"));
     gListHideDrafted = hideDraftedSetting(QStringLiteral("ListHideDrafted"));
@@ -512,7 +514,14 @@ void MainFormPresenter::printActiveForm()
         return;
     MdiChild* child = view_.ActiveChild();
     bool printed = false;
-    RunLogged(QStringLiteral("Print"), [&] { printed = child && child->PrintIt(true); });
+    try {
+        printed = child && child->PrintIt(true);
+    } catch (const rt::Error& error) {
+        // The window prints, the printing failed: the message gives the reason.
+        Calculations::WriteErrorLog(QStringLiteral("Print"), error);
+        Shared::ShowMessage(QStringLiteral("The window could not be printed: ") + error.description());
+        return;
+    }
     if (!printed)
         Shared::ShowMessage(QStringLiteral("This window can't be printed"));
 }

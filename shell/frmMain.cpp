@@ -52,6 +52,8 @@ bool isToggle(int id)
            (id >= CommandTable::FirstStatPeriodId && id < CommandTable::FirstStatPeriodId + 4);
 }
 
+constexpr int statusTextMilliseconds = 15000;
+
 QWidget* hostBox(QWidget* parent, std::initializer_list<QWidget*> children)
 {
     auto* box = new QWidget(parent);
@@ -526,15 +528,22 @@ void frmMain::SetInflationPaneVisible(bool visible)
 
 void frmMain::SetStatusText(const QString& text)
 {
-    statusBar()->setToolTip(text);
+    // The bar's own text shows over its panes for a while; the panes then come back.
+    statusBar()->showMessage(text, statusTextMilliseconds);
 }
 
 void frmMain::SetPaneText(int paneId, const QString& text)
 {
-    if (paneId == 223 && lblDbDate_)
+    if (paneId == 223 && lblDbDate_) {
         lblDbDate_->setText(text);
-    else if (QLabel* picking = label(Label::lblPicking); paneId == 247 && picking)
+        // A longer text than the design's widens its pane instead of being cut.
+        QWidget* pane = statusPanes_.at(223);
+        const int width = std::max(pane->minimumWidth(), pane->sizeHint().width());
+        pane->setMinimumWidth(width);
+        pane->setMaximumWidth(width);
+    } else if (QLabel* picking = label(Label::lblPicking); paneId == 247 && picking) {
         picking->setText(text);
+    }
 }
 
 void frmMain::SetCaption(const QString& caption)

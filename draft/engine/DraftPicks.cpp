@@ -142,6 +142,16 @@ int32_t recordedPickNumber(int16_t teamId, int32_t draftOrder)
 
 }  // namespace
 
+PickPrice PriceOfPick(double cost, double playerEav)
+{
+    // The floor holds for the EAV$ that stands in for a missing cost too.
+    const double minBid = rt::CDbl(League().val(QStringLiteral("minBidValue")));
+    const double asked = cost == -1 ? playerEav : cost;
+    if (asked < minBid)
+        return {rt::Round(minBid, 2), minBid};
+    return {rt::Round(asked, 2), -1};
+}
+
 void FillRosterRow(int16_t playerType, const QString& position, int32_t row, int32_t teamNumber, int32_t dataRow,
                    double cost, double eavValue)
 {
@@ -300,20 +310,9 @@ bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& s
         return false;
     PlayerS& table = PlayerModule::PlayerTable(playerType);
     const double playerEav = rt::ParseNumber(cell(table, record, "EAV$")).value_or(0);
-    double eavValue = playerEav;
-    const double minBid = rt::CDbl(League().val(QStringLiteral("minBidValue")));
-    if (cost != -1 && cost < minBid) {
-        cost = minBid;
-        eavValue = minBid;
-    } else if (cost == -1) {
-        cost = playerEav;
-    }
-    // The floor holds for the EAV$ that stands in for a missing cost too.
-    if (cost < minBid) {
-        cost = minBid;
-        eavValue = minBid;
-    }
-    cost = rt::Round(cost, 2);
+    const PickPrice price = PriceOfPick(cost, playerEav);
+    cost = price.cost;
+    const double eavValue = price.eavShown == -1 ? playerEav : price.eavShown;
 
     grid::GridModel* board = RosterBoard::Grid();
     const QString rosteredAs = forcedPosition.isEmpty() ? position : forcedPosition;

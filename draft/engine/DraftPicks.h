@@ -20,6 +20,14 @@ namespace DraftModule {
 // announces "PlayerDrafted".
 bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& slotLabel, int32_t playerId,
                  int32_t pickNumber, double cost, bool suppress, const QString& forcedPosition);
+// What a pick is recorded at, and what his board row shows as EAV$ and $ (-1: his own EAV$).
+struct PickPrice {
+    double cost;
+    double eavShown;
+};
+// The cost (-1: the player's EAV$) at least the league's minimum bid, rounded to cents, halves to
+// even; a price raised to the bid shows the bid as his EAV$ and $ too.
+PickPrice PriceOfPick(double cost, double playerEav);
 // The fourteen fields of the team's block in the row from the player's record (eavValue -1: his
 // "EAV$" cell).
 void FillRosterRow(int16_t playerType, const QString& position, int32_t row, int32_t teamNumber, int32_t dataRow,

@@ -502,6 +502,8 @@ void GridFile::Load(GridModel& grid, const QString& path)
     grid.keyIndexValid_ = false;
     grid.dropFindIndex();
     grid.lastSortCol_ = -1;
+    grid.sortMarkCol_ = -1;
+    grid.sortMarkOrder_ = 0;
     grid.reset();
 }
 

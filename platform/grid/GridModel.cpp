@@ -938,13 +938,25 @@ void GridModel::UserHeaderClick(int col)
     Raise(&GridListener::BeforeSort, col, order);
     if (order == 0)
         return;
-    if (isBound())
+    if (isBound()) {
         Refresh();
-    else
+    } else {
         Sort(order == 2 ? SortKind::GenericDescending : SortKind::GenericAscending, col);
+        SetSortMark(col, order);
+    }
     lastSortCol_ = col;
     lastSortOrder_ = order;
     Raise(&GridListener::AfterSort, col, order);
+}
+
+void GridModel::SetSortMark(int col, int order)
+{
+    const int before = sortMarkCol_;
+    sortMarkCol_ = col;
+    sortMarkOrder_ = col < 0 ? 0 : order;
+    for (int c : {before, col})
+        if (c >= 0 && c < Cols() && Rows() > 0)
+            changed({0, c, 0, c});
 }
 
 void GridModel::SetSubtotalPos(SubtotalPosition position)

@@ -165,8 +165,12 @@ public:
     // source), AfterSort.
     void UserHeaderClick(int col);
     // The column and order of the last header-click sort (-1 and 0 before the first), for the arrow.
-    int SortArrowCol() const { return lastSortCol_; }
-    int SortArrowOrder() const { return lastSortOrder_; }
+    // The mark on the title of the sorted column: order 1 ascending (an up mark), 2 descending, 0
+    // none. The grid's own sort of a title click sets it; the owner of a bound grid sorts the data
+    // source and sets the mark for the order it made.
+    void SetSortMark(int col, int order);
+    int SortArrowCol() const { return sortMarkCol_; }
+    int SortArrowOrder() const { return sortMarkOrder_; }
     // Function 1 removes every subtotal row. 0, 2 and 5 with groupOn -1 make or reuse the one
     // grand-total row (above the data rows or below them) and write the column's total into it:
     // numeric cells of the data rows count, hidden ones included; an average of no cells is empty.
@@ -308,6 +312,8 @@ private:
     int comboIndex_ = -1;
     int lastSortCol_ = -1;
     int lastSortOrder_ = 0;
+    int sortMarkCol_ = -1;
+    int sortMarkOrder_ = 0;
     TextMeasurer measurer_;
     mutable QHash<QString, int> keyIndex_;
     mutable bool keyIndexValid_ = false;

@@ -11,9 +11,13 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace grid {
 
 namespace {
+
+constexpr int screenDpi = 96;
 
 QRect pictureRect(const QRect& cell, const QSize& size, int alignment)
 {
@@ -83,7 +87,10 @@ void GridDelegate::paintCellContents(QPainter* painter, const QStyleOptionViewIt
         painter->fillRect(bar, index.data(GridQtModel::FloodColorRole).value<QColor>());
     }
 
-    QRect textRect = cell.adjusted(2, 0, -2, 0);
+    // Two screen pixels each side, as many on paper: a printer's pixels are far smaller.
+    const int dpi = painter->device() ? painter->device()->logicalDpiX() : screenDpi;
+    const int padding = std::max(2, 2 * dpi / screenDpi);
+    QRect textRect = cell.adjusted(padding, 0, -padding, 0);
     const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
     if (!picture.isNull()) {
         const int alignment = index.data(GridQtModel::PictureAlignmentRole).toInt();

@@ -10,10 +10,13 @@
 #include <QFontMetrics>
 #include <QDragMoveEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace grid {
 
@@ -33,6 +36,21 @@ int shiftOf(Qt::KeyboardModifiers modifiers)
     return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
+
+std::optional<QPoint>& keyboardMenuAnchor()
+{
+    static std::optional<QPoint> anchor;
+    return anchor;
+}
+
+// The keyboard menu's place for the span of one right click raised from the keys.
+class KeyboardMenuScope {
+public:
+    explicit KeyboardMenuScope(QPoint at) { keyboardMenuAnchor() = at; }
+    ~KeyboardMenuScope() { keyboardMenuAnchor().reset(); }
+    KeyboardMenuScope(const KeyboardMenuScope&) = delete;
+    KeyboardMenuScope& operator=(const KeyboardMenuScope&) = delete;
+};
 
 int effectOf(Qt::DropAction action)
 {
@@ -82,6 +100,7 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     });
     connect(model_, &GridQtModel::dragRequested, this, &GridView::startDrag);
     connect(model_, &GridQtModel::gridDestroyed, this, &GridView::gridDestroyed);
+    body_->installEventFilter(this);
     connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         left_->verticalScrollBar()->setValue(v);
         viewScrolled();
@@ -282,10 +301,17 @@ int GridView::resizeEdge(QObject* viewport, const QPoint& pos) const
     return -1;
 }
 
+std::optional<QPoint> GridView::KeyboardMenuAnchor()
+{
+    return keyboardMenuAnchor();
+}
+
 bool GridView::eventFilter(QObject* object, QEvent* event)
 {
     if (!grid_)
         return QWidget::eventFilter(object, event);
+    if (object == body_)
+        return event->type() == QEvent::KeyPress && keyEvent(static_cast<QKeyEvent*>(event));
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -296,6 +322,13 @@ bool GridView::eventFilter(QObject* object, QEvent* event)
     case QEvent::DragMove:
     case QEvent::Drop:
         return dropEvent(object, event);
+    case QEvent::DragLeave: {
+        // Also when the drag is cancelled over the grid: the handlers hide what follows the pointer.
+        int effect = 0;
+        if (grid_->Options().OLEDropMode == 1)
+            grid_->Raise(&GridListener::OLEDragOver, effect, 0, 0, 0.0, 0.0, dragLeave);
+        return true;
+    }
     default:
         return QWidget::eventFilter(object, event);
     }
@@ -391,7 +424,7 @@ bool GridView::dropEvent(QObject* viewport, QEvent* event)
         grid_->Raise(&GridListener::OLEDragDrop, effect, button, shift, at.x(), at.y());
     else
         grid_->Raise(&GridListener::OLEDragOver, effect, button, shift, at.x(), at.y(),
-                    event->type() == QEvent::DragEnter ? 0 : 2);
+                    event->type() == QEvent::DragEnter ? dragEnter : dragOver);
     if (effect == 0) {
         e->ignore();
     } else {
@@ -399,6 +432,99 @@ bool GridView::dropEvent(QObject* viewport, QEvent* event)
         e->accept();
     }
     return true;
+}
+
+bool GridView::keyEvent(QKeyEvent* event)
+{
+    if (grid_->IsEditing() || grid_->Rows() <= grid_->FixedRows() || grid_->Cols() <= grid_->FixedCols())
+        return false;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shift)) {
+        openMenuOfCurrentCell();
+        return true;
+    }
+    std::vector<int> rows, cols;
+    for (int r = grid_->FixedRows(); r < grid_->Rows(); ++r)
+        if (!body_->isRowHidden(r))
+            rows.push_back(r);
+    for (int c = grid_->FixedCols(); c < grid_->Cols(); ++c)
+        if (!body_->isColumnHidden(c) && body_->columnWidth(c) > 0)
+            cols.push_back(c);
+    if (rows.empty() || cols.empty())
+        return false;
+    // The place of the current cell among the shown ones; none yet starts before the first.
+    const auto placeOf = [](const std::vector<int>& shown, int at) {
+        return int(std::lower_bound(shown.begin(), shown.end(), at) - shown.begin());
+    };
+    const int rowPlace = grid_->Row() < grid_->FixedRows() ? -1 : placeOf(rows, grid_->Row());
+    const int colPlace = std::min(placeOf(cols, std::max(grid_->Col(), grid_->FixedCols())), int(cols.size()) - 1);
+    const int page = std::max(1, body_->viewport()->height() / std::max(1, body_->verticalHeader()->defaultSectionSize()) - 1);
+    const bool byCell = grid_->Options().SelectionMode == 0;
+    int row = rowPlace, col = colPlace;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = rowPlace - 1;
+        break;
+    case Qt::Key_Down:
+        row = rowPlace + 1;
+        break;
+    case Qt::Key_PageUp:
+        row = rowPlace - page;
+        break;
+    case Qt::Key_PageDown:
+        row = rowPlace + page;
+        break;
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_End:
+        row = int(rows.size()) - 1;
+        break;
+    case Qt::Key_Left:
+        if (!byCell)
+            return false;
+        col = colPlace - 1;
+        break;
+    case Qt::Key_Right:
+        if (!byCell)
+            return false;
+        col = colPlace + 1;
+        break;
+    default:
+        return false;
+    }
+    row = std::clamp(row, 0, int(rows.size()) - 1);
+    col = std::clamp(col, 0, int(cols.size()) - 1);
+    moveCurrentCell(rows[size_t(row)], cols[size_t(col)]);
+    return true;
+}
+
+void GridView::moveCurrentCell(int row, int col)
+{
+    // As a press selects: the list box's mark moves to the row, and the cell becomes the current one.
+    if (grid_->Options().SelectionMode == 3) {
+        grid_->SetIsSelected(-1, false);
+        grid_->SetIsSelected(row, true);
+    }
+    grid_->Select(row, col);
+    const QModelIndex index = model_->index(row, col);
+    const bool wholeRows = body_->selectionBehavior() == QAbstractItemView::SelectRows;
+    body_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | (wholeRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+    body_->scrollTo(index);
+}
+
+void GridView::openMenuOfCurrentCell()
+{
+    const int row = grid_->Row(), col = grid_->Col();
+    if (row < grid_->FixedRows() || row >= grid_->Rows() || col < 0 || col >= grid_->Cols())
+        return;
+    const QRect cell = body_->visualRect(model_->index(row, col));
+    const QPointF at = twipsOf(body_->viewport(), cell.center());
+    grid_->SetMouseCell(row, col);
+    const KeyboardMenuScope anchor(body_->viewport()->mapToGlobal(cell.bottomLeft()));
+    grid_->Raise(&GridListener::MouseDown, 2, 0, at.x(), at.y());
+    grid_->Raise(&GridListener::MouseUp, 2, 0, at.x(), at.y());
 }
 
 void GridView::startDrag()

@@ -3,8 +3,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QTableView;
 
 namespace grid {
@@ -15,9 +17,11 @@ class GridQtModel;
 
 // The on-screen grid: a table of the model's cells whose fixed rows and columns stay in place as
 // frozen cells over the scrolling body. It shows merges as spans and passes the user's mouse,
-// resizing, sorting, check-box, drag and drop actions to the grid model as its events. The view may
-// outlive its grid (a window's presenter goes before its child widgets): it then shows nothing and
-// passes nothing on.
+// resizing, sorting, check-box, drag and drop actions to the grid model as its events. From the
+// keyboard the arrow, page, Home and End keys move the current cell over the shown rows (and,
+// where cells are selected one by one, columns), and the Menu key or Shift+F10 is a right click on
+// the current cell. The view may outlive its grid (a window's presenter goes before its child
+// widgets): it then shows nothing and passes nothing on.
 class GridView : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +34,9 @@ public:
     QTableView* body() const { return body_; }
     // The cell shown at a point of this widget; (-1, -1) outside the cells.
     QPoint cellAt(const QPoint& pos) const;
+    // While a key opens a cell's menu: the place on the screen under the cell, where a menu shows
+    // instead of at the pointer.
+    static std::optional<QPoint> KeyboardMenuAnchor();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -47,6 +54,9 @@ private:
     QPointF twipsOf(QObject* viewport, const QPoint& pos) const;
     bool mouseEvent(QObject* viewport, QEvent* event);
     bool dropEvent(QObject* viewport, QEvent* event);
+    bool keyEvent(QKeyEvent* event);
+    void moveCurrentCell(int row, int col);
+    void openMenuOfCurrentCell();
     int resizeEdge(QObject* viewport, const QPoint& pos) const;
 
     GridModel* grid_;

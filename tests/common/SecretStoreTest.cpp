@@ -60,6 +60,9 @@ TEST(SecretStoreTest, WithoutAKeyStoreAValueLastsForTheRunAndTheUserIsToldOnce)
     {
         KeychainSecretStore store([&] { ++told; });
         EXPECT_EQ(&SecretStorage(), &store);
+        // No password given yet (empty boxes): nothing to tell.
+        store.Write("Quorvantel/Settings/password", "");
+        EXPECT_EQ(told, 0);
         store.Write("Quorvantel/Settings/password", "pw");
         store.Write("Quorvantel/rtsports/password", "other");
         EXPECT_EQ(store.Read("Quorvantel/Settings/password"), "pw");

@@ -4,7 +4,9 @@
 #include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "draft/DraftModule.h"
+#include "draftroom/DraftRoomExports.h"
 #include "platform/runtime/Convert.h"
+#include "reports/XlsxCells.h"
 #include "shell/AppEventBroadcast.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,37 @@ TEST(RoundReportTest, ARenamedTeamNewSettingsOrAnotherLeagueCloseIt)
         EXPECT_EQ(closed, 1) << event;
     }
     SetAppEventRaiser(nullptr);
+}
+
+TEST(RosterReportTest, TheExportHasTheWindowsColumnsAndOrder)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    RecordingDocumentOpener opener;
+    // Team 4 takes a running back first, then a quarterback, whom the board lists first.
+    const int32_t back = room.draft(1, 4, room.row("RB"), 10);
+    const int32_t quarterback = room.draft(0, 4, room.row("QB"), 10);
+    Report byTeam;
+    byTeam.ReportByTeam();
+    DraftRoomExports::ExportRosterReport(byTeam.Report(), QStringLiteral("Roster Report"), byTeam.SortColumnLetter());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QMap<QString, QString> cells = XlsxCells(opener.opened[0], 1);
+    QStringList header;
+    const auto headerCell = [](char column) { return QString(QLatin1Char(column)) + u'1'; };
+    for (char column = 'A'; column <= 'Z' && cells.contains(headerCell(column)); ++column)
+        header << cells.value(headerCell(column));
+    // A points league hides EAV$: the export has the shown columns only, nothing beyond.
+    EXPECT_EQ(header, (QStringList{"Draft Order", "Fantasy Team", "Position", "Player", "Cost", "FP", "VAM"}));
+    EXPECT_FALSE(cells.contains(QStringLiteral("H1")));
+    QStringList teamFour;
+    for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row)
+        if (cells.value(QStringLiteral("B%1").arg(row)) == QLatin1String("Team 4"))
+            teamFour << cells.value(QStringLiteral("D%1").arg(row));
+    const auto playerName = [&](int16_t type, int32_t id) {
+        const PlayerS& table = PlayerModule::PlayerTable(type);
+        return table.TextMatrixRawRow(table.PlayerIdToRow(id), table.ColIndex("PLAYER"));
+    };
+    EXPECT_EQ(teamFour, (QStringList{playerName(1, back), playerName(0, quarterback)}));
 }
 
 TEST(RoundReportTest, RoundsTeamsAndPicksOfTheRostersTable)

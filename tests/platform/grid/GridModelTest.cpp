@@ -303,6 +303,22 @@ TEST_F(GridSortTest, OnlyAUsersHeaderClickRaisesSortEvents)
     EXPECT_EQ(g.TextMatrix(1, 0), "a") << "a handler that clears the order stops the sort";
 }
 
+TEST_F(GridSortTest, TheTitleMarkFollowsTheGridsOwnSort)
+{
+    EXPECT_EQ(g.SortArrowOrder(), 0);
+    g.UserHeaderClick(0);
+    EXPECT_EQ(g.SortArrowCol(), 0);
+    EXPECT_EQ(g.SortArrowOrder(), 1) << "ascending";
+    EXPECT_EQ(g.TextMatrix(1, 0), "a");
+    g.UserHeaderClick(0);
+    EXPECT_EQ(g.SortArrowOrder(), 2) << "descending";
+    EXPECT_EQ(g.TextMatrix(1, 0), "e");
+    // The owner of the order says what it made.
+    g.SetSortMark(1, 1);
+    EXPECT_EQ(g.SortArrowCol(), 1);
+    EXPECT_EQ(g.SortArrowOrder(), 1);
+}
+
 class GridSubtotalTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -111,6 +112,26 @@ protected:
         QApplication::sendEvent(target, &release);
     }
 
+    // Whether the mark painted at the right of the title cell points up: its dark rows widen
+    // downwards.
+    static bool markPointsUp(GridView& view, int c)
+    {
+        const QImage image = view.grab().toImage();
+        QTableView* body = view.body();
+        const QRect cell(body->viewport()->mapTo(&view, body->visualRect(body->model()->index(0, c)).topLeft()),
+                         body->visualRect(body->model()->index(0, c)).size());
+        std::vector<int> widths;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            int dark = 0;
+            for (int x = cell.right() - 14; x <= cell.right() - 2; ++x)
+                dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+            if (dark > 0)
+                widths.push_back(dark);
+        }
+        EXPECT_GE(widths.size(), 3u) << "no mark on column " << c;
+        return widths.size() >= 3 && widths.front() < widths.back();
+    }
+
     GridModel g;
     SortListener listener;
 };
@@ -150,13 +171,75 @@ TEST_F(GridViewTest, TitleClicksSortAndToggleCheckBoxesStoreMinusOne)
     view.resize(400, 200);
     view.show();
     click(view, 0, 1);
+    EXPECT_EQ(g.TextMatrix(1, 1), "a");
+    EXPECT_TRUE(markPointsUp(view, 1)) << "ascending";
     click(view, 0, 1);
     EXPECT_EQ(listener.events, (QStringList{"BeforeSort 1 1", "AfterSort 1 1", "BeforeSort 1 2", "AfterSort 1 2"}));
     EXPECT_EQ(g.TextMatrix(1, 1), "c");
+    EXPECT_FALSE(markPointsUp(view, 1)) << "descending";
 
     click(view, 2, 3);
     EXPECT_EQ(g.TextMatrix(2, 3), "-1");
     EXPECT_EQ(listener.events.last(), "AfterEdit 2 3");
+}
+
+// The right clicks a grid raises, with the cell under the pointer and whether a keyboard menu
+// place was given.
+struct RightClickListener : GridListener {
+    explicit RightClickListener(GridModel& grid) : grid_(grid) {}
+    void MouseUp(int button, int, double, double) override
+    {
+        if (button == 2)
+            clicks.push_back({grid_.MouseRow(), grid_.MouseCol(), GridView::KeyboardMenuAnchor().has_value()});
+    }
+    struct Click {
+        int row, col;
+        bool anchored;
+        bool operator==(const Click&) const = default;
+    };
+    GridModel& grid_;
+    std::vector<Click> clicks;
+};
+
+TEST_F(GridViewTest, KeysMoveOverTheShownRowsAndTheMenuKeyIsARightClickOnTheCurrentCell)
+{
+    g.SetRows(6);
+    for (int r = 4; r < 6; ++r)
+        g.SetTextMatrix(r, 1, QString::number(r));
+    g.SetRowHidden(2, true);
+    g.Options().SelectionMode = 1;
+    RightClickListener clicks(g);
+    g.AddListener(&clicks);
+    GridView view(g);
+    view.resize(400, 300);
+    view.show();
+    g.Select(1, 1);
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view.body(), &event);
+        return g.Row();
+    };
+    const struct {
+        int key;
+        int row;
+    } moves[] = {{Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Up, 3}, {Qt::Key_Up, 1},
+                 {Qt::Key_Up, 1},   {Qt::Key_End, 5},  {Qt::Key_Home, 1}, {Qt::Key_PageDown, 5}};
+    for (const auto& move : moves) {
+        EXPECT_EQ(press(move.key), move.row) << "key " << move.key;
+        EXPECT_EQ(view.body()->currentIndex().row(), move.row);
+        EXPECT_TRUE(view.body()->selectionModel()->isRowSelected(move.row, {})) << "the row shows selected";
+    }
+    // Rows are selected whole: the columns stay.
+    EXPECT_EQ(press(Qt::Key_Left), 5);
+    EXPECT_EQ(g.Col(), 1);
+
+    press(Qt::Key_Up);
+    press(Qt::Key_Menu);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    press(Qt::Key_F10);
+    EXPECT_EQ(clicks.clicks, (std::vector<RightClickListener::Click>{{4, 1, true}, {4, 1, true}}));
+    EXPECT_FALSE(GridView::KeyboardMenuAnchor().has_value());
+    g.RemoveListener(&clicks);
 }
 
 TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
@@ -312,6 +395,62 @@ TEST_F(GridViewTest, GridAndReportPrintToPdf)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
         EXPECT_TRUE(file.read(4) == "%PDF");
     }
+}
+
+// A rank beside a name prints apart from it, in the grid as in the report below.
+TEST(GridPrinterTest, ARightAlignedNumberBesideANamePrintsApart)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    GridModel g;
+    g.SetCols(2);
+    g.SetRows(2);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetTextMatrix(0, 0, "1");
+    g.SetTextMatrix(0, 1, "Caldford");
+    g.SetColAlignment(0, alignRightCenter);
+    g.SetColAlignment(1, alignLeftCenter);
+    g.SetColWidth(0, 300);
+    g.SetColWidth(1, 1500);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("sheet.pdf"));
+    ASSERT_TRUE(GridPrinter::PrintGrid(g, printer, "Sheet", false, 1, 50, 300));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Caldford"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("1Caldford"))) << printed.toStdString();
+}
+
+// A right-aligned column beside a left-aligned one prints apart from it, heading and cells.
+TEST(ReportPrinterTest, NeighbouringColumnsPrintApart)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    ReportModel report;
+    report.AddColumn(0, "Draft Order", 150, true).alignment = 2;
+    report.AddColumn(1, "Fantasy Team", 200, true);
+    ReportRecord& record = report.AddRecord();
+    record.AddItem(rt::Variant(12));
+    record.AddItem(rt::Variant("Sharks"));
+    report.Populate();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("report.pdf"));
+    ReportPrinter::Print(report, printer);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(printed.contains(QStringLiteral("OrderFantasy"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("12Sharks"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Sharks")));
 }
 
 // A merged block prints its text once, in its first shown column, whichever of its columns are hidden.

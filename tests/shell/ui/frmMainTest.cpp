@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -44,6 +45,19 @@ TEST_F(frmMainTest, TheDemoLeagueOpensWithItsBarsStatusTextsAndPanes)
     EXPECT_EQ(window->pane(4)->windowTitle(), "Top 100 VAM (Vam is Recommended Sort)");
     for (int id : {1, 2, 3})
         EXPECT_FALSE(window->pane(id)->isVisible()) << id;
+}
+
+TEST_F(frmMainTest, TheWebUpdatesStatusTextShowsInTheBarAndWholeInItsFirstPane)
+{
+    const QString text = QStringLiteral("Database version: 20160815   Updated on 08/01/2016");
+    ShellStatusBar& bar = *window;
+    bar.SetStatusText(text);
+    bar.SetPaneText(223, text);
+    EXPECT_EQ(window->statusBar()->currentMessage(), text);
+    EXPECT_TRUE(window->statusBar()->toolTip().isEmpty());
+    QLabel* date = window->databaseDateLabel();
+    EXPECT_EQ(date->text(), text);
+    EXPECT_GE(date->parentWidget()->maximumWidth(), date->sizeHint().width());
 }
 
 TEST_F(frmMainTest, CommandsAreReachedFromTheMenusAndUnregisteredOnesAreDisabled)
