@@ -20,6 +20,8 @@ namespace ListButtons {
 
 // Room for the baseball edition's sixteen buttons; football uses the first nine.
 constexpr int buttonSlots = 16;
+// Room for the state kept per list, indexed by player type.
+constexpr int listSlots = 10;
 
 // The running edition's buttons in index order: football QB to LB (DB, DL and LB share the
 // defensive players' list), baseball the sixteen positions and groups.

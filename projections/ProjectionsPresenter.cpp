@@ -50,31 +50,8 @@
 
 namespace {
 
-const QString appName = QStringLiteral("Quorvantel");
-const QString settingsSection = QStringLiteral("Settings");
-// The two check boxes keep their settings under the baseball edition's name in both editions.
-const QString draftAppName = QStringLiteral("QuorvantelBB");
-const QString draftSection = QStringLiteral("Setting");
-
 ProjectionsView nullView;
 DetailPanes emptyPanes;
-
-QString leagueText(const char* key)
-{
-    return rt::CStr(League().val(QLatin1String(key)));
-}
-
-// F2 is Quick Draft's key: while it is held, edits of the lists do nothing.
-bool quickDraftKeyDown()
-{
-    constexpr int32_t vkF2 = 0x71;
-    return Keys().IsKeyDown(vkF2);
-}
-
-bool isNumericText(const QString& text)
-{
-    return rt::ParseNumber(text).has_value();
-}
 
 }  // namespace
 
@@ -97,58 +74,24 @@ private:
     int16_t list_;
 };
 
-// The recalculation's event seam: while the window loads, "RecalcCompleted" goes nowhere.
-class ProjectionsPresenter::LoadingEvents : public AppEventRaiser {
-public:
-    explicit LoadingEvents(const ProjectionsPresenter& owner) : owner_(owner) {}
-    void BroadcastAppEvent(const void*, const QString& eventName, AppEventClass& record) override
-    {
-        if (!owner_.Loading())
-            AppEvents().BroadcastAppEvent(&owner_, eventName, record);
-    }
+ProjectionsPresenter::BusyPointer::BusyPointer(ProjectionsView& view) : view_(view)
+{
+    view_.SetBusyPointer(true);
+}
 
-private:
-    const ProjectionsPresenter& owner_;
-};
-
-// Freezes the window for the scope unless it is frozen already, and unfreezes only what it froze,
-// also when the work fails.
-class ProjectionsPresenter::FreezeScope {
-public:
-    explicit FreezeScope(ProjectionsPresenter& owner) : owner_(owner), froze_(!owner.frozenState_)
-    {
-        if (froze_)
-            owner_.Freeze();
-    }
-    ~FreezeScope()
-    {
-        if (froze_)
-            owner_.UnFreeze();
-    }
-    FreezeScope(const FreezeScope&) = delete;
-    FreezeScope& operator=(const FreezeScope&) = delete;
-
-private:
-    ProjectionsPresenter& owner_;
-    bool froze_;
-};
-
-class ProjectionsPresenter::BusyPointer {
-public:
-    explicit BusyPointer(ProjectionsView& view) : view_(view) { view_.SetBusyPointer(true); }
-    ~BusyPointer() { view_.SetBusyPointer(false); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-
-private:
-    ProjectionsView& view_;
-};
+ProjectionsPresenter::BusyPointer::~BusyPointer()
+{
+    view_.SetBusyPointer(false);
+}
 
 ProjectionsPresenter::ProjectionsPresenter(ProjectionsView* view, const QString& lookupFolder)
     : view_(view),
-      lookupFolder_(lookupFolder),
       detailArea_(std::make_unique<DetailArea>(*this)),
-      recalcEvents_(std::make_unique<LoadingEvents>(*this))
+      loader_(*this, lookupFolder),
+      sorting_(*this),
+      filter_(*this),
+      editing_(*this),
+      printing_(*this)
 {
     for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
         gridEvents_.push_back(std::make_unique<GridEvents>(*this, t));
@@ -174,6 +117,11 @@ void ProjectionsPresenter::SetDetailPanes(DetailPanes* panes)
 void ProjectionsPresenter::SetPlayerDetails(PlayerDetails* details)
 {
     details_ = details;
+}
+
+QString ProjectionsPresenter::leagueText(const char* key)
+{
+    return rt::CStr(League().val(QLatin1String(key)));
 }
 
 PlayerS& ProjectionsPresenter::table(int16_t list) const
@@ -268,7 +216,7 @@ void ProjectionsPresenter::Form_Load()
     detailArea_->Reset(1, QStringLiteral("$"));
     currentList_ = 0;
     DataCheck::DebugMessage(QStringLiteral("7"));
-    readStripeColor();
+    filter_.ReadStripeColor();
     const QString showHide = Settings().GetSetting(appName, settingsSection, QStringLiteral("showhide"), QStringLiteral("True"));
     if (showHide.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || showHide == QLatin1String("0"))
         ShowDetails(false);
@@ -276,7 +224,7 @@ void ProjectionsPresenter::Form_Load()
     Freeze();
     gamesCaption_ = League().InSeason() >= 1 ? Edition::SeasonText() : QString::number(Edition::Season() - 1);
     DataCheck::DebugMessage(QStringLiteral("9"));
-    chkHideDrafted_ = DraftModule::GetHideDrafted();
+    filter_.ReadCheckBoxes();
     DataCheck::DebugMessage(QStringLiteral("10"));
     DataCheck::DebugBox(Edition::IsBaseball() ? QStringLiteral("2.1.B") : QStringLiteral("2.1.F"));
     setupLists();
@@ -287,7 +235,7 @@ void ProjectionsPresenter::Form_Load()
         gridVisible_[size_t(t)] = t == 0;
     }
     DataCheck::DebugMessage(QStringLiteral("12"));
-    recalculation();
+    loader_.recalculation();
     const bool recalc = !Edition::IsBaseball() || League().InSeason() == 0;
     try {
         FormInitialize(recalc);
@@ -305,7 +253,7 @@ void ProjectionsPresenter::Form_Load()
     DataCheck::DebugMessage(QStringLiteral("14"));
     UnFreeze();
     DataCheck::DebugMessage(QStringLiteral("50"));
-    unsavedEdits_ = false;
+    editing_.SetUnsavedEdits(false);
     loading_ = false;
     loadComplete_ = true;
     DataCheck::DebugMessage(QStringLiteral("51"));
@@ -314,24 +262,11 @@ void ProjectionsPresenter::Form_Load()
     DataCheck::DebugBox(QStringLiteral("Done Loading projections"));
 }
 
-void ProjectionsPresenter::readStripeColor()
-{
-    // The modern systems' choice: the colour of inactive window borders, written back as before.
-    constexpr grid::OleColor inactiveBorder = 0x8000000B;
-    stripeColor_ = inactiveBorder;
-    Settings().SaveSetting(appName, settingsSection, QStringLiteral("StripeColor"),
-                           QString::number(int32_t(inactiveBorder)));
-}
-
 void ProjectionsPresenter::setupLists()
 {
     buttons_.clear();
     for (const ListButton& button : ListButtons::ForEdition())
         buttons_.push_back({button, true, false});
-    chkMLBRosteredVisible_ = Edition::IsBaseball();
-    if (Edition::IsBaseball())
-        mlbRosteredOnly_ = Settings().GetSetting(draftAppName, draftSection, QStringLiteral("mlbRostered"),
-                                                 QStringLiteral("0")) == QLatin1String("1");
     layout_.listButtons.clear();
     layout_.listButtonHidden.clear();
     for (int i = 0; i < ListButtons::buttonSlots; ++i) {
@@ -341,88 +276,6 @@ void ProjectionsPresenter::setupLists()
                                            : ProjectionsLayout::Rect{});
         layout_.listButtonHidden.push_back(!used);
     }
-}
-
-void ProjectionsPresenter::FormInitialize(bool Recalc)
-{
-    DataCheck::DebugBox(QStringLiteral("FI 1"));
-    InitSortButtons(leagueText("fantasySystem"), leagueText("leagueType"));
-    DataCheck::DebugBox(QStringLiteral("FI 2"));
-    if (gDebugWord == QLatin1String("debug3"))
-        Messages().ShowMessage(QStringLiteral("FormInitialze"), 0, QString(), 0);
-    InflationModule::LoadInflation();
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        const QString trace = QStringLiteral("FI 3.") + QString::number(t);
-        InSeasonModule::SetColumnIndexes(table(t), gStatPeriod);
-        DataCheck::DebugBox(trace + QStringLiteral(".1"));
-        sortState_[size_t(t)].listSorted = false;
-        SetupPlayers(t);
-        DataCheck::DebugBox(trace + QStringLiteral(".2"));
-        userOverridesCol_[size_t(t)] = table(t).ColIndex(QStringLiteral("UserOverrides"));
-        DataCheck::DebugBox(trace + QStringLiteral(".3"));
-        posCol_[size_t(t)] = table(t).ColIndex(QStringLiteral("POS"));
-        DataCheck::DebugBox(trace + QStringLiteral(".4"));
-        markListSized(t);
-    }
-    ReadAAV();
-    DataCheck::DebugBox(QStringLiteral("FI 4"));
-    InSeasonModule::SetColumnIndexes(table(0), gStatPeriod);
-    DataCheck::DebugBox(QStringLiteral("FI 5"));
-    details().ShowPlayerNotes(0, 1);
-    DataCheck::DebugBox(QStringLiteral("FI 6"));
-    DataCheck::DebugBox(QStringLiteral("FI 7"));
-    if (Recalc) {
-        this->Recalc();
-        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            InSeasonCalcs::SaveCalcChanges(table(t));
-    } else {
-        CalcRowItems();
-    }
-    InflationModule::ShowInflation(StatusBar());
-    SortAndResizeGrids();
-    DataCheck::DebugBox(QStringLiteral("FI 8"));
-    details().DisplayLastPlayer();
-    DataCheck::DebugBox(QStringLiteral("FI 9"));
-    NewCalcType();
-    if (gMainForm)
-        gMainForm->UpdateTop100();
-    view().ControlsChanged();
-}
-
-void ProjectionsPresenter::ReadAAV()
-{
-    DraftModule::GetRosterList();
-    for (int32_t i = 0; i < gRosterListCount; ++i) {
-        const RosterListEntry& entry = gRosterList[size_t(i)];
-        int32_t type = -1, record = -1;
-        QString position;
-        PlayerModule::GetPlayerLocation(entry.playerId, type, position, record);
-        // A pick of a player no table holds has no row to write to.
-        if (record < 0 || type < 0)
-            continue;
-        const int32_t column = PlayerGrid(int16_t(type)).ColIndex(QStringLiteral("AAV$"));
-        if (column >= 0)
-            table(int16_t(type)).SetTextMatrixRawRow(record, column, rt::CStr(rt::Variant(entry.cost)));
-    }
-}
-
-void ProjectionsPresenter::SetupPlayers(int16_t list)
-{
-    grid::GridModel& grid = PlayerGrid(list);
-    PlayerS& players = table(list);
-    const grid::RedrawMode redraw = grid.Redraw();
-    grid.SetRedraw(grid::RedrawMode::Off);
-    players.FormatGrid(grid);
-    grid.SetFlexDataSource(&players.FlexDataSource());
-    grid.Options().SelectionMode = 3;
-    players.ConfigGrid(grid);
-    grid.SetFixedCols(0);
-    grid.Options().Editable = 2;
-    PlayerOverrides::ReadOverrides(players, gSharedDb, QStringLiteral("UserOverrides"));
-    PlayerOverrides::ReadOverrides(players, gLeagueDb, QStringLiteral("TeamUserOverrides"));
-    grid.SetRedraw(redraw);
-    if (redraw != grid::RedrawMode::Off)
-        grid.Refresh();
 }
 
 // ---- freezing and showing lists
@@ -447,12 +300,6 @@ void ProjectionsPresenter::UnFreeze()
         grid.SetRedraw(grid::RedrawMode::On);
     view().SetBusyPointer(false);
     frozenState_ = false;
-}
-
-void ProjectionsPresenter::markListSized(int16_t list)
-{
-    if (gridVisible_[size_t(list)] && !listSized_[size_t(list)])
-        listSized_[size_t(list)] = true;
 }
 
 void ProjectionsPresenter::ListButtonClick(int buttonIndex)
@@ -483,7 +330,7 @@ void ProjectionsPresenter::ShowList(int buttonIndex)
     if (!loading_)
         view().FocusGrid(list);
     InSeasonModule::SetColumnIndexes(table(list), gStatPeriod);
-    if ((previousList != list || loading_) && !sortState_[size_t(list)].listSorted) {
+    if ((previousList != list || loading_) && !SortState(list).listSorted) {
         ApplyListSort(list);
         ApplyRowFilter(list, caption, true);
     }
@@ -541,7 +388,7 @@ void ProjectionsPresenter::NewCalcType()
     for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
         PlayerS& players = table(t);
         InSeasonModule::SetColumnIndexes(players, gStatPeriod);
-        sortState_[size_t(t)].listSorted = false;
+        sorting_.SortState(t).listSorted = false;
         players.RecomputeColumns();
         const int32_t vam = gColumnIndexes.VAM;
         if (vam == -1)
@@ -588,382 +435,6 @@ void ProjectionsPresenter::RowChanged(int16_t list, int newRow, int newCol)
     details().ShowPlayerDetails(list, newRow, newCol);
 }
 
-// ---- sorting
-
-void ProjectionsPresenter::PlayerGridSort(int16_t list, int col, int order)
-{
-    FreezeScope freeze(*this);
-    table(list).SortBy(col, order == 2);
-    sortState_[size_t(list)].listSorted = true;
-    showSortMark(list, col, order == 2);
-}
-
-// The list's codes run the other way round from the grid's (2 is ascending here): the title shows
-// the order the table now has.
-void ProjectionsPresenter::showSortMark(int16_t list, int col, bool ascending)
-{
-    PlayerGrid(list).SetSortMark(col, ascending ? 1 : 2);
-}
-
-void ProjectionsPresenter::PlayerGrid_BeforeSort(int16_t list, int col, int order)
-{
-    ListSortState& s = sortState_[size_t(list)];
-    s.sortCol2 = s.sortCol1;
-    s.sortOrder2 = s.sortOrder1;
-    s.sortCol1 = col;
-    s.sortOrder1 = int16_t(order);
-    s.secondaryLast = false;
-    frozenState_ = false;
-    PlayerGridSort(list, col, order);
-    ApplyRowFilter(list, captionOnShow(), true);
-}
-
-void ProjectionsPresenter::InitSortButtons(const QString& fantasySystem, const QString& leagueType)
-{
-    sortLabels_ = SortBar::InitSortButtons(fantasySystem, leagueType);
-    view().ControlsChanged();
-}
-
-void ProjectionsPresenter::SortButtonClick(int index)
-{
-    if (index < 0 || index >= SortBar::buttonCount)
-        return;
-    FreezeScope freeze(*this);
-    const int16_t list = ListOnShow();
-    InSeasonModule::SetColumnIndexes(table(list), gStatPeriod);
-    if (const auto request = SortBar::RequestFor(sortLabels_[size_t(index)].caption, gColumnIndexes,
-                                                 leagueText("fantasySystem")))
-        SortFormBy(request->key1, request->ascending1, request->key2, request->ascending2);
-    ApplyRowFilter(list, captionOnShow(), true);
-}
-
-void ProjectionsPresenter::SortFormBy(int32_t key1, bool ascending1, int32_t key2, bool ascending2)
-{
-    BusyPointer busy(view());
-    const int16_t list = ListOnShow();
-    ListSortState& s = sortState_[size_t(list)];
-    s.sortCol1 = key1;
-    s.sortOrder1 = ascending1 ? 2 : 1;
-    s.sortOrder2 = ascending2 ? 2 : 1;
-    table(list).SortBy(key1, ascending1);
-    s.secondaryLast = key2 >= 0;
-    if (key2 >= 0) {
-        s.sortCol2 = key2;
-        table(list).SortBy(key2, ascending2);
-    }
-    // The list now runs in key2's order when there is one.
-    if (key2 >= 0)
-        showSortMark(list, key2, ascending2);
-    else
-        showSortMark(list, key1, ascending1);
-}
-
-void ProjectionsPresenter::ApplyListSort(int16_t list)
-{
-    ListSortState& s = sortState_[size_t(list)];
-    if (s.sortOrder1 == 0 || s.sortCol1 == -1) {
-        s.sortCol1 = gColumnIndexes.VAM;
-        s.sortOrder1 = 1;
-    }
-    if (s.secondaryLast && s.sortCol2 > 0) {
-        PlayerGridSort(list, s.sortCol1, s.sortOrder1);
-        PlayerGridSort(list, s.sortCol2, s.sortOrder2);
-    } else {
-        if (s.sortCol2 > 0)
-            PlayerGridSort(list, s.sortCol2, s.sortOrder2);
-        PlayerGridSort(list, s.sortCol1, s.sortOrder1);
-    }
-    s.listSorted = true;
-}
-
-void ProjectionsPresenter::Sort()
-{
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        InSeasonModule::SetColumnIndexes(table(t), gStatPeriod);
-        ApplyListSort(t);
-    }
-}
-
-void ProjectionsPresenter::ResetSortColPositions()
-{
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        InSeasonModule::SetColumnIndexes(table(t), gStatPeriod);
-        ListSortState& s = sortState_[size_t(t)];
-        s.sortCol1 = gColumnIndexes.VAM;
-        s.sortOrder1 = 1;
-        s.sortCol2 = -1;
-        s.sortOrder2 = 1;
-        s.secondaryLast = false;
-    }
-}
-
-// ---- filter and colours
-
-bool ProjectionsPresenter::hideDrafted() const
-{
-    return DraftModule::GetHideDrafted();
-}
-
-void ProjectionsPresenter::ApplyRowFilter(int16_t list, const QString& caption, bool updateColors)
-{
-    BusyPointer busy(view());
-    RowFilter::Options options;
-    options.stripeColor = stripeColor_;
-    options.minPassing = gMinPassing;
-    options.minRushing = gMinRushing;
-    options.minReceiving = gMinReceiving;
-    options.minAB = gMinAB;
-    options.minIPP = gMinIPP;
-    options.minIPRP = gMinIPRP;
-    options.colorProjections = gColorProjections;
-    options.percentileColor = [](double percentile) { return GuiUtility::PercentileColor(rt::Variant(percentile)); };
-    options.hideDrafted = hideDrafted();
-    options.mlbRosteredOnly = mlbRosteredOnly_;
-    if (Edition::IsBaseball())
-        options.positionEligibility = int32_t(rt::Val(leagueText("positionEligibility")));
-    const RowFilter::Problems problems =
-        RowFilter::Apply(PlayerGrid(list), table(list), list, caption, updateColors, options,
-                         [this, list](int32_t playerId, int row) { UpdatePlayerColor(playerId, list, row); });
-    if (problems.rowsWithoutStatistic > 0) {
-        const QString message = QStringLiteral("There was an error generated by missing players in the ") +
-                                Edition::SportCode() + QStringLiteral("Players table");
-        Messages().ShowMessage(message, 0, QString(), 0);
-        Calculations::WriteErrorLog(message + QStringLiteral(": ") + QString::number(problems.rowsWithoutStatistic) +
-                                    QStringLiteral(" rows without a numeric at-bats or innings value hidden"));
-    }
-}
-
-void ProjectionsPresenter::UpdatePlayerColor(int32_t playerId, int16_t list, int row)
-{
-    if (row == -1)
-        row = FindPlayerRow(list, playerId);
-    PlayerFlags::UpdatePlayerColor(PlayerGrid(list), table(list), playerId, row, keyColsBold_[size_t(list)]);
-}
-
-void ProjectionsPresenter::chkHideDraftedClick(bool ticked)
-{
-    FreezeScope freeze(*this);
-    chkHideDrafted_ = ticked;
-    DraftModule::SetHideDrafted(ticked);
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        sortState_[size_t(t)].listSorted = false;
-    SortAndResizeGrids();
-}
-
-void ProjectionsPresenter::chkMLBRosteredClick(bool ticked)
-{
-    FreezeScope freeze(*this);
-    mlbRosteredOnly_ = ticked;
-    Settings().SaveSetting(draftAppName, draftSection, QStringLiteral("mlbRostered"),
-                           ticked ? QStringLiteral("1") : QStringLiteral("0"));
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        sortState_[size_t(t)].listSorted = false;
-    SortAndResizeGrids();
-}
-
-// ---- editing
-
-bool ProjectionsPresenter::IsDummyPlayer(int16_t list, int row, int col) const
-{
-    const PlayerS& players = table(list);
-    if (col != players.ColIndex(QStringLiteral("PLAYER")) && col != players.ColIndex(QStringLiteral("Player Name")))
-        return false;
-    const int32_t idCol = players.ColIndex(QStringLiteral("playerId"));
-    const auto id = rt::ParseNumber(players.TextMatrix(row, idCol));
-    return id && PlayerModule::IsDummyPlayerId(int32_t(*id));
-}
-
-void ProjectionsPresenter::BeforeEdit(int16_t list, int row, int col, bool& cancel)
-{
-    if (quickDraftKeyDown()) {
-        cancel = true;
-        return;
-    }
-    const PlayerS& players = table(list);
-    // The edited column decides, so that a keyboard edit meets the same rules as a click.
-    if (col == players.ColIndex(QStringLiteral("Frozen"))) {
-        const int32_t draftedCol = players.ColIndex(QStringLiteral("Drafted"));
-        const bool drafted = draftedCol >= 0 && !players.TextMatrix(row, draftedCol).isEmpty();
-        if (drafted)
-            Messages().ShowMessage(QStringLiteral("You cannot freeze a player who is already drafted"), 0, QString(), 0);
-        cancel = drafted;
-        return;
-    }
-    if (IsDummyPlayer(list, row, col))
-        cancel = false;
-    else if (!players.colInfo(col).Editable())
-        cancel = true;
-}
-
-void ProjectionsPresenter::ValidateEdit(int16_t list, int row, int col, bool& cancel)
-{
-    (void)row;
-    grid::GridModel& grid = PlayerGrid(list);
-    const QString heading = grid.TextMatrix(0, col);
-    const QString text = grid.EditText();
-    cancel = false;
-    QString problem;
-    if (table(list).NumericCol(col) && !isNumericText(text))
-        problem = QStringLiteral(" takes a number.");
-    else if (!Converters::IsNotesColumn(heading) && rt::LTrim(text).isEmpty())
-        problem = QStringLiteral(" cannot be left empty.");
-    if (!problem.isEmpty()) {
-        cancel = true;
-        Messages().ShowMessage(QStringLiteral("\"") + heading + QStringLiteral("\"") + problem, 0, QString(), 0);
-    }
-}
-
-void ProjectionsPresenter::calcRow(int16_t list, int row)
-{
-    if (Edition::IsBaseball())
-        BBCalculations::CalcRow(PlayerGrid(list), list, int16_t(row));
-    else
-        FBCalculations::CalcRow(PlayerGrid(list), list, int16_t(row));
-}
-
-void ProjectionsPresenter::raise(const QString& name, int32_t playerId, const QString& position)
-{
-    AppEventClass record;
-    record.playerId = playerId;
-    record.position = position;
-    AppEvents().BroadcastAppEvent(this, name, record);
-}
-
-void ProjectionsPresenter::AfterEdit(int16_t list, int row, int col)
-{
-    unsavedEdits_ = true;
-    if (quickDraftKeyDown())
-        return;
-    grid::GridModel& grid = PlayerGrid(list);
-    PlayerS& players = table(list);
-    // The editable cells are preseason projections; the current period's cache comes back after.
-    InSeasonModule::SetColumnIndexes(players, 0);
-    calcRow(list, row);
-    const int32_t markerCol = userOverridesCol_[size_t(list)];
-    const QString heading = grid.TextMatrix(0, col);
-    if (markerCol >= 0) {
-        if (players.GetOrigData(row - 1, col) != grid.TextMatrix(row, col) && !Converters::IsNotesColumn(heading))
-            grid.SetTextMatrix(row, markerCol, QStringLiteral("1"));
-        if (IsDummyPlayer(list, row, col))
-            grid.SetTextMatrix(row, markerCol, QStringLiteral("1"));
-    }
-    InSeasonModule::SetColumnIndexes(players, gStatPeriod);
-    const int32_t playerId = int32_t(rt::Val(grid.TextMatrix(row, players.ColIndex(QStringLiteral("playerId")))));
-    const QString position = grid.TextMatrix(row, posCol_[size_t(list)]);
-    UpdatePlayerColor(playerId, list, -1);
-    try {
-        bool cancel = false;
-        CheckSaveChanges(cancel);
-    } catch (const rt::Error& e) {
-        // The edit stays in memory and unsaved; the next save tries again.
-        Calculations::WriteErrorLog(QStringLiteral("frmProjections.AfterEdit"), e);
-        Messages().ShowMessage(QStringLiteral("Your change could not be saved: ") + e.description(), 0, QString(), 16);
-    }
-    QString name = QStringLiteral("ProjectionsEdited");
-    if (col == players.ColIndex(QStringLiteral("Frozen")))
-        name = grid.CellChecked(row, col) ? QStringLiteral("PlayerFrozen") : QStringLiteral("PlayerUnFrozen");
-    raise(name, playerId, position);
-    grid.AutoSize(col);
-}
-
-void ProjectionsPresenter::Revert()
-{
-    if (revertList_ < 0)
-        return;
-    revertRow(int16_t(revertList_), menuRow_);
-}
-
-void ProjectionsPresenter::RevertSelected()
-{
-    const int16_t list = ListOnShow();
-    const int row = PlayerGrid(list).SelectedRow(0) > 0 ? PlayerGrid(list).SelectedRow(0) : PlayerGrid(list).Row();
-    const int32_t markerCol = userOverridesCol_[size_t(list)];
-    if (row < 1 || markerCol < 0 || PlayerGrid(list).TextMatrix(row, markerCol) != QLatin1String("1"))
-        return;
-    revertRow(list, row);
-}
-
-void ProjectionsPresenter::revertRow(int16_t list, int row)
-{
-    grid::GridModel& grid = PlayerGrid(list);
-    PlayerS& players = table(list);
-    if (row < 1 || row >= grid.Rows())
-        return;
-    InSeasonModule::SetColumnIndexes(players, 0);
-    const int32_t playerId = int32_t(rt::Val(grid.TextMatrix(row, players.ColIndex(QStringLiteral("playerId")))));
-    // The projections and the marker go; the notes and the league's Frozen flag stay, in the
-    // tables as on the screen.
-    db::Database& shared = GenericDb::Opened(gSharedDb);
-    QStringList names;
-    db::Recordset rs = shared.OpenRecordset(QStringLiteral("select overrideName from UserOverrides where playerId=?"),
-                                            {playerId});
-    for (; !rs.Eof(); rs.MoveNext())
-        names << rt::CStr(rs[0]);
-    rs.Close();
-    for (const QString& name : names)
-        if (name != QLatin1String("Frozen") && !Converters::IsNotesColumn(name))
-            shared.Execute(QStringLiteral("delete from UserOverrides where playerId=? and overrideName=?"),
-                           {playerId, name});
-
-    const int32_t markerCol = userOverridesCol_[size_t(list)];
-    if (markerCol >= 0)
-        grid.SetTextMatrix(row, markerCol, QStringLiteral("0"));
-    const int32_t frozenCol = players.ColIndex(QStringLiteral("Frozen"));
-    const int cols = std::min(grid.Cols(), players.cols());
-    for (int c = 0; c < cols; ++c) {
-        const ColumnInfo& info = players.colInfo(c);
-        if (c == frozenCol || !info.Editable() || Converters::IsNotesColumn(info.fieldName()))
-            continue;
-        const QString delivered = players.GetOrigData(row - 1, c);
-        if (delivered != grid.TextMatrix(row, c))
-            grid.SetTextMatrix(row, c, delivered);
-    }
-    UpdatePlayerColor(playerId, list, -1);
-    calcRow(list, row);
-    players.SetRowDirty(row - 1, false);
-    InSeasonModule::SetColumnIndexes(players, gStatPeriod);
-    if (grid.MouseRow() > 1 || grid.MouseCol() > -1)
-        details().ShowPlayerDetails(list, grid.MouseRow(), grid.MouseCol());
-    raise(QStringLiteral("ProjectionsEdited"), playerId, grid.TextMatrix(row, posCol_[size_t(list)]));
-}
-
-void ProjectionsPresenter::CheckSaveChanges(bool& cancel)
-{
-    (void)cancel;
-    Save();
-}
-
-void ProjectionsPresenter::Save()
-{
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        if (table(t).Dirty())
-            PlayerOverrides::SaveOverrides(table(t));
-    unsavedEdits_ = false;
-}
-
-void ProjectionsPresenter::QueryUnload(int unloadMode, bool& cancel)
-{
-    if (unloadMode <= 0) {
-        cancel = true;
-        return;
-    }
-    CheckSaveChanges(cancel);
-}
-
-void ProjectionsPresenter::AfterUserResize(int16_t list, int col)
-{
-    grid::GridModel& grid = PlayerGrid(list);
-    const int16_t colId = table(list).GetColId(grid.TextMatrix(0, col));
-    try {
-        GenericDb::ExecuteSql(gLeagueDb,
-                              QStringLiteral("update ") + Edition::SportCode() +
-                                  QStringLiteral("GridColumns set defaultColWidth=? where colId=?"),
-                              {grid.ColWidth(col), colId});
-    } catch (const rt::Error& e) {
-        Messages().ShowMessage(QStringLiteral("The column width could not be stored: ") + e.description(), 0, QString(), 0);
-    }
-}
-
 // ---- the player menu
 
 void ProjectionsPresenter::MouseDown(int16_t list, int button)
@@ -1006,17 +477,6 @@ void ProjectionsPresenter::DraftSelectedPlayer()
         return;
     GuiHelper::ShowPlayerPopupMenu(*this, *popup, int32_t(rt::Val(players.TextMatrix(row, players.ColIndex(QStringLiteral("playerId"))))),
                                    players.TextMatrix(row, posCol_[size_t(list)]), -1, QString());
-}
-
-void ProjectionsPresenter::Revert(int32_t playerId)
-{
-    // The menu names its player, so an earlier right-click elsewhere cannot redirect the revert.
-    const int32_t type = PlayerModule::GetPlayerTypeIndex(playerId);
-    if (type < 0 || type >= gPlayerTypeCount)
-        return;
-    const int row = FindPlayerRow(int16_t(type), playerId);
-    if (row >= 1)
-        revertRow(int16_t(type), row);
 }
 
 void ProjectionsPresenter::SetBusyPointer(bool busy)
@@ -1111,79 +571,6 @@ void ProjectionsPresenter::LocatePlayerTypePosAndRowInGrid(int32_t playerId, int
     }
 }
 
-// ---- recalculation
-
-FullRecalculation& ProjectionsPresenter::recalculation()
-{
-    // The window's one recalculation; in baseball it loads the roto lookup tables.
-    if (!recalculation_)
-        recalculation_ = std::make_unique<FullRecalculation>(*recalcEvents_, lookupFolder_);
-    return *recalculation_;
-}
-
-void ProjectionsPresenter::ResetResizeFlags()
-{
-    listSized_.fill(false);
-}
-
-void ProjectionsPresenter::withoutDrawing(const std::function<void()>& rowWork)
-{
-    // The visible grids paint again afterwards, and the list on show, even inside a caller's freeze.
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        if (gridVisible_[size_t(t)])
-            grids_[size_t(t)].SetRedraw(grid::RedrawMode::Off);
-    rowWork();
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-        if (gridVisible_[size_t(t)])
-            grids_[size_t(t)].SetRedraw(grid::RedrawMode::On);
-    PlayerGrid(ListOnShow()).SetRedraw(grid::RedrawMode::On);
-}
-
-void ProjectionsPresenter::CalcRowItems()
-{
-    withoutDrawing([this] { recalculation().CalcAllRows(); });
-}
-
-void ProjectionsPresenter::Recalc()
-{
-    ResetResizeFlags();
-    FreezeScope freeze(*this);
-    withoutDrawing([this] { recalculation().Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); });
-}
-
-void ProjectionsPresenter::RecalcAll()
-{
-    FreezeScope freeze(*this);
-    DraftModule::RecalcRosters();
-    SortAndResizeGrids();
-}
-
-void ProjectionsPresenter::SortAndResizeGrids()
-{
-    const QString caption = captionOnShow();
-    const int16_t onShow = ListOnShow();
-    std::array<int, listSlots> currentRows{};
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        InSeasonModule::SetColumnIndexes(table(t), gStatPeriod);
-        currentRows[size_t(t)] = PlayerGrid(t).Row();
-        if (t == onShow && !sortState_[size_t(t)].listSorted) {
-            ApplyListSort(t);
-            ApplyRowFilter(t, caption, true);
-        }
-    }
-    if (Edition::IsBaseball() && loading_) {
-        InSeasonModule::SetColumnIndexes(table(1), gStatPeriod);
-        ApplyListSort(1);
-        ApplyRowFilter(1, caption, true);
-    }
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        markListSized(t);
-        const int row = currentRows[size_t(t)];
-        if (row >= 0 && !loading_ && row < PlayerGrid(t).Rows())
-            PlayerGrid(t).SetRow(row);
-    }
-}
-
 // ---- application events
 
 void ProjectionsPresenter::SettingsChangedEvent()
@@ -1193,19 +580,6 @@ void ProjectionsPresenter::SettingsChangedEvent()
     panes().Resize();
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
         RedrawViews(t);
-}
-
-void ProjectionsPresenter::RosterClearedEvent()
-{
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        grid::GridModel& grid = PlayerGrid(t);
-        grid::RedrawScope noDrawing(grid);
-        const int rows = grid.Rows();
-        for (int r = 1; r < rows; ++r)
-            grid.SetRowHidden(r, false);
-        if (rows > 1 && grid.Cols() > 0)
-            grid.SetCell(grid::CellSetting::FontStrikethru, 1, 0, rows - 1, grid.Cols() - 1, false);
-    }
 }
 
 void ProjectionsPresenter::moveTier(AppEventClass& record, int delta)
@@ -1243,29 +617,16 @@ void ProjectionsPresenter::BeforePlayerUnFrozenEvent(AppEventClass& record)
     moveTier(record, +1);
 }
 
-void ProjectionsPresenter::showDrafted(const AppEventClass& record, bool drafted)
-{
-    const int16_t list = Converters::PlayerTypeFromPosition(record.position);
-    const int row = FindPlayerRow(list, record.playerId);
-    if (row < 1)
-        return;
-    grid::GridModel& grid = PlayerGrid(list);
-    if (hideDrafted())
-        grid.SetRowHidden(row, drafted);
-    else if (grid.Cols() > 0)
-        grid.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, grid.Cols() - 1, drafted);
-}
-
 void ProjectionsPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
-    showDrafted(record, true);
+    filter_.ShowDrafted(record, true);
     panes().PlayerDraftedEvent(record);
     PlayerGrid(Converters::PlayerTypeFromPosition(record.position)).SetRedraw(grid::RedrawMode::On);
 }
 
 void ProjectionsPresenter::PlayerUnDraftedEvent(AppEventClass& record)
 {
-    showDrafted(record, false);
+    filter_.ShowDrafted(record, false);
     panes().PlayerUnDraftedEvent(record);
 }
 
@@ -1279,84 +640,7 @@ void ProjectionsPresenter::PlayerListUpdatedEvent(AppEventClass& record)
     UpdatePlayerColor(record.playerId, Converters::PlayerTypeFromPosition(record.position), -1);
 }
 
-// ---- print
-
-QString ProjectionsPresenter::PrintDocumentName(int16_t list) const
-{
-    // The player-type labels by list: the two defence lists by their group keys.
-    static const char* const footballKeys[] = {"QB", "RB", "WR", "TE", "K", "TDEF", "IDEF"};
-    const QString key = Edition::IsBaseball() || list < 0 || list > 6 ? Converters::PositionFromPlayerType(list)
-                                                                        : QLatin1String(footballKeys[list]);
-    return QStringLiteral("Quorvantel ") + gSiteName + QStringLiteral(" ") + Converters::PlayerTypeLabel(key) +
-           QStringLiteral(" Projections loaded on ") + gDatabaseSettings.GetDatbaseDate();
-}
-
-namespace {
-
-// A list's widths while it prints: every column fitted, PLAYER at 70 % and Frozen at 30 % of their
-// widths on screen. The screen's widths come back however the print ends.
-class PrintWidths {
-public:
-    PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol)
-        : grid_(grid), playerCol_(playerCol), frozenCol_(frozenCol),
-          playerWidth_(playerCol >= 0 ? grid.ColWidth(playerCol) : 0),
-          frozenWidth_(frozenCol >= 0 ? grid.ColWidth(frozenCol) : 0)
-    {
-        grid_.SetRedraw(grid::RedrawMode::Off);
-        fitAll();
-        if (playerCol_ >= 0)
-            grid_.SetColWidth(playerCol_, grid::Twips(std::lround(playerWidth_ * 0.7)));
-        if (frozenCol_ >= 0)
-            grid_.SetColWidth(frozenCol_, grid::Twips(std::lround(frozenWidth_ * 0.3)));
-        grid_.Refresh();
-    }
-    ~PrintWidths()
-    {
-        fitAll();
-        if (playerCol_ >= 0)
-            grid_.SetColWidth(playerCol_, playerWidth_);
-        if (frozenCol_ >= 0)
-            grid_.SetColWidth(frozenCol_, frozenWidth_);
-        grid_.Refresh();
-        grid_.SetRedraw(grid::RedrawMode::On);
-    }
-    PrintWidths(const PrintWidths&) = delete;
-    PrintWidths& operator=(const PrintWidths&) = delete;
-
-private:
-    void fitAll()
-    {
-        if (grid_.Cols() > 0)
-            grid_.AutoSize(0, grid_.Cols() - 1);
-    }
-
-    grid::GridModel& grid_;
-    int32_t playerCol_, frozenCol_;
-    grid::Twips playerWidth_, frozenWidth_;
-};
-
-}  // namespace
-
-void ProjectionsPresenter::PrintIt(bool colour)
-{
-    (void)colour;
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        if (!gridVisible_[size_t(t)])
-            continue;
-        grid::GridModel& grid = PlayerGrid(t);
-        const PrintWidths widths(grid, table(t).ColIndex(QStringLiteral("PLAYER")), table(t).ColIndex(QStringLiteral("Frozen")));
-        view().PrintGrid(grid, PrintDocumentName(t));
-    }
-}
-
 // ---- detail area and layout
-
-void ProjectionsPresenter::DisplayInExcel()
-{
-    xlsx::Workbook book;
-    ListsWorkbook::Fill(*this, book);
-    GuiUtility::ShowWorkbook(book, QStringLiteral("Projections"));
-}
 
 void ProjectionsPresenter::btnHideTopClick()
 {

@@ -7,19 +7,21 @@
 #include "projections/DetailPanes.h"
 #include "projections/ListButtons.h"
 #include "projections/ListSortState.h"
+#include "projections/ProjectionsEditing.h"
+#include "projections/ProjectionsFilter.h"
 #include "projections/ProjectionsLayout.h"
-#include "projections/RowFilter.h"
+#include "projections/ProjectionsLoader.h"
+#include "projections/ProjectionsPrinting.h"
+#include "projections/ProjectionsSorting.h"
 #include "projections/SortBar.h"
 #include "gridui/ChooserProjections.h"
 #include "gridui/playermenu/PlayerMenuOwner.h"
 #include "shell/AppEventListener.h"
-#include "valuation/engine/FullRecalculation.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,13 +29,14 @@ class DetailArea;
 class PlayerS;
 class ProjectionsView;
 
-// The "Projections" window without its widgets: one list grid per player type bound to the player
-// tables, the position buttons, the sort bar, the check boxes, edits and reverts, the row filter
-// and colours, the full recalculation, the application-event handlers, locating and printing.
-// Members keep the names other windows call them by.
+// The "Projections" window without its widgets: one list grid per player type, the position
+// buttons, the detail area, the player menu, locating players and the application-event
+// handlers. Filling the lists, their order, their filter, the user's edits and the printing are
+// parts of their own (ProjectionsLoader, ProjectionsSorting, ProjectionsFilter, ProjectionsEditing,
+// ProjectionsPrinting) that share the window's list state. Members keep the names other windows
+// call them by.
 class ProjectionsPresenter : public AppEventListener, public PlayerMenuOwner, public ChooserProjections {
 public:
-    static constexpr int listSlots = 10;
 
     // The button of the list on show and the tables' state a window shows.
     struct ButtonState {
@@ -48,6 +51,39 @@ public:
     ~ProjectionsPresenter() override;
     ProjectionsPresenter(const ProjectionsPresenter&) = delete;
     ProjectionsPresenter& operator=(const ProjectionsPresenter&) = delete;
+
+    // Freezes the window for the scope unless it is frozen already, and unfreezes only what it
+    // froze, also when the work fails.
+    class FreezeScope {
+    public:
+        explicit FreezeScope(ProjectionsPresenter& owner) : owner_(owner), froze_(!owner.frozenState_)
+        {
+            if (froze_)
+                owner_.Freeze();
+        }
+        ~FreezeScope()
+        {
+            if (froze_)
+                owner_.UnFreeze();
+        }
+        FreezeScope(const FreezeScope&) = delete;
+        FreezeScope& operator=(const FreezeScope&) = delete;
+
+    private:
+        ProjectionsPresenter& owner_;
+        bool froze_;
+    };
+
+    class BusyPointer {
+    public:
+        explicit BusyPointer(ProjectionsView& view);
+        ~BusyPointer();
+        BusyPointer(const BusyPointer&) = delete;
+        BusyPointer& operator=(const BusyPointer&) = delete;
+
+    private:
+        ProjectionsView& view_;
+    };
 
     // Seams of the detail area; not owned. Without panes the window holds the empty control;
     // without details its own detail area shows the player.
@@ -77,9 +113,9 @@ public:
     void Form_Load();
     bool Loading() const { return loading_; }
     void SetLoading(bool loading) { loading_ = loading; }
-    void FormInitialize(bool Recalc);
-    void ReadAAV();
-    void SetupPlayers(int16_t list);
+    void FormInitialize(bool Recalc) { loader_.FormInitialize(Recalc); }
+    void ReadAAV() { loader_.ReadAAV(); }
+    void SetupPlayers(int16_t list) { loader_.SetupPlayers(list); }
 
     // Lists and freezing.
     grid::GridModel& PlayerGrid(int16_t list) { return grids_[size_t(list)]; }
@@ -101,51 +137,60 @@ public:
     void RowChanged(int16_t list, int newRow, int newCol);
 
     // Sorting.
-    void PlayerGrid_BeforeSort(int16_t list, int col, int order);
-    void PlayerGridSort(int16_t list, int col, int order);
-    void InitSortButtons(const QString& fantasySystem, const QString& leagueType);
-    const SortBar::Labels& SortLabels() const { return sortLabels_; }
-    void SortButtonClick(int index);
-    void SortFormBy(int32_t key1, bool ascending1, int32_t key2, bool ascending2);
-    void ApplyListSort(int16_t list);
-    void Sort();
-    void ResetSortColPositions();
-    const ListSortState& SortState(int16_t list) const { return sortState_[size_t(list)]; }
+    void PlayerGrid_BeforeSort(int16_t list, int col, int order) { sorting_.PlayerGrid_BeforeSort(list, col, order); }
+    void PlayerGridSort(int16_t list, int col, int order) { sorting_.PlayerGridSort(list, col, order); }
+    void InitSortButtons(const QString& fantasySystem, const QString& leagueType)
+    {
+        sorting_.InitSortButtons(fantasySystem, leagueType);
+    }
+    const SortBar::Labels& SortLabels() const { return sorting_.SortLabels(); }
+    void SortButtonClick(int index) { sorting_.SortButtonClick(index); }
+    void SortFormBy(int32_t key1, bool ascending1, int32_t key2, bool ascending2)
+    {
+        sorting_.SortFormBy(key1, ascending1, key2, ascending2);
+    }
+    void ApplyListSort(int16_t list) { sorting_.ApplyListSort(list); }
+    void Sort() { sorting_.Sort(); }
+    void ResetSortColPositions() { sorting_.ResetSortColPositions(); }
+    const ListSortState& SortState(int16_t list) const { return sorting_.SortState(list); }
 
     // Filter and colours.
-    void ApplyRowFilter(int16_t list, const QString& caption, bool updateColors);
-    void UpdatePlayerColor(int32_t playerId, int16_t list, int row);
-    bool hideDrafted() const;
-    void chkHideDraftedClick(bool ticked);
-    bool mlbRosteredOnly() const { return mlbRosteredOnly_; }
-    bool chkMLBRosteredVisible() const { return chkMLBRosteredVisible_; }
-    void chkMLBRosteredClick(bool ticked);
+    void ApplyRowFilter(int16_t list, const QString& caption, bool updateColors)
+    {
+        filter_.ApplyRowFilter(list, caption, updateColors);
+    }
+    void UpdatePlayerColor(int32_t playerId, int16_t list, int row) { filter_.UpdatePlayerColor(playerId, list, row); }
+    bool hideDrafted() const { return filter_.hideDrafted(); }
+    void chkHideDraftedClick(bool ticked) { filter_.chkHideDraftedClick(ticked); }
+    bool mlbRosteredOnly() const { return filter_.mlbRosteredOnly(); }
+    bool chkMLBRosteredVisible() const { return filter_.chkMLBRosteredVisible(); }
+    void chkMLBRosteredClick(bool ticked) { filter_.chkMLBRosteredClick(ticked); }
 
     // Editing, reverting and saving.
-    void BeforeEdit(int16_t list, int row, int col, bool& cancel);
-    void ValidateEdit(int16_t list, int row, int col, bool& cancel);
-    void AfterEdit(int16_t list, int row, int col);
-    bool IsDummyPlayer(int16_t list, int row, int col) const;
+    void BeforeEdit(int16_t list, int row, int col, bool& cancel) { editing_.BeforeEdit(list, row, col, cancel); }
+    void ValidateEdit(int16_t list, int row, int col, bool& cancel) { editing_.ValidateEdit(list, row, col, cancel); }
+    void AfterEdit(int16_t list, int row, int col) { editing_.AfterEdit(list, row, col); }
+    bool IsDummyPlayer(int16_t list, int row, int col) const { return editing_.IsDummyPlayer(list, row, col); }
     // A cell changed outside the editor (a placeholder renamed): Save is offered.
-    void SetUnsavedEdits() { unsavedEdits_ = true; }
-    void Revert();
+    void SetUnsavedEdits() { editing_.SetUnsavedEdits(true); }
+    void Revert() { editing_.Revert(); }
     // The main window's revert: the selected row of the list on show, when it has overrides.
-    void RevertSelected();
-    void CheckSaveChanges(bool& cancel);
-    bool SupportsSave() const { return unsavedEdits_; }
-    void Save();
+    void RevertSelected() { editing_.RevertSelected(); }
+    void CheckSaveChanges(bool& cancel) { editing_.CheckSaveChanges(cancel); }
+    bool SupportsSave() const { return editing_.unsavedEdits(); }
+    void Save() { editing_.Save(); }
     // The user closed the window with its close box (true: it only hides) or the program unloads
     // it; cancel stays as CheckSaveChanges leaves it.
-    void QueryUnload(int unloadMode, bool& cancel);
+    void QueryUnload(int unloadMode, bool& cancel) { editing_.QueryUnload(unloadMode, cancel); }
     // A finished resize of a column by the user: the league stores the width.
-    void AfterUserResize(int16_t list, int col);
+    void AfterUserResize(int16_t list, int col) { editing_.AfterUserResize(list, col); }
 
     // The player menu on the lists.
     void MouseDown(int16_t list, int button);
     void MouseUp(int16_t list, int button);
     void DraftSelectedPlayer();
     // PlayerMenuOwner
-    void Revert(int32_t playerId) override;
+    void Revert(int32_t playerId) override { editing_.Revert(playerId); }
     void LocatePlayer(int32_t playerId) override { LocatePlayer(QString::number(playerId)); }
     void RenameTeam(const QString&) override {}
     void SetBusyPointer(bool busy) override;
@@ -161,18 +206,18 @@ public:
     int FindPlayerRow(int16_t list, int32_t playerId) const;
 
     // Recalculation.
-    void Recalc();
+    void Recalc() { loader_.Recalc(); }
     // The main window's recalculation command: the rosters' recalculation (every value, the
     // board's values, the stored values), then the list on show sorted and filtered again, under
     // one freeze.
-    void RecalcAll();
-    void CalcRowItems();
-    void ResetResizeFlags();
-    void SortAndResizeGrids();
+    void RecalcAll() { loader_.RecalcAll(); }
+    void CalcRowItems() { loader_.CalcRowItems(); }
+    void ResetResizeFlags() { loader_.ResetResizeFlags(); }
+    void SortAndResizeGrids() { loader_.SortAndResizeGrids(); }
 
     // Application events.
     void SettingsChangedEvent() override;
-    void RosterClearedEvent() override;
+    void RosterClearedEvent() override { filter_.RosterClearedEvent(); }
     void BeforePlayerDraftedEvent(AppEventClass& record) override;
     void BeforePlayerUnDraftedEvent(AppEventClass& record) override;
     void BeforePlayerFrozenEvent(AppEventClass& record) override;
@@ -183,11 +228,9 @@ public:
     void PlayerListUpdatedEvent(AppEventClass& record) override;
 
     // Print and export.
-    void PrintIt(bool colour);
-    // The lists as a new workbook opened with the desktop's program; messages when it cannot be
-    // written or opened.
-    void DisplayInExcel();
-    QString PrintDocumentName(int16_t list) const;
+    void PrintIt(bool colour) { printing_.PrintIt(colour); }
+    void DisplayInExcel() { printing_.DisplayInExcel(); }
+    QString PrintDocumentName(int16_t list) const { return printing_.PrintDocumentName(list); }
 
     // Detail area and layout.
     void btnHideTopClick();
@@ -200,17 +243,25 @@ public:
 
     QString Caption() const override { return caption_; }
     QString GamesCaption() const { return gamesCaption_; }
-    bool chkHideDraftedValue() const { return chkHideDrafted_; }
-    grid::OleColor StripeColor() const { return stripeColor_; }
+    bool chkHideDraftedValue() const { return filter_.chkHideDraftedValue(); }
+    grid::OleColor StripeColor() const { return filter_.StripeColor(); }
     int lastRow() const;
     int lastCol() const;
-    bool unsavedEdits() const { return unsavedEdits_; }
+    bool unsavedEdits() const { return editing_.unsavedEdits(); }
 
 private:
+    // The window's parts share its list state.
+    friend class ProjectionsLoader;
+    friend class ProjectionsSorting;
+    friend class ProjectionsFilter;
+    friend class ProjectionsEditing;
+    friend class ProjectionsPrinting;
     class GridEvents;
-    class LoadingEvents;
-    class FreezeScope;
-    class BusyPointer;
+
+    // The window's own settings, under the program's name.
+    static inline const QString appName = QStringLiteral("Quorvantel");
+    static inline const QString settingsSection = QStringLiteral("Settings");
+    static QString leagueText(const char* key);
 
     PlayerS& table(int16_t list) const;
     ProjectionsView& view() const;
@@ -218,50 +269,35 @@ private:
     PlayerDetails& details() const;
     QString captionOnShow() const;
     void moveTier(AppEventClass& record, int delta);
-    void calcRow(int16_t list, int row);
-    void raise(const QString& name, int32_t playerId, const QString& position);
-    void revertRow(int16_t list, int row);
-    void markListSized(int16_t list);
-    void showSortMark(int16_t list, int col, bool ascending);
-    void showDrafted(const AppEventClass& record, bool drafted);
-    void withoutDrawing(const std::function<void()>& rowWork);
     void setupLists();
-    void readStripeColor();
-    FullRecalculation& recalculation();
 
     ProjectionsView* view_;
-    QString lookupFolder_;
     DetailPanes* panes_ = nullptr;
     PlayerDetails* details_ = nullptr;
     std::unique_ptr<DetailArea> detailArea_;
-    std::unique_ptr<LoadingEvents> recalcEvents_;
-    std::unique_ptr<FullRecalculation> recalculation_;
 
     std::array<grid::GridModel, 7> grids_;
     std::array<bool, 7> gridVisible_{};
     std::vector<std::unique_ptr<GridEvents>> gridEvents_;
     std::vector<ButtonState> buttons_;
-    SortBar::Labels sortLabels_;
     ProjectionsLayout::Controls layout_;
-    grid::OleColor stripeColor_ = grid::colorWhite;
 
-    std::array<ListSortState, listSlots> sortState_{};
-    std::array<bool, listSlots> listSized_{};
-    std::array<bool, listSlots> keyColsBold_{};
-    std::array<int32_t, listSlots> userOverridesCol_{};
-    std::array<int32_t, listSlots> posCol_{};
+    std::array<int32_t, ListButtons::listSlots> userOverridesCol_{};
+    std::array<int32_t, ListButtons::listSlots> posCol_{};
     int currentList_ = 0;
     int menuRow_ = 0;
     int revertList_ = -1;
-    bool unsavedEdits_ = false;
     bool loading_ = false;
     bool loadComplete_ = false;
     bool frozenState_ = false;
     bool advancedGridReady_ = false;
     bool rowChangeOff_ = false;
-    bool mlbRosteredOnly_ = false;
-    bool chkMLBRosteredVisible_ = false;
-    bool chkHideDrafted_ = true;
     QString caption_ = QStringLiteral("Projections");
     QString gamesCaption_;
+
+    ProjectionsLoader loader_;
+    ProjectionsSorting sorting_;
+    ProjectionsFilter filter_;
+    ProjectionsEditing editing_;
+    ProjectionsPrinting printing_;
 };
