@@ -141,8 +141,7 @@ private:
 // Creation and loading
 
 BBSetupPresenter::BBSetupPresenter(SetupServices services)
-    : services_(std::move(services)),
-      draftOrder_(*this),
+    : LeagueSetupPresenter(std::move(services), MaxDollarsAllowed),
       scoreRules_(std::make_unique<ScoreGridRules>(*this)),
       excludeRules_(std::make_unique<ExcludeGridRules>(*this))
 {
@@ -201,12 +200,6 @@ BBSetupPresenter::~BBSetupPresenter()
     fgExclude_.RemoveListener(excludeRules_.get());
 }
 
-void BBSetupPresenter::notify()
-{
-    if (changed_)
-        changed_();
-}
-
 const QStringList& BBSetupPresenter::LeagueTypes()
 {
     static const QStringList types = {QStringLiteral("AL/NL"), QStringLiteral("AL"), QStringLiteral("NL")};
@@ -236,13 +229,6 @@ void BBSetupPresenter::Load()
     ApplyScoringSystem();
     ResetDirty();
     loaded_ = true;
-    notify();
-}
-
-void BBSetupPresenter::Activate()
-{
-    activated_ = true;
-    settings.Refresh();
     notify();
 }
 
@@ -400,12 +386,6 @@ void BBSetupPresenter::LoadScoringGrid()
     fg_.SetRows(std::max(batting, pitching));
 }
 
-void BBSetupPresenter::ProgramSettingsChanged()
-{
-    settings.LoadDialogOptions();
-    notify();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Change state and pages
 
@@ -473,34 +453,8 @@ void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
     ShowPage(0);
 }
 
-void BBSetupPresenter::TeamRenamedEvent()
-{
-    if (!loaded_)
-        return;
-    teams_.FollowStoredNames();
-    draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
-    notify();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Field checks and team count
-
-void BBSetupPresenter::txtTeamCount_Change(const QString& text)
-{
-    txtTeamCount.text = text;
-    dirty_ = true;
-    WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
-}
-
-bool BBSetupPresenter::txtTeamCount_Validate()
-{
-    // The team grid holds at most 50 teams, so that is the box's limit too.
-    const bool refused =
-        SetupNumbers::RefuseOnLeave(txtTeamCount, QStringLiteral("# Teams"), 1, TeamSelectorPresenter::MaxTeams);
-    if (refused)
-        notify();
-    return refused;
-}
 
 bool BBSetupPresenter::txtTeamCount_LostFocus()
 {
@@ -518,16 +472,6 @@ bool BBSetupPresenter::txtTeamCount_LostFocus()
     return false;
 }
 
-void BBSetupPresenter::TeamCountChanged(int16_t count)
-{
-    txtTeamCount_Change(QString::number(count));
-    txtTeamCount.accepted = txtTeamCount.text;
-    dirtyRequiresReset_ = draftOrderChanged_ = true;
-    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
-    UpdateDraftOrderControl();
-    notify();
-}
-
 void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
 {
     // A text that is no budget yet waits for the box to be left; every keystroke asking would
@@ -536,29 +480,6 @@ void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
         teams_.SetTeamBudget(numberOr0(text));
     dirty_ = true;
     notify();
-}
-
-bool BBSetupPresenter::txtDollarsAllowed_Validate()
-{
-    const bool refused =
-        SetupNumbers::RefuseOnLeave(txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, MaxDollarsAllowed);
-    if (refused)
-        notify();
-    return refused;
-}
-
-void BBSetupPresenter::txtMinBidValue_Change(const QString& text)
-{
-    txtMinBidValue.text = text;
-    dirty_ = true;
-}
-
-bool BBSetupPresenter::txtMinBidValue_Validate()
-{
-    const bool refused = SetupNumbers::RefuseOnLeave(txtMinBidValue, QStringLiteral("Min Bid Value"), 0, 10000);
-    if (refused)
-        notify();
-    return refused;
 }
 
 void BBSetupPresenter::txtPositionElig_Change(const QString& text)
@@ -582,28 +503,6 @@ void BBSetupPresenter::txtPosition_Change(int slot, const QString& text)
     dirty_ = dirtyRequiresReset_ = true;
 }
 
-void BBSetupPresenter::txtPositionCap_Change(int slot, const QString& text)
-{
-    positions[size_t(slot)].max.text = text;
-    dirty_ = true;
-}
-
-bool BBSetupPresenter::txtPosition_Validate(int slot)
-{
-    PositionRow& row = positions[size_t(slot)];
-    const bool cancel = SetupNumbers::ValidatePositionBox(row.start, row);
-    notify();
-    return cancel;
-}
-
-bool BBSetupPresenter::txtPositionCap_Validate(int slot)
-{
-    PositionRow& row = positions[size_t(slot)];
-    const bool cancel = SetupNumbers::ValidatePositionBox(row.max, row);
-    notify();
-    return cancel;
-}
-
 QString BBSetupPresenter::MaxToolTip(int slot) const
 {
     static const QHash<QString, QString> tips = {
@@ -619,25 +518,9 @@ QString BBSetupPresenter::MaxToolTip(int slot) const
     return Converters::WrapText(tips.value(positions[size_t(slot)].max.tag), 70);
 }
 
-void BBSetupPresenter::WarnKeepersLost(const QString& what)
+bool BBSetupPresenter::keepersWarningHeld() const
 {
-    if (!activated_ || keepersWarned_ || gSwitchingLeague || !draftOrder_.HasSelectedKeepers())
-        return;
-    SetupMessage::Show(QStringLiteral("Changing ") + what +
-                           QStringLiteral(" will cause your keepers to be lost.  To prevent loosing your keepers exit "
-                                          "out of this screen without saving."),
-                       SetupMessage::OkOnly, SetupMessage::Exclamation);
-    keepersWarned_ = true;
-}
-
-void BBSetupPresenter::UpdateTeamNames()
-{
-    draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
-}
-
-void BBSetupPresenter::UpdateTeamOrder()
-{
-    draftOrder_.UpdateTeamOrder(teams_.GetFantasyTeams());
+    return gSwitchingLeague;
 }
 
 void BBSetupPresenter::UpdateDraftOrderControl()
@@ -645,15 +528,6 @@ void BBSetupPresenter::UpdateDraftOrderControl()
     if (!activated_)
         return;
     draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType.caption, draftOrderChanged_);
-}
-
-int32_t BBSetupPresenter::GetTotalPositionCount() const
-{
-    double sum = 0;
-    for (const PositionRow& row : positions)
-        if (const auto value = numberOf(row.start.text))
-            sum = rt::RoundHalfEven(sum + *value);
-    return int32_t(sum);
 }
 
 int BBSetupPresenter::slotOf(const QString& tag) const
@@ -769,11 +643,6 @@ void BBSetupPresenter::CheckPositionMaximums(int16_t& cancel)
 
 // ---------------------------------------------------------------------------------------------
 // Sliders, auction style and scoring system
-
-QString BBSetupPresenter::EavLabel() const
-{
-    return sliderEAV == 1 ? QStringLiteral("Aggressive") : sliderEAV == 2 ? QStringLiteral("Typical") : QStringLiteral("Conservative");
-}
 
 QString BBSetupPresenter::HittingLabel() const
 {
@@ -1102,23 +971,6 @@ void BBSetupPresenter::SaveLeagueParameters(db::Database& db)
         db.Execute(QStringLiteral("insert into ExcludeTeams (teamName) values (?)"), {key});
 }
 
-void BBSetupPresenter::SavePositionCounts(db::Database& db)
-{
-    const QString table = sportTable("PositionParameters");
-    for (const PositionRow& row : positions) {
-        if (row.start.tag.isEmpty())
-            continue;
-        const double start = numberOr0(row.start.text);
-        // "N/A" keeps the stored cap.
-        if (const auto max = row.max.enabled ? numberOf(row.max.text) : std::nullopt)
-            db.Execute(QStringLiteral("update ") + table + QStringLiteral(" set maxAllowed=?, maxAllowedCap=? where positionName=?"),
-                       {start, *max, row.start.tag});
-        else
-            db.Execute(QStringLiteral("update ") + table + QStringLiteral(" set maxAllowed=? where positionName=?"),
-                       {start, row.start.tag});
-    }
-}
-
 void BBSetupPresenter::SaveScoringScores(db::Database& db)
 {
     for (int row = 1; row < fg_.Rows(); ++row) {
@@ -1147,7 +999,7 @@ void BBSetupPresenter::WriteLeague(db::Database& db)
     League().SetNewNumberTeams(count);
     LeagueFormatting::Save(db, places);
     SaveLeagueParameters(db);
-    SavePositionCounts(db);
+    SavePositions(db);
     SaveScoringScores(db);
     teams_.UpdateFantasyTeams();
     UpdateDraftOrderControl();

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "draft/engine/DraftOrderPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
 #include "setup/GoalsPresenter.h"
-#include "setup/LeagueFormatting.h"
-#include "setup/ProgramSettingsPage.h"
+#include "setup/LeagueSetupPresenter.h"
 #include "setup/SetupBox.h"
 #include "setup/SetupServices.h"
-#include "setup/TeamSelectorPresenter.h"
-#include "shell/AppEventListener.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +40,7 @@ struct ChoiceButton {
 // the save that rewrites the league in one transaction, resets the draft when the change
 // invalidates it, recalculates and announces "SettingsChanged". Once loaded it follows the league
 // through the application events, hidden or shown.
-class BBSetupPresenter : public AppEventListener, public DraftOrderHost, public TeamSelectorHost {
+class BBSetupPresenter : public LeagueSetupPresenter {
 public:
     static constexpr int PageCount = 8;
     static constexpr int SlotCount = 15;
@@ -52,11 +48,6 @@ public:
 
     explicit BBSetupPresenter(SetupServices services = {});
     ~BBSetupPresenter() override;
-    BBSetupPresenter(const BBSetupPresenter&) = delete;
-    BBSetupPresenter& operator=(const BBSetupPresenter&) = delete;
-
-    // Runs after every change of the state, for the view to mirror it.
-    void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
     // The start-up: position slots and team names from their tables (a missing or damaged table
     // is named in a message and leaves its part empty), then the league into every page.
@@ -67,27 +58,11 @@ public:
     bool Dirty() const;
     bool DirtyRequiresReset() const;
     bool SupportsSave() const;
-    void SetDirty(bool dirty) { dirty_ = dirty; }
     bool DraftOrderChanged() const { return draftOrderChanged_; }
-    bool KeepersWarned() const { return keepersWarned_; }
-    // The window became the active one: marked so, and the program options other windows stored
-    // meanwhile show.
-    void Activate();
-    bool Activated() const { return activated_; }
-    bool Loaded() const { return loaded_; }
-    bool EnableSave() const { return saveEnabled_; }
-    void SetEnableSave(bool enabled) { saveEnabled_ = enabled; }
 
     // Pages and links.
-    int CurrentPage() const { return currentPage_; }
-    void ShowPage(int page);
-    void cmdNext_Click() { ShowPage(currentPage_ + 1); }
-    void cmdPrev_Click() { ShowPage(currentPage_ - 1); }
-    void cmdTop_Click() { ShowPage(0); }
+    void ShowPage(int page) override;
     bool NextEnabled() const { return currentPage_ != PageCount - 1; }
-    bool PrevEnabled() const { return currentPage_ != 0; }
-    bool TopVisible() const { return currentPage_ != 0; }
-    void JumpTabMain() { ShowPage(0); }
     void JumpTabGoals() { ShowPage(6); }
     void JumpTabDraftOptions() { ShowPage(4); }
     // A menu-page link by the name of the member it runs.
@@ -95,8 +70,6 @@ public:
     // Another league: every page shows it from the menu page; unsaved edits belonged to the old
     // league and go.
     void LeagueChangedEvent(AppEventClass& record) override;
-    // A team renamed on the board: the grids take the new name, edits of this window stay.
-    void TeamRenamedEvent() override;
 
     // Saving. SaveLeagueSettings sets cancel to 1 when it refuses, the user declines or a
     // statement fails; Save tells whether it saved.
@@ -112,9 +85,6 @@ public:
 
     // League page: positions, team count, money, system, league, points grid.
     std::array<PositionRow, SlotCount> positions;
-    int PositionCount() const { return positionCount_; }
-    SetupBox txtTeamCount;
-    SetupBox txtDollarsAllowed;
     bool fantasySelected = true;  // tbtnFantasy; tbtnRoto is the other
     bool auctionStyle = true;
     int16_t chkAdvanced = 0;
@@ -122,18 +92,10 @@ public:
     static const QStringList& LeagueTypes();
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
-    void txtTeamCount_Change(const QString& text);
-    // The leave checks of the number boxes: true when the text was refused (with a message) and
-    // the box shows its last accepted text again.
-    bool txtTeamCount_Validate();
     // Checks the count, then grows or shrinks the team grid to it; true when refused.
     bool txtTeamCount_LostFocus();
     void txtDollarsAllowed_Change(const QString& text);
-    bool txtDollarsAllowed_Validate();
     void txtPosition_Change(int slot, const QString& text);
-    void txtPositionCap_Change(int slot, const QString& text);
-    bool txtPosition_Validate(int slot);
-    bool txtPositionCap_Validate(int slot);
     QString MaxToolTip(int slot) const;
     void tbtnFantasy_Click();
     void tbtnRoto_Click();
@@ -151,9 +113,7 @@ public:
     QStringList ExcludedTeams() const override { return GetScreenExcludeTeams(); }
 
     // Auction and other settings page.
-    SetupBox txtMinBidValue;
     SetupBox txtPositionElig;
-    int sliderEAV = 2;
     int sliderHittingSplit = 65;
     int sliderPitchingSplit = 35;
     int sliderInflation = 0;
@@ -163,12 +123,9 @@ public:
     ChoiceButton btnAdpType;
     ChoiceButton cheatsheetDisplayOption;
     ChoiceButton rankDisplayOption;
-    QString EavLabel() const;
     QString HittingLabel() const;
     QString PitchingLabel() const;
     QString InflationLabel() const;
-    void txtMinBidValue_Change(const QString& text);
-    bool txtMinBidValue_Validate();
     void txtPositionElig_Change(const QString& text);
     bool txtPositionElig_Validate();
     void sliderEAV_Click(int value);
@@ -185,35 +142,25 @@ public:
     // Exclude page.
     grid::GridModel& fgExclude() { return fgExclude_; }
 
-    // Menu page and templates.
-    QString lblLeague;
-    QString btnLeagueTemplate;
-    const QStringList& TemplateNames() const { return templateNames_; }
+    // Templates.
     void ApplyLeagueTemplate(const QString& name);
 
     // Scoring goals page: batters and pitchers.
     GoalsPresenter& goalsCtl1() { return goals1_; }
     GoalsPresenter& goalsCtl2() { return goals2_; }
 
-    // Program settings page.
-    ProgramSettingsPage settings;
-    LeagueFormatting::Places places;
-    void ProgramSettingsChanged();
-
     // Members the team selector and the draft order call.
-    void TeamCountChanged(int16_t count) override;
-    void UpdateTeamNames() override;
-    void UpdateTeamOrder() override;
-    void UpdateDraftOrderControl();
-    int32_t GetTotalPositionCount() const;
-    TeamSelectorPresenter& teamSelector() { return teams_; }
-    DraftOrderPresenter& draftOrder() { return draftOrder_; }
+    void UpdateDraftOrderControl() override;
+
+protected:
+    std::span<PositionRow> positionRows() override { return positions; }
+    std::span<const PositionRow> positionRows() const override { return positions; }
+    bool keepersWarningHeld() const override;
 
 private:
     class ScoreGridRules;
     class ExcludeGridRules;
 
-    void notify();
     void ResetDirty();
     void BindPositions();
     void FillExcludeNames();
@@ -224,32 +171,16 @@ private:
     std::function<void()> UndoFailedWrite();
     void SetScoreColumnType(grid::DataType type);
     void SetDraftTypeChoice(const QString& type);
-    void WarnKeepersLost(const QString& what);
     void WriteLeague(db::Database& db);
     void SaveLeagueParameters(db::Database& db);
-    void SavePositionCounts(db::Database& db);
     void SaveScoringScores(db::Database& db);
     int slotOf(const QString& tag) const;
 
-    SetupServices services_;
-    std::function<void()> changed_;
-    TeamSelectorPresenter teams_;
-    DraftOrderPresenter draftOrder_;
     GoalsPresenter goals1_;
     GoalsPresenter goals2_;
     grid::GridModel fg_;
     grid::GridModel fgExclude_;
     std::unique_ptr<ScoreGridRules> scoreRules_;
     std::unique_ptr<ExcludeGridRules> excludeRules_;
-    QStringList templateNames_;
-    bool dirty_ = false;
-    bool dirtyRequiresReset_ = false;
-    bool draftOrderChanged_ = false;
-    bool keepersWarned_ = false;
-    bool loaded_ = false;
-    bool activated_ = false;
-    bool saveEnabled_ = true;
     bool splitGuard_ = false;
-    int positionCount_ = 0;
-    int currentPage_ = 0;
 };

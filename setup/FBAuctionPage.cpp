@@ -1,0 +1,181 @@
+#include "setup/FBAuctionPage.h"
+
+#include "common/AppDefaultsClass.h"
+#include "league/LeagueInfo.h"
+#include "platform/runtime/Convert.h"
+#include "setup/LeagueTemplates.h"
+#include "setup/LeagueValues.h"
+#include "setup/SetupNumbers.h"
+#include "setup/SetupPresenter.h"
+
+using LeagueValues::leagueNumber;
+using SetupNumbers::numberOf;
+using SetupNumbers::numberOr0;
+
+namespace {
+
+const QString auction = QStringLiteral("Auction");
+
+}  // namespace
+
+QString FBAuctionPage::BudgetFrameCaption() const
+{
+    return setup_.manualBudgetAllocation ? QStringLiteral("Budget Allocation Split (manual)")
+                                  : QStringLiteral("Budget Allocation Split (autocalc)");
+}
+
+QString FBAuctionPage::DollarFrameCaption() const
+{
+    return setup_.manualDollarAllocation ? QStringLiteral("Max Player $ Value (manual)")
+                                  : QStringLiteral("Max Player $ Value (autocalc)");
+}
+
+double FBAuctionPage::dollarsAllowedOfLeague() const
+{
+    return leagueNumber("DollarsAllowed");
+}
+
+void FBAuctionPage::RefreshMaxPlayerDollars(bool format)
+{
+    const double starters = League().TotalFBStartersCount();
+    const double dollars = dollarsAllowedOfLeague();
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        const auto ratio = numberOf(setup_.txtParameter[size_t(setup_.ratioBox_[size_t(g)])].text);
+        if (starters == 0 || !ratio)
+            continue;
+        const QString text = rt::NumberText(dollars * (*ratio * (9 / starters)));
+        if (text != setup_.dollarFields[size_t(g)].text)
+            dollarField_Change(g, text);
+    }
+    if (!format)
+        return;
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        const auto value = numberOf(setup_.dollarFields[size_t(g)].text);
+        if (!value)
+            continue;
+        const QString text = QString::number(*value, 'f', 2);
+        if (text != setup_.dollarFields[size_t(g)].text)
+            dollarField_Change(g, text);
+    }
+}
+
+void FBAuctionPage::dollarField_Change(int group, const QString& text)
+{
+    setup_.dollarFields[size_t(group)].text = text;
+    const double starters = League().TotalFBStartersCount();
+    double dollars = dollarsAllowedOfLeague();
+    const int ratioIndex = setup_.ratioBox_[size_t(group)];
+    if (const auto value = numberOf(text)) {
+        if (dollars == 0) {
+            League().SetValue(QStringLiteral("DollarsAllowed"), rt::Variant(1.0));
+            dollars = 1;
+        }
+        setup_.writeBox(ratioIndex, rt::NumberText(starters == 0 ? 0 : *value * starters / (9 * dollars)));
+    } else if (starters != 0) {
+        const double ratio = numberOr0(setup_.txtParameter[size_t(ratioIndex)].text);
+        setup_.dollarFields[size_t(group)].text = rt::NumberText(dollars * (ratio * (9 / starters)));
+    }
+    setup_.notify();
+}
+
+void FBAuctionPage::btnAlloc_Click(const QString& tag, bool up)
+{
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        if (tag != QLatin1String(SetupPresenter::groupTags[g]))
+            continue;
+        const int index = setup_.allocBox_[size_t(g)];
+        const double p = numberOr0(setup_.txtParameter[size_t(index)].text);
+        if (up && p < 100)
+            setup_.writeBox(index, rt::NumberText(p + 1));
+        else if (!up && p > 0)
+            setup_.writeBox(index, rt::NumberText(p - 1));
+    }
+    UpdateAllocationTotal();
+    setup_.notify();
+}
+
+void FBAuctionPage::UpdateAllocationTotal()
+{
+    auto p = [&](int g) { return numberOr0(setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])].text); };
+    // Three rounding points, as the shipped split values need them.
+    const double t1 = rt::RoundHalfEven(p(0)) + p(1) + p(2);
+    const double t2 = rt::RoundHalfEven(t1) + p(3) + p(4);
+    const double t3 = rt::RoundHalfEven(t2) + p(5) + p(6);
+    const QString text = rt::NumberText(t3);
+    setup_.allocTotalRed = text != QLatin1String("100");
+    setup_.lblAllocTotal = text + QLatin1Char('%');
+}
+
+QString FBAuctionPage::DefaultAutoFillColumn() const
+{
+    for (int i = 0; i < setup_.positionCount_; ++i)
+        for (const char* t : SetupPresenter::idpRows)
+            if (setup_.positions[size_t(i)].start.tag == QLatin1String(t) && numberOr0(setup_.positions[size_t(i)].start.text) > 0)
+                return QStringLiteral("idpLeagueAutoFill");
+    return QStringLiteral("nonIdpLeagueAutoFill");
+}
+
+void FBAuctionPage::AutoFillBudgetAllocation(QString& column)
+{
+    if (column.isEmpty())
+        column = DefaultAutoFillColumn();
+    const QHash<QString, QString> values = LeagueTemplates::Read(gLeagueDb, column);
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g)
+        setup_.writeBox(setup_.allocBox_[size_t(g)], values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("alloc")));
+    UpdateAllocationTotal();
+}
+
+void FBAuctionPage::AutoFillMaxPlayerDollars(QString& column)
+{
+    if (column.isEmpty())
+        column = DefaultAutoFillColumn();
+    const QHash<QString, QString> values = LeagueTemplates::Read(gLeagueDb, column);
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g)
+        setup_.writeBox(setup_.ratioBox_[size_t(g)], values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("ratio")));
+    RefreshMaxPlayerDollars(true);
+}
+
+void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
+{
+    setup_.manualBudgetAllocation = manual;
+    if (!manual) {
+        QString column;
+        AutoFillBudgetAllocation(column);
+    }
+    setup_.dirty_ = true;
+    setup_.notify();
+}
+
+void FBAuctionPage::frameDollarAllocation_Check(bool manual)
+{
+    setup_.manualDollarAllocation = manual;
+    if (!manual) {
+        QString column;
+        AutoFillMaxPlayerDollars(column);
+    }
+    setup_.dirty_ = true;
+    setup_.notify();
+}
+
+void FBAuctionPage::RefreshAuctionFields()
+{
+    if (setup_.btnDraftType != auction) {
+        if (setup_.txtDollarsAllowed.text != QLatin1String("260"))
+            txtDollarsAllowed_Change(QStringLiteral("260"));
+        setup_.teams_.SetBudgetColVisible(false);
+        setup_.teams_.SetTeamBudget(260);
+    } else {
+        setup_.teams_.SetBudgetColVisible(true);
+    }
+    RefreshMaxPlayerDollars(true);
+}
+
+void FBAuctionPage::txtDollarsAllowed_Change(const QString& text)
+{
+    // A text that is no budget yet waits for the box to be left; every keystroke asking would
+    // stack messages.
+    if (SetupNumbers::TakeText(setup_.txtDollarsAllowed, text, 1, SetupPresenter::MaxDollarsAllowed))
+        setup_.teams_.SetTeamBudget(numberOr0(setup_.txtDollarsAllowed.text));
+    setup_.dirty_ = setup_.dirtyRequiresReset_ = true;
+    setup_.notify();
+}

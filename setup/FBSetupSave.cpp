@@ -1,0 +1,303 @@
+#include "setup/FBSetupSave.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/DataCheck.h"
+#include "draft/DraftModule.h"
+#include "league/LeagueInfo.h"
+#include "mockdraft/MockDraftSettings.h"
+#include "online/link/Comm.h"
+#include "platform/runtime/Convert.h"
+#include "players/ScoringParamterList.h"
+#include "players/advScoringParameterList.h"
+#include "setup/LeagueFormatting.h"
+#include "setup/LeagueValues.h"
+#include "setup/ScoringBoxes.h"
+#include "setup/SetupMessage.h"
+#include "setup/SetupNumbers.h"
+#include "setup/SetupPresenter.h"
+#include "setup/SetupSaveRunner.h"
+#include "shell/ProjectionsWindow.h"
+
+using LeagueValues::sportTable;
+using LeagueValues::leagueText;
+using LeagueValues::leagueNumber;
+using SetupNumbers::numberOf;
+using SetupNumbers::numberOr0;
+
+namespace {
+
+const QString crLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+void FBSetupSave::CheckMaxCoverage(int16_t& cancel)
+{
+    if (DataCheck::IsInvalidNumber(setup_.txtMinBidValue.text, 0, 10000)) {
+        setup_.ShowPage(4);
+        cancel = 1;
+    }
+    double starters = 0;
+    double reserves = 0;
+    double maxTotal = 0;
+    for (int i = 0; i < setup_.positionCount_; ++i) {
+        const PositionRow& row = setup_.positions[size_t(i)];
+        const QString& tag = row.start.tag;
+        const double s = numberOr0(row.start.text);
+        if (DraftModule::IsReserveSlot(tag))
+            reserves = rt::RoundHalfEven(reserves + s);
+        else
+            starters = rt::RoundHalfEven(starters + s);
+        if (!DraftModule::IsReserveSlot(tag) && !tag.startsWith(QLatin1String("UF")) && row.max.enabled)
+            if (const auto max = numberOf(row.max.text))
+                maxTotal += rt::RoundHalfEven(*max);
+    }
+    if (maxTotal - starters - reserves < 0) {
+        cancel = 1;
+        setup_.ShowPage(1);
+        SetupMessage::Show(QStringLiteral("MAX values not high enough to cover Starters, Flex players and reserves") +
+                               crLf + crLf + QStringLiteral("Add ") + rt::NumberText(starters + reserves - maxTotal) +
+                               QStringLiteral(" to MAX"),
+                           SetupMessage::OkOnly, SetupMessage::Question);
+    }
+}
+
+QString FBSetupSave::FirstInvalidValue()
+{
+    struct Check {
+        const QString* text;
+        double low;
+        double high;
+        int page;
+        QString caption;
+    };
+    std::vector<Check> checks;
+    checks.push_back({&setup_.txtTeamCount.text, 1, setup_.MaxTeamCount, 1, QStringLiteral("# Teams")});
+    for (int i = 0; i < setup_.positionCount_; ++i)
+        if (!setup_.positions[size_t(i)].start.tag.isEmpty())
+            checks.push_back({&setup_.positions[size_t(i)].start.text, 0, 1000, 1,
+                              setup_.positions[size_t(i)].label.isEmpty() ? setup_.positions[size_t(i)].start.tag
+                                                                   : setup_.positions[size_t(i)].label});
+    checks.push_back({&setup_.txtDollarsAllowed.text, 1, setup_.MaxDollarsAllowed, 4, QStringLiteral("Dollars Allowed")});
+    checks.push_back({&setup_.txtMinBidValue.text, 0, 10000, 4, QStringLiteral("Min Bid Value")});
+    for (const ScoringBox& box : ScoringBoxes())
+        checks.push_back({&setup_.txtParameter[size_t(box.index)].text, -1e9, 1e9,
+                          box.page == ScoringPage::Auction ? 4 : 1, box.caption.isEmpty() ? box.field : box.caption});
+    const char* const placeCaptions[] = {"Cheatsheet decimal places", "Projections decimal places",
+                                         "Reports decimal places"};
+    for (int k = 0; k < 3; ++k)
+        checks.push_back({&setup_.places[size_t(k)], 0, 4, 5, QLatin1String(placeCaptions[k])});
+    for (const Check& check : checks) {
+        const auto value = numberOf(*check.text);
+        if (!value || *value < check.low || *value > check.high) {
+            setup_.ShowPage(check.page);
+            return check.caption + QStringLiteral(": This value must be a number");
+        }
+    }
+    return {};
+}
+
+void FBSetupSave::SaveLeagueParameters(db::Database& db)
+{
+    const int eav = setup_.sliderEAV >= 1 && setup_.sliderEAV <= 3 ? setup_.sliderEAV : 2;
+    db.Execute(QStringLiteral("update ") + sportTable("LeagueParameters") +
+                   QStringLiteral(" set teamCount=?, dollarsAllowed=?, minBidValue=?, copyRushingSettings=?, "
+                                  "copyReceivingSettings=?, fantasySystem='fantasy', inflation=?, eavOption=?, "
+                                  "cheatsheetDisplayOption=?, rankDisplayOption=?, adpType=?, flexDefinition=?, "
+                                  "flexDefinition2=?, flexDefinition3=?, draftType=?, manualBudgetAllocation=?, "
+                                  "manualDollarAllocation=?, usesSpecialTeams=?, usesCombinations=?, excludeWeek17=?, "
+                                  "useFP=-1, autoInflation=?"),
+               {int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text))), numberOr0(setup_.txtDollarsAllowed.text),
+                numberOr0(setup_.txtMinBidValue.text), int32_t(setup_.chkUseRushingRB), int32_t(setup_.chkUseReceivingWR),
+                setup_.sliderInflation / 100.0, int32_t(eav), setup_.cheatsheetDisplayOption, setup_.rankDisplayOption, setup_.btnAdpType,
+                setup_.flexDefinition[0], setup_.flexDefinition[1], setup_.flexDefinition[2], setup_.btnDraftType,
+                int32_t(setup_.manualBudgetAllocation ? -1 : 0), int32_t(setup_.manualDollarAllocation ? -1 : 0),
+                int32_t(setup_.chkSpecialTeams == 1 ? 1 : 0), int32_t(setup_.chkCombination == 1 ? 1 : 0),
+                int32_t(setup_.chkExcludeWeek17 == 1 ? 1 : 0), int32_t(setup_.chkAutoInflation)});
+}
+
+void FBSetupSave::SaveScoring()
+{
+    for (SetupBox& box : setup_.txtParameter) {
+        struct BoxControl : DBTable::Control {
+            const SetupBox& b;
+            explicit BoxControl(const SetupBox& box) : b(box) {}
+            bool IsTextBox() const override { return true; }
+            QString Tag() const override { return b.tag; }
+            QString Text() const override { return b.text; }
+            void SetText(const QString&) override {}
+        } control(box);
+        try {
+            ScoringList().SetValueFromControl(control);
+        } catch (const std::exception&) {
+            // A field the scoring list lacks is not written.
+        }
+    }
+    ScoringList().Save();
+}
+
+void FBSetupSave::SaveAdvancedScoring()
+{
+    advScoringParameterList& rules = AdvScoringList();
+    rules.clearParameterList();
+    for (auto& grid : setup_.rangeGrids_)
+        grid->Read(rules);
+    rules.Save();
+}
+
+bool FBSetupSave::SaveFromScreen()
+{
+    return saveFromScreen(false);
+}
+
+bool FBSetupSave::saveFromScreen(bool clearRosters)
+{
+    const QString invalid = FirstInvalidValue();
+    if (!invalid.isEmpty()) {
+        SetupMessage::Show(invalid, SetupMessage::OkOnly, SetupMessage::Exclamation);
+        setup_.notify();
+        return false;
+    }
+    // A save never writes back a copy read before another window's change: it reads again what
+    // the user did not change here (the team names now, the program options in settings.Save), and
+    // a league switch reloads every page.
+    setup_.teams_.FollowStoredNames();
+    setup_.teams_.InitFantasyTeamsByCount(int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text))),
+                                   numberOr0(setup_.txtDollarsAllowed.text));
+    setup_.UpdateDraftOrderControl();
+    setup_.chkUseRushingRB_Click(setup_.chkUseRushingRB);
+    setup_.chkUseReceivingWR_Click(setup_.chkUseReceivingWR);
+    const bool teamsDirty = setup_.teams_.Dirty();
+    const bool written = SetupSaveRunner::WriteLeague(
+        [this](db::Database& db) {
+            LeagueFormatting::Save(db, setup_.places);
+            League().SetNewNumberTeams(int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text))));
+            SaveLeagueParameters(db);
+            setup_.SavePositions(db);
+            SaveScoring();
+            SaveAdvancedScoring();
+            setup_.teams_.UpdateFantasyTeams();
+            setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType);
+        },
+        clearRosters,
+        [this, teamsDirty] {
+            // Every table is as before: the memory follows them again, the edits stay on screen.
+            setup_.teams_.ForgetNewIds(setup_.teams_.RowsGivenNewIds());
+            if (teamsDirty)
+                setup_.teams_.MarkChanged();
+            League().reload();
+            ScoringList().reload();
+            AdvScoringList().load(leagueText("fantasySystem"));
+        });
+    if (!written) {
+        setup_.notify();
+        return false;
+    }
+    setup_.settings.Save();
+    League().reload();
+    setup_.ReloadFromObjects();
+    return true;
+}
+
+void FBSetupSave::SaveWithChecks(int16_t& cancel)
+{
+    if (Comm::IsDraftInProgress() && Comm::IsLinkRunning()) {
+        SetupMessage::Show(QStringLiteral("Your draft is currently in progress.  Please exit the Yahoo Link before "
+                                          "saving.") +
+                               crLf + QStringLiteral("After saving changes, you can reestablish the link"),
+                           SetupMessage::OkOnly, SetupMessage::Question);
+        cancel = 1;
+        return;
+    }
+    setup_.UpdateAllocationTotal();
+    if (setup_.lblAllocTotal != QLatin1String("100") && setup_.lblAllocTotal != QLatin1String("100%")) {
+        SetupMessage::Show(QStringLiteral("Cant save because Budget Allocation Splits don't add up to 100% in Advanced tab"),
+                           SetupMessage::OkOnly, SetupMessage::Exclamation);
+        cancel = 1;
+        return;
+    }
+    CheckMaxCoverage(cancel);
+    if (cancel == 1)
+        return;
+    const QString invalid = FirstInvalidValue();
+    if (!invalid.isEmpty()) {
+        SetupMessage::Show(invalid, SetupMessage::OkOnly, SetupMessage::Exclamation);
+        cancel = 1;
+        setup_.notify();
+        return;
+    }
+    if (gProjections) {
+        bool stop = false;
+        gProjections->CheckSaveChanges(stop);
+        if (stop) {
+            cancel = 1;
+            return;
+        }
+    }
+    const bool reset = setup_.DirtyRequiresReset();
+    if (!SetupSaveRunner::ConfirmReset(reset, setup_.keepersWarned_)) {
+        cancel = 1;
+        return;
+    }
+    SetupSaveRunner::CloseBoardForReset(reset, setup_.services_);
+    if (setup_.services_.unloadWeeklyWindows)
+        setup_.services_.unloadWeeklyWindows();
+    if (setup_.services_.pumpEvents)
+        setup_.services_.pumpEvents();
+    if (gProjections)
+        gProjections->Freeze();
+    if (!saveFromScreen(reset)) {
+        if (gProjections)
+            gProjections->UnFreeze();
+        cancel = 1;
+        return;
+    }
+    SetupSaveRunner::ResetAndRecalc(reset, &setup_, setup_.services_);
+    MockDraftSettings::SavePickCount(
+        AppDefaults().leagueName(),
+        MockDraftSettings::DefaultPickCount(League().TotalStartersCount(), int32_t(leagueNumber("NumberTeams"))));
+    if (gProjections)
+        gProjections->UnFreeze();
+    SetupSaveRunner::AnnounceSettingsChanged(&setup_);
+    setup_.ResetDirty();
+    setup_.notify();
+}
+
+void FBSetupSave::Save()
+{
+    int16_t cancel = 0;
+    SaveWithChecks(cancel);
+}
+
+bool FBSetupSave::QueryUnload()
+{
+    int16_t cancel = 0;
+    CheckMaxCoverage(cancel);
+    if (cancel == 1)
+        return false;
+    if (setup_.Dirty()) {
+        const int16_t answer = SetupMessage::Show(QStringLiteral("Would you like to save changes to Setup?"),
+                                                  SetupMessage::YesNoCancel, SetupMessage::Question);
+        if (answer == SetupMessage::Cancel || answer == 0)
+            return false;
+        if (answer == SetupMessage::Yes)
+            Save();
+        else
+            setup_.ReloadFromObjects();
+    }
+    setup_.ShowPage(0);
+    return true;
+}
+
+bool FBSetupSave::cmdOk_Click()
+{
+    if (setup_.services_.pumpEvents)
+        setup_.services_.pumpEvents();
+    if (setup_.Dirty()) {
+        int16_t cancel = 0;
+        SaveWithChecks(cancel);
+        if (cancel == 1)
+            return false;
+    }
+    setup_.ShowPage(0);
+    return true;
+}

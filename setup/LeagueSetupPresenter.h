@@ -1,0 +1,123 @@
+#pragma once
+
+#include "draft/engine/DraftOrderPresenter.h"
+#include "platform/database/Database.h"
+#include "setup/LeagueFormatting.h"
+#include "setup/ProgramSettingsPage.h"
+#include "setup/SetupBox.h"
+#include "setup/SetupServices.h"
+#include "setup/TeamSelectorPresenter.h"
+#include "shell/AppEventListener.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+// What the league setup windows of both editions share: the teams and the draft order, the team
+// count, the money and roster boxes with their leave checks, the change flags, the menu page, the
+// templates' names and the program settings page. Each edition's presenter adds its own pages
+// and its save.
+class LeagueSetupPresenter : public AppEventListener, public DraftOrderHost, public TeamSelectorHost {
+public:
+    // maxDollarsAllowed is the largest budget the edition's Dollars Allowed box takes.
+    LeagueSetupPresenter(SetupServices services, double maxDollarsAllowed);
+    ~LeagueSetupPresenter() override;
+    LeagueSetupPresenter(const LeagueSetupPresenter&) = delete;
+    LeagueSetupPresenter& operator=(const LeagueSetupPresenter&) = delete;
+
+    // Runs after every change of the state, for the view to mirror it.
+    void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
+
+    // Change state.
+    void SetDirty(bool dirty) { dirty_ = dirty; }
+    bool KeepersWarned() const { return keepersWarned_; }
+    // The window became the active one: marked so, and the program options other windows stored
+    // meanwhile show.
+    void Activate();
+    bool Activated() const { return activated_; }
+    bool Loaded() const { return loaded_; }
+    bool EnableSave() const { return saveEnabled_; }
+    void SetEnableSave(bool enabled) { saveEnabled_ = enabled; }
+
+    // Pages.
+    int CurrentPage() const { return currentPage_; }
+    virtual void ShowPage(int page) = 0;
+    void cmdNext_Click() { ShowPage(currentPage_ + 1); }
+    void cmdPrev_Click() { ShowPage(currentPage_ - 1); }
+    void cmdTop_Click() { ShowPage(0); }
+    bool PrevEnabled() const { return currentPage_ != 0; }
+    bool TopVisible() const { return currentPage_ != 0; }
+    void JumpTabMain() { ShowPage(0); }
+
+    // Team count, money and roster positions.
+    SetupBox txtTeamCount;
+    SetupBox txtDollarsAllowed;
+    SetupBox txtMinBidValue;
+    int PositionCount() const { return positionCount_; }
+    void txtTeamCount_Change(const QString& text);
+    // The leave checks of the number boxes: true when the text was refused (with a message) and
+    // the box shows its last accepted text again.
+    bool txtTeamCount_Validate();
+    bool txtDollarsAllowed_Validate();
+    void txtMinBidValue_Change(const QString& text);
+    bool txtMinBidValue_Validate();
+    void txtPositionCap_Change(int slot, const QString& text);
+    bool txtPosition_Validate(int slot);
+    bool txtPositionCap_Validate(int slot);
+    int32_t GetTotalPositionCount() const;
+    void WarnKeepersLost(const QString& what);
+
+    // Members the team selector and the draft order call.
+    void TeamCountChanged(int16_t count) override;
+    void UpdateTeamNames() override;
+    void UpdateTeamOrder() override;
+    virtual void UpdateDraftOrderControl() = 0;
+    // A team renamed on the board: the grids take the new name, edits of this window stay.
+    void TeamRenamedEvent() override;
+    TeamSelectorPresenter& teamSelector() { return teams_; }
+    DraftOrderPresenter& draftOrder() { return draftOrder_; }
+
+    // Options.
+    int sliderEAV = 2;
+    QString EavLabel() const;
+
+    // Menu page and templates.
+    QString lblLeague;
+    QString btnLeagueTemplate;
+    const QStringList& TemplateNames() const { return templateNames_; }
+
+    // Program settings page and formatting.
+    ProgramSettingsPage settings;
+    LeagueFormatting::Places places;
+    // The settings dialog stored its options: the page takes them without marking a change.
+    void ProgramSettingsChanged();
+
+protected:
+    // The edition's roster rows, the first PositionCount() of them bound to positions.
+    virtual std::span<PositionRow> positionRows() = 0;
+    virtual std::span<const PositionRow> positionRows() const = 0;
+    // While true, a change that drops the keepers goes without the warning.
+    virtual bool keepersWarningHeld() const = 0;
+    void notify();
+    // The Start and Max of every bound position; "N/A" and other non-numbers keep the stored cap.
+    void SavePositions(db::Database& db);
+
+    SetupServices services_;
+    std::function<void()> changed_;
+    TeamSelectorPresenter teams_;
+    DraftOrderPresenter draftOrder_;
+    QStringList templateNames_;
+    double maxDollarsAllowed_;
+    bool dirty_ = false;
+    bool dirtyRequiresReset_ = false;
+    bool draftOrderChanged_ = false;
+    bool keepersWarned_ = false;
+    bool loaded_ = false;
+    bool activated_ = false;
+    bool saveEnabled_ = true;
+    int positionCount_ = 0;
+    int currentPage_ = 0;
+};
