@@ -2,16 +2,13 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/DataCheck.h"
-#include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "draft/DraftModule.h"
-#include "draft/engine/RosterBoardWindow.h"
 #include "draft/league/DraftModule.h"
 #include "gridui/EavOption.h"
 #include "league/Converters.h"
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
-#include "platform/runtime/DateTime.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "players/ScoringParameter.h"
@@ -22,9 +19,7 @@
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
 #include "setup/SetupPresenter.h"
-#include "setup/SetupSaveRunner.h"
 #include "shell/MainModule.h"
-#include "shell/ProjectionsWindow.h"
 #include "valuation/engine/InflationModule.h"
 
 #include <cmath>
@@ -39,7 +34,6 @@ using SetupNumbers::numberOr0;
 
 namespace {
 
-const QString crLf = QStringLiteral("\r\n");
 const QString serpentine = QStringLiteral("Serpentine");
 const QString auction = QStringLiteral("Auction");
 const QString expectedAuctionValue = QStringLiteral("Expected Auction Value");
@@ -47,8 +41,6 @@ const QString adjustedInflationValue = QStringLiteral("Adjusted Inflation Value"
 const QString fantasyPoints = QStringLiteral("Fantasy Points");
 const QString rotoScoringValue = QStringLiteral("Roto Scoring Value");
 const QString adpChoice = QStringLiteral("ADP - (Not our Ranking!)");
-
-enum ScoreCol { colBatting = 0, colBattingValue, colPitching, colPitchingValue };
 
 std::vector<ChoiceEntry> entriesOf(const QStringList& texts)
 {
@@ -65,31 +57,6 @@ bool cellTrue(const grid::GridModel& grid, int row, int col)
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-// Choice buttons
-
-void ChoiceButton::Choose(const QString& text)
-{
-    for (ChoiceEntry& entry : entries)
-        entry.checked = entry.text == text;
-    caption = text;
-}
-
-void ChoiceButton::SetAvailable(const QString& text, bool available)
-{
-    for (ChoiceEntry& entry : entries)
-        if (entry.text == text)
-            entry.available = available;
-}
-
-bool ChoiceButton::Available(const QString& text) const
-{
-    for (const ChoiceEntry& entry : entries)
-        if (entry.text == text)
-            return entry.available;
-    return false;
-}
 
 // ---------------------------------------------------------------------------------------------
 // Grid edit rules
@@ -540,162 +507,7 @@ int BBSetupPresenter::slotOf(const QString& tag) const
 }
 
 // ---------------------------------------------------------------------------------------------
-// Position maximums
-
-void BBSetupPresenter::CheckPositionMaximums(int16_t& cancel)
-{
-    if (DataCheck::IsInvalidNumber(txtMinBidValue.text, 0, 10000)) {
-        ShowPage(4);
-        cancel = 1;
-    }
-    if (!Edition::IsBaseball())
-        return;
-    // A Start, or a Max the correction changes, that is no number stops the save with the
-    // number message rather than being counted as 0.
-    for (int i = 0; i < positionCount_; ++i) {
-        const PositionRow& row = positions[size_t(i)];
-        const bool correctedMax = QStringList{"OF", "P", "1B", "2B"}.contains(row.max.tag) && row.max.enabled;
-        if ((!row.start.tag.isEmpty() && !numberOf(row.start.text)) || (correctedMax && !numberOf(row.max.text))) {
-            SetupMessage::Show(QStringLiteral("This value must be a number"), SetupMessage::OkOnly, SetupMessage::Exclamation);
-            ShowPage(1);
-            cancel = 1;
-            return;
-        }
-    }
-    auto whole = [](const SetupBox& box) { return rt::RoundHalfEven(numberOr0(box.text)); };
-    auto startOf = [&](const char* tag) {
-        const int slot = slotOf(QLatin1String(tag));
-        return slot < 0 ? 0.0 : whole(positions[size_t(slot)].start);
-    };
-    auto maxOf = [&](const char* tag) -> std::optional<double> {
-        const int slot = slotOf(QLatin1String(tag));
-        if (slot < 0 || !numberOf(positions[size_t(slot)].max.text))
-            return std::nullopt;
-        return whole(positions[size_t(slot)].max);
-    };
-    double reserves = 0;
-    double starters = 0;
-    double maxTotal = 0;
-    for (const PositionRow& row : positions) {
-        const QString& tag = row.max.tag;
-        if (tag.isEmpty())
-            continue;
-        if (DraftModule::IsReserveSlot(tag))
-            reserves = rt::RoundHalfEven(reserves + whole(row.start));
-        else
-            starters = rt::RoundHalfEven(starters + whole(row.start));
-        if (DraftModule::IsStarterSlot(tag) && numberOf(row.max.text))
-            maxTotal += whole(row.max);
-    }
-    auto shortfall = [&](const char* a, const char* b, const char* combined) {
-        const auto maxA = maxOf(a);
-        const auto maxB = maxOf(b);
-        const double need = (maxA ? startOf(a) : 0) + (maxB ? startOf(b) : 0) + startOf(combined);
-        const double room = maxA.value_or(0) + maxB.value_or(0);
-        return std::max(0.0, need - room);
-    };
-    const double c = shortfall("1B", "3B", "CN");
-    const double d = shortfall("SS", "2B", "MI");
-    const double l = maxTotal < starters + c + d ? starters - c - d - maxTotal : 0;
-    QStringList groups;
-    if (c >= 1)
-        groups << QStringLiteral("CN");
-    if (l >= 1)
-        groups << QStringLiteral("Starters");
-    if (d >= 1)
-        groups << QStringLiteral("MI");
-    if (reserves > 0 && maxTotal + c + d + l - starters < reserves)
-        groups << QStringLiteral("Reserve");
-    if (groups.isEmpty())
-        return;
-    cancel = 1;
-    ShowPage(1);
-    const QString message =
-        QStringLiteral("The values for MAX in your setup do not cover the number of players needed for the following "
-                       "position") +
-        (groups.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(": ") + groups.join(QStringLiteral(", ")) +
-        crLf + QStringLiteral("Click 'Yes' to correct the problem");
-    if (SetupMessage::Show(message, SetupMessage::YesNo, SetupMessage::Question) != SetupMessage::Yes)
-        return;
-    const double o = reserves + starters - maxTotal - c - d;
-    const double h = rt::RoundHalfEven(o / 2);
-    double a = h;
-    double b = h;
-    auto slotOr0 = [&](const char* tag) { return std::max(slotOf(QLatin1String(tag)), 0); };
-    if (a + b < o)
-        a += 1;
-    else if (a + b > o) {
-        if (numberOr0(positions[size_t(slotOr0("OF"))].max.text) > 0)
-            a -= 1;
-        else if (numberOr0(positions[size_t(slotOr0("P"))].max.text) > 0)
-            b -= 1;
-    }
-    auto grow = [&](const char* tag, double by) {
-        SetupBox& box = positions[size_t(slotOr0(tag))].max;
-        txtPositionCap_Change(slotOr0(tag), rt::NumberText(rt::RoundHalfEven(numberOr0(box.text) + by)));
-    };
-    grow("OF", a);
-    grow("P", b);
-    grow("1B", c);
-    grow("2B", d);
-    notify();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Sliders, auction style and scoring system
-
-QString BBSetupPresenter::HittingLabel() const
-{
-    return QStringLiteral("Hitting (%1%):").arg(sliderHittingSplit);
-}
-
-QString BBSetupPresenter::PitchingLabel() const
-{
-    return QStringLiteral("Pitching (%1%):").arg(sliderPitchingSplit);
-}
-
-QString BBSetupPresenter::InflationLabel() const
-{
-    return QStringLiteral("Inflation (%1%):").arg(sliderInflation);
-}
-
-void BBSetupPresenter::sliderEAV_Click(int value)
-{
-    sliderEAV = std::clamp(value, 1, 3);
-    dirty_ = true;
-    notify();
-}
-
-void BBSetupPresenter::sliderHittingSplit_Change(int value)
-{
-    if (splitGuard_)
-        return;
-    splitGuard_ = true;
-    sliderHittingSplit = std::clamp(value, 0, 100);
-    sliderPitchingSplit = 100 - sliderHittingSplit;
-    splitGuard_ = false;
-    dirty_ = true;
-    notify();
-}
-
-void BBSetupPresenter::sliderPitchingSplit_Change(int value)
-{
-    if (splitGuard_)
-        return;
-    splitGuard_ = true;
-    sliderPitchingSplit = std::clamp(value, 0, 100);
-    sliderHittingSplit = 100 - sliderPitchingSplit;
-    splitGuard_ = false;
-    dirty_ = true;
-    notify();
-}
-
-void BBSetupPresenter::sliderInflation_Scroll(int value)
-{
-    sliderInflation = value;
-    dirty_ = true;
-    notify();
-}
+// Auction style, scoring system and draft type
 
 QString BBSetupPresenter::PointsFrameCaption() const
 {
@@ -807,62 +619,10 @@ void BBSetupPresenter::cmbLeague_LostFocus()
         dirtyRequiresReset_ = true;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Options
-
 void BBSetupPresenter::SetDraftTypeChoice(const QString& type)
 {
     btnDraftType.Choose(type);
     draftOrderChanged_ = true;
-}
-
-void BBSetupPresenter::ChooseDraftType(const QString& type)
-{
-    const bool wasAuction = btnDraftType.caption == auction;
-    if ((btnDraftType.caption == serpentine) != (type == serpentine)) {
-        WarnKeepersLost(QStringLiteral("this setting"));
-        draftOrderChanged_ = true;
-    }
-    SetDraftTypeChoice(type);
-    ApplyScoringSystem();
-    UpdateDraftOrderControl();
-    dirty_ = true;
-    // A pick of the same style, or between two styles that draft alike, keeps the draft.
-    if (wasAuction != (type == auction) || draftOrderChanged_)
-        dirtyRequiresReset_ = true;
-    notify();
-}
-
-void BBSetupPresenter::ChooseAdpType(const QString& vendor)
-{
-    btnAdpType.Choose(vendor);
-    dirty_ = true;
-    notify();
-}
-
-void BBSetupPresenter::ChooseCheatsheetDisplay(const QString& option)
-{
-    cheatsheetDisplayOption.Choose(option);
-    dirty_ = true;
-    notify();
-}
-
-void BBSetupPresenter::ChooseRankDisplay(const QString& option)
-{
-    rankDisplayOption.Choose(option);
-    dirty_ = true;
-    notify();
-}
-
-void BBSetupPresenter::btnResetDefaults_Click()
-{
-    chkAutoInflation = 0;
-    sliderInflation = 0;
-    sliderHittingSplit_Change(65);
-    txtPositionElig_Change(QStringLiteral("20"));
-    txtMinBidValue_Change(QStringLiteral("1"));
-    dirty_ = dirtyRequiresReset_ = true;
-    sliderEAV_Click(2);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -934,186 +694,4 @@ std::unique_ptr<ScoringParamterList> BBSetupPresenter::GetScreenScoringList() co
                 list->Add(copy);
             }
     return list;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Saving
-
-void BBSetupPresenter::SaveLeagueParameters(db::Database& db)
-{
-    const int32_t eav = GuiUtility::ValidEavOption(int16_t(sliderEAV));
-    db.Execute(QStringLiteral("update ") + sportTable("LeagueParameters") +
-                   QStringLiteral(" set teamCount=?, dollarsAllowed=?, minBidValue=?, positionEligibility=?, "
-                                  "pitchingSplit=?, hittingSplit=?, leagueType=?, fantasySystem=?, useFP=?, "
-                                  "eavOption=?, cheatsheetDisplayOption=?, rankDisplayOption=?, adpType=?, draftType=?, "
-                                  "rotoAdvanced=?, autoInflation=?"),
-               {numberOr0(txtTeamCount.text), numberOr0(txtDollarsAllowed.text), numberOr0(txtMinBidValue.text),
-                numberOr0(txtPositionElig.text), sliderPitchingSplit / 100.0, sliderHittingSplit / 100.0, cmbLeague,
-                fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto"), chkUseFp == 1, eav,
-                cheatsheetDisplayOption.caption, rankDisplayOption.caption, btnAdpType.caption, btnDraftType.caption,
-                chkAdvanced == 1, int32_t(chkAutoInflation)});
-    if (cmbLeague != QLatin1String("AL/NL"))
-        for (const char* placeholder : {"D/A", "N/A"})
-            db.Execute(QStringLiteral("update ") + sportTable("Teams") + QStringLiteral(" set league=? where teamName=?"),
-                       {cmbLeague, QString::fromLatin1(placeholder)});
-    League().ResetExcludeTeams();
-    kv::FastDicPtr excluded = League().excludeTeams();
-    QStringList keys;
-    for (const QString& team : GetScreenExcludeTeams()) {
-        const QString key = team.toUpper();
-        if (!keys.contains(key))
-            keys << key;
-        if (excluded && !excluded.Exists(key))
-            excluded.Add(key, rt::Variant(key));
-    }
-    db.Execute(QStringLiteral("delete from ExcludeTeams"));
-    for (const QString& key : keys)
-        db.Execute(QStringLiteral("insert into ExcludeTeams (teamName) values (?)"), {key});
-}
-
-void BBSetupPresenter::SaveScoringScores(db::Database& db)
-{
-    for (int row = 1; row < fg_.Rows(); ++row) {
-        for (int col : {colBattingValue, colPitchingValue}) {
-            const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>();
-            if (!parameter)
-                continue;
-            const double typed = numberOr0(fg_.TextMatrix(row, col));
-            const double value = fg_.ColDataType(col) == grid::DataType::Boolean ? (typed != 0 ? 1 : 0) : typed;
-            if (value != parameter->score())
-                db.Execute(QStringLiteral("update ") + sportTable("ScoringParameters") +
-                               QStringLiteral(" set score=? where scoringParameterId=?"),
-                           {value, int32_t(parameter->scoringParameterId())});
-        }
-    }
-}
-
-void BBSetupPresenter::WriteLeague(db::Database& db)
-{
-    // A save never writes back a copy read before another window's change: it reads again what
-    // the user did not change here (the team names now, the program options in settings.Save), and
-    // a league switch reloads every page.
-    teams_.FollowStoredNames();
-    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
-    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
-    League().SetNewNumberTeams(count);
-    LeagueFormatting::Save(db, places);
-    SaveLeagueParameters(db);
-    SavePositions(db);
-    SaveScoringScores(db);
-    teams_.UpdateFantasyTeams();
-    UpdateDraftOrderControl();
-    draftOrder_.UpdateDraftOrder(teams_.GetFantasyTeams(), btnDraftType.caption);
-    goals1_.UpdateGoals(db);
-    goals2_.UpdateGoals(db);
-}
-
-std::function<void()> BBSetupPresenter::UndoFailedWrite()
-{
-    return [this, teams = teams_.Dirty(), batters = goals1_.Dirty(), pitchers = goals2_.Dirty()] {
-        teams_.ForgetNewIds(teams_.RowsGivenNewIds());
-        if (teams)
-            teams_.MarkChanged();
-        if (batters)
-            goals1_.MarkChanged();
-        if (pitchers)
-            goals2_.MarkChanged();
-    };
-}
-
-bool BBSetupPresenter::SaveFromScreen()
-{
-    return SetupSaveRunner::WriteLeague([this](db::Database& db) { WriteLeague(db); }, false, UndoFailedWrite()) &&
-           (settings.Save(), League().reload(), ScoringList().reload(), ReloadFromObjects(), true);
-}
-
-void BBSetupPresenter::SaveLeagueSettings(int16_t& cancel)
-{
-    CheckPositionMaximums(cancel);
-    if (gProjections) {
-        bool stop = false;
-        gProjections->CheckSaveChanges(stop);
-    }
-    if (cancel == 1)
-        return;
-    const bool reset = DirtyRequiresReset();
-    if (!SetupSaveRunner::ConfirmReset(reset, keepersWarned_)) {
-        cancel = 1;
-        return;
-    }
-    SetupSaveRunner::CloseBoardForReset(reset, services_);
-    if (gProjections)
-        gProjections->Freeze();
-    const std::function<void()> undo = UndoFailedWrite();
-    const bool written = SetupSaveRunner::WriteLeague(
-        [this](db::Database& db) {
-            WriteLeague(db);
-            db.Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action in ('7 Day', '30 Day', "
-                                      "'YTD', 'Preseason')"),
-                       {rt::DateSerial(1990, 1, 1)});
-        },
-        reset,
-        [undo] {
-            undo();
-            League().reload();
-            ScoringList().reload();
-        });
-    if (!written) {
-        if (gProjections)
-            gProjections->UnFreeze();
-        cancel = 1;
-        notify();
-        return;
-    }
-    // Program settings go after the commit, so a failed save changes none.
-    settings.Save();
-    League().reload();
-    ScoringList().reload();
-    SetupSaveRunner::ResetAndRecalc(reset, this, services_, [reset] {
-        if (!reset)
-            InflationModule::CalcInflation(RosterBoard::Grid());
-        if (gProjections)
-            gProjections->ResetSortColPositions();
-    });
-    SetupSaveRunner::AnnounceSettingsChanged(this);
-    if (gProjections) {
-        gProjections->DisplayLastPlayer();
-        gProjections->UnFreeze();
-    }
-    ReloadFromObjects();
-}
-
-bool BBSetupPresenter::Save()
-{
-    int16_t cancel = 0;
-    SaveLeagueSettings(cancel);
-    return cancel == 0;
-}
-
-bool BBSetupPresenter::cmdOk_Click()
-{
-    if (services_.pumpEvents)
-        services_.pumpEvents();
-    if (Dirty() && !Save())
-        return false;
-    ShowPage(0);
-    return true;
-}
-
-bool BBSetupPresenter::QueryUnload()
-{
-    int16_t cancel = 0;
-    CheckPositionMaximums(cancel);
-    if (cancel == 1)
-        return false;
-    if (!Dirty())
-        return true;
-    const int16_t answer = SetupMessage::Show(QStringLiteral("Would you like to save changes to Setup?"),
-                                              SetupMessage::YesNoCancel, SetupMessage::Question);
-    if (answer == SetupMessage::Cancel || answer == 0)
-        return false;
-    if (answer == SetupMessage::Yes)
-        return Save();
-    ReloadFromObjects();
-    return true;
 }

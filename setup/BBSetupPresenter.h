@@ -2,6 +2,9 @@
 
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
+#include "setup/BBOptionsPage.h"
+#include "setup/BBSetupSave.h"
+#include "setup/ChoiceButton.h"
 #include "setup/GoalsPresenter.h"
 #include "setup/LeagueSetupPresenter.h"
 #include "setup/SetupBox.h"
@@ -16,23 +19,6 @@
 #include <memory>
 
 class ScoringParamterList;
-
-// One entry of a choice button: its text, whether it is ticked and whether it can be chosen.
-struct ChoiceEntry {
-    QString text;
-    bool checked = false;
-    bool available = true;
-};
-
-// A drop-down choice button: the caption is the chosen text, the one the save stores.
-struct ChoiceButton {
-    QString caption;
-    std::vector<ChoiceEntry> entries;
-    // Ticks the entry of the text and shows the text.
-    void Choose(const QString& text);
-    void SetAvailable(const QString& text, bool available);
-    bool Available(const QString& text) const;
-};
 
 // The logic of the baseball league setup window "League Setup": eight pages (menu, league and
 // positions with the points grid, teams, draft order, auction and other settings, excluded
@@ -73,15 +59,15 @@ public:
 
     // Saving. SaveLeagueSettings sets cancel to 1 when it refuses, the user declines or a
     // statement fails; Save tells whether it saved.
-    void SaveLeagueSettings(int16_t& cancel);
-    bool Save();
+    void SaveLeagueSettings(int16_t& cancel) { save_.SaveLeagueSettings(cancel); }
+    bool Save() { return save_.Save(); }
     // Writes every page in one transaction and reloads; false, with every table as before, when
     // a statement fails.
-    bool SaveFromScreen();
+    bool SaveFromScreen() { return save_.SaveFromScreen(); }
     // "Finish": true when the window is to be hidden.
-    bool cmdOk_Click();
+    bool cmdOk_Click() { return save_.cmdOk_Click(); }
     // The user's close box: false when the window stays open.
-    bool QueryUnload();
+    bool QueryUnload() { return save_.QueryUnload(); }
 
     // League page: positions, team count, money, system, league, points grid.
     std::array<PositionRow, SlotCount> positions;
@@ -106,7 +92,7 @@ public:
     void ApplyScoringSystem();
     // Before the save and the close: the minimum bid and the Max boxes covering every starter
     // and reserve, corrected on Yes.
-    void CheckPositionMaximums(int16_t& cancel);
+    void CheckPositionMaximums(int16_t& cancel) { save_.CheckPositionMaximums(cancel); }
     QStringList GetScreenExcludeTeams() const;
     // The categories of the points grid as shown, as copies carrying the shown scores.
     std::unique_ptr<ScoringParamterList> GetScreenScoringList() const;
@@ -123,20 +109,20 @@ public:
     ChoiceButton btnAdpType;
     ChoiceButton cheatsheetDisplayOption;
     ChoiceButton rankDisplayOption;
-    QString HittingLabel() const;
-    QString PitchingLabel() const;
-    QString InflationLabel() const;
+    QString HittingLabel() const { return options_.HittingLabel(); }
+    QString PitchingLabel() const { return options_.PitchingLabel(); }
+    QString InflationLabel() const { return options_.InflationLabel(); }
     void txtPositionElig_Change(const QString& text);
     bool txtPositionElig_Validate();
-    void sliderEAV_Click(int value);
-    void sliderHittingSplit_Change(int value);
-    void sliderPitchingSplit_Change(int value);
-    void sliderInflation_Scroll(int value);
-    void ChooseDraftType(const QString& type);
-    void ChooseAdpType(const QString& vendor);
-    void ChooseCheatsheetDisplay(const QString& option);
-    void ChooseRankDisplay(const QString& option);
-    void btnResetDefaults_Click();
+    void sliderEAV_Click(int value) { options_.sliderEAV_Click(value); }
+    void sliderHittingSplit_Change(int value) { options_.sliderHittingSplit_Change(value); }
+    void sliderPitchingSplit_Change(int value) { options_.sliderPitchingSplit_Change(value); }
+    void sliderInflation_Scroll(int value) { options_.sliderInflation_Scroll(value); }
+    void ChooseDraftType(const QString& type) { options_.ChooseDraftType(type); }
+    void ChooseAdpType(const QString& vendor) { options_.ChooseAdpType(vendor); }
+    void ChooseCheatsheetDisplay(const QString& option) { options_.ChooseCheatsheetDisplay(option); }
+    void ChooseRankDisplay(const QString& option) { options_.ChooseRankDisplay(option); }
+    void btnResetDefaults_Click() { options_.btnResetDefaults_Click(); }
     QString DraftTypeCaption() const override { return btnDraftType.caption; }
 
     // Exclude page.
@@ -158,8 +144,12 @@ protected:
     bool keepersWarningHeld() const override;
 
 private:
+    friend class BBOptionsPage;
+    friend class BBSetupSave;
     class ScoreGridRules;
     class ExcludeGridRules;
+
+    enum ScoreCol { colBatting = 0, colBattingValue, colPitching, colPitchingValue };
 
     void ResetDirty();
     void BindPositions();
@@ -168,12 +158,8 @@ private:
     void LoadPositionCounts();
     void LoadScoringGrid();
     void InitGoalsFromScreen();
-    std::function<void()> UndoFailedWrite();
     void SetScoreColumnType(grid::DataType type);
     void SetDraftTypeChoice(const QString& type);
-    void WriteLeague(db::Database& db);
-    void SaveLeagueParameters(db::Database& db);
-    void SaveScoringScores(db::Database& db);
     int slotOf(const QString& tag) const;
 
     GoalsPresenter goals1_;
@@ -182,5 +168,6 @@ private:
     grid::GridModel fgExclude_;
     std::unique_ptr<ScoreGridRules> scoreRules_;
     std::unique_ptr<ExcludeGridRules> excludeRules_;
-    bool splitGuard_ = false;
+    BBOptionsPage options_{*this};
+    BBSetupSave save_{*this};
 };
