@@ -375,7 +375,12 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
         grid_->Raise(&GridListener::BeforeMouseDown, button, shift, at.x(), at.y(), cancel);
         if (cancel)
             return true;
+        const QPoint editedBefore(grid_->EditCol(), grid_->EditRow());
         grid_->Raise(&GridListener::MouseDown, button, shift, at.x(), at.y());
+        // A handler that opened an editor on the press keeps it: selecting the cell again would
+        // reset the model and take the editor away.
+        if (grid_->IsEditing() && QPoint(grid_->EditCol(), grid_->EditRow()) != editedBefore)
+            return true;
         pressedRow_ = r;
         pressedCol_ = c;
         if (r < 0 || c < 0)

@@ -324,6 +324,39 @@ TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
     EXPECT_EQ(listener.events.last(), "AfterEdit 0 2");
 }
 
+// As the roster board renames a team: a press on a heading cell opens its editor.
+TEST_F(GridViewTest, AnEditorOpenedOnThePressStaysOpenAndStoresOnEnter)
+{
+    struct EditOnPress : GridListener {
+        GridModel* grid = nullptr;
+        void MouseDown(int button, int, double, double) override
+        {
+            if (button == 1 && grid->MouseRow() == 0 && grid->MouseCol() > 0) {
+                grid->Select(0, grid->MouseCol());
+                grid->EditCell(0, grid->MouseCol());
+            }
+        }
+    } onPress;
+    onPress.grid = &g;
+    g.AddListener(&onPress);
+    g.Options().ExplorerBar = 0;
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    click(view, 0, 1);
+    const std::vector<QWidget*> editors = openEditors(view);
+    ASSERT_EQ(editors.size(), 1u);
+    auto* line = qobject_cast<QLineEdit*>(editors.front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Name");
+    line->setText("Player");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Player");
+    EXPECT_FALSE(g.IsEditing());
+    g.RemoveListener(&onPress);
+}
+
 TEST(GridViewLifetimeTest, AViewOutlivingItsGridShowsNothingAndGoesQuietly)
 {
     // As a window's presenter goes before the window's child widgets: the grid first, with an
