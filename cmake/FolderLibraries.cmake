@@ -56,8 +56,11 @@ function(add_folder_tests)
     string(REGEX REPLACE "^([^=]*)=" "\\1=set:" modification "${ARG_ENVIRONMENT}")
     set(more_environment ENVIRONMENT_MODIFICATION "${modification}")
   endif()
+  # Every parameterised suite names its cases; the names stand as they are, without the printed
+  # parameter (a struct prints as raw bytes).
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     TEST_PREFIX "${prefix}."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${more_environment})
 endfunction()

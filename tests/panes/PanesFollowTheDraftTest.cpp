@@ -103,6 +103,7 @@ TEST_P(PanesFollowTheDraftTest, AnEditedProjectionReachesEveryPane)
         EXPECT_NO_THROW(pane->ProjectionsEditedEvent(record)) << typeid(*pane).name();
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, PanesFollowTheDraftTest, ::testing::Values("FB", "BB"));
+INSTANTIATE_TEST_SUITE_P(Editions, PanesFollowTheDraftTest, ::testing::Values("FB", "BB"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
