@@ -18,6 +18,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "projections/PlayerFlags.h"
 #include "shell/MainFormPresenter.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ void Top100Presenter::Load()
     ColumnSetup();
     needs_.NeededColumnSetup();
     Redraw_Fg();
-    fgRight_.AutoSize(0, columnCount - 1);
+    fitColumns();
     columnsSized_ = false;
     setupSortColumns();
 }
@@ -261,7 +262,7 @@ void Top100Presenter::Redraw_FgRight()
                 PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"),
                                                   rt::CLng(rt::Variant(fgRight_.TextMatrix(row, colPlayerId))), row);
         if (!columnsSized_) {
-            fgRight_.AutoSize(0, columnCount - 1);
+            fitColumns();
             columnsSized_ = true;
         }
         applyColumnLayout();
@@ -275,6 +276,13 @@ void Top100Presenter::Redraw_FgRight()
     }
 }
 
+void Top100Presenter::fitColumns()
+{
+    fgRight_.AutoSize(0, columnCount - 1);
+    // The fit measures a name alone; the flag in front of it takes room too.
+    fgRight_.SetColWidth(colPlayer, fgRight_.ColWidth(colPlayer) + PlayerFlags::pictureRoom);
+}
+
 void Top100Presenter::applyColumnLayout()
 {
     // The number columns keep their fitted width where the fixed one would cut their figures.
@@ -284,7 +292,7 @@ void Top100Presenter::applyColumnLayout()
     atLeast(colADP, 480);
     fgRight_.SetColWidth(colRK, 330);
     fgRight_.SetColWidth(colPos, 420);
-    fgRight_.SetColWidth(colPlayer, Edition::IsBaseball() ? (isRoto() ? 1230 : 1080) : 1495);
+    atLeast(colPlayer, Edition::IsBaseball() ? (isRoto() ? 1230 : 1080) : 1495);
     for (int column : {colVAM, colVAM2, colINF})
         atLeast(column, 480);
     atLeast(colEAV, 500);

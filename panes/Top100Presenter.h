@@ -82,6 +82,7 @@ private:
     void setupSortColumns();
     void sortFgRight();
     void renumberRanks();
+    void fitColumns();
     void applyColumnLayout();
     void setRowHiddenByPlayerId(int32_t playerId, bool hide);
     void colorRows();

@@ -106,18 +106,18 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
     }
     btnSelectPos_->setMenu(menu);
     auto* frameTier = frame(QStringLiteral("Tiers"), content, new grid::GridView(presenter_.fgTier()), btnSelectPos_);
-    auto* frameTeamStats = frame(QStringLiteral("Team Stats"), content, new grid::GridView(presenter_.fgTeams()));
+    frameTeamStats_ = frame(QStringLiteral("Team Stats"), content, new grid::GridView(presenter_.fgTeams()));
     auto* frameCounts = frame(QStringLiteral("Position Needs"), content, new grid::GridView(presenter_.fgCounts()));
-    auto* tip = new QLabel(QStringLiteral("Draft Tip: You can draft any player to your roster by right mouse clicking on "
+    tip_ = new QLabel(QStringLiteral("Draft Tip: You can draft any player to your roster by right mouse clicking on "
                                           "player names from the Adviser, Projections, Search, or Top 100 screens"),
                            content);
-    tip->setFont(QFont(QStringLiteral("Verdana")));
-    tip->setWordWrap(true);
+    tip_->setFont(QFont(QStringLiteral("Verdana")));
+    tip_->setWordWrap(true);
     layout->addWidget(frameRemaining, 0, 0, 1, 2);
     layout->addWidget(frameTier, 1, 0);
-    layout->addWidget(frameTeamStats, 1, 1);
+    layout->addWidget(frameTeamStats_, 1, 1);
     layout->addWidget(frameCounts, 2, 0);
-    layout->addWidget(tip, 2, 1, Qt::AlignTop);
+    layout->addWidget(tip_, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(1, 1);
     ArrangeFrames();
@@ -136,6 +136,8 @@ void frmTiers::ArrangeFrames()
     for (QGroupBox* box : findChildren<QGroupBox*>())
         if (auto* view = box->findChild<grid::GridView*>())
             view->setFixedSize(fittedSize(view->grid()));
+    if (tip_)
+        tip_->setFixedWidth(frameTeamStats_->sizeHint().width());
 }
 
 bool frmTiers::event(QEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QToolButton;
 
 // The "Draft Advisor" child window of the main window's workspace: best remaining per position
@@ -32,4 +33,6 @@ private:
 
     TiersPresenter presenter_;
     QToolButton* btnSelectPos_ = nullptr;
+    QWidget* frameTeamStats_ = nullptr;
+    QLabel* tip_ = nullptr;  // as wide as the Team Stats above it: wider, the scrolled page cuts it
 };

@@ -18,6 +18,10 @@ namespace PlayerFlags {
 
 // The picture keys the rows name; the window registers a picture under each.
 extern const char* const pictureKeys[8];
+// Their size in screen pixels (they are square), and the room one takes in front of a name: the
+// picture and the gap the grid leaves before the text, in twips at 96 dpi.
+constexpr int picturePixels = 14;
+constexpr grid::Twips pictureRoom = (picturePixels + 3) * 15;
 
 struct Flag {
     QString picture;

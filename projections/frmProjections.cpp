@@ -44,7 +44,7 @@
 
 namespace {
 
-constexpr int pictureSize = 14;
+constexpr int pictureSize = PlayerFlags::picturePixels;
 
 DetailControlFactory& detailControlFactory()
 {

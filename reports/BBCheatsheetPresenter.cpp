@@ -8,6 +8,8 @@
 #include "reports/SheetBuild.h"
 #include "reports/SheetPrintSettings.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int yesNoCancel = 3;
@@ -49,7 +51,7 @@ bool BBCheatsheetPresenter::PrintIt(const SheetPrinter& print)
     settings.SetFontSize(portrait ? 4.75 : 6.5);
     for (int rank : {1, 6, 11, 16, 21, 26}) {
         fg_.SetColWidth(rank, 240);
-        fg_.SetColWidth(rank + 1, 860);
+        fg_.SetColWidth(rank + 1, std::max(fg_.ColWidth(rank + 1), 860));  // never cut a name
         fg_.SetColWidth(rank + 2, fg_.ColWidth(rank + 2) - 60);
     }
     SheetPrintJob job;

@@ -13,6 +13,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 FBCheatsheetPresenter::FBCheatsheetPresenter(CloseRequest close) : close_(std::move(close)) {}
 
 void FBCheatsheetPresenter::close()
@@ -41,8 +43,10 @@ bool FBCheatsheetPresenter::PrintIt(const SheetPrinter& print)
     if (condensed_)
         for (int r = 1; r < fg_.Rows(); ++r)
             fg_.SetRowHeight(r, 165);
+    // The layout's name width, or the names' own at the print font where they are longer: a cut name
+    // cannot be read on paper.
     for (int col : {2, 8, 14, 20})
-        fg_.SetColWidth(col, condensed_ ? 1500 : 1050);
+        fg_.SetColWidth(col, std::max(fg_.ColWidth(col), condensed_ ? 1500 : 1050));
     SheetPrintJob job;
     job.orientation = condensed_ ? 2 : 1;
     job.title = CheatsheetPrintTitle();

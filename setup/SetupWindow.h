@@ -3,6 +3,7 @@
 #include "draft/engine/DraftOrderCtlView.h"
 #include "gridui/QuickDraftSetup.h"
 #include "setup/ProgramSettingsPage.h"
+#include "setup/QtBoxLeave.h"
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorCtlView.h"
 #include "shell/MainModule.h"
@@ -191,7 +192,7 @@ protected:
     void checkOnLeave(QLineEdit* box, const char* name, const SetupBox& model, std::function<bool()> refused)
     {
         box->setObjectName(QLatin1String(name));
-        connect(box, &QLineEdit::editingFinished, this, [box, &model, refused = std::move(refused)] {
+        CheckOnLeave(box, [box, &model, refused = std::move(refused)] {
             if (!refused())
                 return;
             box->setText(model.text);

@@ -267,6 +267,12 @@ void TeamSelectorPresenter::AfterEdit(int row, int col)
             grid_.SetTextMatrix(row, colBudget, textBeforeEdit_);
     } else if (col == colName) {
         const QString name = grid_.TextMatrix(row, colName);
+        // A team without a name could be told apart nowhere else: the blank goes back, as a
+        // budget that is no number does.
+        if (name.trimmed().isEmpty()) {
+            grid_.SetTextMatrix(row, colName, textBeforeEdit_);
+            return;
+        }
         for (int r = 1; r < grid_.Rows(); ++r) {
             if (r != row && grid_.TextMatrix(r, colName).compare(name, Qt::CaseInsensitive) == 0) {
                 SetupMessage::Show(QStringLiteral("There is already a team named '") + name + QLatin1Char('\''),

@@ -246,12 +246,12 @@ QWidget* frmWizardBB::buildLeaguePage()
             grid->addWidget(start, row, column + 1);
             grid->addWidget(max, row, column + 2);
             connect(start, &QLineEdit::textEdited, this, [this, k](const QString& t) { presenter_.txtPosition_Change(k, t); });
-            connect(start, &QLineEdit::editingFinished, this, [this, k, start] {
+            CheckOnLeave(start, [this, k, start] {
                 if (presenter_.txtPosition_Validate(k))
                     start->setFocus();
             });
             connect(max, &QLineEdit::textEdited, this, [this, k](const QString& t) { presenter_.txtPositionCap_Change(k, t); });
-            connect(max, &QLineEdit::editingFinished, this, [this, k, max] {
+            CheckOnLeave(max, [this, k, max] {
                 if (presenter_.txtPositionCap_Validate(k))
                     max->setFocus();
             });

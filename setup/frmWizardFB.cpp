@@ -256,7 +256,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
             auto* max = new QLineEdit(frame);
             max->setMaximumWidth(50);
             connect(max, &QLineEdit::textEdited, this, [this, k](const QString& text) { presenter_.txtPositionCap_Change(k, text); });
-            connect(max, &QLineEdit::editingFinished, this, [this, k, max] {
+            CheckOnLeave(max, [this, k, max] {
                 if (presenter_.txtPositionCap_Validate(k))
                     max->setFocus();
             });
@@ -271,7 +271,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         }
         grid->addWidget(beside, row, column + 2);
         connect(start, &QLineEdit::textEdited, this, [this, k](const QString& text) { presenter_.txtPosition_Change(k, text); });
-        connect(start, &QLineEdit::editingFinished, this, [this, k, start] {
+        CheckOnLeave(start, [this, k, start] {
             if (presenter_.txtPosition_Validate(k))
                 start->setFocus();
         });
@@ -423,7 +423,7 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
             boxes->addWidget(new QLabel(box.caption, tab), r, 0);
         boxes->addWidget(edit, r, c);
         connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) { presenter_.txtParameter_Change(index, text); });
-        connect(edit, &QLineEdit::editingFinished, this, [this, index, edit] {
+        CheckOnLeave(edit, [this, index, edit] {
             if (presenter_.txtParameter_Validate(index))
                 edit->setFocus();
         });

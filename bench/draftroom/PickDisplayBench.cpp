@@ -4,11 +4,19 @@
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
 #include "draft/DraftModule.h"
+#include "draft/engine/DraftLookups.h"
 #include "draft/engine/DraftPicks.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draftroom/RosterBoardPresenter.h"
 #include "draftroom/RosterReportPresenter.h"
 #include "draftroom/RoundReportPresenter.h"
+#include "panes/ListsPresenter.h"
+#include "panes/SearchPresenter.h"
+#include "panes/TiersPresenter.h"
+#include "panes/Top100Presenter.h"
+#include "shell/AppEventBroadcast.h"
+#include "summaries/DraftSummaryPresenter.h"
+#include "summaries/FBDraftSummaryPresenter.h"
 #include "support/DispatchedAppEvents.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
@@ -21,9 +29,9 @@
 
 namespace {
 
-// How a pick's time is spent: the engine's record alone, with the windows following, and with the
-// full recalculation after it.
-enum class Follow { None, Windows, Recalc };
+// How a pick's time is spent: the engine's record alone, with the windows following, with the
+// full recalculation after it, and as the raiser's own refresh follows it (the main window's).
+enum class Follow { None, Windows, Recalc, Raiser };
 
 // Drafts the next players for the team on the clock and undoes each pick untimed; the average
 // milliseconds of a timed pick.
@@ -106,6 +114,45 @@ int main(int argc, char** argv)
         const double displayMs = withWindowsMs - recordMs;
         const double withRecalcMs = timePicks(runs, Follow::Recalc, recalculation, dispatched, pool);
 
+        // The whole refresh as the main window runs it with the recalculation during the draft on:
+        // the broadcast to every window open by default (board, reports, the advisor panes, the
+        // draft summary), then the value refresh of the pick, here the full recalculation, whose
+        // completion the windows follow too.
+        double wholeMs = 0;
+        {
+            std::unique_ptr<FullRecalculation> recalculating;
+            Top100Presenter top100;
+            // As the main window's refresh: the recalculation, then in baseball the Top 100 pane
+            // shows the player's row.
+            AppEventBroadcast broadcast(nullptr, [&](int16_t type, int32_t id) {
+                recalculating->CalcVamRoster(type, true, InflationModule::SumDraftedAmounts(&window.fg()));
+                if (league.Baseball())
+                    top100.UpdateBB(type, DraftModule::PlayerGridRowFromId(type, id));
+            });
+            recalculating = std::make_unique<FullRecalculation>(broadcast, QStringLiteral(TOLVERN_BIN_DIR));
+            SetAppEventRaiser(&broadcast);
+            top100.Load();
+            top100.Activate();
+            SearchPresenter search;
+            search.Load();
+            ListsPresenter lists;
+            lists.Load();
+            TiersPresenter tiers;
+            tiers.Load();
+            std::unique_ptr<DraftSummaryPresenter> summary;
+            std::unique_ptr<FBDraftSummaryPresenter> fbSummary;
+            if (league.Baseball()) {
+                summary = std::make_unique<DraftSummaryPresenter>();
+                summary->Load();
+                summary->Setup();
+            } else {
+                fbSummary = std::make_unique<FBDraftSummaryPresenter>();
+                fbSummary->Load();
+            }
+            wholeMs = timePicks(runs, Follow::Raiser, *recalculating, broadcast, pool);
+            SetAppEventRaiser(nullptr);
+        }
+
         PrintMeasure("pick_record", recordMs, "ms");
         PrintMeasure("pick_with_windows", withWindowsMs, "ms");
         PrintMeasure("pick_display", displayMs, "ms");
@@ -114,6 +161,8 @@ int main(int argc, char** argv)
         PrintMeasure("pick_with_recalc", withRecalcMs, "ms");
         PrintMeasure("display_to_record_ratio", recordMs > 0 ? displayMs / recordMs : 0, "x");
         PrintMeasure("recalc_pick_to_recalculation_ratio", recalcMs > 0 ? withRecalcMs / recalcMs : 0, "x");
+        PrintMeasure("pick_whole_refresh", wholeMs, "ms (goal 16)");
+        PrintMeasure("whole_refresh_to_recalculation_ratio", recalcMs > 0 ? wholeMs / recalcMs : 0, "x (goal 2)");
         RosterBoard::Unload();
         RosterBoard::SetFactory({});
     } catch (const rt::Error& e) {

@@ -114,19 +114,33 @@ void render(GridModel& grid, QPrinter& printer)
     const MergeMap merges(grid);
     const bool gridLines = grid.Options().GridLines != 0;
     PageCells cells;
-    const auto paintRow = [&](int r, int y, int h) {
+    // One printed row: where on its page it stands.
+    struct Placed {
+        int row, y, height;
+    };
+    // A fixed row draws a block that it continues as background only; a data row's block shows
+    // once over all of its rows on the page, as the screen shows it, in the colour of its first cell.
+    const auto paintRow = [&](int r, int y, int h, const std::vector<Placed>* page) {
         for (int c = 0; c < grid.Cols(); ++c) {
             if (x[c + 1] == x[c])
                 continue;
             const CellRange m = merges.At(r, c);
             if (m.c1 < c && drawingColumn(m, x) < c)
                 continue;  // drawn with the merge's first shown column
-            const QRect rect(x[c], y, x[m.c2 + 1] - x[c], h);
-            const QModelIndex index = model.index(r, c);
-            if (m.r1 < r)
-                cells.AddBackground(rect, index);
+            int height = h;
+            if (page && m.r2 > m.r1) {
+                const auto inBlock = [&m](const Placed& p) { return p.row >= m.r1 && p.row <= m.r2; };
+                if (std::find_if(page->begin(), page->end(), inBlock)->row != r)
+                    continue;  // drawn with the block's first row on this page
+                height = 0;
+                for (const Placed& p : *page)
+                    height += inBlock(p) ? p.height : 0;
+            }
+            const QRect rect(x[c], y, x[m.c2 + 1] - x[c], height);
+            if (!page && m.r1 < r)
+                cells.AddBackground(rect, model.index(r, c));
             else
-                cells.AddCell(rect, index);
+                cells.AddCell(rect, model.index(page ? m.r1 : r, c));
             if (gridLines)
                 cells.AddGridLine(rect);
         }
@@ -141,25 +155,32 @@ void render(GridModel& grid, QPrinter& printer)
             if (grid.RowHidden(r))
                 continue;
             const int h = px(grid.RowHeight(r), dpiY);
-            paintRow(r, y, h);
+            paintRow(r, y, h, nullptr);
             y += h;
         }
     };
 
-    paintFixed();
+    std::vector<std::vector<Placed>> pages(1);
     int y = fixedHeight;
     for (int r = grid.FixedRows(); r < grid.Rows(); ++r) {
         if (grid.RowHidden(r))
             continue;
         const int h = px(grid.RowHeight(r), dpiY);
         if (y + h > pageHeight && y > fixedHeight) {
-            cells.Paint(painter);
-            printer.newPage();
-            paintFixed();
+            pages.emplace_back();
             y = fixedHeight;
         }
-        paintRow(r, y, h);
+        pages.back().push_back({r, y, h});
         y += h;
+    }
+    for (size_t p = 0; p < pages.size(); ++p) {
+        if (p > 0) {
+            cells.Paint(painter);
+            printer.newPage();
+        }
+        paintFixed();
+        for (const Placed& placed : pages[p])
+            paintRow(placed.row, placed.y, placed.height, &pages[p]);
     }
     cells.Paint(painter);
     painter.end();

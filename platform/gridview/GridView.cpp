@@ -13,10 +13,14 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace grid {
 
@@ -51,6 +55,24 @@ public:
     KeyboardMenuScope(const KeyboardMenuScope&) = delete;
     KeyboardMenuScope& operator=(const KeyboardMenuScope&) = delete;
 };
+
+std::function<void()>& pendingDrop()
+{
+    static std::function<void()> drop;
+    return drop;
+}
+
+bool& gridDragRunning()
+{
+    static bool running = false;
+    return running;
+}
+
+void runPendingDrop()
+{
+    if (std::function<void()> drop = std::exchange(pendingDrop(), {}))
+        drop();
+}
 
 int effectOf(Qt::DropAction action)
 {
@@ -353,7 +375,12 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
         grid_->Raise(&GridListener::BeforeMouseDown, button, shift, at.x(), at.y(), cancel);
         if (cancel)
             return true;
+        const QPoint editedBefore(grid_->EditCol(), grid_->EditRow());
         grid_->Raise(&GridListener::MouseDown, button, shift, at.x(), at.y());
+        // A handler that opened an editor on the press keeps it: selecting the cell again would
+        // reset the model and take the editor away.
+        if (grid_->IsEditing() && QPoint(grid_->EditCol(), grid_->EditRow()) != editedBefore)
+            return true;
         pressedRow_ = r;
         pressedCol_ = c;
         if (r < 0 || c < 0)
@@ -420,16 +447,33 @@ bool GridView::dropEvent(QObject* viewport, QEvent* event)
     const QPointF at = twipsOf(viewport, pos);
     const int button = buttonsOf(e->buttons()), shift = shiftOf(e->modifiers());
     int effect = effectOf(e->proposedAction());
-    if (event->type() == QEvent::Drop)
-        grid_->Raise(&GridListener::OLEDragDrop, effect, button, shift, at.x(), at.y());
-    else
+    if (event->type() == QEvent::Drop) {
+        // The drop is handled once the drag is over: a handler's modal window (the cost popup, a
+        // refusal) opened inside the drag would hang with the pointer still held by it.
+        pendingDrop() = [view = QPointer<GridView>(this), cell, effect, button, shift, at] {
+            if (!view || !view->grid_)
+                return;
+            int dropped = effect;
+            view->grid_->SetMouseCell(cell.y(), cell.x());
+            view->grid_->Raise(&GridListener::OLEDragDrop, dropped, button, shift, at.x(), at.y());
+        };
+        // A grid's drag runs it before that grid's end of the drag; one from elsewhere once it is over.
+        if (!gridDragRunning())
+            QTimer::singleShot(0, this, [] { runPendingDrop(); });
+    } else {
         grid_->Raise(&GridListener::OLEDragOver, effect, button, shift, at.x(), at.y(),
                     event->type() == QEvent::DragEnter ? dragEnter : dragOver);
-    if (effect == 0) {
-        e->ignore();
-    } else {
+    }
+    if (effect != 0) {
         e->setDropAction(effect == 1 ? Qt::CopyAction : Qt::MoveAction);
         e->accept();
+    } else if (event->type() == QEvent::DragEnter) {
+        // Entering over a cell that refuses (a heading on the way in) still takes the drag: a
+        // refused entry would refuse every later cell of the grid, and its leaving too.
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept();
+    } else {
+        e->ignore();
     }
     return true;
 }
@@ -535,8 +579,12 @@ void GridView::startDrag()
     auto* data = new QMimeData;
     data->setData(dragFormat, {});
     drag->setMimeData(data);
+    gridDragRunning() = true;
     int effect = effectOf(drag->exec(effects ? actionsOf(effects) : Qt::IgnoreAction));
-    // The drag's own event loop may have closed the window that owns the grid.
+    gridDragRunning() = false;
+    // The drop first, then the end of the drag, as a drag and drop in one grid has them.
+    runPendingDrop();
+    // The drag's own event loop (or the drop's handler) may have closed the window that owns the grid.
     if (grid_)
         grid_->Raise(&GridListener::OLECompleteDrag, effect);
 }

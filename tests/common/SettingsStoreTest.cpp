@@ -11,7 +11,8 @@
 
 namespace {
 
-// Both stores keep the same rules.
+// Both stores keep the same rules. The user store's file is this test's own: other tests that run
+// beside it clear theirs.
 class SettingsStoreTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
@@ -19,7 +20,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         if (GetParam()) {
             store = std::make_unique<UserSettingsStore>();
-            store->DeleteSetting("QuorvantelTest");
+            store->DeleteSetting("QuorvantelSettingsStoreTest");
         } else {
             store = std::make_unique<MemorySettingsStore>();
         }
@@ -27,7 +28,7 @@ protected:
 
     void TearDown() override
     {
-        store->DeleteSetting("QuorvantelTest");
+        store->DeleteSetting("QuorvantelSettingsStoreTest");
         QStandardPaths::setTestModeEnabled(false);
     }
 
@@ -36,18 +37,18 @@ protected:
 
 TEST_P(SettingsStoreTest, SavesReadsAndDeletes)
 {
-    EXPECT_EQ(store->GetSetting("QuorvantelTest", "Setting", "hideDrafted", "True"), "True");
-    store->SaveSetting("QuorvantelTest", "Setting", "hideDrafted", "False");
-    store->SaveSetting("QuorvantelTest", "Setting", "other", "1");
-    store->SaveSetting("QuorvantelTest", "QuorvantelBB\\Setting", "x", "2");
-    EXPECT_EQ(store->GetSetting("QuorvantelTest", "Setting", "hideDrafted", "True"), "False");
-    EXPECT_EQ(store->GetSetting("QuorvantelTest", "QuorvantelBB\\Setting", "x"), "2");
-    store->DeleteSetting("QuorvantelTest", "Setting", "hideDrafted");
-    EXPECT_EQ(store->GetSetting("QuorvantelTest", "Setting", "hideDrafted", "gone"), "gone");
-    EXPECT_EQ(store->GetSetting("QuorvantelTest", "Setting", "other"), "1");
-    store->DeleteSetting("QuorvantelTest", "Setting");
-    EXPECT_EQ(store->GetSetting("QuorvantelTest", "Setting", "other"), "");
-    EXPECT_EQ(store->GetSetting("QuorvantelTest", "QuorvantelBB\\Setting", "x"), "2");
+    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "True"), "True");
+    store->SaveSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "False");
+    store->SaveSetting("QuorvantelSettingsStoreTest", "Setting", "other", "1");
+    store->SaveSetting("QuorvantelSettingsStoreTest", "QuorvantelBB\\Setting", "x", "2");
+    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "True"), "False");
+    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "QuorvantelBB\\Setting", "x"), "2");
+    store->DeleteSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted");
+    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "gone"), "gone");
+    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "other"), "1");
+    store->DeleteSetting("QuorvantelSettingsStoreTest", "Setting");
+    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "other"), "");
+    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "QuorvantelBB\\Setting", "x"), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreTest, ::testing::Values(false, true),

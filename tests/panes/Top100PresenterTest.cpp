@@ -8,6 +8,7 @@
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
+#include "projections/PlayerFlags.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/PaneWindow.h"
 #include "shell/ShellRecalculation.h"
@@ -54,6 +55,22 @@ TEST_F(Top100Test, ShowsTheFirstHundredRowsRankedByVam)
     EXPECT_TRUE(pane.grid().RowHidden(101));
     EXPECT_GE(num((pane.grid().TextMatrix(1, col("VAM")))),
               num((pane.grid().TextMatrix(2, col("VAM")))));
+}
+
+// A name is never cut: the column holds the longest shown one and the flag in front of it.
+TEST_F(Top100Test, TheNameColumnHoldsEveryNameAndItsFlag)
+{
+    const grid::GridModel& g = pane.grid();
+    const int player = col("PLAYER");
+    int flagged = 0;
+    for (int row : visibleRows()) {
+        const grid::CellStyle& style = g.Style(row, player);
+        const grid::Twips flag = style.picture.isEmpty() ? 0 : PlayerFlags::pictureRoom;
+        flagged += flag > 0;
+        EXPECT_GE(g.ColWidth(player), g.TextWidth(g.DisplayText(row, player), style.bold) + flag)
+            << g.TextMatrix(row, player).toStdString();
+    }
+    EXPECT_GT(flagged, 0) << "the demo league flags some of the hundred";
 }
 
 TEST_F(Top100Test, HeadingClicksOrderAndRank)

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct PrintSeen {
@@ -59,15 +61,20 @@ TEST(FBCheatsheetPresenterTest, PrintSetsTheLayoutsPageAndRestoresTheScreen)
         ASSERT_TRUE(sheet.Run(c.condensed));
         const double screenFont = sheet.fg().Options().FontSize;
         PrintSeen seen;
+        grid::Twips longestName = 0;
         ASSERT_TRUE(sheet.PrintIt([&](grid::GridModel& grid, const SheetPrintJob& job) {
             seen = {job.orientation,    grid.Options().FontSize, grid.ColWidth(8),
                     grid.RowHeight(1),  grid.Options().BackColor == grid::colorWhite,
                     &grid != &sheet.fg(), QFileInfo::exists(printCopy), job.title};
+            for (int r = 1; r < grid.Rows(); ++r)
+                longestName = std::max(longestName, grid.TextWidth(grid.DisplayText(r, 8), grid.Style(r, 8).bold));
             return true;
         }));
         EXPECT_EQ(seen.orientation, c.orientation);
         EXPECT_DOUBLE_EQ(seen.fontSize, c.fontSize);
-        EXPECT_EQ(seen.nameWidth, c.nameWidth);
+        // The layout's width, or the names' own where they are longer: a cut name cannot be read.
+        EXPECT_EQ(seen.nameWidth, std::max(c.nameWidth, longestName));
+        EXPECT_GT(longestName, 0);
         EXPECT_EQ(seen.rowHeight, c.printRowHeight);
         EXPECT_EQ(seen.copy, !c.colors);
         EXPECT_EQ(seen.fileThere, !c.colors);

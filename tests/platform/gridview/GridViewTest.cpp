@@ -7,16 +7,20 @@
 #include "platform/gridview/GridQtModel.h"
 #include "platform/gridview/ReportPrinter.h"
 #include "platform/gridview/ReportView.h"
+#include "support/WaitFor.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDragMoveEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -242,6 +246,51 @@ TEST_F(GridViewTest, KeysMoveOverTheShownRowsAndTheMenuKeyIsARightClickOnTheCurr
     g.RemoveListener(&clicks);
 }
 
+// What a drop target hears of a drag, and how it answers: no drop on the first row.
+struct DropListener : GridListener {
+    explicit DropListener(GridModel& grid) : grid_(grid) {}
+    void OLEDragOver(int& effect, int, int, double, double, int state) override
+    {
+        states.push_back(state);
+        if (grid_.MouseRow() < 1)
+            effect = 0;
+    }
+    void OLEDragDrop(int&, int, int, double, double) override { drops.push_back(grid_.MouseRow()); }
+    GridModel& grid_;
+    std::vector<int> states, drops;
+};
+
+TEST_F(GridViewTest, ADragEnteringOverARefusedCellStaysTakenAndItsDropComesAfterTheDrag)
+{
+    g.Options().OLEDropMode = 1;
+    DropListener target(g);
+    g.AddListener(&target);
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    QTableView* body = view.body();
+    QWidget* viewport = body->viewport();
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-quorvantel-grid-drag"), {});
+    const QPoint heading = body->visualRect(body->model()->index(0, 1)).center();
+    const QPoint cell = body->visualRect(body->model()->index(2, 1)).center();
+    QDragEnterEvent enter(heading, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    EXPECT_TRUE(enter.isAccepted()) << "refusing the entry would refuse every later cell";
+    QDragMoveEvent over(cell, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &over);
+    EXPECT_TRUE(over.isAccepted());
+    EXPECT_EQ(target.states, (std::vector<int>{dragEnter, dragOver}));
+
+    QDropEvent drop(QPointF(cell), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(target.drops.empty()) << "handled once the drag is over, not inside it";
+    EXPECT_TRUE(WaitFor([&] { return !target.drops.empty(); }));
+    EXPECT_EQ(target.drops, std::vector<int>{2});
+    g.RemoveListener(&target);
+}
+
 TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
 {
     g.SetRows(60);
@@ -273,6 +322,39 @@ TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
     EXPECT_EQ(g.TextMatrix(0, 2), "Points");
     EXPECT_FALSE(g.IsEditing());
     EXPECT_EQ(listener.events.last(), "AfterEdit 0 2");
+}
+
+// As the roster board renames a team: a press on a heading cell opens its editor.
+TEST_F(GridViewTest, AnEditorOpenedOnThePressStaysOpenAndStoresOnEnter)
+{
+    struct EditOnPress : GridListener {
+        GridModel* grid = nullptr;
+        void MouseDown(int button, int, double, double) override
+        {
+            if (button == 1 && grid->MouseRow() == 0 && grid->MouseCol() > 0) {
+                grid->Select(0, grid->MouseCol());
+                grid->EditCell(0, grid->MouseCol());
+            }
+        }
+    } onPress;
+    onPress.grid = &g;
+    g.AddListener(&onPress);
+    g.Options().ExplorerBar = 0;
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    click(view, 0, 1);
+    const std::vector<QWidget*> editors = openEditors(view);
+    ASSERT_EQ(editors.size(), 1u);
+    auto* line = qobject_cast<QLineEdit*>(editors.front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Name");
+    line->setText("Player");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    EXPECT_EQ(g.TextMatrix(0, 1), "Player");
+    EXPECT_FALSE(g.IsEditing());
+    g.RemoveListener(&onPress);
 }
 
 TEST(GridViewLifetimeTest, AViewOutlivingItsGridShowsNothingAndGoesQuietly)
@@ -395,6 +477,51 @@ TEST_F(GridViewTest, GridAndReportPrintToPdf)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
         EXPECT_TRUE(file.read(4) == "%PDF");
     }
+}
+
+// The top of a word of the printed text, from pdftotext's boxes; -1 when it is not there.
+double wordTop(const QString& pdf, const QString& word)
+{
+    QProcess boxes;
+    boxes.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    boxes.waitForFinished(30000);
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression found(QStringLiteral("yMin=\"([0-9.]+)\"[^>]*>") + QRegularExpression::escape(word) + u'<');
+    const QRegularExpressionMatch match = found.match(html);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+// A block merged down a column prints its text once in the middle of its rows, as the screen shows it.
+TEST(GridPrinterTest, ABlockMergedDownPrintsItsTextAcrossItsRows)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    GridModel g;
+    g.SetCols(2);
+    g.SetRows(5);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    for (int r = 0; r < 5; ++r) {
+        g.SetTextMatrix(r, 0, QStringLiteral("r%1").arg(r));
+        g.SetTextMatrix(r, 1, r < 3 ? QStringLiteral("$45") : QStringLiteral("$9"));
+    }
+    g.SetMergeCells(MergeMode::RestrictRows);
+    g.SetMergeCol(1, true);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("merged.pdf"));
+    ASSERT_TRUE(GridPrinter::PrintGrid(g, printer, "Merged", false, 1, 50, 300));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(text.readAllStandardOutput()).count(QStringLiteral("$45")), 1);
+    // Beside the middle row of the three, not beside the first.
+    const double merged = wordTop(printer.outputFileName(), QStringLiteral("$45"));
+    const double middle = wordTop(printer.outputFileName(), QStringLiteral("r1"));
+    const double first = wordTop(printer.outputFileName(), QStringLiteral("r0"));
+    ASSERT_GT(first, 0);
+    EXPECT_NEAR(merged, middle, (middle - first) / 3);
 }
 
 // A rank beside a name prints apart from it, in the grid as in the report below.

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -154,13 +155,14 @@ TEST_F(SetupWindowsTest, SetupWindowBuildsOnTheDemoLeagueLinksSwitchPagesAndFini
 
 // A keeper chosen in the draft-order grid, its cost, a team's name and budget typed in the team
 // grid are all on the tables after Finish; a budget that is no number keeps the old one.
-TEST_F(SetupWindowsTest, KeepersTeamNamesAndBudgetsEnteredInTheGridsAreSavedByFinish)
+template <class Window>
+void checkGridEditsOf(const char* sport)
 {
-    DemoDraftLeague league;
+    DemoDraftLeague league(sport);
     ASSERT_TRUE(league.present());
     SetupServices services;
     services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
-    frmWizardFB window(services);
+    Window window(services);
     window.resize(1024, 640);
     window.Show();
     QApplication::processEvents();
@@ -169,49 +171,55 @@ TEST_F(SetupWindowsTest, KeepersTeamNamesAndBudgetsEnteredInTheGridsAreSavedByFi
     QWidget& order = *window.pages()->widget(3);
     QApplication::processEvents();
     QWidget* keeper = UserInput::openCell(order, 25, DraftOrderPresenter::colKeeper);
-    ASSERT_NE(keeper, nullptr);
+    ASSERT_NE(keeper, nullptr) << sport;
     UserInput::choose(keeper, 1);
     const grid::GridModel& orderGrid = window.presenter().draftOrder().fgDraftOrder();
     const QString name = orderGrid.TextMatrix(25, DraftOrderPresenter::colKeeper);
-    EXPECT_FALSE(name.trimmed().isEmpty());
-    EXPECT_FALSE(orderGrid.TextMatrix(25, DraftOrderPresenter::colCost).isEmpty()) << "the keeper's EAV$";
+    EXPECT_FALSE(name.trimmed().isEmpty()) << sport;
+    EXPECT_FALSE(orderGrid.TextMatrix(25, DraftOrderPresenter::colCost).isEmpty()) << sport << ": the keeper's EAV$";
     QFont font(orderGrid.Options().FontName);
     font.setPointSizeF(orderGrid.Options().FontSize);
     EXPECT_GE(orderGrid.ColWidth(DraftOrderPresenter::colKeeper),
               grid::PixelsToTwips(QFontMetrics(font, &order).horizontalAdvance(name), order.logicalDpiX()))
-        << "the column is as wide as the name";
+        << sport << ": the column is as wide as the name";
     QApplication::processEvents();
-    EXPECT_FALSE(UserInput::anyEditorOpen(order));
+    EXPECT_FALSE(UserInput::anyEditorOpen(order)) << sport;
     QWidget* cost = UserInput::openCell(order, 25, DraftOrderPresenter::colCost);
-    ASSERT_NE(cost, nullptr);
+    ASSERT_NE(cost, nullptr) << sport;
     UserInput::type(cost, QStringLiteral("7"));
     QApplication::processEvents();
-    EXPECT_FALSE(UserInput::anyEditorOpen(order));
+    EXPECT_FALSE(UserInput::anyEditorOpen(order)) << sport;
 
     window.presenter().ShowPage(2);
     QWidget& teams = *window.pages()->widget(2);
     QApplication::processEvents();
     const QString budget = window.presenter().teamSelector().fgFantasyTeams().TextMatrix(2, TeamSelectorPresenter::colBudget);
     for (const auto& [row, col, typed] : {std::tuple{3, int(TeamSelectorPresenter::colName), "Eagles"},
+                                          std::tuple{5, int(TeamSelectorPresenter::colName), " "},
                                           std::tuple{2, int(TeamSelectorPresenter::colBudget), "abc"},
                                           std::tuple{4, int(TeamSelectorPresenter::colBudget), "150"}}) {
         QWidget* editor = UserInput::openCell(teams, row, col);
-        ASSERT_NE(editor, nullptr) << typed;
+        ASSERT_NE(editor, nullptr) << sport << " " << typed;
         UserInput::type(editor, QString::fromLatin1(typed));
         QApplication::processEvents();
-        EXPECT_FALSE(UserInput::anyEditorOpen(teams)) << typed;
+        EXPECT_FALSE(UserInput::anyEditorOpen(teams)) << sport << " " << typed;
     }
-    EXPECT_EQ(window.presenter().teamSelector().fgFantasyTeams().TextMatrix(2, TeamSelectorPresenter::colBudget), budget);
+    EXPECT_EQ(window.presenter().teamSelector().fgFantasyTeams().TextMatrix(2, TeamSelectorPresenter::colBudget), budget)
+        << sport;
 
     league.messages.answer(SetupMessage::Yes);  // the rosters are reset
-    window.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
-    EXPECT_FALSE(window.Dirty());
+    window.template findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    EXPECT_FALSE(window.Dirty()) << sport;
     const int32_t keeperId = league.count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 25"));
-    EXPECT_NE(keeperId, 0);
-    EXPECT_EQ(league.count(QStringLiteral("select keeperCost from DraftOrder where draftOrder = 25")), 7);
-    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams where teamNumber = 3 and name = 'Eagles'")), 1);
-    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams where teamNumber = 4 and budget = 150")), 1);
-    EXPECT_EQ(league.count(QStringLiteral("select budget from Teams where teamNumber = 2")), budget.toInt());
+    EXPECT_NE(keeperId, 0) << sport;
+    EXPECT_EQ(league.count(QStringLiteral("select keeperCost from DraftOrder where draftOrder = 25")), 7) << sport;
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams where teamNumber = 3 and name = 'Eagles'")), 1)
+        << sport;
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams where teamNumber = 4 and budget = 150")), 1)
+        << sport;
+    EXPECT_EQ(league.count(QStringLiteral("select budget from Teams where teamNumber = 2")), budget.toInt()) << sport;
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams where teamNumber = 5 and trim(name) = ''")), 0)
+        << sport << ": a blank name keeps the old one";
 }
 
 // Typing into a number box asks nothing; leaving it with a text out of range says so once and the
@@ -249,6 +257,26 @@ void checkNumberBoxesOf(const char* sport)
         EXPECT_EQ(teams.NumberTeams(), count) << name << " " << typed;
         EXPECT_EQ(teams.GetLeagueBudget(), budget) << name << " " << typed;
     }
+
+    // A message shown while typing (the keepers' warning) takes the focus: that is no leave, the
+    // check waits for the user to leave the box.
+    auto* box = window.template findChild<QLineEdit*>(QStringLiteral("txtTeamCount"));
+    const QString before = box->text();
+    auto focusOut = [box](Qt::FocusReason reason) {
+        QFocusEvent event(QEvent::FocusOut, reason);
+        QApplication::sendEvent(box, &event);
+    };
+    league.messages.shown.clear();
+    box->setFocus();
+    box->selectAll();
+    UserInput::key(box, Qt::Key_0, QStringLiteral("0"));
+    focusOut(Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(league.messages.shown.empty()) << sport;
+    focusOut(Qt::TabFocusReason);
+    EXPECT_EQ(league.messages.shown.size(), 1u) << sport;
+    EXPECT_EQ(box->text(), before) << sport;
+    focusOut(Qt::TabFocusReason);
+    EXPECT_EQ(league.messages.shown.size(), 1u) << sport << ": left again without typing";
 }
 
 // In the room a 1024 by 700 screen leaves beside the docked panes every page of the setup scrolls
@@ -278,6 +306,12 @@ void checkSmallRoomOf(const char* sport)
                 << sport << " page " << page << " " << caption;
         }
     }
+}
+
+TEST_F(SetupWindowsTest, KeepersTeamNamesAndBudgetsEnteredInTheGridsAreSavedByFinish)
+{
+    checkGridEditsOf<frmWizardFB>("FB");
+    checkGridEditsOf<frmWizardBB>("BB");
 }
 
 TEST_F(SetupWindowsTest, EveryPageWorksInTheRoomOfA1024By700Screen)
