@@ -41,7 +41,7 @@ function(add_folder_tests)
   string(REPLACE "/" "_" prefix "${prefix}")
   set(target test_${prefix})
   add_executable(${target} ${tests})
-  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock test_main)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # Tests find the built programs and shipped data files through TOLVERN_BIN_DIR.
@@ -56,8 +56,11 @@ function(add_folder_tests)
     string(REGEX REPLACE "^([^=]*)=" "\\1=set:" modification "${ARG_ENVIRONMENT}")
     set(more_environment ENVIRONMENT_MODIFICATION "${modification}")
   endif()
+  # Every parameterised suite names its cases; the names stand as they are, without the printed
+  # parameter (a struct prints as raw bytes).
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     TEST_PREFIX "${prefix}."
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${more_environment})
 endfunction()

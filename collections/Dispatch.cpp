@@ -34,10 +34,8 @@ uint16_t DispatchFlagsOf(CallType callType)
 
 }  // namespace
 
-void Check(HRESULT hr, const QString& source)
+void Raise(HRESULT hr, const QString& source)
 {
-    if (!Failed(hr))
-        return;
     if ((uint32_t(hr) & 0xFFFF0000u) == uint32_t(RuntimeErrorBase))
         rt::Raise(hr & 0xFFFF, {}, source);
     for (const Failure& failure : failures) {

@@ -21,7 +21,12 @@ rt::Variant CallByName(IDispatch* object, const QString& member, CallType callTy
                        std::span<const rt::Variant> args = {});
 
 // Raises the runtime error that a failed result code stands for.
-void Check(HRESULT hr, const QString& source);
+[[noreturn]] void Raise(HRESULT hr, const QString& source);
+inline void Check(HRESULT hr, const QString& source)
+{
+    if (Failed(hr))
+        Raise(hr, source);
+}
 
 }  // namespace Dispatch
 }  // namespace kv

@@ -24,11 +24,9 @@ rt::Variant FastDicPtr::ToVariant() const
     return ComponentRef::Wrap(Ref<_FastDic>(dictionary_).release());
 }
 
-_FastDic* FastDicPtr::Object() const
+void FastDicPtr::NotSet()
 {
-    if (!dictionary_)
-        Dispatch::Check(E_POINTER, source);
-    return dictionary_.get();
+    Dispatch::Raise(E_POINTER, source);
 }
 
 void FastDicPtr::Add(const rt::Variant& Key, const rt::Variant& NewItem) const

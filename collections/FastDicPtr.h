@@ -49,7 +49,13 @@ public:
 
 private:
     explicit FastDicPtr(Ref<_FastDic> dictionary) : dictionary_(std::move(dictionary)) {}
-    _FastDic* Object() const;
+    _FastDic* Object() const
+    {
+        if (!dictionary_)
+            NotSet();
+        return dictionary_.get();
+    }
+    [[noreturn]] static void NotSet();
 
     Ref<_FastDic> dictionary_;
 };

@@ -102,7 +102,13 @@ void SetEditionConstants(const QString&)
     const EditionSite& site = Edition::SportCode() == u"FB" ? kFootballSite : kBaseballSite;
     gSitePath = ProgramSettings::SiteAddress() + QLatin1String(site.sitePath);
     gSiteName = QLatin1String(site.siteName);
-    gEditionCaption = QLatin1String(site.displayName) + QStringLiteral(" Quorvantel ") + QString::number(rt::Year(rt::Today()));
+    gEditionCaption = EditionCaption();
+}
+
+QString EditionCaption()
+{
+    const EditionSite& site = Edition::SportCode() == u"FB" ? kFootballSite : kBaseballSite;
+    return QLatin1String(site.displayName) + QStringLiteral(" Quorvantel ") + QString::number(rt::Year(rt::Today()));
 }
 
 }  // namespace Calculations

@@ -26,6 +26,9 @@ QString VersionText();
 
 // Sets gSitePath, gSiteName and gEditionCaption for the running edition; the argument is not read.
 void SetEditionConstants(const QString& sport);
+// The running edition's caption: its site's display name, "Quorvantel" and this year. The start-up
+// league chooser shows it before the main window sets the constants.
+QString EditionCaption();
 
 }  // namespace Calculations
 

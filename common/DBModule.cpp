@@ -85,13 +85,13 @@ void UpgradeLeagueTables()
             DataCheck::DebugBox(QStringLiteral("init.1") + table);
             CopyDBTable(table, [&] {
                 if (const char* period = periodOf(table))
-                    gLeagueDb->Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
+                    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
                                        {rt::Variant(rt::DateSerial(1990, 1, 1)), rt::Variant(period)});
                 if (missing)
-                    gLeagueDb->Execute(QStringLiteral("insert into UpgradeTables (tableName, version) values (?, ?)"),
+                    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("insert into UpgradeTables (tableName, version) values (?, ?)"),
                                        {rt::Variant(table), rt::Variant(version)});
                 else
-                    gLeagueDb->Execute(QStringLiteral("Update UpgradeTables set version =? where tableName = ?"),
+                    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("Update UpgradeTables set version =? where tableName = ?"),
                                        {rt::Variant(version), rt::Variant(table)});
             });
             DataCheck::DebugBox(QStringLiteral("init.2") + table);

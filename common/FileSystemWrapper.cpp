@@ -2,6 +2,7 @@
 
 #include "common/Edition.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/StepHook.h"
 #include "platform/runtime/Strings.h"
 
 #include <QDir>
@@ -44,12 +45,16 @@ int32_t FileSystemWrapper::CopyFile(const QString& source, const QString& destin
             return 0;
         }
     }
-    return out.commit() ? 1 : 0;
+    if (!out.commit())
+        return 0;
+    rt::ReachedStep("file put in place");
+    return 1;
 }
 
 void FileSystemWrapper::DeleteFile(const QString& path, bool)
 {
-    QFile::remove(path);
+    if (QFile::remove(path))
+        rt::ReachedStep("file deleted");
 }
 
 bool FileSystemWrapper::MoveFile(const QString& source, const QString& destination)

@@ -79,7 +79,9 @@ void KeychainSecretStore::Write(const QString& name, const QString& value)
         }
     }
     session_.insert(name, value);
-    fallBack();
+    // An empty password has nothing to keep safe: the user hears of the key store with the first real one.
+    if (!value.isEmpty())
+        fallBack();
 }
 
 void KeychainSecretStore::Remove(const QString& name)

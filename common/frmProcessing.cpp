@@ -1,10 +1,21 @@
 #include "common/frmProcessing.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The window's icon, close button and margins beside the caption in its title bar.
+constexpr int titleButtonsRoom = 90;
+
+}  // namespace
 
 frmProcessing::frmProcessing(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -21,7 +32,11 @@ frmProcessing::frmProcessing(QWidget* owner)
     layout->addWidget(ProgressBar1_);
     layout->addWidget(cmdCancel_, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    // The fixed size follows the layout, so the bar sets the width (a fixed-size window ignores
+    // a minimum of its own).
+    ProgressBar1_->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    // The operation's event pumps run while it shows: the user's input reaches this window alone.
+    setWindowModality(Qt::ApplicationModal);
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { presenter_.CancelPressed(); });
 }
 
@@ -43,13 +58,22 @@ void frmProcessing::Load()
 
 void frmProcessing::ShowBar(int value)
 {
+    if (ProgressBar1_->value() == value)
+        return;
     ProgressBar1_->setValue(value);
+    // The operation runs on this thread: each step of the bar lets it paint and Cancel answer.
+    if (isVisible())
+        QCoreApplication::processEvents();
 }
 
 void frmProcessing::ShowCaptions(const QString& caption, const QString& cancelCaption)
 {
     setWindowTitle(caption);
     cmdCancel_->setText(cancelCaption);
+    // Wide enough that the title bar shows the whole caption beside its close button.
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+    ProgressBar1_->setMinimumWidth(std::max(fontMetrics().averageCharWidth() * 40, titleWidth + titleButtonsRoom));
+    adjustSize();
 }
 
 void frmProcessing::ShowCancelEnabled(bool enabled)

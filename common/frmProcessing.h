@@ -8,8 +8,8 @@
 class QProgressBar;
 class QPushButton;
 
-// The progress window: a small modeless tool window over the main window with a bar and Cancel.
-// The application installs its presenter as the progress service.
+// The progress window: a small tool window over the main window with a bar and Cancel, modal
+// while it shows. The application installs its presenter as the progress service.
 class frmProcessing : public QWidget, private ProgressWindow {
     Q_OBJECT
 public:

@@ -46,6 +46,8 @@ public:
     static int ValueColumn(int teamNumber) { return (teamNumber - 1) * 14 + 2; }
 
     void PlayerDraftedEvent(AppEventClass&) override { ComputeSummary(); }
+    // A cost or team name edited on the board, an undone pick saved.
+    void RosterChangeEvent(AppEventClass&) override { ComputeSummary(); }
     void RosterClearedEvent() override;
     void SettingsChangedEvent() override;
 

@@ -6,12 +6,16 @@
 #include "common/GenericDb.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/TeamBudgets.h"
+#include "draft/league/DraftModule.h"
 #include "draftroom/DraftRoomHost.h"
 #include "draftroom/RosterBoardPresenter.h"
 #include "league/LeagueInfo.h"
+#include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "shell/ShellStatusBar.h"
 #include "valuation/engine/InflationModule.h"
@@ -31,6 +35,7 @@ PlayerPopupPresenter::ViewFactory& viewFactory()
 }
 
 const QString appName = QStringLiteral("Quorvantel");
+const QString dollarKey = QStringLiteral("reportsDollarPlaces");
 
 }  // namespace
 
@@ -137,37 +142,78 @@ void PlayerPopupPresenter::okCmd_Click()
 {
     if (!board_)
         return;
-    const std::optional<double> cost = rt::ParseNumber(txtCost.trimmed());
-    if (!cost || *cost < 0) {
-        const QString text = QStringLiteral("The cost must be a number of 0 or more.");
+    auto refuse = [this](const QString& text) {
         if (view_)
             view_->ShowMessage(text);
         else
             Shared::ShowMessage(text, 0, {}, {}, 0, 48);
+    };
+    const std::optional<double> cost = rt::ParseNumber(txtCost.trimmed());
+    if (!cost || *cost < 0) {
+        refuse(QStringLiteral("The cost must be a number of 0 or more."));
         return;
     }
     const int32_t col = lblCol.toInt();
     const int32_t team = DraftModule::TeamIndexFromCol(col);
+    const int32_t row = lblRow.toInt();
+    RosterBoardPresenter& board = *board_;
+    LeagueInfo& league = League();
+    const TeamRef teamRecord = league.TeamFromTeamNumber(int16_t(team + 1));
+    const QString teamName = teamRecord ? teamRecord->name() : txtTeam;
+    const int32_t costCol = DraftModule::GetRosterCol(team + 1, DraftModule::fieldCost);
+    if (DraftModule::IsAuctionDraft()) {
+        const double paid = rt::ParseNumber(board.fg().TextMatrix(row, costCol)).value_or(0);
+        const double most = DraftModule::MostTeamCanPay(team + 1, paid);
+        if (*cost > most) {
+            refuse(QStringLiteral("The cost is more than %1 can pay: at most %2, which leaves the minimum bid for each "
+                                  "of its open slots (budget %3).")
+                       .arg(teamName, DraftModule::FormatDollars(most, dollarKey),
+                            DraftModule::FormatDollars(teamRecord ? teamRecord->budget() : 0, dollarKey)));
+            return;
+        }
+    }
+    // An emptied team box keeps the name.
+    const bool renamed = teamRecord && !txtTeam.isEmpty() && txtTeam != teamName;
+    if (renamed) {
+        for (const TeamRef& other : league.GetFantasyTeams())
+            if (other != teamRecord && other->name() == txtTeam) {
+                refuse(QStringLiteral("There is already a team named '") + txtTeam + QStringLiteral("'"));
+                return;
+            }
+    }
     hide();
     const bool changed = txtCost != costAtOpen_;
     costAtOpen_ = txtCost;
     teamAtOpen_ = txtTeam;
-    RosterBoardPresenter& board = *board_;
-    board.SetTeamName(team, txtTeam);
-    const int32_t row = lblRow.toInt();
-    board.fg().SetTextMatrix(row, DraftModule::GetRosterCol(team + 1, DraftModule::fieldCost), txtCost);
+    {
+        // The league database is the record; the board and its file follow it.
+        db::Transaction transaction(GenericDb::Opened(gLeagueDb));
+        if (changed)
+            GenericDb::ExecuteSql(gLeagueDb,
+                                  QStringLiteral("update ") + Edition::SportCode()
+                                      + QStringLiteral("Rosters set cost = ? where playerId = ?"),
+                                  {*cost, lblPlayerId.toInt()});
+        if (renamed)
+            GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
+                                  {txtTeam, int32_t(teamRecord->id())});
+        transaction.Commit();
+    }
+    if (renamed) {
+        teamRecord->setName(txtTeam);
+        board.SetTeamName(team, txtTeam);
+        // The list of picks carries the team names.
+        gRosterListCount = -1;
+    }
+    board.fg().SetTextMatrix(row, costCol, txtCost);
     board.ComputeSubTotals();
     board.SaveTeams();
     DraftModule::UpdateTeamBudget(team + 1);
     AppEventClass record;
     AppEvents().BroadcastAppEvent(this, QStringLiteral("RosterChange"), record);
-    if (changed) {
-        GenericDb::ExecuteSql(gLeagueDb,
-                              QStringLiteral("update ") + Edition::SportCode()
-                                  + QStringLiteral("Rosters set cost = ? where playerId = ?"),
-                              {*cost, lblPlayerId.toInt()});
+    if (changed)
         RoomHost().ReadAAV();
-    }
+    if (renamed)
+        AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
     InflationModule::CalcInflation(&board.fg());
     InflationModule::DisplayInflation(StatusBar());
 }

@@ -47,8 +47,10 @@ public:
     void Deactivate();
     // False keeps the popup (the close box only hides it).
     bool QueryUnload(bool userClose);
-    // Applies the popup. A cost that is not a number of 0 or more is refused with a message; the
-    // popup stays open and nothing is written.
+    // Applies the popup: the cost and a new team name into the league database (Teams table,
+    // "TeamRenamed"), then onto the board and its file. Refused with a message, the popup left
+    // open and nothing written: a cost that is not a number of 0 or more, in an auction a cost
+    // above what the team can pay (MostTeamCanPay), a name another team has.
     void okCmd_Click();
     void chkPopup_Click();
 

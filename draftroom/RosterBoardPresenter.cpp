@@ -15,10 +15,10 @@
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardSync.h"
+#include "draft/engine/TeamBudgets.h"
 #include "draft/DraftModule.h"
 #include "draft/league/DraftModule.h"
 #include "draftroom/DraftRoomHost.h"
-#include "gridui/QuickDraft.h"
 #include "draftroom/PlayerPopupPresenter.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/RedrawScope.h"
@@ -28,6 +28,7 @@
 #include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "shell/FormPlacement.h"
 #include "shell/ShellStatusBar.h"
 #include "valuation/engine/InflationModule.h"
 
@@ -439,6 +440,10 @@ void RosterBoardPresenter::AfterEdit(int row, int col)
         SetTeamName(team, name);
         SaveTeams();
         League().ReloadFantasyTeams();
+        // The teams read anew keep the money the board gives them, and the list of picks carries
+        // the team names.
+        DraftModule::UpdateAllTeamBudgets();
+        gRosterListCount = -1;
         AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
     } else {
         SetTeamName(team, textBeforeEdit_);
@@ -502,11 +507,6 @@ void RosterBoardPresenter::DblClick()
     }
 }
 
-void RosterBoardPresenter::KeyDown()
-{
-    GuiUtility::CheckQuickDraftKey();
-}
-
 void RosterBoardPresenter::AfterScroll(int, int, int, int)
 {
     summary_.CopyGridSettingsToSummary();
@@ -566,6 +566,7 @@ void RosterBoardPresenter::LoadDragGridFromSlot()
 
 void RosterBoardPresenter::OLEStartDrag(int&)
 {
+    boardDragging_ = true;
     LoadDragGridFromSlot();
 }
 
@@ -579,11 +580,12 @@ bool RosterBoardPresenter::AcceptsDrop() const
     return !dragGrid_->TextMatrix(0, fieldId).isEmpty();
 }
 
-void RosterBoardPresenter::OLEDragOver(int& effect, int, int, double x, double y, int)
+void RosterBoardPresenter::OLEDragOver(int& effect, int, int, double x, double y, int state)
 {
+    // The label follows the pointer over the board only: a drag that leaves it takes it along.
     if (view_)
-        view_->ShowDragLabel(true, x, y);
-    if (!AcceptsDrop())
+        view_->ShowDragLabel(state != grid::dragLeave, x, y);
+    if (state == grid::dragLeave || !AcceptsDrop())
         effect = 0;
 }
 
@@ -594,8 +596,9 @@ void RosterBoardPresenter::OLEDragDrop(int&, int, int, double, double)
 
 void RosterBoardPresenter::OLECompleteDrag(int&)
 {
-    if (view_)
-        view_->ShowDragLabel(false, 0, 0);
+    // A drag from the board ends here, dropped or cancelled: its source is no one's any more.
+    boardDragging_ = false;
+    ResetDragState();
 }
 
 bool RosterBoardPresenter::alreadyOnTeam(int32_t id, const QString& position, const QString& name)
@@ -633,7 +636,9 @@ void RosterBoardPresenter::DropPlayerOnRoster()
     const int32_t id = wholeNumber(dragGrid_->TextMatrix(0, fieldId));
     const QString name = dragGrid_->TextMatrix(0, fieldPlayer);
     const QString targetLabel = fg_.TextMatrix(dropRow_, 0);
-    const bool fromBoard = dragSourceRow_ != -1;
+    // Only the board's own drag moves a slot; a drag from a list brings a player, whatever was
+    // clicked on the board before.
+    const bool fromBoard = boardDragging_ && dragSourceRow_ != -1;
     const QString sourceLabel = fromBoard ? fg_.TextMatrix(dragSourceRow_, 0) : QString();
     if (!fg_.TextMatrix(dropRow_, playerCol).isEmpty() || !DragGridHasPlayer())
         return;
@@ -683,29 +688,31 @@ void RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& p
                                       const QString& sourceLabel)
 {
     RecordingScope scope;
+    const std::optional<double> draggedCost = rt::ParseNumber(dragGrid_->TextMatrix(0, fieldCost));
+    double cost = draggedCost.value_or(0);
     if (sourceLabel.isEmpty()) {
-        for (int field : {fieldRK, fieldCost, fieldVAM, fieldId, fieldRow, fieldDollar, fieldEAV, fieldFP, fieldPlayer,
-                          fieldType, fieldPos, fieldBye, fieldCDM}) {
-            QString text = dragGrid_->TextMatrix(0, field);
-            if (field == fieldId)
-                text = QString::number(id);
-            else if (field == fieldRow)
-                text = QString::number(wholeNumber(text));
-            fg_.SetTextMatrix(dropRow_, fieldCol(dropCol_, field), text);
-        }
+        // A player from a list gets the row and the price a pick through the player menu gets.
+        const int32_t dataRow = PlayerDataRowFromId(type, id);
+        if (dataRow < 0)
+            return;
+        const PlayerS& table = PlayerModule::PlayerTable(type);
+        const double eav = rt::ParseNumber(table.TextMatrixRawRow(dataRow, table.ColIndex(QStringLiteral("EAV$"))))
+                               .value_or(0);
+        const PickPrice price = PriceOfPick(draggedCost.value_or(-1), eav);
+        cost = price.cost;
+        FillRosterRow(type, position, dropRow_, TeamIndexFromCol(dropCol_) + 1, dataRow, cost, price.eavShown);
         if (fg_.TextMatrix(dropRow_, fieldCol(dropCol_, fieldPlayer)).isEmpty())
             return;
     } else {
         SwapRosterSlots(fg_, dragSourceRow_, dragSourceCol_, dropRow_, dropCol_);
     }
-    const std::optional<double> cost = rt::ParseNumber(dragGrid_->TextMatrix(0, fieldCost));
     LeagueInfo& league = League();
     const int16_t toTeamId = league.TeamIdFromTeamNumber(int16_t(TeamIndexFromCol(dropCol_) + 1));
     const int16_t fromTeamId =
         sourceLabel.isEmpty() ? int16_t(0) : league.TeamIdFromTeamNumber(int16_t(TeamIndexFromCol(dragSourceCol_) + 1));
     InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(type), gStatPeriod);
     SaveDraftPick(type, id, fromTeamId, position, id, toTeamId, position, targetLabel, sourceLabel, false, -1, false,
-                  cost.value_or(0));
+                  cost);
     scope.Commit();
 }
 
@@ -735,8 +742,14 @@ bool RosterBoardPresenter::Visible() const
 void RosterBoardPresenter::SetVisible(bool visible)
 {
     visible_ = visible;
-    if (view_)
-        view_->ShowBoard(visible);
+    if (!view_)
+        return;
+    view_->ShowBoard(visible);
+    // The first showing puts the window where the user left it.
+    if (visible && !placementRestored_) {
+        placementRestored_ = true;
+        FormPlacement::RestoreFormPlacement(view_->Placement());
+    }
 }
 
 bool RosterBoardPresenter::QueryUnload(CloseReason reason)
@@ -752,5 +765,8 @@ bool RosterBoardPresenter::QueryUnload(CloseReason reason)
 
 void RosterBoardPresenter::Unload()
 {
+    // A window never shown has no place of its own to keep.
+    if (view_ && placementRestored_)
+        FormPlacement::SaveFormPlacement(view_->Placement());
     options_.SaveChoices();
 }

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class PlacedWindow;
+
 #include <cstdint>
 
 // The roster board window as its presenter drives it; the Qt frmDraftSelector implements it.
@@ -28,6 +30,8 @@ public:
     virtual void ShowDragLabel(bool shown, double x, double y) = 0;
     virtual void OpenReport(Report report) = 0;
     virtual void ExportToExcel() = 0;
+    // The window's place and size, which the settings keep as "frmDraftSelector".
+    virtual PlacedWindow& Placement() = 0;
     // The presenter goes before the view; the view lets go of it.
     virtual void PresenterGone() = 0;
 };
@@ -97,7 +101,6 @@ public:
     void LocatePlayer(int32_t playerId) override;
     void RenameTeam(const QString& column) override;
     void SetBusyPointer(bool) override {}
-    void KeyDown();
 
     // False cancels the closing (the user's close only hides the board).
     bool QueryUnload(CloseReason reason);
@@ -150,6 +153,8 @@ private:
     bool gridHasFocus_ = false;
     bool keepersPending_ = false;
     QString textBeforeEdit_;
+    bool placementRestored_ = false;  // the shown window has its stored place
+    bool boardDragging_ = false;  // a drag that started on the board runs
     int32_t dragSourceRow_ = -1, dragSourceCol_ = -1;
     int32_t dropRow_ = -1, dropCol_ = -1;
 };

@@ -17,7 +17,8 @@ public:
 // The "Roster Report": one record per occupied slot of the roster board (and one name-only record
 // per team without a player), grouped by team or listed in draft order. The draft-order numbers
 // come from the rosters table; every other item from the board, with the players' current values
-// from their tables as the shown texts. A pick, an undone pick or a cleared draft refills it.
+// from their tables as the shown texts. A pick, an undone pick, a cleared draft, an edit of the
+// board (a cost, a team name), new settings or another league refill it.
 class RosterReportPresenter : public AppEventListener {
 public:
     enum Column { colDraftOrder, colTeam, colPosition, colPlayer, colCost, colFP, colEAV, colVAM };
@@ -34,6 +35,9 @@ public:
     void PlayerDraftedEvent(AppEventClass&) override { Refill(); }
     void PlayerUnDraftedEvent(AppEventClass&) override { Refill(); }
     void RosterClearedEvent() override { Refill(); }
+    void RosterChangeEvent(AppEventClass&) override { Refill(); }
+    void SettingsChangedEvent() override { Refill(); }
+    void LeagueChangedEvent(AppEventClass&) override { Refill(); }
 
 private:
     void fillRecords();

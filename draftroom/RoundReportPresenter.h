@@ -6,8 +6,9 @@
 #include <functional>
 
 // The "Draft Order Report": one column per fantasy team, one row per round, and in each cell the
-// picks that team made in that round, from the rosters table. A snapshot: a pick, an undone pick
-// or a cleared draft closes it. Baseball cells can be coloured by roster position.
+// picks that team made in that round, from the rosters table. A snapshot: a pick, an undone pick,
+// a cleared draft, a renamed team, new settings or another league close it. Baseball cells can be
+// coloured by roster position.
 class RoundReportPresenter : public AppEventListener {
 public:
     using CloseRequest = std::function<void()>;
@@ -27,6 +28,9 @@ public:
     void PlayerDraftedEvent(AppEventClass&) override { close(); }
     void PlayerUnDraftedEvent(AppEventClass&) override { close(); }
     void RosterClearedEvent() override { close(); }
+    void TeamRenamedEvent() override { close(); }
+    void SettingsChangedEvent() override { close(); }
+    void LeagueChangedEvent(AppEventClass&) override { close(); }
 
     // The position colours of the edition's legend, as red, green, blue.
     static grid::OleColor PositionColor(const QString& position);

@@ -37,7 +37,7 @@ frmDraftRoundReport::frmDraftRoundReport(QWidget* parent)
     : QWidget(parent),
       presenter_([self = QPointer<frmDraftRoundReport>(this)] {
           if (self)
-              self->close();
+              QtWorkspace::Close(self);
       }),
       chkColor_(new QCheckBox(QStringLiteral("Color Positions"), this)), grid_(new grid::GridView(presenter_.fg(), this))
 {

@@ -10,6 +10,7 @@
 #include "draftroom/frmDraftSelectorReport.h"
 #include "draftroom/frmPlayerPopup.h"
 #include "gridui/QtGridDrag.h"
+#include "gridui/QtQuickDraftKey.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/gridview/GridPrinter.h"
@@ -129,6 +130,7 @@ frmDraftSelector::frmDraftSelector(RosterBoardPresenter& presenter)
     addDockWidget(Qt::BottomDockWidgetArea, summaryPane_);
 
     dragLabel_ = new QLabel(gridView_);
+    dragLabel_->setObjectName(QStringLiteral("dragLabel"));
     dragLabel_->setFrameShape(QFrame::Box);
     dragLabel_->setAutoFillBackground(true);
     dragLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -145,6 +147,7 @@ frmDraftSelector::frmDraftSelector(RosterBoardPresenter& presenter)
         if (presenter_)
             presenter_->fg().Raise(&grid::GridListener::Click);
     });
+    new QtQuickDraftKey(this);
     presenter.SetView(this);
     presenter.SummaryPane().Update();
     fitSummaryPane();
@@ -317,13 +320,6 @@ void frmDraftSelector::closeEvent(QCloseEvent* event)
         event->ignore();
     else
         QMainWindow::closeEvent(event);
-}
-
-void frmDraftSelector::keyPressEvent(QKeyEvent* event)
-{
-    if (presenter_)
-        presenter_->KeyDown();
-    QMainWindow::keyPressEvent(event);
 }
 
 void frmDraftSelector::Register()

@@ -2,6 +2,7 @@
 
 #include "draftroom/RosterBoardPresenter.h"
 #include "shell/MdiChild.h"
+#include "shell/QtWorkspacePlacement.h"
 
 #include <QMainWindow>
 
@@ -43,7 +44,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
     // RosterBoardView
     void ShowBoard(bool visible) override;
@@ -54,6 +54,7 @@ protected:
     void ShowDragLabel(bool shown, double x, double y) override;
     void OpenReport(Report report) override;
     void ExportToExcel() override;
+    PlacedWindow& Placement() override { return placement_; }
     void PresenterGone() override;
 
 private:
@@ -73,4 +74,5 @@ private:
     frmDraftSelectorPane* summaryPaneForm_;
     QLabel* dragLabel_;
     QPrinter* printer_ = nullptr;
+    QtWorkspacePlacement placement_{this, QStringLiteral("frmDraftSelector")};
 };

@@ -1,8 +1,10 @@
 #include "gridui/ExcelExport.h"
 
+#include "common/ProgramGlobals.h"
 #include "common/ProgressScope.h"
 #include "common/ProgressService.h"
 #include "common/Shared.h"
+#include "gridui/ShowDocument.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/ReportModel.h"
 #include "platform/runtime/Convert.h"
@@ -19,7 +21,6 @@ namespace GuiUtility {
 namespace {
 
 constexpr int32_t questionIcon = 32;
-const QString noExcelMessage = QStringLiteral("Excel not installed, or incompatible version error was: ");
 
 // Each formatting step of the rosters export is cosmetic: one that fails is passed over.
 template <class Step>
@@ -139,8 +140,10 @@ bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book,
             return true;
         Progress().Value(std::min(1.0, Progress().GetValue() + 0.01 * report.RecordCount()));
         sheet.PasteTabText(text);
-        sheet.SetBold({1, 1, 1, 26});
-        sheet.SetUnderline({1, 1, 1, 26});
+        // The header row as far as it has captions.
+        const int columns = std::max(1, int(text.left(text.indexOf(QStringLiteral("\r\n"))).count(QLatin1Char('\t'))));
+        sheet.SetBold({1, 1, 1, columns});
+        sheet.SetUnderline({1, 1, 1, columns});
         sheet.AutoFitAllColumns();
         if (!sortColumn.isEmpty()) {
             const int col = xlsx::Worksheet::ColumnNumber(sortColumn);
@@ -158,19 +161,15 @@ bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book,
 
 bool ShowWorkbook(const xlsx::Workbook& book, const QString& fileName)
 {
+    QString path;
     try {
-        bool opened = false;
-        const QString path = book.Show(opened, fileName);
-        if (!opened)
-            Shared::ShowMessage(QStringLiteral("Excel not installed, or incompatible version of Excel.  "
-                                               "Use Reporting->Rosters instead.\n\n") +
-                                    path,
-                                0, Shared::ProgramTitle);
-        return opened;
+        path = book.SaveNew(gDataFolder, fileName);
     } catch (const rt::Error& e) {
-        Shared::ShowMessage(noExcelMessage + e.description(), 0, Shared::ProgramTitle);
+        Shared::ShowMessage(QStringLiteral("The workbook could not be saved: ") + e.description(), 0,
+                            Shared::ProgramTitle);
         return false;
     }
+    return ShowDocument(path, QStringLiteral("The workbook"));
 }
 
 }  // namespace GuiUtility

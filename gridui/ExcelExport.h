@@ -24,8 +24,8 @@ void FillRosterSheet(const grid::GridModel& board, xlsx::Workbook& book, const Q
 // ("Error creating report, ...") and what was done stays; the answer is false then.
 bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book, const QString& sheetName,
                           const QString& skipList, const QString& sortColumn, bool ascending);
-// Saves the workbook as a new temporary file and opens it; a file that cannot be written or a
-// desktop without a program for it is reported. True when a program opened it.
+// Saves the workbook as a new file in the data folder and opens it; a file that cannot be written
+// is reported, and so is where the file is when no program opens it. True when a program opened it.
 bool ShowWorkbook(const xlsx::Workbook& book, const QString& fileName = {});
 
 }  // namespace GuiUtility

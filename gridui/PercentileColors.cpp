@@ -5,6 +5,7 @@
 #include "platform/runtime/Convert.h"
 #include "valuation/engine/Calculations.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <exception>
@@ -63,10 +64,8 @@ void ColorGridRows(grid::GridModel& grid, int16_t groupSize, int32_t firstRow, i
     grid::RedrawScope redrawOff(grid);
     const int percentileCol = grid.ColIndex(QStringLiteral("Percentile"));
     int32_t stripeCount = 0;
-    for (int row = firstRow; row < grid.Rows(); ++row) {
+    for (int row = grid.NextShownRow(std::max(firstRow, 0)); row >= 0; row = grid.NextShownRow(row + 1)) {
         try {
-            if (grid.RowHidden(row))
-                continue;
             if (gColorProjections) {
                 if (percentileCol < 0)
                     continue;  // without the column the rows keep their colours

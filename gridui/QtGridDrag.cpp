@@ -38,6 +38,8 @@ QtGridDrag::QtGridDrag(grid::GridView& view, int16_t threshold) : QObject(&view)
 
 bool QtGridDrag::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!view_.hasGrid())
+        return false;
     auto* viewport = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {

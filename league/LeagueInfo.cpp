@@ -31,7 +31,7 @@ db::Database& leagueDb()
 {
     if (!gLeagueDb)
         rt::Raise(91);
-    return *gLeagueDb;
+    return GenericDb::Opened(gLeagueDb);
 }
 
 const std::initializer_list<const char*> kFBStarters = {"QB", "RB", "WR", "TE", "K", "D",

@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/FileSystemWrapper.h"
+#include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
@@ -329,7 +330,7 @@ QString BuildTeamUploadQuery(const QString& user)
     const int32_t team = *mine + 1;
     // The rosters table itself: the roster cache belongs to the draft engine, above this layer.
     QStringList ids;
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select a.playerId from ") + Edition::SportCode()
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select a.playerId from ") + Edition::SportCode()
                                                     + QStringLiteral("Rosters a, Teams b where a.teamId=b.teamId "
                                                                      "and b.teamNumber=? order by draftOrder"),
                                                 {team});

@@ -104,6 +104,9 @@ double cellNumber(const PlayerS& table, int32_t record, const QString& key)
     return column >= 0 ? table.NumberRawRow(record, column) : 0.0;
 }
 
+// The window's logic while it exists: the settings screens reach its recalculate box.
+MockDraftPresenter* openWindow = nullptr;
+
 }  // namespace
 
 MockDraftPresenter::MockDraftPresenter()
@@ -115,9 +118,22 @@ MockDraftPresenter::MockDraftPresenter()
     for (const QString& key : {askMe, vamSwitch, cheapPlayer, recalc, favorStarters})
         c_.checks[key] = 0;
     c_.boxes.midTier = QStringLiteral("35");
+    openWindow = this;
 }
 
-MockDraftPresenter::~MockDraftPresenter() = default;
+MockDraftPresenter::~MockDraftPresenter()
+{
+    if (openWindow == this)
+        openWindow = nullptr;
+}
+
+void MockDraftPresenter::RecalcOptionStored()
+{
+    if (!openWindow)
+        return;
+    openWindow->c_.checks[recalc] = MockDraftSettings::ReadCheckBox(recalc, 1);
+    openWindow->changed();
+}
 
 int MockDraftPresenter::check(const QString& key) const
 {
@@ -858,6 +874,14 @@ void MockDraftPresenter::SettingsChangedEvent()
 void MockDraftPresenter::LeagueChangedEvent(AppEventClass&)
 {
     Close();
+}
+
+void MockDraftPresenter::TeamRenamedEvent()
+{
+    valuesChanged_ = true;
+    DraftModule::GetRosterList();
+    FillDraftedList();
+    changed();
 }
 
 void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)

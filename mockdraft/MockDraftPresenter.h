@@ -116,6 +116,8 @@ public:
     void LeagueChangedEvent(AppEventClass& record) override;
     void RecalcCompletedEvent(AppEventClass& record) override;
     void PlayerListUpdatedEvent(AppEventClass& record) override;
+    // The drafted list shows the new team name.
+    void TeamRenamedEvent() override;
     void UpdatePlayerColor(int32_t playerId);
 
     // PlayerMenuOwner
@@ -124,6 +126,9 @@ public:
     void LocatePlayer(int32_t playerId) override;
     void RenameTeam(const QString&) override {}
     void SetBusyPointer(bool busy) override;
+
+    // A settings screen stored the recalculate option: the open window's box shows it.
+    static void RecalcOptionStored();
 
     // "R3 P5": the round and the pick within it of an overall pick number.
     static QString RoundPickText(int32_t draftOrder, int32_t teams);

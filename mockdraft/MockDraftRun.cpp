@@ -55,6 +55,13 @@ void showProgress(const std::vector<DraftPickRef>& order, int32_t index)
     Progress().Value(std::clamp(fraction, 0.0, 1.0));
 }
 
+// The overall number of the draft's last pick: every team's roster full.
+int32_t lastPickNumber()
+{
+    const LeagueInfo& league = League();
+    return rt::CLng(league.val(QStringLiteral("NumberTeams"))) * int32_t(league.TotalStartersAndReservesCount());
+}
+
 // Stops the progress window on every way out of the run.
 struct ProgressStop {
     ~ProgressStop()
@@ -86,9 +93,7 @@ void MockDraftRun::RunMockDraft()
     caps_ = PositionCaps();
     positionCounts_ = DraftModule::GetPositionCounts();
     const std::optional<int16_t> mine = League().GetMyTeamNumber();
-    const LeagueInfo& league = League();
-    const int32_t totalPicks =
-        rt::CLng(league.val(QStringLiteral("NumberTeams"))) * int32_t(league.TotalStartersAndReservesCount());
+    const int32_t totalPicks = lastPickNumber();
 
     // The board file is written once, when the run ends; the rosters table records every pick.
     DraftModule::RosterFileSaveBatch boardSaves;
@@ -162,6 +167,10 @@ MockDraftRun::UserPick MockDraftRun::draftForUser(const QString& factor)
 bool MockDraftRun::AutoDraftForTeam(int32_t teamNumber, const QString& factor)
 {
     const BestPlayerType best = choose(teamNumber, factor);
+    if (best.playerType == -1 && DraftModule::GetCurrentPickNumber() == lastPickNumber()) {
+        tell(QStringLiteral("Mock Draft is completed"));
+        return false;
+    }
     if (best.playerType == -1) {
         tell(QStringLiteral("The auto draft ended early with a few remaining players to be drafted.  There are two main "
                             "reasons this happens.  Either there is a blank spot in your league's roster which cannot "

@@ -1,11 +1,12 @@
 #include "mockdraft/frmMockDraft.h"
 
 #include "draft/engine/Keepers.h"
-#include "gridui/QuickDraft.h"
+#include "gridui/QtQuickDraftKey.h"
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "mockdraft/MockDraftTexts.h"
 #include "platform/gridview/GridView.h"
 #include "shell/CommandRegistry.h"
+#include "shell/CommandTable.h"
 #include "shell/HourglassScope.h"
 #include "shell/QtFormBackColor.h"
 #include "shell/QtWorkspace.h"
@@ -49,6 +50,7 @@ frmMockDraft::frmMockDraft() : popup_(std::make_unique<QtPlayerMenuPopup>(this))
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Drafting"));
     setFont(QFont(QStringLiteral("Verdana"), 10));
+    new QtQuickDraftKey(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTop());
     layout->addWidget(buildTabs());
@@ -333,7 +335,6 @@ bool frmMockDraft::eventFilter(QObject* watched, QEvent* event)
 
 void frmMockDraft::keyPressEvent(QKeyEvent* event)
 {
-    GuiUtility::CheckQuickDraftKey();
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         presenter_.EnterPressed();
         return;
@@ -370,4 +371,5 @@ frmMockDraft* frmMockDraft::Open(bool draftIntel)
 void frmMockDraft::Register()
 {
     CommandRegistry::Register(218, [](CommandControl&) { Open(false); });
+    CommandRegistry::Register(CommandTable::DraftIntelId, [](CommandControl&) { Open(true); });
 }

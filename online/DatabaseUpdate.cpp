@@ -169,9 +169,10 @@ bool DatabaseUpdate::swapFailed(const QString& cause)
 
 bool DatabaseUpdate::SwapDatabase(const QString& newVersion)
 {
-    // Checked before anything moves (the transfer has compared the size and hash the site gave).
-    if (!DownloadedDatabase::Sound(newDatabase_, QStringLiteral("DatabaseVersion")))
-        return swapFailed(QStringLiteral("the downloaded file is not a sound player database"));
+    // Checked before anything moves, with or without the size and hash the transfer compared:
+    // a whole file is not yet one the program can read its players from.
+    if (const QString fault = DownloadedDatabase::BaseDatabaseFault(newDatabase_, Edition::SportCode()); !fault.isEmpty())
+        return swapFailed(fault);
 
     const QString base = AppDefaults().dbname();
     AppDefaults().CloseDB();

@@ -9,4 +9,9 @@ namespace DownloadedDatabase {
 // files with it and the file moves alone.
 bool Sound(const QString& path, const QString& requiredTable = {});
 
+// What keeps the downloaded file from serving as the base database of the sport: not sound, a
+// table the program reads from every base missing, a table that the upgrade list names missing
+// or without a whole version, or no single date in DatabaseVersion. Empty when it can serve.
+QString BaseDatabaseFault(const QString& path, const QString& sportCode);
+
 }  // namespace DownloadedDatabase

@@ -17,6 +17,9 @@
 #include "players/PlayerModule.h"
 #include "shell/MainModule.h"
 
+#include <QSet>
+
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,6 +35,7 @@ struct CommPick {
     int16_t team = 0;
     double cost = 0;
     QString vendorPlayerId;
+    bool damaged = false;  // passed by the cursor, drafts nothing
 };
 
 bool InRange(const rt::Variant& value, double low, double high)
@@ -40,21 +44,54 @@ bool InRange(const rt::Variant& value, double low, double high)
            rt::CDbl(value) <= high;
 }
 
-// Only a pick number the cursor can hold, a 16-bit team and a Yahoo id above 0 make a made pick.
-bool MadePick(const db::Recordset& row, CommPick& pick)
+bool WholeInRange(const rt::Variant& value, double low, double high)
 {
-    const rt::Variant vendorId = row[4];
-    if (!InRange(row[0], 1, INT16_MAX) || !InRange(row[2], INT16_MIN, INT16_MAX) || !InRange(vendorId, 1e-9, 1e300))
-        return false;
-    pick.pick = rt::CLng(row[0]);
-    pick.team = rt::CInt(row[2]);
-    pick.cost = row[3].isNull() ? 0 : rt::CDbl(row[3]);
-    pick.vendorPlayerId = rt::CStr(vendorId).trimmed();
-    return true;
+    return InRange(value, low, high) && rt::CDbl(value) == std::floor(rt::CDbl(value));
 }
 
-// The made picks after the cursor, in order, up to the first pick not made; none when the comm
-// database cannot be read now (logged once until a read succeeds again).
+enum class RowKind { Made, NotMade, Damaged };
+
+// A made pick has a pick number the cursor can hold and a Yahoo id above 0; a row without the
+// id waits for the companion. A row that cannot be a pick (a pick number, team or cost that is
+// no number) is damaged: it is passed, so that it cannot hold up the picks after it.
+RowKind ReadRow(const db::Recordset& row, CommPick& pick, QString& fault)
+{
+    const rt::Variant vendorId = row[4];
+    if (!WholeInRange(row[0], 1, INT16_MAX)) {
+        fault = QStringLiteral("a row with the pick number \"%1\" was passed").arg(row[0].isNull() ? QString() : rt::CStr(row[0]));
+        return RowKind::Damaged;
+    }
+    pick.pick = rt::CLng(row[0]);
+    if (!InRange(vendorId, 1e-9, 1e300))
+        return RowKind::NotMade;
+    pick.vendorPlayerId = rt::CStr(vendorId).trimmed();
+    const QString passed = QStringLiteral("pick %1 (Yahoo player %2) not drafted: ").arg(pick.pick).arg(pick.vendorPlayerId);
+    if (!WholeInRange(row[2], INT16_MIN, INT16_MAX)) {
+        fault = passed + QStringLiteral("the team is not a team id");
+        return RowKind::Damaged;
+    }
+    pick.team = rt::CInt(row[2]);
+    if (!row[3].isNull() && !InRange(row[3], -1e300, 1e300)) {
+        fault = passed + QStringLiteral("the cost is not a number");
+        return RowKind::Damaged;
+    }
+    pick.cost = row[3].isNull() ? 0 : rt::CDbl(row[3]);
+    return RowKind::Made;
+}
+
+// Logs each damaged row once, however often the poll reads it again.
+void LogDamagedRow(const QString& fault)
+{
+    static QSet<QString> logged;
+    if (!logged.contains(fault)) {
+        logged.insert(fault);
+        Calculations::WriteErrorLog(QStringLiteral("Yahoo link: ") + fault);
+    }
+}
+
+// The made picks after the cursor, in order, up to the first pick not made, damaged rows among
+// them marked so that the cursor passes them; none when the comm database cannot be read now
+// (logged once until a read succeeds again).
 std::optional<std::vector<CommPick>> ReadNewPicks(const db::DatabaseRef& commDb)
 {
     static bool loggedUnreadable = false;
@@ -65,8 +102,16 @@ std::optional<std::vector<CommPick>> ReadNewPicks(const db::DatabaseRef& commDb)
             {gLastSyncedPick});
         for (; !rows.Eof(); rows.MoveNext()) {
             CommPick pick;
-            if (!MadePick(rows, pick))
+            QString fault;
+            const RowKind kind = ReadRow(rows, pick, fault);
+            if (kind == RowKind::NotMade)
                 break;
+            if (kind == RowKind::Damaged) {
+                LogDamagedRow(fault);
+                if (pick.pick == 0)
+                    continue;
+                pick.damaged = true;
+            }
             picks.push_back(pick);
         }
     } catch (const rt::Error& error) {
@@ -106,6 +151,9 @@ void DraftPick(const CommPick& pick)
         return;  // a keeper stands on his team already
     if (teamNumber <= 0)
         return SkipPick(pick, QStringLiteral("unknown team %1").arg(pick.team));
+    const TeamRef team = League().TeamFromTeamNumber(teamNumber);
+    if (pick.cost < 0 || (team && pick.cost > team->budget()))
+        return SkipPick(pick, QStringLiteral("the cost %1 lies outside the budget of team %2").arg(pick.cost).arg(teamNumber));
     if (OnRoster(playerId))
         return SkipPick(pick, QStringLiteral("player %1 is on a roster already").arg(playerId));
     int32_t playerType = -1, record = -1;
@@ -142,7 +190,8 @@ void ApplyDraftResults(const db::DatabaseRef& commDb)
             Progress().Value(double(d) / double(picks->size()));
             gLinkDraftActive = true;
             gLinkEmptyPolls = 0;
-            DraftPick(pick);
+            if (!pick.damaged)
+                DraftPick(pick);
         }
     }
     if (gLinkEmptyPolls > kPollsUntilDraftEnds)

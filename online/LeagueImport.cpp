@@ -14,6 +14,8 @@
 #include "platform/runtime/Convert.h"
 #include "shell/MainModule.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <limits>
 
@@ -44,7 +46,24 @@ bool WholeNumber(const rt::Variant& value, double low, double high, double& numb
     return number == std::floor(number) && number >= low && number <= high;
 }
 
-// Reads what the import needs; reports the first fault and answers false.
+// Bounds of a league the program can hold; the draft order has teams x slots rows.
+constexpr int kMaxTeams = 100;
+constexpr int kMaxSlots = 100;
+constexpr double kMaxBudget = 100000000;
+
+QSet<QString> KnownPositions()
+{
+    QSet<QString> known;
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select positionName from ") +
+                                                                 Edition::SportCode() + QStringLiteral("PositionParameters"));
+    for (; !rs.Eof(); rs.MoveNext())
+        if (!rs[0].isNull())
+            known.insert(rt::CStr(rs[0]).toUpper());
+    return known;
+}
+
+// Reads what the import needs; reports the first fault and answers false. A league the program
+// cannot hold is refused here, before anything is written, with the reason in the message.
 bool ReadCommLeague(const db::DatabaseRef& commDb, CommLeagueData& league)
 {
     auto refuse = [](const QString& message, const QString& detail) {
@@ -54,6 +73,9 @@ bool ReadCommLeague(const db::DatabaseRef& commDb, CommLeagueData& league)
     };
     const QString positionsError = QStringLiteral("Error reading positions from YAHOO");
     const QString teamsError = QStringLiteral("Error reading teams from YAHOO");
+    auto refuseSaying = [&refuse](const QString& message, const QString& reason) {
+        return refuse(message + QStringLiteral("\r\n") + reason, reason);
+    };
 
     const QString isAuction = rt::CStr(GenericDb::QueryValueOrEmpty(commDb, QStringLiteral("select isAuction from CommLeague")));
     league.draftType = isAuction == QLatin1String("0") ? QStringLiteral("Serpentine") : QStringLiteral("Auction");
@@ -61,7 +83,13 @@ bool ReadCommLeague(const db::DatabaseRef& commDb, CommLeagueData& league)
     if (!WholeNumber(GenericDb::QueryValue(commDb, QStringLiteral("select teamCount from CommLeague")), 1, 1000, number))
         return refuse(teamsError, QStringLiteral("the team count is not a whole number"));
     league.teamCount = int32_t(number);
+    if (league.teamCount > kMaxTeams)
+        return refuseSaying(teamsError, QStringLiteral("The Yahoo league has %1 teams; the program holds at most %2.")
+                                            .arg(league.teamCount)
+                                            .arg(kMaxTeams));
 
+    const QSet<QString> known = KnownPositions();
+    int32_t slotTotal = 0;
     db::Recordset positions = GenericDb::Opened(commDb).OpenRecordset(
         QStringLiteral("select positionName, positionCount from CommPositions order by positionName"));
     for (; !positions.Eof(); positions.MoveNext()) {
@@ -70,13 +98,23 @@ bool ReadCommLeague(const db::DatabaseRef& commDb, CommLeagueData& league)
         if (position.name.isEmpty() || !WholeNumber(positions[1], 0, 1000, number))
             return refuse(positionsError, QStringLiteral("a position has no name or no whole slot count"));
         position.count = int32_t(number);
+        if (position.count > 0 && !position.name.contains(u'/') && !known.contains(position.name.toUpper()))
+            return refuseSaying(positionsError,
+                                QStringLiteral("The position %1 is not a position of this league.").arg(position.name));
+        slotTotal += position.count;
         league.positions.push_back(position);
     }
     if (league.positions.empty())
         return refuse(positionsError, QStringLiteral("no positions"));
+    if (slotTotal > kMaxSlots)
+        return refuseSaying(positionsError, QStringLiteral("The Yahoo roster has %1 slots; the program holds at most %2.")
+                                                .arg(slotTotal)
+                                                .arg(kMaxSlots));
 
     db::Recordset teams = GenericDb::Opened(commDb).OpenRecordset(
         QStringLiteral("select teamId, draftOrder, name, myTeam, budget from CommTeams order by draftOrder"));
+    int ownTeams = 0;
+    QSet<int16_t> ids;
     for (; !teams.Eof(); teams.MoveNext()) {
         CommTeam team;
         double id = 0, myTeam = 0;
@@ -88,10 +126,24 @@ bool ReadCommLeague(const db::DatabaseRef& commDb, CommLeagueData& league)
         team.setCommMyTeam(int16_t(myTeam));
         team.setCommBudget(rt::CDbl(teams[4]));
         team.setCommTeamName(teams[2].isNull() ? QString() : rt::CStr(teams[2]));
+        if (!(team.CommBudget() >= 0 && team.CommBudget() <= kMaxBudget))
+            return refuseSaying(teamsError, QStringLiteral("The budget %1 of team %2 lies outside 0 to %3.")
+                                                .arg(team.CommBudget())
+                                                .arg(team.CommTeamId())
+                                                .arg(kMaxBudget, 0, 'f', 0));
+        if (ids.contains(team.CommTeamId()))
+            return refuseSaying(teamsError, QStringLiteral("The team id %1 is listed twice.").arg(team.CommTeamId()));
+        ids.insert(team.CommTeamId());
+        if (team.CommMyTeam() != 0 && ++ownTeams > 1)
+            return refuseSaying(teamsError, QStringLiteral("More than one team is marked as your team."));
         league.teams.push_back(team);
     }
     if (league.teams.empty())
         return refuse(teamsError, QStringLiteral("no teams"));
+    if (int32_t(league.teams.size()) != league.teamCount)
+        return refuseSaying(teamsError, QStringLiteral("The Yahoo league has %1 teams, but %2 team rows were read.")
+                                            .arg(league.teamCount)
+                                            .arg(league.teams.size()));
     return true;
 }
 

@@ -5,7 +5,17 @@
 #include "shell/CommandRegistry.h"
 #include "shell/StoredReports.h"
 
+#include <QtGlobal>
+
+#include <unistd.h>
+
 namespace QtWebViews {
+
+void PrepareEngine()
+{
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
 
 void Register()
 {

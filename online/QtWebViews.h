@@ -4,6 +4,9 @@
 // items play in the video view.
 namespace QtWebViews {
 
+// Before the application object: the web engine's sandbox refuses to start for root and would end
+// the program at the first page, so a program run as root runs the engine without it.
+void PrepareEngine();
 void Register();
 
 }  // namespace QtWebViews

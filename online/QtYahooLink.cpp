@@ -4,6 +4,7 @@
 #include "online/LeagueImport.h"
 #include "online/YahooUnlink.h"
 #include "shell/CommandRegistry.h"
+#include "shell/HeldWork.h"
 
 #include <QApplication>
 
@@ -27,7 +28,16 @@ QtYahooLink::QtYahooLink(ProcessStarter& processes, const QString& programFolder
     : QObject(parent), poll_(&Comm::ImportLeague), start_(processes, programFolder, &showYahooDialog)
 {
     commTimer_.setSingleShot(true);
-    connect(&commTimer_, &QTimer::timeout, this, &QtYahooLink::commTimer_Timer);
+    // A poll imports picks into the league: one due during a long operation, or while the league
+    // is closed, waits for its end.
+    connect(&commTimer_, &QTimer::timeout, this, [this] {
+        HeldWork::Run(this, [this] { commTimer_Timer(); }, HeldWork::Waiting::Once, HeldWork::Needs::League);
+    });
+}
+
+QtYahooLink::~QtYahooLink()
+{
+    HeldWork::Forget(this);
 }
 
 void QtYahooLink::Register(ProcessStarter* processes)
@@ -45,7 +55,10 @@ void QtYahooLink::mnuYahooConnect_Click()
 
 void QtYahooLink::mnuYahooDisConnect_Click()
 {
-    Comm::UnlinkFromYahoo([this] { commTimer_.stop(); });
+    Comm::UnlinkFromYahoo([this] {
+        commTimer_.stop();
+        HeldWork::Forget(this);
+    });
 }
 
 void QtYahooLink::commTimer_Timer()

@@ -13,6 +13,7 @@ class ProcessStarter;
 class QtYahooLink : public QObject {
 public:
     QtYahooLink(ProcessStarter& processes, const QString& programFolder, QObject* parent = nullptr);
+    ~QtYahooLink() override;
 
     // Registers the link and unlink commands with the shell; the link lives as long as the
     // application does.

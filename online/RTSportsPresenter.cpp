@@ -30,13 +30,15 @@ QString encoded(const QString& value)
 }
 
 // The reply as a document; nullopt with the parser's position and reason when it is not
-// well-formed XML.
+// well-formed XML. The file goes once read: replies carry the session id.
 std::optional<QDomDocument> readXml(const QString& path, QString& problem)
 {
     QFile file(path);
     QByteArray content;
     if (file.open(QIODevice::ReadOnly))
         content = file.readAll();
+    file.close();
+    file.remove();
     QDomDocument document;
     QString reason;
     int line = 0;
@@ -351,6 +353,7 @@ void RTSportsPresenter::notifyMakerSite()
     int32_t result = site_.Connect();
     if (result == FileTransfer::Success)
         result = site_.GetFile(replyPath("quor-temp.txt"));
+    QFile::remove(replyPath("quor-temp.txt"));  // the notice's reply is not read
     if (result != FileTransfer::Success) {
         connectionMessage(QStringLiteral("quorvantel"), site_);
         view_.SetBusyPointer(false);

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,6 +38,10 @@ QFont verdana(double points)
     return font;
 }
 
+constexpr double statusPoints = 9.75;
+constexpr double buttonPoints = 8.25;
+constexpr double smallestPoints = 6;
+
 }  // namespace
 
 frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* owner)
@@ -61,7 +66,7 @@ frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* own
     ProgressBar1_->setRange(0, 100);
     ProgressBar1_->setTextVisible(false);
     lblProgress_ = label(QStringLiteral("lblProgress"), QString(), this, {60, 1275, 3315, 495});
-    lblProgress_->setFont(verdana(9.75));
+    lblProgress_->setFont(verdana(statusPoints));
     lblProgress_->setWordWrap(true);
 
     chkUseProxy_ = new QCheckBox(QStringLiteral("U&se Proxy"), this);
@@ -76,7 +81,8 @@ frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* own
         const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
         presenter_.cmdReadURL_Click(keys & (Qt::ControlModifier | Qt::AltModifier), keys & Qt::AltModifier);
     });
-    cmdUploadMyTeam_ = new QPushButton(QStringLiteral("Upload My Team To ") + gSiteName, this);
+    // The site's name on a line of its own: the button is narrow.
+    cmdUploadMyTeam_ = new QPushButton(QStringLiteral("Upload My Team To\n") + gSiteName, this);
     cmdUploadMyTeam_->setObjectName(QStringLiteral("cmdUploadMyTeam"));
     cmdUploadMyTeam_->setGeometry(pixels({45, 2475, 1635, 615}));
     cmdUploadMyTeam_->hide();
@@ -123,6 +129,20 @@ QLineEdit* frmHttpFile::box(const QString& name, QWidget* parent, const QRect& t
     return edit;
 }
 
+void frmHttpFile::fitText(QWidget* control, const QString& text, double designPoints, int flags)
+{
+    // A button's frame and a label's margins take their part of the place.
+    const QRect room = control->contentsRect().adjusted(6, 3, -6, -3);
+    QFont font = verdana(designPoints);
+    for (double points = designPoints; points > smallestPoints; points -= 0.25) {
+        font.setPointSizeF(points);
+        const QRect needed = QFontMetrics(font).boundingRect(room, flags, text);
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
+    control->setFont(font);
+}
+
 void frmHttpFile::place()
 {
     if (QWidget* owner = parentWidget()) {
@@ -162,6 +182,8 @@ void frmHttpFile::ShowState()
         control->setEnabled(boxes.useProxy);
     frameProxy_->setVisible(presenter_.proxyFrameVisible());
     lblProgress_->setText(presenter_.status());
+    fitText(lblProgress_, presenter_.status(), statusPoints, Qt::TextWordWrap);
+    fitText(cmdUploadMyTeam_, cmdUploadMyTeam_->text(), buttonPoints, Qt::AlignCenter);
     ProgressBar1_->setValue(int(presenter_.progressValue()));
     ProgressBar1_->setVisible(presenter_.progressVisible());
     const bool upload = presenter_.uploadMode();

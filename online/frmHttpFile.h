@@ -43,6 +43,8 @@ private:
     void CloseWindow() override;
     void HideWindow() override;
     void place();
+    // The control's design font, made smaller where this platform's fonts would cut its text.
+    static void fitText(QWidget* control, const QString& text, double designPoints, int flags);
     QLineEdit* box(const QString& name, QWidget* parent, const QRect& twips, QString HttpFilePresenter::Boxes::*field);
     QLabel* label(const QString& name, const QString& text, QWidget* parent, const QRect& twips, bool right = false);
 

@@ -144,7 +144,10 @@ void BestRemainingPresenter::Redraw_FgBest()
         order = table.SortByFieldByGroup(rankingCol, columns.POS, position_, false);
     }
     const PlayerArray& cells = table.getPlayerArray();
-    const size_t count = std::min(order.size(), size_t(std::max(0, table.rows())));
+    // The list keeps 100 rows beyond the rostered players; a row's figures depend on the rows
+    // above it only, so the rows it would cut are not made.
+    const size_t kept = size_t(100 + std::max(0, state_.rosteredCount));
+    const size_t count = std::min({order.size(), size_t(std::max(0, table.rows())), kept});
     double best = -1000.0;
     for (size_t k = 0; k < count; ++k) {
         const int32_t record = order[k];

@@ -37,6 +37,12 @@ void PanePlayerGrid::StartDrag()
     grid_.OLEDrag();
 }
 
+void PanePlayerGrid::BackgroundMouseUp(int button)
+{
+    if (button == rightButton && !ProcessingModule::IsProcessing())
+        OpenPlayerMenu(grid_.MouseRow());
+}
+
 void PanePlayerGrid::LocatePlayer(int32_t playerId) { PaneHosts().LocatePlayer(QString::number(playerId)); }
 
 void PanePlayerGrid::SetBusyPointer(bool busy)

@@ -47,6 +47,9 @@ public:
     void OpenPlayerMenu(int row);
     // A view's drag start past the drag distance: loads the drag and starts it on the grid.
     void StartDrag();
+    // A button released over the pane's own background, outside the grid: the right one opens the
+    // menu of the grid row last under the pointer, unless a long operation runs.
+    void BackgroundMouseUp(int button);
 
     // PlayerMenuOwner
     QString Caption() const override { return rules_.caption; }

@@ -9,6 +9,8 @@
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 
+#include <algorithm>
+
 namespace {
 
 struct StatColumns {
@@ -35,7 +37,8 @@ double numberOr0(const QString& text)
 
 }  // namespace
 
-void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t playerId, Top100PaneState& state)
+void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t playerId, Top100PaneState& state,
+                        bool fullPass)
 {
     grid::RedrawScope off(grid);
     const int idCol = grid.ColIndex(QStringLiteral("playerId"));
@@ -44,7 +47,7 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
     const int frozenCol = grid.ColIndex(QStringLiteral("Frozen"));
     const int rkCol = grid.ColIndex(QStringLiteral("RK"));
     ++state.passCount;
-    const bool quick = playerId != 0 && state.passCount <= 20;
+    const bool quick = !fullPass && playerId != 0 && state.passCount <= 20;
     const bool baseball = Edition::IsBaseball();
     const StatColumns stats = statColumns(gridName);
     const QString idText = QString::number(playerId);
@@ -61,7 +64,29 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
         if (draftedCol >= 0 && text(row, draftedCol) != number)
             grid.SetTextMatrix(row, draftedCol, number);
     };
+    // Beyond the display limit a football pass hides every row whatever its player. A pass that
+    // names the player whose pick changed his rows finishes there with the rows still shown and
+    // his rows: the others are hidden already and their "drafted" cells as the last pass wrote them.
+    const auto limitReached = [&] { return !baseball && playerId != 0 && shown >= state.maxListed; };
+    auto finishBeyondLimit = [&](int from) {
+        const bool findNamed = idCol >= 0 && idCol < grid.Cols();
+        int named = findNamed ? grid.FindRow(idText, from, idCol) : -1;
+        int shownRow = grid.NextShownRow(from);
+        while (named >= 0 || shownRow >= 0) {
+            const int row = named < 0 ? shownRow : shownRow < 0 ? named : std::min(named, shownRow);
+            if (row == named)
+                named = grid.FindRow(idText, row + 1, idCol);
+            if (row == shownRow)
+                shownRow = grid.NextShownRow(row + 1);
+            setHidden(row, true);
+            setDrafted(row, idCol > 0 ? DraftModule::GetDraftedTeamNumber(text(row, idCol), text(row, posCol)) : -1);
+        }
+    };
     for (int row = 1; row < grid.Rows(); ++row) {
+        if (!quick && limitReached()) {
+            finishBeyondLimit(row);
+            break;
+        }
         const QString frozenText = text(row, frozenCol);
         const bool frozen = !frozenText.isEmpty() &&
                             (frozenText.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || numberOr0(frozenText) != 0);

@@ -1,17 +1,20 @@
 #include "panes/QtHideDraftedPane.h"
 
-#include "gridui/QuickDraft.h"
+#include "gridui/QtQuickDraftKey.h"
 #include "panes/HideDraftedBox.h"
+#include "panes/PanePlayerGrid.h"
 #include "panes/QtPaneGrid.h"
 #include "shell/QtFormBackColor.h"
 
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 QtHideDraftedPane::QtHideDraftedPane(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this))
 {
     layout_->setContentsMargins(2, 2, 2, 2);
+    new QtQuickDraftKey(this);
     QTimer::singleShot(0, this, [this] { MainModule::ApplyFormBackColor(this); });
 }
 
@@ -25,6 +28,7 @@ void QtHideDraftedPane::addControlRow(QWidget* frame, QBoxLayout* frameLayout)
 void QtHideDraftedPane::addPlayerGrid(grid::GridModel& grid, PanePlayerGrid& mouse, HideDraftedBox& hideDrafted)
 {
     hideDrafted_ = &hideDrafted;
+    mouse_ = &mouse;
     chkHideDrafted_->setChecked(hideDrafted.ticked());
     layout_->addWidget(new QtPaneGrid(grid, mouse, this), 1);
     connect(chkHideDrafted_, &QCheckBox::toggled, this, [this](bool on) { hideDrafted_->Click(on); });
@@ -38,8 +42,10 @@ void QtHideDraftedPane::showEvent(QShowEvent* event)
     chkHideDrafted_->setChecked(hideDrafted_->ticked());
 }
 
-void QtHideDraftedPane::keyPressEvent(QKeyEvent* event)
+void QtHideDraftedPane::mouseReleaseEvent(QMouseEvent* event)
 {
-    GuiUtility::CheckQuickDraftKey();
-    QWidget::keyPressEvent(event);
+    // Releases the controls leave to their parent reach the pane too (the frame, its caption).
+    if (mouse_ && event->button() == Qt::RightButton)
+        mouse_->BackgroundMouseUp(2);
+    QWidget::mouseReleaseEvent(event);
 }

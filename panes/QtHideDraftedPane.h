@@ -15,7 +15,8 @@ class GridModel;
 }
 
 // A docked pane of players: a row of the pane's own controls ending in Hide Drafted above the
-// player grid. The box follows the shared choice whenever the pane shows; F2 is the Quick Draft key.
+// player grid. The box follows the shared choice whenever the pane shows; F2 is the Quick Draft key;
+// a right click on the pane around the grid opens the menu of the player last pointed at.
 class QtHideDraftedPane : public QWidget, public PaneWindow {
     Q_OBJECT
 protected:
@@ -27,10 +28,11 @@ protected:
     void addPlayerGrid(grid::GridModel& grid, PanePlayerGrid& mouse, HideDraftedBox& hideDrafted);
 
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QVBoxLayout* layout_;
+    PanePlayerGrid* mouse_ = nullptr;
     QCheckBox* chkHideDrafted_ = nullptr;
     HideDraftedBox* hideDrafted_ = nullptr;
 };

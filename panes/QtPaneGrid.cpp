@@ -20,7 +20,8 @@ QtPaneGrid::QtPaneGrid(grid::GridModel& grid, PanePlayerGrid& player, QWidget* p
 QtPaneGrid::~QtPaneGrid()
 {
     player_.SetMenuPopup(nullptr);
-    grid().RemoveListener(this);
+    if (hasGrid())
+        grid().RemoveListener(this);
 }
 
 void QtPaneGrid::MouseMove(int, int, double, double)
@@ -35,7 +36,7 @@ void QtPaneGrid::MouseMove(int, int, double, double)
 bool QtPaneGrid::eventFilter(QObject* object, QEvent* event)
 {
     // The view's own filter on its body: the drag watch runs before the view handles the pointer.
-    if (object == body()->viewport()) {
+    if (object == body()->viewport() && hasGrid()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);

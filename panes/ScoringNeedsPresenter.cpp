@@ -225,9 +225,9 @@ void ScoringNeedsPresenter::Redraw_FgNeeded()
     UpdateGridShowHide(0);
 }
 
-void ScoringNeedsPresenter::UpdateGridShowHide(int32_t playerId)
+void ScoringNeedsPresenter::UpdateGridShowHide(int32_t playerId, bool fullPass)
 {
-    ::UpdateGridShowHide(fgNeeded_, QStringLiteral("fgNeeded"), playerId, state_);
+    ::UpdateGridShowHide(fgNeeded_, QStringLiteral("fgNeeded"), playerId, state_, fullPass);
 }
 
 void ScoringNeedsPresenter::ChooseCategory(const QString& key)

@@ -44,7 +44,7 @@ public:
     void ConfigureGoals();
     // The menu rebuilt for the type on the button and the league's fantasy system.
     void RefreshCategoryMenu();
-    void UpdateGridShowHide(int32_t playerId);
+    void UpdateGridShowHide(int32_t playerId, bool fullPass = false);
     // The needed percentage of one category: 100 less the team's progress to the goal (for a
     // lower-is-better category the goal over the total); 100 without a team marked as the user's.
     static double NeededPercent(int16_t playerType, const QString& category);

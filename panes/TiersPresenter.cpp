@@ -130,7 +130,8 @@ void TiersPresenter::formatBestGrid()
         fgRem_.SetTextMatrix(0, 3 * g + 2, valueHeading);
         fgRem_.SetTextMatrix(0, 3 * g + 3, QStringLiteral("Drop"));
         fgRem_.SetColFormat(3 * g + 2, QStringLiteral("0"));
-        fgRem_.SetColFormat(3 * g + 3, QStringLiteral("(0)"));
+        // A drop is zero or less: in brackets, without the minus sign "(0)" alone would put before them.
+        fgRem_.SetColFormat(3 * g + 3, QStringLiteral("0;(0)"));
         for (int col = 3 * g + 1; col <= 3 * g + 3; ++col)
             fill(fgRem_, col, g % 2 == 0 ? paleYellow : paleOrange);
     }

@@ -344,9 +344,9 @@ void Top100Presenter::BeforeSort(int col, int& order)
 
 void Top100Presenter::AfterSort(int, int) { renumberRanks(); }
 
-void Top100Presenter::UpdateGridShowHide(int32_t playerId)
+void Top100Presenter::UpdateGridShowHide(int32_t playerId, bool fullPass)
 {
-    ::UpdateGridShowHide(fgRight_, QStringLiteral("fgRight"), playerId, state_);
+    ::UpdateGridShowHide(fgRight_, QStringLiteral("fgRight"), playerId, state_, fullPass);
 }
 
 void Top100Presenter::MarkPlayerDrafted(grid::GridModel& grid, int32_t playerId, bool drafted)
@@ -361,9 +361,7 @@ void Top100Presenter::MarkPlayerDrafted(grid::GridModel& grid, int32_t playerId,
         return;
     grid.SetRedraw(grid::RedrawMode::Off);
     const QString idText = QString::number(playerId);
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (grid.TextMatrix(row, idCol) != idText)
-            continue;
+    for (int row = grid.FindRow(idText, 1, idCol); row >= 0; row = grid.FindRow(idText, row + 1, idCol)) {
         if (row <= 100)
             grid.SetRowHidden(row, drafted);
         grid.SetTextMatrix(row, draftedCol, drafted ? QStringLiteral("-1") : QStringLiteral("0"));
@@ -427,14 +425,14 @@ void Top100Presenter::setRowHiddenByPlayerId(int32_t playerId, bool hide)
 void Top100Presenter::pickEvent(int32_t playerId, bool drafted)
 {
     // Showing a row again needs the full pass, so the display limit holds.
-    const int32_t passFor = drafted ? playerId : 0;
+    const bool fullPass = !drafted;
     grid::RedrawScope off(fgRight_);
     MarkPlayerDrafted(fgRight_, playerId, drafted);
-    UpdateGridShowHide(passFor);
+    UpdateGridShowHide(playerId, fullPass);
     if (Edition::IsBaseball()) {
         grid::RedrawScope needsOff(needs_.fgNeeded());
         MarkPlayerDrafted(needs_.fgNeeded(), playerId, drafted);
-        needs_.UpdateGridShowHide(passFor);
+        needs_.UpdateGridShowHide(playerId, fullPass);
     }
 }
 

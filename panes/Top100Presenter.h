@@ -49,9 +49,10 @@ public:
     void Redraw_FgRight();
     // The tab strip's change of selection; the first choice of a view sets it up.
     void ShowViewForTab(int tab);
-    // Hides drafted players and, in football, every row after the display limit; playerId 0 for a
-    // full pass, else the quick path touches only that player's row (every 21st call is full).
-    void UpdateGridShowHide(int32_t playerId);
+    // Hides drafted players and, in football, every row after the display limit; playerId 0 or
+    // fullPass for a full pass (which also updates that player's rows), else the quick path touches
+    // only that player's row (every 21st call is full).
+    void UpdateGridShowHide(int32_t playerId, bool fullPass = false);
     void MarkPlayerDrafted(grid::GridModel& grid, int32_t playerId, bool drafted);
     // A drag of the row under the pointer: the player into the main window's drag grid, so the
     // roster board's drop drafts him.

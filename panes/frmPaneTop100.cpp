@@ -1,7 +1,7 @@
 #include "panes/frmPaneTop100.h"
 
 #include "common/Edition.h"
-#include "gridui/QuickDraft.h"
+#include "gridui/QtQuickDraftKey.h"
 #include "panes/QtPaneGrid.h"
 #include "platform/gridview/GridView.h"
 #include "shell/QtWindowFactories.h"
@@ -55,6 +55,7 @@ frmPaneTop100::frmPaneTop100(QWidget* parent) : QWidget(parent)
     });
     presenter_.Load();
     syncButtons();
+    new QtQuickDraftKey(this);
 }
 
 QWidget* frmPaneTop100::buildNeedsView()
@@ -153,12 +154,6 @@ void frmPaneTop100::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     presenter_.Activate();
-}
-
-void frmPaneTop100::keyPressEvent(QKeyEvent* event)
-{
-    GuiUtility::CheckQuickDraftKey();
-    QWidget::keyPressEvent(event);
 }
 
 void frmPaneTop100::Register()

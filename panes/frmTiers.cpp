@@ -1,6 +1,6 @@
 #include "panes/frmTiers.h"
 
-#include "gridui/QuickDraft.h"
+#include "gridui/QtQuickDraftKey.h"
 #include "panes/QtPaneGrid.h"
 #include "platform/gridview/GridView.h"
 #include "shell/CommandRegistry.h"
@@ -121,6 +121,7 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(1, 1);
     ArrangeFrames();
+    new QtQuickDraftKey(this);
     QTimer::singleShot(0, this, [this] { MainModule::ApplyFormBackColor(this); });
 }
 
@@ -135,12 +136,6 @@ void frmTiers::ArrangeFrames()
     for (QGroupBox* box : findChildren<QGroupBox*>())
         if (auto* view = box->findChild<grid::GridView*>())
             view->setFixedSize(fittedSize(view->grid()));
-}
-
-void frmTiers::keyPressEvent(QKeyEvent* event)
-{
-    GuiUtility::CheckQuickDraftKey();
-    QWidget::keyPressEvent(event);
 }
 
 bool frmTiers::event(QEvent* event)

@@ -24,7 +24,6 @@ public:
     static void Run();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:

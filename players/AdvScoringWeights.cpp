@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/Shared.h"
 #include "platform/runtime/Convert.h"
@@ -49,7 +50,7 @@ void AdvScoringWeights::load()
     clearWeights();
     if (!gLeagueDb)
         rt::Raise(91);
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select * from ") + Edition::SportCode()
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from ") + Edition::SportCode()
                                                 + QStringLiteral("AdvScoringWeights order by playerId"));
     QStringList mismatches;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -41,6 +41,12 @@ public:
     // Lets records past the record slots be written and read (the compact candidate tables, which
     // hold every player of every type).
     void SetUnbounded(bool unbounded) { unbounded_ = unbounded; }
+    // Every cell empty again.
+    void Clear()
+    {
+        records_.clear();
+        widest_ = 0;
+    }
 
     void Set(int32_t record, int32_t column, rt::Variant value);
     // The same as Set with rt::NumberText(value).

@@ -46,6 +46,13 @@ const PositionColor positionColors[] = {
     {"WR", grid::Rgb(102, 0, 204)}, {"RB", grid::Rgb(0, 0, 255)}, {"TE", grid::Rgb(165, 42, 42)}, {"K", grid::Rgb(102, 102, 102)},
 };
 
+// Whether the row is the player's; a row without an id (a list not filled yet) is nobody's.
+bool isPlayersRow(const grid::GridModel& grid, int row, int32_t playerId)
+{
+    const std::optional<double> id = rt::ParseNumber(grid.TextMatrix(row, grid.ColIndex(QStringLiteral("playerId"))));
+    return id && *id == playerId;
+}
+
 }  // namespace
 
 bool IsDummyPlayerId(int32_t playerId)
@@ -121,11 +128,11 @@ int32_t FindPlayerRowByName(const QString& name)
 
 void FormatPlayerInGrid(grid::GridModel& grid, const QString& gridName, int32_t playerId)
 {
-    const int idCol = grid.ColIndex(QStringLiteral("playerId"));
     for (int row = 1; row < grid.Rows(); ++row) {
-        FormatPlayerGridRow(grid, gridName, playerId, row);
-        if (rt::CLng(rt::Variant(grid.TextMatrix(row, idCol))) == playerId)
+        if (isPlayersRow(grid, row, playerId)) {
+            FormatPlayerGridRow(grid, gridName, playerId, row);
             return;
+        }
     }
 }
 
@@ -135,7 +142,7 @@ void FormatPlayerGridRow(grid::GridModel& grid, const QString& gridName, int32_t
     int32_t record = -1;
     int32_t playerType = -1;
     GetPlayerLocation(playerId, playerType, position, record);
-    if (rt::CDbl(rt::Variant(grid.TextMatrix(row, grid.ColIndex(QStringLiteral("playerId"))))) != playerId)
+    if (!isPlayersRow(grid, row, playerId))
         return;
     // A player no table holds has nothing to show.
     if (record < 0)

@@ -108,6 +108,9 @@ void PlayerS::ClearTable()
 {
     columnsChanged();
     compact_ = false;
+    // A reload that finds no player must not show the rows of the last one.
+    players_.Clear();
+    origPlayers_.Clear();
     players_.SetUnbounded(false);
     rows_ = 0;
     cols_ = 5;

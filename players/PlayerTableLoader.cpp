@@ -7,6 +7,7 @@
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
 #include "league/LeagueInfo.h"
+#include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -14,6 +15,9 @@
 #include "players/GridColumnRow.h"
 #include "players/PlayerRosters.h"
 #include "players/PlayerS.h"
+#include "players/PlayerSelectItem.h"
+
+#include <memory>
 
 namespace {
 
@@ -90,13 +94,14 @@ QString PlayerTableLoader::ReadColumns(const QString& viewList)
             QStringLiteral("  order by sortOrder"),
         {rt::Variant(playerType_), rt::Variant(rt::CStr(League().val(QStringLiteral("fantasySystem"))))});
     traceWord("5");
+    const PlayerSelectItem::Catalog& tables = PlayerTables();
     skip_.clear();
     QString selectList = QStringLiteral("SELECT ");
     for (int32_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
         trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
         if (selectList != QLatin1String("SELECT "))
             selectList += QStringLiteral(", ");
-        selectList += rt::CStr(rs[QStringLiteral("databaseName")]);
+        selectList += SelectItem(rt::CStr(rs[QStringLiteral("databaseName")]), rt::CStr(rs[QStringLiteral("colKey")]), tables);
         skip_.push_back(rt::CStr(rs[QStringLiteral("viewName")]) == QLatin1String("Ids") && columnStart_ != 0);
         if (skip_.back())
             continue;
@@ -108,6 +113,50 @@ QString PlayerTableLoader::ReadColumns(const QString& viewList)
     table_.RecomputeColumns();
     traceWord("6");
     return selectList;
+}
+
+const PlayerSelectItem::Catalog& PlayerTableLoader::PlayerTables()
+{
+    // Every table's load asks, and reading the schema costs more than a load's own query: the
+    // answer is kept for the open league file while its schema stays as it was.
+    struct Kept {
+        std::weak_ptr<db::Database> database;
+        QString sport;
+        int64_t schemaVersion = -1;
+        PlayerSelectItem::Catalog tables;
+    };
+    static Kept kept;
+    const QString& s = Edition::SportCode();
+    db::Database& league = GenericDb::Opened(gLeagueDb);
+    const int64_t schemaVersion = int64_t(rt::CDbl(GenericDb::QueryValue(gLeagueDb, QStringLiteral("PRAGMA schema_version"))));
+    if (kept.database.lock() == gLeagueDb && kept.sport == s && kept.schemaVersion == schemaVersion)
+        return kept.tables;
+
+    QStringList names = {s + QStringLiteral("Players"), s + QStringLiteral("Projections"), s + QStringLiteral("Positions"),
+                         s + QStringLiteral("Teams"), QStringLiteral("InSeasonRecs"), QStringLiteral("InSeasonCalcs")};
+    for (const char* kind : {"InSeasonBatter", "InSeasonPitcher"})
+        for (const char* period : {"7", "30", "YTD"})
+            names << QLatin1String(kind) + QLatin1String(period);
+    PlayerSelectItem::Catalog tables;
+    for (const QString& name : names) {
+        if (league.TableName(name).isEmpty())
+            continue;
+        QSet<QString>& columns = tables[name.toLower()];
+        for (const db::Database::FieldInfo& field : league.Fields(name))
+            columns.insert(field.name.toLower());
+    }
+    kept = {gLeagueDb, s, schemaVersion, std::move(tables)};
+    return kept.tables;
+}
+
+QString PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey, const PlayerSelectItem::Catalog& tables)
+{
+    if (const std::optional<QString> item = PlayerSelectItem::Rebuilt(databaseName, tables))
+        return *item;
+    // The column stays, empty, so that the fields keep their places.
+    Calculations::WriteErrorLog(QStringLiteral("The player column ") + colKey + QStringLiteral(" is left empty: its database name \"") +
+                                databaseName + QStringLiteral("\" is not made of the player tables' columns"));
+    return QStringLiteral("NULL");
 }
 
 QString PlayerTableLoader::JoinText() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "players/PlayerSelectItem.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +32,9 @@ private:
     QString ReadColumns(const QString& viewList);
     void ReadPlayers(const QString& selectList);
     QString JoinText() const;
+    // The player tables of the league file with their columns: what a select item may name.
+    static const PlayerSelectItem::Catalog& PlayerTables();
+    static QString SelectItem(const QString& databaseName, const QString& colKey, const PlayerSelectItem::Catalog& tables);
     int32_t ReadPlayerRow(const db::Recordset& row, int32_t column, int32_t playerIdField);
 
     PlayerS& table_;

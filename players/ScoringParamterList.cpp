@@ -102,7 +102,7 @@ void ScoringParamterList::reload()
 
     if (!gLeagueDb)
         rt::Raise(91);
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select * from ") + tableName()
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from ") + tableName()
                                                 + QStringLiteral(" order by positionCategoryId, scoringParameterId"));
     for (; !rs.Eof(); rs.MoveNext()) {
         auto p = std::make_shared<ScoringParameter>();

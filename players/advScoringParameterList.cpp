@@ -18,7 +18,7 @@ db::Database& leagueDb()
 {
     if (!gLeagueDb)
         rt::Raise(91);
-    return *gLeagueDb;
+    return GenericDb::Opened(gLeagueDb);
 }
 
 }  // namespace

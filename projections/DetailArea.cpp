@@ -21,6 +21,7 @@
 #include "projections/ProjectionsPresenter.h"
 #include "projections/ProjectionsView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -130,6 +131,14 @@ int DetailArea::Age(const rt::Variant& birthday, QDate today)
     return int(std::nearbyint(days / 365.0 - 0.5));
 }
 
+int DetailArea::FirstShownRow(const grid::GridModel& grid)
+{
+    for (int row = grid.FixedRows(); row < grid.Rows(); ++row)
+        if (!grid.RowHidden(row))
+            return row;
+    return 0;
+}
+
 void DetailArea::ShowPlayerDetails(int16_t list, int row, int col)
 {
     grid::GridModel& grid = owner_.PlayerGrid(list);
@@ -141,8 +150,8 @@ void DetailArea::ShowPlayerDetails(int16_t list, int row, int col)
     PlayerS& players = PlayerModule::PlayerTable(list);
     skippingFailure([&] { InSeasonModule::SetColumnIndexes(players, gStatPeriod); });
     chooseChartColumn(list, row, col);
-    if (col < 0)
-        return;
+    // Without a column to chart the rest still shows this player, so no other player's name stays.
+    const bool charted = col >= 0;
     skippingFailure([&] { ShowGamesPanel(list, row); });
     if (row > 0) {
         if (!detailReady_) {
@@ -152,10 +161,12 @@ void DetailArea::ShowPlayerDetails(int16_t list, int row, int col)
         }
         skippingFailure([&] { owner_.topProjCtl1().ChangePlayer(list, row); });
         skippingFailure([&] { showNameLine(list, row); });
-        skippingFailure([&] { chart_.PlotCellChart(grid, row, col, owner_.topProjCtl1().HistoricalRowTitles()); });
+        if (charted)
+            skippingFailure([&] { chart_.PlotCellChart(grid, row, col, owner_.topProjCtl1().HistoricalRowTitles()); });
     }
     if (row != 0) {
-        SetCellTooltip(list, row, col);
+        if (charted)
+            SetCellTooltip(list, row, col);
         skippingFailure([&] { ShowPlayerNotes(list, row); });
     }
     owner_.DetailsChanged();
@@ -275,6 +286,10 @@ void DetailArea::DisplayLastPlayer()
         lastList_ = 0;
     if (lastRow_ <= 0)
         lastRow_ = 1;
+    // A player the list hides now (drafted, filtered out) is not the one on show.
+    const grid::GridModel& last = owner_.PlayerGrid(int16_t(lastList_));
+    if (lastRow_ < last.Rows() && last.RowHidden(lastRow_))
+        lastRow_ = std::max(FirstShownRow(last), 1);
     grid::GridModel& first = owner_.PlayerGrid(0);
     if (owner_.GridVisible(0) && lastRow_ < first.Rows() && first.Row() <= 0)
         first.SetRow(lastRow_);

@@ -50,6 +50,8 @@ public:
     static QString StripPeriodSuffix(const QString& heading);
     // Days from the birthday to today / 365 - 0.5, rounded half to even; 0 for no date.
     static int Age(const rt::Variant& birthday, QDate today);
+    // The list's first row that is not hidden (a drafted or filtered-out player is); 0 for none.
+    static int FirstShownRow(const grid::GridModel& grid);
 
     // The lists' tooltips: the mouse moved over the list's grid; the cell's text is set once per
     // cell.

@@ -42,7 +42,7 @@ void Fill(ProjectionsPresenter& window, xlsx::Workbook& book)
         xlsx::Worksheet& sheet = book.Add();
         for (int r = 0; r < grid.Rows(); ++r)
             for (size_t k = 0; k < columns.size(); ++k)
-                sheet.SetText(r + 1, int(k) + 1, grid.TextMatrix(r, columns[k]));
+                sheet.SetText(r + 1, int(k) + 1, grid.DisplayText(r, columns[k]));
         book.Rename(sheet, Converters::PositionFromPlayerType(t));
     }
     // The new workbook's own sheet goes once the lists have theirs.

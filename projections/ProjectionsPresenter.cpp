@@ -16,6 +16,7 @@
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "draft/engine/RosterList.h"
+#include "gridui/ExcelExport.h"
 #include "gridui/KeyState.h"
 #include "gridui/PercentileColors.h"
 #include "gridui/playermenu/PlayerPopupMenu.h"
@@ -432,7 +433,6 @@ void ProjectionsPresenter::Freeze()
         return;
     view().SetBusyPointer(true);
     frozenState_ = true;
-    view().PumpEvents();
     for (grid::GridModel& grid : grids_)
         grid.SetRedraw(grid::RedrawMode::Off);
 }
@@ -459,8 +459,6 @@ void ProjectionsPresenter::ListButtonClick(int buttonIndex)
 {
     BusyPointer busy(view());
     FreezeScope freeze(*this);
-    if (loadComplete_)
-        view().PumpEvents();
     ShowList(buttonIndex);
 }
 
@@ -495,12 +493,14 @@ void ProjectionsPresenter::ShowList(int buttonIndex)
     rowChangeOff_ = true;
     if (grid.Rows() > 1 && grid.Cols() > 0)
         grid.Select(1, 0, 1, grid.Cols() - 1);
-    if (loadComplete_)
-        view().PumpEvents();
     rowChangeOff_ = false;
     grid.SetRedraw(grid::RedrawMode::On);
     grid.Refresh();
     grid.SetTopRow(1);
+    // The detail area shows the list's first player on show, not the last list's player.
+    const int shown = DetailArea::FirstShownRow(grid);
+    if (shown > 0 && !loading_)
+        details().ShowPlayerDetails(list, shown, detailArea_->lastCol());
     ProjectionsLayout::ArrangeDetailArea(layout_, Edition::IsBaseball());
     view().ControlsChanged();
 }
@@ -570,8 +570,10 @@ void ProjectionsPresenter::Activate()
     ShowList(first);
     DataCheck::DebugMessage(QStringLiteral("72"));
     grid::GridModel& grid = PlayerGrid(0);
-    const int lastRow = detailArea_->lastRow();
-    if (lastRow < grid.Rows() && grid.Rows() > 1) {
+    int lastRow = detailArea_->lastRow();
+    if (lastRow < grid.Rows() && grid.RowHidden(lastRow))
+        lastRow = DetailArea::FirstShownRow(grid);
+    if (lastRow > 0 && lastRow < grid.Rows() && grid.Rows() > 1) {
         grid.SetRow(lastRow);
         details().ShowPlayerDetails(0, lastRow, detailArea_->lastCol());
     }
@@ -593,6 +595,14 @@ void ProjectionsPresenter::PlayerGridSort(int16_t list, int col, int order)
     FreezeScope freeze(*this);
     table(list).SortBy(col, order == 2);
     sortState_[size_t(list)].listSorted = true;
+    showSortMark(list, col, order == 2);
+}
+
+// The list's codes run the other way round from the grid's (2 is ascending here): the title shows
+// the order the table now has.
+void ProjectionsPresenter::showSortMark(int16_t list, int col, bool ascending)
+{
+    PlayerGrid(list).SetSortMark(col, ascending ? 1 : 2);
 }
 
 void ProjectionsPresenter::PlayerGrid_BeforeSort(int16_t list, int col, int order)
@@ -641,6 +651,11 @@ void ProjectionsPresenter::SortFormBy(int32_t key1, bool ascending1, int32_t key
         s.sortCol2 = key2;
         table(list).SortBy(key2, ascending2);
     }
+    // The list now runs in key2's order when there is one.
+    if (key2 >= 0)
+        showSortMark(list, key2, ascending2);
+    else
+        showSortMark(list, key1, ascending1);
 }
 
 void ProjectionsPresenter::ApplyListSort(int16_t list)
@@ -1277,6 +1292,52 @@ QString ProjectionsPresenter::PrintDocumentName(int16_t list) const
            QStringLiteral(" Projections loaded on ") + gDatabaseSettings.GetDatbaseDate();
 }
 
+namespace {
+
+// A list's widths while it prints: every column fitted, PLAYER at 70 % and Frozen at 30 % of their
+// widths on screen. The screen's widths come back however the print ends.
+class PrintWidths {
+public:
+    PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol)
+        : grid_(grid), playerCol_(playerCol), frozenCol_(frozenCol),
+          playerWidth_(playerCol >= 0 ? grid.ColWidth(playerCol) : 0),
+          frozenWidth_(frozenCol >= 0 ? grid.ColWidth(frozenCol) : 0)
+    {
+        grid_.SetRedraw(grid::RedrawMode::Off);
+        fitAll();
+        if (playerCol_ >= 0)
+            grid_.SetColWidth(playerCol_, grid::Twips(std::lround(playerWidth_ * 0.7)));
+        if (frozenCol_ >= 0)
+            grid_.SetColWidth(frozenCol_, grid::Twips(std::lround(frozenWidth_ * 0.3)));
+        grid_.Refresh();
+    }
+    ~PrintWidths()
+    {
+        fitAll();
+        if (playerCol_ >= 0)
+            grid_.SetColWidth(playerCol_, playerWidth_);
+        if (frozenCol_ >= 0)
+            grid_.SetColWidth(frozenCol_, frozenWidth_);
+        grid_.Refresh();
+        grid_.SetRedraw(grid::RedrawMode::On);
+    }
+    PrintWidths(const PrintWidths&) = delete;
+    PrintWidths& operator=(const PrintWidths&) = delete;
+
+private:
+    void fitAll()
+    {
+        if (grid_.Cols() > 0)
+            grid_.AutoSize(0, grid_.Cols() - 1);
+    }
+
+    grid::GridModel& grid_;
+    int32_t playerCol_, frozenCol_;
+    grid::Twips playerWidth_, frozenWidth_;
+};
+
+}  // namespace
+
 void ProjectionsPresenter::PrintIt(bool colour)
 {
     (void)colour;
@@ -1284,28 +1345,8 @@ void ProjectionsPresenter::PrintIt(bool colour)
         if (!gridVisible_[size_t(t)])
             continue;
         grid::GridModel& grid = PlayerGrid(t);
-        grid.SetRedraw(grid::RedrawMode::Off);
-        const int32_t playerCol = table(t).ColIndex(QStringLiteral("PLAYER"));
-        const int32_t frozenCol = table(t).ColIndex(QStringLiteral("Frozen"));
-        const grid::Twips playerWidth = playerCol >= 0 ? grid.ColWidth(playerCol) : 0;
-        const grid::Twips frozenWidth = frozenCol >= 0 ? grid.ColWidth(frozenCol) : 0;
-        if (grid.Cols() > 0)
-            grid.AutoSize(0, grid.Cols() - 1);
-        if (playerCol >= 0)
-            grid.SetColWidth(playerCol, grid::Twips(std::lround(playerWidth * 0.7)));
-        if (frozenCol >= 0)
-            grid.SetColWidth(frozenCol, grid::Twips(std::lround(frozenWidth * 0.3)));
-        grid.Refresh();
-        view().PumpEvents();
+        const PrintWidths widths(grid, table(t).ColIndex(QStringLiteral("PLAYER")), table(t).ColIndex(QStringLiteral("Frozen")));
         view().PrintGrid(grid, PrintDocumentName(t));
-        if (playerCol >= 0)
-            grid.SetColWidth(playerCol, playerWidth);
-        if (frozenCol >= 0)
-            grid.SetColWidth(frozenCol, frozenWidth);
-        if (grid.Cols() > 0)
-            grid.AutoSize(0, grid.Cols() - 1);
-        grid.Refresh();
-        grid.SetRedraw(grid::RedrawMode::On);
     }
 }
 
@@ -1315,16 +1356,7 @@ void ProjectionsPresenter::DisplayInExcel()
 {
     xlsx::Workbook book;
     ListsWorkbook::Fill(*this, book);
-    bool opened = false;
-    QString path;
-    try {
-        path = book.Show(opened, QStringLiteral("Projections"));
-    } catch (const rt::Error& e) {
-        Messages().ShowMessage(QStringLiteral("Excel not installed 1, ") + e.description(), 0, QString(), 0);
-        return;
-    }
-    if (!opened)
-        Messages().ShowMessage(QStringLiteral("Excel not installed 2:") + path, 0, QString(), 0);
+    GuiUtility::ShowWorkbook(book, QStringLiteral("Projections"));
 }
 
 void ProjectionsPresenter::btnHideTopClick()

@@ -222,6 +222,7 @@ private:
     void raise(const QString& name, int32_t playerId, const QString& position);
     void revertRow(int16_t list, int row);
     void markListSized(int16_t list);
+    void showSortMark(int16_t list, int col, bool ascending);
     void showDrafted(const AppEventClass& record, bool drafted);
     void withoutDrawing(const std::function<void()>& rowWork);
     void setupLists();

@@ -11,14 +11,13 @@ class GridModel;
 }
 
 // What the projections presenter asks of its window beyond the grids and the state it keeps: the
-// pointer, the event pump, focus and z-order, printing and the column chooser. The Qt window
+// pointer, focus and z-order, printing and the column chooser. The Qt window
 // implements it; headless the presenter uses the do-nothing default.
 class ProjectionsView {
 public:
     virtual ~ProjectionsView() = default;
 
     virtual void SetBusyPointer(bool /*busy*/) {}
-    virtual void PumpEvents() {}
     // Captions, visibility, pressed states, check boxes or the layout changed: show them again.
     virtual void ControlsChanged() {}
     virtual void FocusGrid(int16_t /*list*/) {}

@@ -6,7 +6,7 @@
 #include "common/ProgramGlobals.h"
 #include "gridui/BalloonTooltips.h"
 #include "gridui/QtToolTipWindows.h"
-#include "gridui/QuickDraft.h"
+#include "gridui/QtQuickDraftKey.h"
 #include "gridui/ToolTips.h"
 #include "gridui/frmChooseColumns.h"
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
@@ -36,6 +36,9 @@
 #include <QScreen>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableView>
 
@@ -128,15 +131,15 @@ frmProjections::frmProjections(QWidget* parent, const QString& lookupFolder)
         if (loaded_)
             FormPlacement::SaveFormPlacement(*this);
     });
-    // The window sees every key of its controls first, as Quick Draft's F2 needs.
-    qApp->installEventFilter(this);
+    new QtQuickDraftKey(this);
 }
 
 frmProjections::~frmProjections()
 {
-    qApp->removeEventFilter(this);
     if (gProjections == this)
         gProjections = nullptr;
+    // The chooser works on this window's presenter.
+    delete chooser_;
     // The list views unregister from the presenter's grids as they go, so they go before it.
     delete frameGrid_;
     frameGrid_ = nullptr;
@@ -403,6 +406,12 @@ bool frmProjections::PrintIt(bool showDialog)
     return true;
 }
 
+void frmProjections::LocatePlayer(const QString& playerId)
+{
+    ensureLoaded();
+    presenter_.LocatePlayer(playerId);
+}
+
 void frmProjections::Recalc()
 {
     ensureLoaded();
@@ -460,14 +469,6 @@ void frmProjections::SetBusyPointer(bool busy)
         QApplication::restoreOverrideCursor();
 }
 
-void frmProjections::PumpEvents()
-{
-    // Not while the window is being shown: the main window is still showing its children then,
-    // and a deferred delete run from here would pull one of them from under it.
-    if (!showing_ && gDebugWord != QLatin1String("nodoevents"))
-        QApplication::processEvents();
-}
-
 void frmProjections::FocusGrid(int16_t list)
 {
     if (playerGrids_[size_t(list)]->isVisible())
@@ -484,7 +485,7 @@ PlayerMenuPopup* frmProjections::MenuPopup()
 void frmProjections::ShowColumnChooser(int16_t playerType, grid::GridModel& grid)
 {
     if (!chooser_)
-        chooser_ = std::make_unique<frmChooseColumns>(presenter_, window());
+        chooser_ = new frmChooseColumns(presenter_, window());
     chooser_->show();
     chooser_->Init(playerType, grid);
 }
@@ -502,10 +503,23 @@ bool frmProjections::IsShown() const
 
 void frmProjections::PrintGrid(grid::GridModel& grid, const QString& documentName)
 {
-    if (printer_)
+    if (printer_) {
         grid::GridPrinter::PrintGrid(grid, *printer_, documentName, false, 0, 100, 360, this);
-    else
+        return;
+    }
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
         grid::GridPrinter::PrintGrid(grid, documentName, false, 0, 100, 360, this);
+        return;
+    }
+    // No printer to print on: a preview, whose print button offers printing to a PDF file, as the
+    // cheat sheet and the reports do.
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(documentName);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+        grid::GridPrinter::PrintGrid(grid, *target, documentName, false, 0, 100, 360, this);
+    });
+    preview.exec();
 }
 
 void frmProjections::resizeEvent(QResizeEvent* event)
@@ -517,10 +531,8 @@ void frmProjections::resizeEvent(QResizeEvent* event)
 void frmProjections::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    showing_ = true;
     ensureLoaded();
     presenter_.Activate();
-    showing_ = false;
     ControlsChanged();
 }
 
@@ -530,13 +542,6 @@ void frmProjections::closeEvent(QCloseEvent* event)
     presenter_.QueryUnload(0, cancel);
     event->ignore();
     Hide();
-}
-
-bool frmProjections::eventFilter(QObject* object, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && isVisible() && (object == this || isAncestorOf(qobject_cast<QWidget*>(object))))
-        GuiUtility::CheckQuickDraftKey();
-    return QWidget::eventFilter(object, event);
 }
 
 void frmProjections::SetDetailControlFactory(DetailControlFactory factory)

@@ -5,6 +5,7 @@
 #include "shell/FormPlacement.h"
 #include "shell/ProjectionsWindow.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -74,6 +75,7 @@ public:
     void CheckSaveChanges(bool& cancel) override;
     void DisplayLastPlayer() override { presenter_.DisplayLastPlayer(); }
     void HideChooseColumns() override { presenter_.HideChooseColumns(); }
+    void LocatePlayer(const QString& playerId) override;
 
     // Registers the window's factory with the shell and its commands with the command registry.
     static void Register();
@@ -84,12 +86,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     // ProjectionsView
     void SetBusyPointer(bool busy) override;
-    void PumpEvents() override;
     void ControlsChanged() override;
     void FocusGrid(int16_t list) override;
     bool IsShown() const override;
@@ -137,10 +137,10 @@ private:
     std::array<grid::GridView*, 7> playerGrids_{};
     QPrinter* printer_ = nullptr;
     std::unique_ptr<PlayerMenuPopup> menuPopup_;
-    // The one column chooser, made on first use.
-    std::unique_ptr<frmChooseColumns> chooser_;
+    // The one column chooser, made on first use. A tool window of the main window, which deletes it
+    // when it goes first.
+    QPointer<frmChooseColumns> chooser_;
     bool loaded_ = false;
     bool shownOnce_ = false;
     bool syncing_ = false;
-    bool showing_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
+#include "common/GenericDb.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftLookups.h"
@@ -129,7 +130,7 @@ void FantasyTeamWeeklyPointsPresenter::fill(grid::ReportModel& summary, grid::Re
 {
     const bool exclude17 = rt::CStr(League().val(QStringLiteral("excludeWeek17"))) == QStringLiteral("1");
     const int counted = WeeklyPoints::CountedWeeks(exclude17);
-    db::Recordset rs = gLeagueDb->OpenRecordset(sourceSql());
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(sourceSql());
     grid::ReportRecord* current = nullptr;
     int64_t currentTeam = -1;
     const auto addPlayerItems = [&](grid::ReportRecord& record, const WeeklyPoints::Points& points, int64_t teamId) {

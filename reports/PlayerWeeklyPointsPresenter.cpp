@@ -1,6 +1,7 @@
 #include "reports/PlayerWeeklyPointsPresenter.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
@@ -10,6 +11,8 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "reports/WeeklyPoints.h"
+#include "shell/HourglassScope.h"
+#include "shell/ProjectionsWindow.h"
 
 namespace {
 
@@ -35,6 +38,8 @@ PlayerWeeklyPointsPresenter::PlayerWeeklyPointsPresenter()
                              QStringLiteral("LB")})
 {
 }
+
+PlayerWeeklyPointsPresenter::~PlayerWeeklyPointsPresenter() = default;
 
 void PlayerWeeklyPointsPresenter::Setup(int tab)
 {
@@ -66,7 +71,7 @@ void PlayerWeeklyPointsPresenter::PopulateGrid(int tab, const QString& caption)
     QString weekFields;
     for (int week = 1; week <= WeeklyPoints::weeks; ++week)
         weekFields += QStringLiteral(", b.week%1").arg(week);
-    db::Recordset rs = gLeagueDb->OpenRecordset(
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select a.playerId as playerId, a.playerName as playerName, a.teamName as teamName, "
                        "a.position as position") +
             weekFields +
@@ -130,4 +135,18 @@ int32_t PlayerWeeklyPointsPresenter::PlayerIdAt(int tab, int record) const
 {
     const grid::ReportItem* item = Report(tab).Item(record, playerIdColumn);
     return item ? rt::CLng(item->value) : -1;
+}
+
+void PlayerWeeklyPointsPresenter::LocatePlayer(int32_t playerId)
+{
+    if (gProjections)
+        gProjections->LocatePlayer(QString::number(playerId));
+}
+
+void PlayerWeeklyPointsPresenter::SetBusyPointer(bool busy)
+{
+    if (busy && !busy_)
+        busy_ = std::make_unique<HourglassScope>();
+    else if (!busy)
+        busy_.reset();
 }

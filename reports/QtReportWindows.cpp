@@ -7,6 +7,7 @@
 #include "reports/frmSos.h"
 #include "reports/frmWeeklyPointsFantasyTeams.h"
 #include "shell/CommandRegistry.h"
+#include "shell/QtWorkspace.h"
 
 namespace QtReportWindows {
 
@@ -25,9 +26,9 @@ void openCheatsheet(bool condensed)
 void UnloadWeeklyWindows()
 {
     if (frmPlayerWeeklyPoints* weekly = frmPlayerWeeklyPoints::Instance())
-        weekly->close();
+        QtWorkspace::Close(weekly);
     if (frmWeeklyPointsFantasyTeams* teams = frmWeeklyPointsFantasyTeams::Instance())
-        teams->close();
+        QtWorkspace::Close(teams);
 }
 
 void Register()

@@ -1,6 +1,7 @@
 #include "reports/SosPresenter.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
 
@@ -38,7 +39,7 @@ int SosPresenter::SortColumn(int tab) const
 void SosPresenter::PopulateGrid(int tab, const QString& position)
 {
     grid::ReportModel& report = Report(tab);
-    db::Recordset rs = gLeagueDb->OpenRecordset(
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select * from FootballMatchups where [position] = ? order by teamName, [position]"), {position});
     QString lastTeam;
     for (; !rs.Eof(); rs.MoveNext()) {

@@ -1,11 +1,13 @@
 #include "reports/frmCheatsheet.h"
 
+#include "shell/QtWorkspace.h"
+
 #include <QPointer>
 
 frmCheatsheet::frmCheatsheet(QWidget* parent)
     : QtCheatsheetWindow(QStringLiteral("frmCheatsheet"), parent), presenter_([self = QPointer<frmCheatsheet>(this)] {
           if (self)
-              self->close();
+              QtWorkspace::Close(self);
       })
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);

@@ -1,11 +1,13 @@
 #include "reports/frmFBCheatsheet.h"
 
+#include "shell/QtWorkspace.h"
+
 #include <QPointer>
 
 frmFBCheatsheet::frmFBCheatsheet(QWidget* parent)
     : QtCheatsheetWindow(QStringLiteral("frmFBCheatsheet"), parent), presenter_([self = QPointer<frmFBCheatsheet>(this)] {
           if (self)
-              self->close();
+              QtWorkspace::Close(self);
       })
 {
     Attach(presenter_.fg());

@@ -28,11 +28,6 @@ bool frmPlayerWeeklyPoints::DisplayInExcel()
     return ExportReports(presenter_.ExportEntries(), QStringLiteral("QB"));
 }
 
-void frmPlayerWeeklyPoints::SetBusyPointer(bool busy)
-{
-    QtPlayerMenuPopup::SetBusyPointer(busy);
-}
-
 void frmPlayerWeeklyPoints::showPlayerMenu(int tab, int record)
 {
     const int32_t playerId = presenter_.PlayerIdAt(tab, record);
@@ -40,5 +35,5 @@ void frmPlayerWeeklyPoints::showPlayerMenu(int tab, int record)
     int32_t row = -1;
     PlayerModule::LocatePlayerRow(playerId, position, row);
     QtPlayerMenuPopup popup(this);
-    GuiHelper::ShowPlayerPopupMenu(*this, popup, playerId, position, -1, QString());
+    GuiHelper::ShowPlayerPopupMenu(presenter_, popup, playerId, position, -1, QString());
 }

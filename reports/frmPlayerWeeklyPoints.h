@@ -1,13 +1,13 @@
 #pragma once
 
-#include "gridui/playermenu/PlayerMenuOwner.h"
 #include "reports/PlayerWeeklyPointsPresenter.h"
 #include "reports/QtTabbedReportWindow.h"
 
 #include <QPointer>
 
-// "Weekly Points all Players": one window; a right click on a player opens the player menu.
-class frmPlayerWeeklyPoints : public QtTabbedReportWindow, public PlayerMenuOwner {
+// "Weekly Points all Players": one window; a right click on a player opens the presenter's player
+// menu.
+class frmPlayerWeeklyPoints : public QtTabbedReportWindow {
     Q_OBJECT
 public:
     explicit frmPlayerWeeklyPoints(QWidget* parent = nullptr);
@@ -16,14 +16,7 @@ public:
     static frmPlayerWeeklyPoints* Open();
     static frmPlayerWeeklyPoints* Instance() { return instance_; }
 
-    QString Caption() const override { return QtReportWindow::Caption(); }
     bool DisplayInExcel() override;
-
-    // PlayerMenuOwner
-    void Revert(int32_t) override {}
-    void LocatePlayer(int32_t) override {}
-    void RenameTeam(const QString&) override {}
-    void SetBusyPointer(bool busy) override;
 
 private:
     void showPlayerMenu(int tab, int record);

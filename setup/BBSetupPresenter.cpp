@@ -155,10 +155,10 @@ BBSetupPresenter::BBSetupPresenter(SetupServices services)
     cheatsheetDisplayOption.entries = entriesOf(display);
     rankDisplayOption.entries = entriesOf(display);
     cheatsheetDisplayOption.caption = rankDisplayOption.caption = QStringLiteral("Expected Auction Value (EAV$)");
-    txtTeamCount.text = QStringLiteral("12");
-    txtDollarsAllowed.text = QStringLiteral("260");
-    txtMinBidValue.text = QStringLiteral("0");
-    txtPositionElig.text = QStringLiteral("0");
+    txtTeamCount.text = txtTeamCount.accepted = QStringLiteral("12");
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = QStringLiteral("260");
+    txtMinBidValue.text = txtMinBidValue.accepted = QStringLiteral("0");
+    txtPositionElig.text = txtPositionElig.accepted = QStringLiteral("0");
     btnLeagueTemplate = QStringLiteral("Select League Template");
     for (PositionRow& row : positions) {
         row.start.text = QStringLiteral("0");
@@ -235,6 +235,14 @@ void BBSetupPresenter::Load()
     ReloadFromObjects();
     ApplyScoringSystem();
     ResetDirty();
+    loaded_ = true;
+    notify();
+}
+
+void BBSetupPresenter::Activate()
+{
+    activated_ = true;
+    settings.Refresh();
     notify();
 }
 
@@ -326,7 +334,7 @@ void BBSetupPresenter::ReloadFromObjects()
 
 void BBSetupPresenter::LoadLeagueParameters()
 {
-    txtTeamCount.text = QString::number(League().GetNumberFantasyTeams());
+    txtTeamCount.text = txtTeamCount.accepted = QString::number(League().GetNumberFantasyTeams());
     chkAdvanced = leagueFlag("rotoAdvanced") ? 1 : 0;
     sliderEAV = GuiUtility::ValidEavOption(int16_t(leagueNumber("eavOption")));
     fantasySelected = leagueText("fantasySystem") == QLatin1String("fantasy");
@@ -335,12 +343,12 @@ void BBSetupPresenter::LoadLeagueParameters()
     btnAdpType.Choose(leagueText("adpType"));
     if (LeagueTypes().contains(leagueText("leagueType")))
         cmbLeague = leagueText("leagueType");
-    txtDollarsAllowed.text = rt::NumberText(leagueNumber("DollarsAllowed"));
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = rt::NumberText(leagueNumber("DollarsAllowed"));
     // The pitching split is loaded last and decides when the two do not add up.
     sliderHittingSplit = int(rt::RoundHalfEven(100 * leagueNumber("hittingSplit")));
     sliderPitchingSplit_Change(int(rt::RoundHalfEven(100 * leagueNumber("pitchingSplit"))));
-    txtMinBidValue.text = rt::NumberText(leagueNumber("MinBidValue"));
-    txtPositionElig.text = rt::NumberText(leagueNumber("positionEligibility"));
+    txtMinBidValue.text = txtMinBidValue.accepted = rt::NumberText(leagueNumber("MinBidValue"));
+    txtPositionElig.text = txtPositionElig.accepted = rt::NumberText(leagueNumber("positionEligibility"));
     chkAutoInflation = leagueNumber("autoInflation") != 0 ? 1 : 0;
     chkUseFp = leagueFlag("useFP") ? 1 : 0;
     InflationModule::LoadInflation();
@@ -455,8 +463,10 @@ void BBSetupPresenter::RunLink(const QString& member)
     SetupLinks::RunOutside(member, services_);
 }
 
-void BBSetupPresenter::LeagueChangedEvent()
+void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
 {
+    if (!loaded_)
+        return;
     ReloadFromObjects();
     lblLeague = AppDefaults().leagueName();
     btnLeagueTemplate = QStringLiteral("Select League Template");
@@ -465,7 +475,9 @@ void BBSetupPresenter::LeagueChangedEvent()
 
 void BBSetupPresenter::TeamRenamedEvent()
 {
-    teams_.InitFantasyTeams(this);
+    if (!loaded_)
+        return;
+    teams_.FollowStoredNames();
     draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
     notify();
 }
@@ -476,36 +488,41 @@ void BBSetupPresenter::TeamRenamedEvent()
 void BBSetupPresenter::txtTeamCount_Change(const QString& text)
 {
     txtTeamCount.text = text;
-    dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = true;
+    dirty_ = true;
     WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
 }
 
 bool BBSetupPresenter::txtTeamCount_Validate()
 {
     // The team grid holds at most 50 teams, so that is the box's limit too.
-    if (DataCheck::IsInvalidNumber(txtTeamCount.text, 1, TeamSelectorPresenter::MaxTeams)) {
-        txtTeamCount_Change(QStringLiteral("1"));
+    const bool refused =
+        SetupNumbers::RefuseOnLeave(txtTeamCount, QStringLiteral("# Teams"), 1, TeamSelectorPresenter::MaxTeams);
+    if (refused)
         notify();
-        return true;
-    }
-    return false;
+    return refused;
 }
 
-void BBSetupPresenter::txtTeamCount_LostFocus()
+bool BBSetupPresenter::txtTeamCount_LostFocus()
 {
     if (txtTeamCount_Validate())
-        return;
+        return true;
     const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
+    // refused or retyped count keeps the keepers.
     if (teams_.GetCurrentCount() != count) {
+        dirtyRequiresReset_ = draftOrderChanged_ = true;
         teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
         UpdateDraftOrderControl();
     }
     notify();
+    return false;
 }
 
 void BBSetupPresenter::TeamCountChanged(int16_t count)
 {
     txtTeamCount_Change(QString::number(count));
+    txtTeamCount.accepted = txtTeamCount.text;
+    dirtyRequiresReset_ = draftOrderChanged_ = true;
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();
@@ -513,14 +530,21 @@ void BBSetupPresenter::TeamCountChanged(int16_t count)
 
 void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
 {
-    txtDollarsAllowed.text = text;
-    if (DataCheck::IsInvalidNumber(text, 1, 64000)) {
-        txtDollarsAllowed_Change(QStringLiteral("5"));
-        return;
-    }
-    teams_.SetTeamBudget(numberOr0(text));
+    // A text that is no budget yet waits for the box to be left; every keystroke asking would
+    // stack messages, and a fallback would set every team's budget to it.
+    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, MaxDollarsAllowed))
+        teams_.SetTeamBudget(numberOr0(text));
     dirty_ = true;
     notify();
+}
+
+bool BBSetupPresenter::txtDollarsAllowed_Validate()
+{
+    const bool refused =
+        SetupNumbers::RefuseOnLeave(txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, MaxDollarsAllowed);
+    if (refused)
+        notify();
+    return refused;
 }
 
 void BBSetupPresenter::txtMinBidValue_Change(const QString& text)
@@ -531,11 +555,10 @@ void BBSetupPresenter::txtMinBidValue_Change(const QString& text)
 
 bool BBSetupPresenter::txtMinBidValue_Validate()
 {
-    if (!DataCheck::IsInvalidNumber(txtMinBidValue.text, 0, 10000))
-        return false;
-    txtMinBidValue_Change(QStringLiteral("0"));
-    notify();
-    return true;
+    const bool refused = SetupNumbers::RefuseOnLeave(txtMinBidValue, QStringLiteral("Min Bid Value"), 0, 10000);
+    if (refused)
+        notify();
+    return refused;
 }
 
 void BBSetupPresenter::txtPositionElig_Change(const QString& text)
@@ -546,11 +569,11 @@ void BBSetupPresenter::txtPositionElig_Change(const QString& text)
 
 bool BBSetupPresenter::txtPositionElig_Validate()
 {
-    if (!DataCheck::IsInvalidNumber(txtPositionElig.text, 1, 10000))
-        return false;
-    txtPositionElig_Change(QStringLiteral("1"));
-    notify();
-    return true;
+    const bool refused =
+        SetupNumbers::RefuseOnLeave(txtPositionElig, QStringLiteral("Position Eligibility"), 1, 10000);
+    if (refused)
+        notify();
+    return refused;
 }
 
 void BBSetupPresenter::txtPosition_Change(int slot, const QString& text)
@@ -993,12 +1016,12 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
     fantasySelected = values.value(QStringLiteral("fantasysystem")) == QLatin1String("1");
     if (!fantasySelected)
         chkAdvanced = values.value(QStringLiteral("advanced")) == QLatin1String("1") ? 1 : 0;
-    txtDollarsAllowed.text = values.value(QStringLiteral("budget"));
     const bool templateAuction = numberOr0(values.value(QStringLiteral("auction"))) == 1;
     SetDraftTypeChoice(templateAuction ? auction : serpentine);
     ApplyScoringSystem();
-    // The budget then meets its own check ("5" for a missing one).
-    txtDollarsAllowed_Change(txtDollarsAllowed.text);
+    // A template without a usable budget keeps the one there was.
+    if (SetupNumbers::IsNumberIn(values.value(QStringLiteral("budget")), 1, MaxDollarsAllowed))
+        txtDollarsAllowed_Change(values.value(QStringLiteral("budget")));
     txtTeamCount_Change(values.value(QStringLiteral("numberteams")));
     txtTeamCount_LostFocus();
     for (int row = 1; row < fg_.Rows(); ++row) {
@@ -1115,6 +1138,10 @@ void BBSetupPresenter::SaveScoringScores(db::Database& db)
 
 void BBSetupPresenter::WriteLeague(db::Database& db)
 {
+    // A save never writes back a copy read before another window's change: it reads again what
+    // the user did not change here (the team names now, the program options in settings.Save), and
+    // a league switch reloads every page.
+    teams_.FollowStoredNames();
     const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     League().SetNewNumberTeams(count);
@@ -1167,9 +1194,7 @@ void BBSetupPresenter::SaveLeagueSettings(int16_t& cancel)
         gProjections->Freeze();
     const std::function<void()> undo = UndoFailedWrite();
     const bool written = SetupSaveRunner::WriteLeague(
-        [this, reset](db::Database& db) {
-            if (reset)
-                League().ResetDraftOptions();
+        [this](db::Database& db) {
             WriteLeague(db);
             db.Execute(QStringLiteral("update UpdateStatus set lastProcessedTime=? where action in ('7 Day', '30 Day', "
                                       "'YTD', 'Preseason')"),

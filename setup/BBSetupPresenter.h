@@ -9,6 +9,7 @@
 #include "setup/SetupBox.h"
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorPresenter.h"
+#include "shell/AppEventListener.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,11 +42,13 @@ struct ChoiceButton {
 // positions with the points grid, teams, draft order, auction and other settings, excluded
 // professional teams, scoring goals, program settings), the change flags, the position checks and
 // the save that rewrites the league in one transaction, resets the draft when the change
-// invalidates it, recalculates and announces "SettingsChanged".
-class BBSetupPresenter : public DraftOrderHost, public TeamSelectorHost {
+// invalidates it, recalculates and announces "SettingsChanged". Once loaded it follows the league
+// through the application events, hidden or shown.
+class BBSetupPresenter : public AppEventListener, public DraftOrderHost, public TeamSelectorHost {
 public:
     static constexpr int PageCount = 8;
     static constexpr int SlotCount = 15;
+    static constexpr double MaxDollarsAllowed = 64000;
 
     explicit BBSetupPresenter(SetupServices services = {});
     ~BBSetupPresenter() override;
@@ -67,8 +70,11 @@ public:
     void SetDirty(bool dirty) { dirty_ = dirty; }
     bool DraftOrderChanged() const { return draftOrderChanged_; }
     bool KeepersWarned() const { return keepersWarned_; }
-    void Activate() { activated_ = true; }
+    // The window became the active one: marked so, and the program options other windows stored
+    // meanwhile show.
+    void Activate();
     bool Activated() const { return activated_; }
+    bool Loaded() const { return loaded_; }
     bool EnableSave() const { return saveEnabled_; }
     void SetEnableSave(bool enabled) { saveEnabled_ = enabled; }
 
@@ -86,8 +92,11 @@ public:
     void JumpTabDraftOptions() { ShowPage(4); }
     // A menu-page link by the name of the member it runs.
     void RunLink(const QString& member);
-    void LeagueChangedEvent();
-    void TeamRenamedEvent();
+    // Another league: every page shows it from the menu page; unsaved edits belonged to the old
+    // league and go.
+    void LeagueChangedEvent(AppEventClass& record) override;
+    // A team renamed on the board: the grids take the new name, edits of this window stay.
+    void TeamRenamedEvent() override;
 
     // Saving. SaveLeagueSettings sets cancel to 1 when it refuses, the user declines or a
     // statement fails; Save tells whether it saved.
@@ -114,9 +123,13 @@ public:
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
     void txtTeamCount_Change(const QString& text);
+    // The leave checks of the number boxes: true when the text was refused (with a message) and
+    // the box shows its last accepted text again.
     bool txtTeamCount_Validate();
-    void txtTeamCount_LostFocus();
+    // Checks the count, then grows or shrinks the team grid to it; true when refused.
+    bool txtTeamCount_LostFocus();
     void txtDollarsAllowed_Change(const QString& text);
+    bool txtDollarsAllowed_Validate();
     void txtPosition_Change(int slot, const QString& text);
     void txtPositionCap_Change(int slot, const QString& text);
     bool txtPosition_Validate(int slot);
@@ -233,6 +246,7 @@ private:
     bool dirtyRequiresReset_ = false;
     bool draftOrderChanged_ = false;
     bool keepersWarned_ = false;
+    bool loaded_ = false;
     bool activated_ = false;
     bool saveEnabled_ = true;
     bool splitGuard_ = false;

@@ -18,6 +18,8 @@ bool NewLeaguePresenter::cmdOk_Click()
         SetupMessage::Show(problem, SetupMessage::OkOnly, SetupMessage::Information);
         return false;
     }
+    if (hide)
+        hide();
     const QString model = selected > 0 && selected < leagues_.size() ? leagues_.at(selected) : LeagueList::DefaultLeague;
     QString error;
     if (!LeagueFiles::CopyLeague(model, name, error)) {

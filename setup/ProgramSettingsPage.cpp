@@ -3,6 +3,7 @@
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
+#include "mockdraft/MockDraftPresenter.h"
 #include "platform/runtime/Convert.h"
 
 namespace {
@@ -34,29 +35,38 @@ const ProgramSettingsPage::Entry& ProgramSettingsPage::Describe(Option option)
     return entries[option];
 }
 
+int16_t ProgramSettingsPage::stored(int option) const
+{
+    const ProgramOption key = entries[option].option;
+    // A stored text that is not a number shows as the default.
+    const auto number = rt::ParseNumber(ProgramOptions::ReadText(key));
+    return int16_t(number ? *number : ProgramOptions::Key(key).defaultValue.toInt());
+}
+
 void ProgramSettingsPage::Load()
 {
-    for (int i = 0; i < OptionCount; ++i) {
-        if (!Has(Option(i)))
-            continue;
-        const ProgramOption option = entries[i].option;
-        // A stored text that is not a number shows as the default.
-        const auto number = rt::ParseNumber(ProgramOptions::ReadText(option));
-        values_[size_t(i)] = int16_t(number ? *number : ProgramOptions::Key(option).defaultValue.toInt());
-    }
+    for (int i = 0; i < OptionCount; ++i)
+        if (Has(Option(i)))
+            setStored(Option(i), stored(i));
+}
+
+void ProgramSettingsPage::Refresh()
+{
+    for (int i = 0; i < OptionCount; ++i)
+        if (Has(Option(i)) && !edited_[size_t(i)])
+            values_[size_t(i)] = stored(i);
 }
 
 void ProgramSettingsPage::LoadDialogOptions()
 {
-    ProgramSettingsPage stored(false);
-    stored.Load();
     for (int i = 0; i < OptionCount; ++i)
-        if (stored.Has(Option(i)))
-            values_[size_t(i)] = stored.values_[size_t(i)];
+        if (Option(i) != IncludeReserves && Has(Option(i)))
+            setStored(Option(i), stored(i));
 }
 
-void ProgramSettingsPage::Save() const
+void ProgramSettingsPage::Save()
 {
+    Refresh();
     for (int i = 0; i < OptionCount; ++i) {
         if (!Has(Option(i)))
             continue;
@@ -70,4 +80,6 @@ void ProgramSettingsPage::Save() const
     gRecalcMock = values_[RecalcMock] == 1;
     if (Has(IncludeReserves))
         gIncludeReserves = values_[IncludeReserves] == 1;
+    edited_ = {};
+    MockDraftPresenter::RecalcOptionStored();
 }

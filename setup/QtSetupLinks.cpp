@@ -10,6 +10,9 @@ QGroupBox* LinkFrame(const QString& caption, std::initializer_list<MenuLink> lin
 {
     auto* frame = new QGroupBox(caption, parent);
     auto* layout = new QVBoxLayout(frame);
+    // Close rows, so that a menu page fits the window's default size.
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(4);
     for (const MenuLink& link : links) {
         auto* label = new QLabel(QString::fromUtf8(link.html), frame);
         label->setObjectName(QLatin1String(link.label));

@@ -2,12 +2,14 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/StagedFiles.h"
 #include "common/ProgramGlobals.h"
 #include "draft/DraftModule.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
 #include "setup/LeagueList.h"
 #include "setup/SetupMessage.h"
 
@@ -98,21 +100,35 @@ bool RestoreLeaguePresenter::cmdRestore_Click()
         return false;
     if (!SeasonCheck(ticked))
         return true;
-    if (services_.closeDatabases)
-        services_.closeDatabases();
+    // Each league with its board file, and the shared database, is copied beside its target
+    // first; once the databases are closed the whole set replaces the old files by renames. A stop
+    // before that leaves the old files, a stop after a set the next start finishes: no start finds
+    // a restored database beside the old board file, or a league that lost its board file on the
+    // way (which would cost it its picks).
+    StagedFiles staged(gDataFolder);
     QStringList failed;
+    auto database = [](const QString& source, const QString& target) {
+        return StagedFiles::Placement{source, target, {target + QStringLiteral("-wal"), target + QStringLiteral("-shm")}};
+    };
     for (const Row* row : ticked) {
-        if (!LeagueFiles::CopyDatabaseFile(row->backupDatabase, row->database)) {
+        // A backup without a board file restores a league whose draft starts afresh.
+        const std::vector<StagedFiles::Placement> league = {
+            database(row->backupDatabase, row->database),
+            {QFileInfo::exists(row->backupBoard) ? row->backupBoard : QString(), row->board, {}}};
+        if (!staged.Stage(league))
             failed << row->league;
-            continue;
-        }
-        QFile::remove(row->board);
-        if (QFileInfo::exists(row->backupBoard) && !QFile::copy(row->backupBoard, row->board))
-            failed << row->league + QStringLiteral(" (roster board)");
     }
     const QString sharedBackup = QDir(folder_).filePath(AppDefaults().BaseSharedDBFileName());
-    if (QFileInfo::exists(sharedBackup) && !LeagueFiles::CopyDatabaseFile(sharedBackup, AppDefaults().SharedDBFileName()))
+    if (QFileInfo::exists(sharedBackup) && !staged.Stage({database(sharedBackup, AppDefaults().SharedDBFileName())}))
         failed << AppDefaults().BaseSharedDBFileName();
+    if (services_.closeDatabases)
+        services_.closeDatabases();
+    try {
+        staged.PutInPlace();
+    } catch (const rt::Error& error) {
+        // The set is whole: the next start puts the rest in place.
+        failed << error.description();
+    }
     QString message = QStringLiteral("The program will now restart");
     if (!failed.isEmpty())
         message = QStringLiteral("These files could not be restored: ") + failed.join(QStringLiteral(", ")) + crLf +

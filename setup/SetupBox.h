@@ -8,6 +8,8 @@ struct SetupBox {
     QString tag;
     bool visible = true;
     bool enabled = true;
+    // The last text the box's checks let pass; a refused text gives way to it.
+    QString accepted;
 };
 
 // One roster-position row of the League Info tab: label, Start box and Max box, both tagged with

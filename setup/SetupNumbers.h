@@ -12,6 +12,14 @@ namespace SetupNumbers {
 // A number the setup can write: no "$", no digit grouping, finite.
 std::optional<double> numberOf(const QString& text);
 double numberOr0(const QString& text);
+// A number from low to high (both valid), silently.
+bool IsNumberIn(const QString& text, double low, double high);
+// The check of a number box the user leaves: a text that is not a number from low to high is
+// refused with one message that names the box and the range, after the box has taken back its
+// last accepted text; a text that passes becomes the accepted one. True when refused.
+bool RefuseOnLeave(SetupBox& box, const QString& caption, double low, double high);
+// Puts a text into the box; one that is a number from low to high is accepted at once.
+bool TakeText(SetupBox& box, const QString& text, double low, double high);
 // A position count: at most one decimal, no trailing point (2 shows "2", 2.5 "2.5").
 QString FormatPositionCount(double value);
 // The leave check of a row's Start or Max box (0 to 100); true when the box keeps the focus.

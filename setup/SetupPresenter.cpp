@@ -68,8 +68,8 @@ SetupPresenter::SetupPresenter(SetupServices services) : services_(std::move(ser
     }
     for (const QString& group : RuleGroups())
         rangeGrids_.push_back(std::make_unique<RangeGrid>(group, [this] { ownDirty_ = true; }));
-    txtDollarsAllowed.text = QStringLiteral("260");
-    txtMinBidValue.text = QStringLiteral("0");
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = QStringLiteral("260");
+    txtMinBidValue.text = txtMinBidValue.accepted = QStringLiteral("0");
     btnLeagueTemplate = QStringLiteral("Select League Template");
     if (services_.programFolder.isEmpty())
         services_.programFolder =
@@ -146,7 +146,15 @@ void SetupPresenter::Load()
     }
     currentPage_ = 0;
     ReloadFromObjects();
+    loaded_ = true;
     ShowPage(0);
+}
+
+void SetupPresenter::Activate()
+{
+    activated_ = true;
+    settings.Refresh();
+    notify();
 }
 
 void SetupPresenter::ReloadFromObjects()
@@ -189,7 +197,7 @@ void SetupPresenter::BindPositions()
     for (PositionRow& row : positions) {
         row.label.clear();
         row.start = SetupBox{};
-        row.max = SetupBox{QStringLiteral("10"), {}, true, true};
+        row.max = SetupBox{QStringLiteral("10"), {}, true, true, {}};
     }
     positionCount_ = 0;
     db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from ") +
@@ -218,17 +226,15 @@ void SetupPresenter::BindPositions()
 
 void SetupPresenter::LoadLeagueParameters()
 {
-    txtTeamCount.text = QString::number(League().GetNumberFantasyTeams());
-    lastTeamCount_ = txtTeamCount.text;
+    txtTeamCount.text = txtTeamCount.accepted = QString::number(League().GetNumberFantasyTeams());
     const int eav = int(leagueNumber("eavOption"));
     sliderEAV = eav >= 1 && eav <= 3 ? eav : 2;
     cheatsheetDisplayOption = leagueText("cheatsheetDisplayOption");
     rankDisplayOption = leagueText("rankDisplayOption");
     btnAdpType = leagueText("adpType");
     btnDraftType = leagueText("draftType");
-    txtDollarsAllowed.text = rt::NumberText(leagueNumber("DollarsAllowed"));
-    lastDollarsAllowed_ = txtDollarsAllowed.text;
-    txtMinBidValue.text = rt::NumberText(leagueNumber("MinBidValue"));
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = rt::NumberText(leagueNumber("DollarsAllowed"));
+    txtMinBidValue.text = txtMinBidValue.accepted = rt::NumberText(leagueNumber("MinBidValue"));
     const int16_t rushing = int16_t(leagueNumber("copyRushingSettings"));
     if (rushing != chkUseRushingRB)
         chkUseRushingRB_Click(rushing);
@@ -348,6 +354,11 @@ void SetupPresenter::RunLink(const QString& member)
     SetupLinks::RunOutside(member, services_);
 }
 
+QString SetupPresenter::HelpPage() const
+{
+    return QDir(services_.programFolder).filePath(QStringLiteral("scoring.htm"));
+}
+
 void SetupPresenter::chkHide_Click(bool ticked)
 {
     Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Setup"), QStringLiteral("ActivateSetup"),
@@ -368,7 +379,8 @@ bool SetupPresenter::ShowAtStartup()
 void SetupPresenter::TeamCountChanged(int16_t count)
 {
     txtTeamCount_Change(QString::number(count));
-    lastTeamCount_ = txtTeamCount.text;
+    txtTeamCount.accepted = txtTeamCount.text;
+    ownDirtyRequiresReset_ = recomputeDraftOrder_ = true;
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();
@@ -403,13 +415,18 @@ int32_t SetupPresenter::GetTotalPositionCount() const
 
 void SetupPresenter::TeamRenamedEvent()
 {
-    teams_.InitFantasyTeams(this);
+    if (!loaded_)
+        return;
+    teams_.FollowStoredNames();
     draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
     notify();
 }
 
-void SetupPresenter::LeagueChangedEvent()
+void SetupPresenter::LeagueChangedEvent(AppEventClass&)
 {
+    if (!loaded_)
+        return;
+    ReloadFromObjects();
     leagueTab_ = 0;
     notify();
 }
@@ -421,10 +438,10 @@ void SetupPresenter::txtPosition_Change(int slot, const QString& text)
 {
     SetupBox& box = positions[size_t(slot)].start;
     box.text = text;
-    if (DataCheck::IsInvalidNumber(text, 0, 1000)) {
-        txtPosition_Change(slot, QStringLiteral("0"));
+    ownDirty_ = ownDirtyRequiresReset_ = true;
+    // A text that is no count yet is checked once, when the box is left.
+    if (!SetupNumbers::IsNumberIn(text, 0, 1000))
         return;
-    }
     if (!manualBudgetAllocation && std::any_of(std::begin(idpRows), std::end(idpRows),
                                                [&](const char* t) { return box.tag == QLatin1String(t); })) {
         const double value = numberOr0(text);
@@ -433,7 +450,6 @@ void SetupPresenter::txtPosition_Change(int slot, const QString& text)
             AutoFillBudgetAllocation(column);
     }
     UpdateDraftOrderControl();
-    ownDirty_ = ownDirtyRequiresReset_ = true;
     notify();
 }
 
@@ -478,30 +494,31 @@ void SetupPresenter::comboFlexDefinition_Click(int which, const QString& text)
 void SetupPresenter::txtTeamCount_Change(const QString& text)
 {
     txtTeamCount.text = text;
-    ownDirty_ = ownDirtyRequiresReset_ = recomputeDraftOrder_ = true;
+    ownDirty_ = true;
     WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
 }
 
 bool SetupPresenter::txtTeamCount_Validate()
 {
-    if (DataCheck::IsInvalidNumber(txtTeamCount.text, 1, 100)) {
-        // The last valid count comes back, not "1", which would drop every team but one.
-        txtTeamCount.text = lastTeamCount_;
+    const bool refused = SetupNumbers::RefuseOnLeave(txtTeamCount, QStringLiteral("# Teams"), 1, MaxTeamCount);
+    if (refused)
         notify();
-        return true;
-    }
-    lastTeamCount_ = txtTeamCount.text;
-    return false;
+    return refused;
 }
 
-void SetupPresenter::txtTeamCount_LostFocus()
+bool SetupPresenter::txtTeamCount_LostFocus()
 {
     if (txtTeamCount_Validate())
-        return;
-    teams_.InitFantasyTeamsByCount(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))),
-                                   numberOr0(txtDollarsAllowed.text));
+        return true;
+    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
+    // refused or retyped count keeps the keepers.
+    if (count != teams_.NumberTeams())
+        ownDirtyRequiresReset_ = recomputeDraftOrder_ = true;
+    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();
+    return false;
 }
 
 void SetupPresenter::WarnKeepersLost(const QString& words)
@@ -820,8 +837,9 @@ void SetupPresenter::RefreshAuctionFields()
 
 void SetupPresenter::txtDollarsAllowed_Change(const QString& text)
 {
-    txtDollarsAllowed.text = text;
-    if (!txtDollarsAllowed_Validate())
+    // A text that is no budget yet waits for the box to be left; every keystroke asking would
+    // stack messages.
+    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, MaxDollarsAllowed))
         teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
     ownDirty_ = ownDirtyRequiresReset_ = true;
     notify();
@@ -829,13 +847,11 @@ void SetupPresenter::txtDollarsAllowed_Change(const QString& text)
 
 bool SetupPresenter::txtDollarsAllowed_Validate()
 {
-    if (DataCheck::IsInvalidNumber(txtDollarsAllowed.text, 1, 100000000)) {
-        // The last valid amount comes back, not "1", which would set every budget to 1.
-        txtDollarsAllowed.text = lastDollarsAllowed_;
-        return true;
-    }
-    lastDollarsAllowed_ = txtDollarsAllowed.text;
-    return false;
+    const bool refused =
+        SetupNumbers::RefuseOnLeave(txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, MaxDollarsAllowed);
+    if (refused)
+        notify();
+    return refused;
 }
 
 void SetupPresenter::txtMinBidValue_Change(const QString& text)
@@ -846,11 +862,10 @@ void SetupPresenter::txtMinBidValue_Change(const QString& text)
 
 bool SetupPresenter::txtMinBidValue_Validate()
 {
-    if (!DataCheck::IsInvalidNumber(txtMinBidValue.text, 0, 10000))
-        return false;
-    txtMinBidValue.text = QStringLiteral("0");
-    notify();
-    return true;
+    const bool refused = SetupNumbers::RefuseOnLeave(txtMinBidValue, QStringLiteral("Min Bid Value"), 0, 10000);
+    if (refused)
+        notify();
+    return refused;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -881,7 +896,7 @@ void SetupPresenter::ChooseDraftType(const QString& type)
     UpdateDraftOrderControl();
     const bool popup = type == auction;
     gPopupCost = popup;
-    settings.setValue(ProgramSettingsPage::PopupCost, popup ? 1 : 0);
+    settings.setStored(ProgramSettingsPage::PopupCost, popup ? 1 : 0);
     Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"),
                            popup ? QStringLiteral("1") : QStringLiteral("0"));
     notify();
@@ -1041,13 +1056,13 @@ QString SetupPresenter::FirstInvalidValue()
         QString caption;
     };
     std::vector<Check> checks;
-    checks.push_back({&txtTeamCount.text, 1, 100, 1, QStringLiteral("# Teams")});
+    checks.push_back({&txtTeamCount.text, 1, MaxTeamCount, 1, QStringLiteral("# Teams")});
     for (int i = 0; i < positionCount_; ++i)
         if (!positions[size_t(i)].start.tag.isEmpty())
             checks.push_back({&positions[size_t(i)].start.text, 0, 1000, 1,
                               positions[size_t(i)].label.isEmpty() ? positions[size_t(i)].start.tag
                                                                    : positions[size_t(i)].label});
-    checks.push_back({&txtDollarsAllowed.text, 1, 100000000, 4, QStringLiteral("Dollars Allowed")});
+    checks.push_back({&txtDollarsAllowed.text, 1, MaxDollarsAllowed, 4, QStringLiteral("Dollars Allowed")});
     checks.push_back({&txtMinBidValue.text, 0, 10000, 4, QStringLiteral("Min Bid Value")});
     for (const ScoringBox& box : ScoringBoxes())
         checks.push_back({&txtParameter[size_t(box.index)].text, -1e9, 1e9,
@@ -1146,6 +1161,10 @@ bool SetupPresenter::saveFromScreen(bool clearRosters)
         notify();
         return false;
     }
+    // A save never writes back a copy read before another window's change: it reads again what
+    // the user did not change here (the team names now, the program options in settings.Save), and
+    // a league switch reloads every page.
+    teams_.FollowStoredNames();
     teams_.InitFantasyTeamsByCount(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))),
                                    numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();

@@ -8,6 +8,7 @@
 #include "setup/SetupBox.h"
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorPresenter.h"
+#include "shell/AppEventListener.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,13 +22,17 @@
 // The logic of the football league setup window: its pages and navigation, the change flags, the
 // loaders, the guarded save that rewrites the league in one transaction, resets the draft when
 // the change invalidates it, recalculates and announces "SettingsChanged", and the handlers of
-// every page. The Qt window mirrors the state held here and forwards its events.
-class SetupPresenter : public DraftOrderHost, public TeamSelectorHost {
+// every page. The Qt window mirrors the state held here and forwards its events. Once loaded it
+// follows the league through the application events, hidden or shown.
+class SetupPresenter : public AppEventListener, public DraftOrderHost, public TeamSelectorHost {
 public:
     static constexpr int PageCount = 6;
     static constexpr int PositionSlots = 13;
     static constexpr int RangeGridCount = 11;
     static constexpr int GroupCount = 7;  // QB, RB, WR, TE, K, D, IDP
+    // The team grid holds at most this many teams, so the team count box takes no more.
+    static constexpr int MaxTeamCount = TeamSelectorPresenter::MaxTeams;
+    static constexpr double MaxDollarsAllowed = 100000000;
 
     explicit SetupPresenter(SetupServices services = {});
     ~SetupPresenter() override;
@@ -49,8 +54,11 @@ public:
     bool KeepersWarned() const { return keepersWarned_; }
     bool RecomputeDraftOrder() const { return recomputeDraftOrder_; }
     bool Loading() const { return loading_; }
-    void Activate() { activated_ = true; }
+    // The window became the active one: marked so, and the program options other windows stored
+    // meanwhile show.
+    void Activate();
     bool Activated() const { return activated_; }
+    bool Loaded() const { return loaded_; }
     bool EnableSave() const { return saveEnabled_; }
     void SetEnableSave(bool enabled) { saveEnabled_ = enabled; }
 
@@ -71,8 +79,10 @@ public:
     void UpdateTeamOrder() override;
     void UpdateDraftOrderControl();
     int32_t GetTotalPositionCount() const;
-    void TeamRenamedEvent();
-    void LeagueChangedEvent();
+    // A team renamed on the board: the grids take the new name, edits of this window stay.
+    void TeamRenamedEvent() override;
+    // Another league: every page shows it; unsaved edits belonged to the old league and go.
+    void LeagueChangedEvent(AppEventClass& record) override;
     void JumpTabMain() { ShowPage(0); }
     void JumpTabDraftOptions();
     // The football league has no goals page.
@@ -93,6 +103,8 @@ public:
     void SelectLeagueTab(int tab) { leagueTab_ = tab; }
     // A menu-page link by the name of the member it runs.
     void RunLink(const QString& member);
+    // The scoring help page that every "More Help" link opens, in the program folder.
+    QString HelpPage() const;
     static void chkHide_Click(bool ticked);
     static bool ShowAtStartup();
 
@@ -109,8 +121,11 @@ public:
     QString MaxToolTip(int slot) const;
     void comboFlexDefinition_Click(int which, const QString& text);
     void txtTeamCount_Change(const QString& text);
+    // The leave checks of the number boxes: true when the text was refused (with a message) and
+    // the box shows its last accepted text again.
     bool txtTeamCount_Validate();
-    void txtTeamCount_LostFocus();
+    // Checks the count, then grows or shrinks the team grid to it; true when refused.
+    bool txtTeamCount_LostFocus();
     void WarnKeepersLost(const QString& words);
     void CheckMaxCoverage(int16_t& cancel);
 
@@ -243,6 +258,7 @@ private:
     bool recomputeDraftOrder_ = false;
     bool keepersWarned_ = false;
     bool loading_ = false;
+    bool loaded_ = false;
     bool activated_ = false;
     bool saveEnabled_ = true;
     int positionCount_ = 0;
@@ -251,6 +267,4 @@ private:
     int leagueTab_ = 0;
     std::array<int, GroupCount> allocBox_{};
     std::array<int, GroupCount> ratioBox_{};
-    QString lastTeamCount_ = QStringLiteral("1");
-    QString lastDollarsAllowed_ = QStringLiteral("260");
 };

@@ -9,6 +9,8 @@
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/TeamBudgets.h"
+#include "league/LeagueInfo.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "setup/SetupMessage.h"
@@ -61,6 +63,10 @@ bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRos
     db::Database& db = GenericDb::Opened(gLeagueDb);
     try {
         db::Transaction transaction(db);
+        // The cleared picks, the drafted counters and the current pick go in one commit with the
+        // settings: no stop between them can leave counters of picks that are gone.
+        if (clearRosters)
+            League().ResetDraftOptions();
         writes(db);
         if (clearRosters)
             db.Execute(QStringLiteral("delete from ") + rostersTable());
@@ -87,6 +93,8 @@ void ResetAndRecalc(bool reset, const void* owner, const SetupServices& services
         board.Update();
         DraftModule::DraftKeepers(owner);
     }
+    // The league's teams were read anew: their money is the board's again.
+    DraftModule::UpdateAllTeamBudgets();
     if (beforeRecalc)
         beforeRecalc();
     if (gProjections)

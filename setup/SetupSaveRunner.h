@@ -14,7 +14,8 @@ namespace SetupSaveRunner {
 bool ConfirmReset(bool reset, bool keepersWarned);
 // A reset rebuilds the roster board: the open one goes first.
 void CloseBoardForReset(bool reset, const SetupServices& services);
-// Runs the writes in one transaction, clearing the rosters inside it for a reset. On a failure
+// Runs the writes in one transaction, clearing the rosters, the drafted counters and the current
+// pick inside it for a reset. On a failure
 // every table stays as it was, restore brings the memory back in line with them, the user is
 // told, and the result is false.
 bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRosters,

@@ -5,17 +5,21 @@
 #include "setup/ProgramSettingsPage.h"
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorCtlView.h"
+#include "shell/MainModule.h"
 #include "shell/QtWorkspace.h"
 #include "shell/SetupForm.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStackedWidget>
@@ -39,9 +43,12 @@ public:
     QStackedWidget* pages() const { return pages_; }
 
     // SetupForm
+    // Once shown, a league switch reloads the window before the new league's values are
+    // computed, as for a window shown at start.
     void Show() override
     {
         ensureLoaded();
+        gSetupActive = true;
         QtWorkspace::Place(this);
         QtWorkspace::Show(this);
         presenter_.Activate();
@@ -94,7 +101,7 @@ public:
     void SetDirty(bool dirty) override { presenter_.SetDirty(dirty); }
     void SetChkQuickDraft(int16_t value) override
     {
-        presenter_.settings.setValue(ProgramSettingsPage::QuickDraft, value);
+        presenter_.settings.setStored(ProgramSettingsPage::QuickDraft, value);
         sync();
     }
 
@@ -108,6 +115,20 @@ protected:
         draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
     }
     ~SetupWindow() override { presenter_.SetChangedCallback({}); }
+
+    // A page scrolls where the window is smaller than the page needs, so that the window fits a
+    // small screen beside the docked panes; the wizard buttons below the pages stay in view.
+    void addPage(QWidget* page)
+    {
+        if (!qobject_cast<QScrollArea*>(page)) {
+            auto* scroll = new QScrollArea(pages_);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(page);
+            page = scroll;
+        }
+        pages_->addWidget(page);
+    }
 
     // After the pages: the wizard buttons, and from then on every change of the presenter shows.
     void addWizardButtons()
@@ -165,6 +186,20 @@ protected:
         syncing_ = false;
     }
 
+    // The check of a number box when the user leaves it (once: not on every keystroke). A refused
+    // text has given way to the last accepted one, which the box shows, keeping the focus.
+    void checkOnLeave(QLineEdit* box, const char* name, const SetupBox& model, std::function<bool()> refused)
+    {
+        box->setObjectName(QLatin1String(name));
+        connect(box, &QLineEdit::editingFinished, this, [box, &model, refused = std::move(refused)] {
+            if (!refused())
+                return;
+            box->setText(model.text);
+            box->setFocus();
+            box->selectAll();
+        });
+    }
+
     // A program option's check box of the settings page, written by the save.
     QCheckBox* optionBox(ProgramSettingsPage::Option option, QWidget* frame)
     {
@@ -201,6 +236,14 @@ protected:
         }
         form->setRowStretch(3, 1);
         return formatting;
+    }
+
+    // Each activation (a click on its tab, too) shows what other windows stored meanwhile.
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && loaded_)
+            presenter_.Activate();
+        return QWidget::event(event);
     }
 
     // Closing hides the window; it lives as long as the program.

@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
 #include "setup/SetupMessage.h"
+#include "platform/database/Recordset.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/runtime/Convert.h"
 
@@ -62,8 +63,32 @@ void TeamSelectorPresenter::InitFantasyTeams(TeamSelectorHost* host)
     addEnabled_ = NumberTeams() < MaxTeams;
     removeEnabled_ = NumberTeams() > 1;
     newIdRows_.clear();
+    namesRead_.clear();
+    for (const TeamRef& team : teams)
+        if (team)
+            namesRead_[team->id()] = team->name();
     ResetDirty();
     FormatGrid();
+}
+
+void TeamSelectorPresenter::FollowStoredNames()
+{
+    std::map<int32_t, QString> stored;
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select teamId, name from Teams"));
+    for (; !rs.Eof(); rs.MoveNext())
+        stored[rt::CLng(rs[0])] = rt::CStr(rs[1]);
+    rs.Close();
+    for (int row = 1; row < grid_.Rows(); ++row) {
+        const auto id = numberOf(grid_.TextMatrix(row, colId));
+        if (!id)
+            continue;
+        const auto read = namesRead_.find(int32_t(*id));
+        const auto now = stored.find(int32_t(*id));
+        if (read == namesRead_.end() || now == stored.end() || grid_.TextMatrix(row, colName) != read->second)
+            continue;
+        grid_.SetTextMatrix(row, colName, now->second);
+        read->second = now->second;
+    }
 }
 
 void TeamSelectorPresenter::FormatGrid()

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 // What the team selector calls back on the setup window that hosts it.
@@ -52,6 +53,9 @@ public:
     void SetBudgetColVisible(bool visible) { grid_.SetColHidden(colBudget, !visible); }
     void SetTeamBudget(double budget);
     double GetLeagueBudget() const;
+    // The names of the Teams table for the rows whose name the user has not changed here (another
+    // window renamed them); a row renamed here keeps its new name.
+    void FollowStoredNames();
     // Empties the Id cells of the teams a failed save had written back.
     void ForgetNewIds(const std::vector<int>& rows);
     const std::vector<int>& RowsGivenNewIds() const { return newIdRows_; }
@@ -87,4 +91,6 @@ private:
     QString textBeforeEdit_;
     int dragRow_ = -1;
     std::vector<int> newIdRows_;
+    // The names as the grid was filled or last followed the table, by team id.
+    std::map<int32_t, QString> namesRead_;
 };

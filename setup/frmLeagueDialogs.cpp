@@ -3,6 +3,7 @@
 #include "common/Calculations.h"
 #include "setup/LeagueList.h"
 #include "setup/NewLeaguePresenter.h"
+#include "setup/QtDialogTitle.h"
 #include "setup/RestoreLeaguePresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SwitchLeaguesPresenter.h"
@@ -62,6 +63,7 @@ void ShowNewLeague(QWidget* owner)
             dialog.accept();
     });
     QObject::connect(cmdCancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    logic.hide = [&dialog] { dialog.hide(); };
     dialog.exec();
 }
 
@@ -81,6 +83,7 @@ void ShowSwitchLeagues(QWidget* owner, const LeagueFileServices& services)
     auto* cmdDelete = new QPushButton(QStringLiteral("Delete"), &dialog);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
     layout->addLayout(buttonRow({cmdOk, cmdDelete, cmdCancel}));
+    FitTitle(dialog);
     auto refresh = [&] {
         list->clear();
         list->addItems(logic.Leagues());
@@ -135,6 +138,7 @@ void ShowRestoreLeague(QWidget* owner, const LeagueFileServices& services)
     auto* cmdRestore = new QPushButton(QStringLiteral("Restore"), &dialog);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
     layout->addLayout(buttonRow({cmdRestore, cmdCancel}));
+    FitTitle(dialog);
     QObject::connect(cmdRestore, &QPushButton::clicked, &dialog, [&] {
         for (int i = 0; i < list->count(); ++i)
             logic.Rows()[size_t(i)].import = list->item(i)->checkState() == Qt::Checked;

@@ -1,6 +1,7 @@
 #include "setup/frmStartupChooseLeague.h"
 
 #include "common/Calculations.h"
+#include "setup/QtDialogTitle.h"
 #include "shell/QtFormBackColor.h"
 
 #include <QGroupBox>
@@ -11,7 +12,8 @@
 
 frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(gEditionCaption);
+    // Shown before the main window sets the edition constants.
+    setWindowTitle(Calculations::EditionCaption());
     auto* frame = new QGroupBox(QStringLiteral("Choose a League"));
     lstChooseLeague_ = new QListWidget;
     auto* frameLayout = new QVBoxLayout(frame);
@@ -29,6 +31,7 @@ frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent
     layout->addWidget(frame);
     layout->addLayout(buttons);
     resize(360, 320);
+    FitTitle(*this);
 
     connect(lstChooseLeague_, &QListWidget::currentRowChanged, this, [this](int row) {
         presenter_.Click(row);

@@ -77,20 +77,20 @@ frmWizardBB::frmWizardBB(SetupServices services, QWidget* parent) : SetupWindow(
 {
     setWindowTitle(QStringLiteral("League Setup"));
     setObjectName(QStringLiteral("frmWizardBB"));
-    pages_->addWidget(buildMenuPage());
-    pages_->addWidget(buildLeaguePage());
+    addPage(buildMenuPage());
+    addPage(buildLeaguePage());
     auto framed = [this](const QString& caption, QWidget* inner) {
         auto* frame = new QGroupBox(caption, this);
         auto* box = new QVBoxLayout(frame);
         box->addWidget(inner);
         return frame;
     };
-    pages_->addWidget(framed(QStringLiteral("Fantasy Teams and Budget"), teams_));
-    pages_->addWidget(framed(QStringLiteral("Draft Order and Keepers"), draftOrder_));
-    pages_->addWidget(buildAuctionPage());
-    pages_->addWidget(buildExcludePage());
-    pages_->addWidget(buildGoalsPage());
-    pages_->addWidget(buildSettingsPage());
+    addPage(framed(QStringLiteral("Fantasy Teams and Budget"), teams_));
+    addPage(framed(QStringLiteral("Draft Order and Keepers"), draftOrder_));
+    addPage(buildAuctionPage());
+    addPage(buildExcludePage());
+    addPage(buildGoalsPage());
+    addPage(buildSettingsPage());
     addWizardButtons();
     // F2 reaches the window before its controls.
     for (QWidget* child : findChildren<QWidget*>())
@@ -188,11 +188,8 @@ QWidget* frmWizardBB::buildLeaguePage()
     form->addWidget(new QLabel(QStringLiteral("# Teams:"), parameters), 1, 0);
     form->addWidget(teamCount, 1, 1);
     connect(teamCount, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtTeamCount_Change(t); });
-    connect(teamCount, &QLineEdit::editingFinished, this, [this, teamCount] {
-        presenter_.txtTeamCount_LostFocus();
-        if (presenter_.txtTeamCount_Validate())
-            teamCount->setFocus();
-    });
+    checkOnLeave(teamCount, "txtTeamCount", presenter_.txtTeamCount,
+                 [this] { return presenter_.txtTeamCount_LostFocus(); });
     auto* cmbLeague = new QComboBox(parameters);
     cmbLeague->addItems(BBSetupPresenter::LeagueTypes());
     form->addWidget(new QLabel(QStringLiteral("Players to include:"), parameters), 2, 0);
@@ -211,6 +208,8 @@ QWidget* frmWizardBB::buildLeaguePage()
     // Only the user's click runs the handler; the scoring switch ticks the box by code.
     connect(frameAuctionStyle, &QGroupBox::clicked, this, [this](bool ticked) { presenter_.frameAuctionStyle_Click(ticked); });
     connect(dollars, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtDollarsAllowed_Change(t); });
+    checkOnLeave(dollars, "txtDollarsAllowed", presenter_.txtDollarsAllowed,
+                 [this] { return presenter_.txtDollarsAllowed_Validate(); });
     form->addWidget(frameAuctionStyle, 3, 0, 1, 3);
     form->setRowStretch(4, 1);
     syncers_.push_back([=, this] {
@@ -310,10 +309,8 @@ QWidget* frmWizardBB::buildAuctionPage()
     form->addWidget(new QLabel(QStringLiteral("Min Bid Value:"), analytics), 0, 0);
     form->addWidget(minBid, 0, 1);
     connect(minBid, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtMinBidValue_Change(t); });
-    connect(minBid, &QLineEdit::editingFinished, this, [this, minBid] {
-        if (presenter_.txtMinBidValue_Validate())
-            minBid->setFocus();
-    });
+    checkOnLeave(minBid, "txtMinBidValue", presenter_.txtMinBidValue,
+                 [this] { return presenter_.txtMinBidValue_Validate(); });
     auto* sliderEAV = new QSlider(Qt::Horizontal, analytics);
     sliderEAV->setRange(1, 3);
     sliderEAV->setPageStep(1);
@@ -403,10 +400,8 @@ QWidget* frmWizardBB::buildAuctionPage()
     eligibilityForm->addWidget(elig);
     eligibilityForm->addWidget(note, 1);
     connect(elig, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtPositionElig_Change(t); });
-    connect(elig, &QLineEdit::editingFinished, this, [this, elig] {
-        if (presenter_.txtPositionElig_Validate())
-            elig->setFocus();
-    });
+    checkOnLeave(elig, "txtPositionElig", presenter_.txtPositionElig,
+                 [this] { return presenter_.txtPositionElig_Validate(); });
     syncers_.push_back([this, elig] {
         if (!elig->hasFocus())
             elig->setText(presenter_.txtPositionElig.text);

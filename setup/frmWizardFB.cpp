@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -87,12 +86,13 @@ const std::initializer_list<MenuLink> preparationLinks = {
                       "values and rankings on over 800 NFL players"},
     {"mlMockDraft", "<a href=\"mnuMockDraft\">Mock Draft Automation</a> practice your drafting skills using our VAM draft "
                     "strategy against a ADP computer model"},
-    {"mlWebUpdate", "<a href=\"mnuWebUpdate\">Web Update</a> download the latest player projections and news"},
+    {"mlWebUpdate", "<a href=\"mnuWebUpdate\">Update Player Projections</a> download the latest projections"},
 };
 const std::initializer_list<MenuLink> scheduleLinks = {
-    {"mlSos", "<a href=\"mnuSos\">Strength of Schedule</a> for every team and position"},
-    {"mlIndividualPoints", "<a href=\"mnuIndividualPoints\">Individual Weekly Points</a> of every player"},
-    {"mlFantasyPoints", "<a href=\"mnuScheduleFantasyTeams\">Fantasy Team Weekly Points</a> of every fantasy team"},
+    {"mlSos", "<a href=\"mnuSos\">Strength of Schedule</a> grid for NFL teams by grouped by Position "},
+    {"mlIndividualPoints", "Quorvantel <a href=\"mnuIndividualPoints\">Individual Weekly Points</a> split up by NFL schedule"},
+    {"mlFantasyPoints", "Once a draft is in progress view the <a href=\"mnuScheduleFantasyTeams\">Weekly Points for Fantasy "
+                        "Teams</a>"},
 };
 
 }  // namespace
@@ -101,14 +101,13 @@ frmWizardFB::frmWizardFB(SetupServices services, QWidget* parent) : SetupWindow(
 {
     setWindowTitle(QStringLiteral("Setup"));
     setObjectName(QStringLiteral("frmWizardFB"));
-    setMinimumSize(733, 467);  // 11000 by 7000 twips
 
-    pages_->addWidget(buildMenuPage());
-    pages_->addWidget(buildLeaguePage());
-    pages_->addWidget(teams_);
-    pages_->addWidget(draftOrder_);
-    pages_->addWidget(buildAuctionPage());
-    pages_->addWidget(buildSettingsPage());
+    addPage(buildMenuPage());
+    addPage(buildLeaguePage());
+    addPage(teams_);
+    addPage(draftOrder_);
+    addPage(buildAuctionPage());
+    addPage(buildSettingsPage());
     addWizardButtons();
 }
 
@@ -122,10 +121,9 @@ void frmWizardFB::keyPressEvent(QKeyEvent* event)
 QLabel* frmWizardFB::moreHelp()
 {
     auto* label = new QLabel(QStringLiteral("<a href=\"help\">More Help</a>"), this);
-    connect(label, &QLabel::linkActivated, this, [] {
-        const QString folder = QCoreApplication::applicationDirPath();
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("scoring.htm"))));
-    });
+    label->setObjectName(QStringLiteral("lblMoreHelp"));
+    connect(label, &QLabel::linkActivated, this,
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(presenter_.HelpPage())); });
     return label;
 }
 
@@ -150,6 +148,8 @@ QWidget* frmWizardFB::buildMenuPage()
 {
     auto* page = new QWidget(this);
     auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setVerticalSpacing(4);
     auto* chkHide = new QCheckBox(QStringLiteral("Show this window on startup"), page);
     chkHide->setChecked(presenter_.ShowAtStartup());
     connect(chkHide, &QCheckBox::clicked, this, [this](bool ticked) { presenter_.chkHide_Click(ticked); });
@@ -288,7 +288,8 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
     grid->addWidget(new QLabel(QStringLiteral("# Teams"), frame), 6, 0);
     grid->addWidget(teamCount, 6, 1);
     connect(teamCount, &QLineEdit::textEdited, this, [this](const QString& text) { presenter_.txtTeamCount_Change(text); });
-    connect(teamCount, &QLineEdit::editingFinished, this, [this] { presenter_.txtTeamCount_LostFocus(); });
+    checkOnLeave(teamCount, "txtTeamCount", presenter_.txtTeamCount,
+                 [this] { return presenter_.txtTeamCount_LostFocus(); });
     syncers_.push_back([this, teamCount] { teamCount->setText(presenter_.txtTeamCount.text); });
     auto* tip = new QLabel(QString::fromUtf8(
                                "Max represents how many of any particular position you would like on your roster. If you "
@@ -550,15 +551,11 @@ QWidget* frmWizardFB::buildAuctionPage()
     form->addWidget(new QLabel(QStringLiteral("Min Bid Value:"), parameters), 1, 0);
     form->addWidget(txtMinBidValue, 1, 1);
     connect(txtDollarsAllowed, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtDollarsAllowed_Change(t); });
-    connect(txtDollarsAllowed, &QLineEdit::editingFinished, this, [this, txtDollarsAllowed] {
-        if (presenter_.txtDollarsAllowed_Validate())
-            txtDollarsAllowed->setFocus();
-    });
+    checkOnLeave(txtDollarsAllowed, "txtDollarsAllowed", presenter_.txtDollarsAllowed,
+                 [this] { return presenter_.txtDollarsAllowed_Validate(); });
     connect(txtMinBidValue, &QLineEdit::textEdited, this, [this](const QString& t) { presenter_.txtMinBidValue_Change(t); });
-    connect(txtMinBidValue, &QLineEdit::editingFinished, this, [this, txtMinBidValue] {
-        if (presenter_.txtMinBidValue_Validate())
-            txtMinBidValue->setFocus();
-    });
+    checkOnLeave(txtMinBidValue, "txtMinBidValue", presenter_.txtMinBidValue,
+                 [this] { return presenter_.txtMinBidValue_Validate(); });
     auto* frameInflation = new QGroupBox(parameters);
     auto* inflationLayout = new QHBoxLayout(frameInflation);
     auto* sliderInflation = new QSlider(Qt::Horizontal, frameInflation);

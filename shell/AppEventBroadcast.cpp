@@ -1,8 +1,10 @@
 #include "shell/AppEventBroadcast.h"
 
+#include "common/AppDefaultsClass.h"
 #include "league/Converters.h"
 #include "shell/AppEventListener.h"
 #include "shell/DraftCountdown.h"
+#include "shell/HeldWork.h"
 #include "shell/LoggedCall.h"
 
 #include <map>
@@ -62,8 +64,19 @@ AppEventBroadcast::AppEventBroadcast(DraftCountdown* countdown, PickRefresh pick
 {
 }
 
-void AppEventBroadcast::BroadcastAppEvent(const void*, const QString& eventName, AppEventClass& record)
+AppEventBroadcast::~AppEventBroadcast()
 {
+    HeldWork::Forget(this);
+}
+
+void AppEventBroadcast::BroadcastAppEvent(const void* sender, const QString& eventName, AppEventClass& record)
+{
+    if (!gLeagueDb && HeldWork::Held()) {
+        HeldWork::Run(
+            this, [this, sender, eventName, copy = record]() mutable { BroadcastAppEvent(sender, eventName, copy); },
+            HeldWork::Waiting::Each);
+        return;
+    }
     const auto found = handlerTable().find(eventName);
     if (found != handlerTable().end() && found->second.before)
         visitListeners(eventName, found->second.before, record);
@@ -97,6 +110,6 @@ void AppEventBroadcast::refreshAfterPick(const AppEventClass& record)
         return;
     ++pickRefreshDepth_;
     RunLogged(QStringLiteral("BroadcastAppEvent refresh"),
-              [&] { pickRefresh_(Converters::PlayerTypeFromPosition(record.position)); });
+              [&] { pickRefresh_(Converters::PlayerTypeFromPosition(record.position), record.playerId); });
     --pickRefreshDepth_;
 }

@@ -41,6 +41,9 @@ namespace CommandTable {
 // The id of the toolbar's stat-period split button and of the plain Projections button.
 constexpr int ProjectionsId = 149;
 constexpr int FirstStatPeriodId = 219;  // 219 to 222: Preseason, 7 Day, 30 Day, YTD
+// A command on no bar: the mock draft opened on its "Draft Settings" tab, for the baseball setup's
+// "Draft Intel" link.
+constexpr int DraftIntelId = 5020;
 
 // Eight menus, seven in baseball (no Schedule).
 std::vector<MenuEntry> Menus(bool baseball, int season);

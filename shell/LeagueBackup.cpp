@@ -11,7 +11,6 @@
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
-#include "shell/MainModule.h"
 #include "shell/ShellDialogs.h"
 
 #include <QDir>
@@ -57,6 +56,18 @@ void copyBoardInto(const QString& board, const QString& folder, Outcome& outcome
         copyInto(board, folder, outcome);
 }
 
+// The databases closed for the copy of their files, and open again on every way out.
+class ClosedDatabases {
+public:
+    explicit ClosedDatabases(AppDefaultsClass& defaults) : defaults_(defaults) { defaults_.CloseDB(); }
+    ~ClosedDatabases() { defaults_.OpenDB(); }
+    ClosedDatabases(const ClosedDatabases&) = delete;
+    ClosedDatabases& operator=(const ClosedDatabases&) = delete;
+
+private:
+    AppDefaultsClass& defaults_;
+};
+
 QString canonicalFolder(const QString& folder)
 {
     const QFileInfo info(folder);
@@ -86,7 +97,6 @@ Outcome CopyLeagues(const QString& folder, const std::function<void(double)>& pr
         done += step;
         if (progress)
             progress(done);
-        MainModule::PumpEvents();
         if (copyInto(gLeaguesFolder + u'/' + league, folder, outcome))
             ++outcome.leagues;
         copyBoardInto(gLeaguesFolder + u'/' + league.chopped(6) + boardSuffix, folder, outcome);
@@ -121,13 +131,13 @@ void BackupLeagues(ShellDialogs& dialogs)
                             0, {}, {}, 0, Shared::vbExclamation);
         return;
     }
-    AppDefaultsClass& defaults = AppDefaults();
     Outcome outcome;
     QString failure;
     try {
-        defaults.CloseDB();
+        // The long operation holds from before the closing to after the opening, so nothing that
+        // runs meanwhile finds the league closed; the databases are open again before the message.
         ProgressScope scope(Progress(), QStringLiteral("Please wait, this could take several minutes..."), false);
-        MainModule::PumpEvents();
+        ClosedDatabases closed(AppDefaults());
         outcome = CopyLeagues(folder, [](double fraction) { Progress().Value(fraction); });
         Progress().Value(1);
     } catch (const rt::Error& error) {
@@ -137,8 +147,6 @@ void BackupLeagues(ShellDialogs& dialogs)
         failure = QString::fromLocal8Bit(error.what());
         Calculations::WriteErrorLog(QStringLiteral("BackupLeagues: ") + failure);
     }
-    // Open again before the message: the command states read the league while it shows.
-    defaults.OpenDB();
     Shared::ShowMessage(failure.isEmpty() ? OutcomeText(outcome)
                                           : QStringLiteral("Error in Export/Backup, you have to exit all instances of "
                                                            "the software to use this function - ") +

@@ -18,6 +18,8 @@
 #include "draft/engine/GuiHelper.h"
 #include "draft/engine/Keepers.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/TeamBudgets.h"
+#include "gridui/BalloonTooltips.h"
 #include "gridui/QuickDraft.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
@@ -28,6 +30,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/CommandStates.h"
 #include "shell/CommandTable.h"
+#include "shell/HeldWork.h"
 #include "shell/HourglassScope.h"
 #include "shell/LinkRefusal.h"
 #include "shell/LoggedCall.h"
@@ -95,7 +98,9 @@ MainFormPresenter::MainFormPresenter(MainFormView& view, CountdownTimer& countdo
     : view_(view),
       windows_(windows),
       countdown_(countdownTimer, sounds),
-      broadcast_(&countdown_, [](int16_t playerType) { ShellRecalculation::RefreshAfterPick(playerType); })
+      broadcast_(&countdown_, [this](int16_t playerType, int32_t playerId) {
+          ShellRecalculation::RefreshAfterPick(playerType, playerId, paneForms_[top100Pane - 1]);
+      })
 {
     for (int id : CommandTable::CommandIds(Edition::IsBaseball(), Edition::Season())) {
         CommandControl control;
@@ -159,6 +164,7 @@ void MainFormPresenter::Load()
 {
     countdown_.LoadSavedSeconds();
     DataCheck::DebugMessage(QStringLiteral("c1"));
+    GuiHelper::InitTooltipStyle();
     // The panes store their hide-drafted choices in this section.
     gSearchHideDrafted = hideDraftedSetting(QStringLiteral("SearchHideDrafted"));
     gListHideDrafted = hideDraftedSetting(QStringLiteral("ListHideDrafted"));
@@ -211,6 +217,8 @@ void MainFormPresenter::Load()
     floatingLbl_.SetCols(14);
     RosterBoardWindow& board = RosterBoard::CreateHidden();
     board.Update();
+    // The teams' money, which the windows of the draft show, follows the board from the start.
+    DraftModule::UpdateAllTeamBudgets();
     InflationModule::CalcInflation(RosterBoard::Grid());
     InflationModule::ShowInflation(view_);
     DataCheck::DebugMessage(QStringLiteral("c4"));
@@ -407,7 +415,11 @@ CommandSnapshot MainFormPresenter::snapshot() const
 {
     CommandSnapshot snapshot;
     RunLogged(QStringLiteral("OnCommandUpdate"), [&] {
-        snapshot.busy = ProcessingModule::IsProcessing();
+        // During a long operation every command is off, and nothing else is read: the league
+        // may be half loaded or its database closed.
+        snapshot.busy = HeldWork::Held();
+        if (snapshot.busy)
+            return;
         snapshot.projectionsExists = gProjections != nullptr;
         snapshot.projectionsFrozen = gProjections && gProjections->frozen();
         snapshot.projectionsVisible = gProjections && gProjections->IsVisible();
@@ -423,7 +435,8 @@ CommandSnapshot MainFormPresenter::snapshot() const
         snapshot.hasAction = [](int commandId) { return CommandRegistry::IsRegistered(commandId); };
         snapshot.inSeason = League().InSeason() > 0;
         QString proTeam;
-        GuiHelper::GetLastPick(snapshot.lastPickId, snapshot.lastPickName, proTeam);
+        if (gLeagueDb)
+            GuiHelper::GetLastPick(snapshot.lastPickId, snapshot.lastPickName, proTeam);
     });
     return snapshot;
 }
@@ -501,7 +514,14 @@ void MainFormPresenter::printActiveForm()
         return;
     MdiChild* child = view_.ActiveChild();
     bool printed = false;
-    RunLogged(QStringLiteral("Print"), [&] { printed = child && child->PrintIt(true); });
+    try {
+        printed = child && child->PrintIt(true);
+    } catch (const rt::Error& error) {
+        // The window prints, the printing failed: the message gives the reason.
+        Calculations::WriteErrorLog(QStringLiteral("Print"), error);
+        Shared::ShowMessage(QStringLiteral("The window could not be printed: ") + error.description());
+        return;
+    }
     if (!printed)
         Shared::ShowMessage(QStringLiteral("This window can't be printed"));
 }

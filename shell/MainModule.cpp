@@ -17,15 +17,19 @@
 #include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "common/StagedFiles.h"
 #include "common/UpdateHandOff.h"
 #include "common/VersionFile.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftReset.h"
 #include "draft/engine/Keepers.h"
+#include "draft/engine/TeamBudgets.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "league/LeagueFileCheck.h"
 #include "league/LeagueInfo.h"
 #include "league/LeagueModule.h"
 #include "online/link/Comm.h"
+#include "platform/database/Database.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -36,10 +40,13 @@
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
 #include "shell/DraftSummaryWindow.h"
+#include "shell/HeldWork.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/SetupForm.h"
 #include "shell/ShellRecalculation.h"
+#include "shell/ShellStatusBar.h"
 #include "shell/ShellWindowFactory.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -108,6 +115,8 @@ void setUpDataArea(const QString& programFolder)
 
     AppDefaultsClass& defaults = AppDefaults();
     defaults.SetDataPath(gDataFolder, gLeaguesFolder);
+    // A restore stopped on its way is finished (or, never whole, dropped) before a file is opened.
+    StagedFiles::Finish(gDataFolder);
 
     const QString shipped[] = {
         defaults.baseDbName(),
@@ -254,6 +263,27 @@ void loadLeagueLists()
     }
 }
 
+// False, with the message that names the file and its fault, when the league file is not one the
+// program can open whole. A file that is no database at all is left to the open, which reports it
+// in its own words.
+bool leagueFileSound(const QString& path)
+{
+    QString fault;
+    try {
+        db::DatabaseRef league = db::Database::Open(path, false, true);
+        fault = LeagueFileCheck::Fault(*league);
+        league->Close();
+    } catch (const rt::Error&) {
+        return true;
+    }
+    if (fault.isEmpty())
+        return true;
+    const QString text = LeagueFileCheck::RefusalText(path, fault);
+    Calculations::WriteErrorLog(text);
+    Messages().SystemMessage(text, Shared::ProgramTitle);
+    return false;
+}
+
 // Clears the switching flag however the switch ends.
 class SwitchingScope {
 public:
@@ -369,6 +399,11 @@ int32_t CountLeagueFiles()
 
 bool OpenLeagueDatabase()
 {
+    const QString league = AppDefaults().CustomDbName();
+    if (gFileSystem.FileExists(league) && !leagueFileSound(league)) {
+        ProgramEnd::EndProgram();
+        return false;
+    }
     AppDefaults().OpenDB();
     if (!gLeagueDb || !gSharedDb)
         return false;
@@ -390,34 +425,37 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         Shared::ShowMessage(QStringLiteral("Already logged into ") + leagueName, 0, Shared::ProgramTitle, {}, 0, 64);
         return;
     }
+    // Checked before the open league closes, so that a damaged file leaves it open.
+    if (gFileSystem.FileExists(databaseFile) && !leagueFileSound(databaseFile))
+        return;
     SwitchingScope switching;
     DraftModule::gKeepersRepaired = false;
     if (RosterBoard::Exists()) {
         RosterBoard::Unload();
         if (gProjections)
             gProjections->redraw();
-        PumpEvents();
     }
     if (gDraftSummary) {
         gDraftSummary->Unload();
         gDraftSummary = nullptr;
         if (gProjections)
             gProjections->redraw();
-        PumpEvents();
     }
+    // From the closing of the old league to the loaded new one, nothing else reads the league.
+    ProcessingScope busy;
     defaults.CloseDB();
     defaults.setCustomDbName(databaseFile);
     defaults.setLeagueName(leagueName);
     defaults.OpenDB();
     if (!gLeagueDb || !gSharedDb)
         return;
+    // The list of picks read from the old league is not this one's.
+    gRosterListCount = -1;
     if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(leagueName)))
         DraftModule::ClearRosters();
     loadLeagueLists();
     gBaseDbPath = defaults.dbname();
     SetMainCaption(leagueName);
-    PumpEvents();
-    ProcessingScope busy;
     if (gSetupActive && gSetupForm)
         gSetupForm->ReloadFromObjects();
     LoadPlayers();
@@ -432,6 +470,12 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         gProjections->Maximize();
     board.SetVisible(false);
     board.Update();
+    // The league's teams were read anew: their money is the board's.
+    DraftModule::UpdateAllTeamBudgets();
+    // The recalculation ran before the new board existed, without its picks: the inflation is
+    // the board's, as at start-up.
+    InflationModule::CalcInflation(RosterBoard::Grid());
+    InflationModule::ShowInflation(StatusBar());
     if (gProjections)
         gProjections->DisplayLastPlayer();
     AppEventClass record;
@@ -495,16 +539,27 @@ void BroadcastAppEvent(const void* sender, const QString& eventName, AppEventCla
     AppEvents().BroadcastAppEvent(sender, eventName, record);
 }
 
+namespace {
+
+// During a long operation the user's clicks and keys wait for the event loop; only the progress
+// window, which is modal, takes them from its own pump (Cancel).
+void pumpEvents()
+{
+    QCoreApplication::processEvents(HeldWork::Held() ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents);
+}
+
+}  // namespace
+
 void PumpEvents()
 {
     if (gDebugWord != QLatin1String("nodoevents"))
-        QCoreApplication::processEvents();
+        pumpEvents();
 }
 
 void PumpEvents2()
 {
     if (gDebugWord != QLatin1String("nodoevents2"))
-        QCoreApplication::processEvents();
+        pumpEvents();
 }
 
 }  // namespace MainModule

@@ -22,6 +22,8 @@ public:
     // Saves the pending projection overrides; sets cancel when the caller must stop.
     virtual void CheckSaveChanges(bool& cancel) = 0;
     virtual void DisplayLastPlayer() = 0;
+    // Switches to the player's list, selects his row and brings the window to the front.
+    virtual void LocatePlayer(const QString& playerId) = 0;
     virtual void HideChooseColumns() = 0;
 };
 

@@ -1,11 +1,18 @@
 #include "shell/QtCountdownServices.h"
 
+#include "shell/HeldWork.h"
+
 #include <QSoundEffect>
 #include <QUrl>
 
-QtCountdownTimer::QtCountdownTimer(std::function<void()> tick)
+QtCountdownTimer::QtCountdownTimer(std::function<void()> tick) : tick_(std::move(tick))
 {
-    QObject::connect(&timer_, &QTimer::timeout, std::move(tick));
+    QObject::connect(&timer_, &QTimer::timeout, [this] { HeldWork::Run(this, tick_); });
+}
+
+QtCountdownTimer::~QtCountdownTimer()
+{
+    HeldWork::Forget(this);
 }
 
 void QtCountdownTimer::Start(int intervalMs)
@@ -16,6 +23,7 @@ void QtCountdownTimer::Start(int intervalMs)
 void QtCountdownTimer::Stop()
 {
     timer_.stop();
+    HeldWork::Forget(this);
 }
 
 QtSoundSink::QtSoundSink(QString folder) : folder_(std::move(folder)) {}

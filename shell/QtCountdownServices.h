@@ -12,14 +12,16 @@
 
 class QSoundEffect;
 
-// The countdown's window timer.
+// The countdown's window timer. A tick during a long operation waits for its end.
 class QtCountdownTimer : public CountdownTimer {
 public:
     explicit QtCountdownTimer(std::function<void()> tick);
+    ~QtCountdownTimer() override;
     void Start(int intervalMs) override;
     void Stop() override;
 
 private:
+    std::function<void()> tick_;
     QTimer timer_;
 };
 

@@ -55,9 +55,12 @@ public:
 
 constexpr const char* colouredProperty = "tabColours";
 
+// Each setter lays the bar out again, which asks its window for a new layout pass, which runs the
+// decoration again: only what differs is set, so that the passes end.
 void style(QTabBar& bar, QSize iconSize)
 {
-    bar.setIconSize(iconSize);
+    if (bar.iconSize() != iconSize)
+        bar.setIconSize(iconSize);
     if (bar.property(colouredProperty).toBool())
         return;
     // One style for every tab bar, owned by the application: a child added to a widget while it
@@ -105,12 +108,18 @@ void decoratePaneTabs(QMainWindow& mainWindow)
     const QList<QDockWidget*> docks = mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
     for (QTabBar* bar : mainWindow.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
         style(*bar, PaneIconSize);
-        // Whole captions beside the large icons; the bar scrolls where the dock is narrow.
-        bar->setElideMode(Qt::ElideNone);
+        // Every tab of a narrow dock stays in view, its caption shortened (and whole in its tip):
+        // the bar's scroll buttons hid the third pane of a group.
+        if (bar->elideMode() != Qt::ElideRight)
+            bar->setElideMode(Qt::ElideRight);
+        if (bar->usesScrollButtons())
+            bar->setUsesScrollButtons(false);
         for (int i = 0; i < bar->count(); ++i)
             for (const QDockWidget* dock : docks)
-                if (dock->windowTitle() == bar->tabText(i) && bar->tabIcon(i).isNull())
+                if (dock->windowTitle() == bar->tabText(i) && bar->tabIcon(i).isNull()) {
                     bar->setTabIcon(i, paneIcon(*dock));
+                    bar->setTabToolTip(i, dock->windowTitle());
+                }
     }
 }
 

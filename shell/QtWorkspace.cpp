@@ -23,6 +23,14 @@ const QWidget* frame(const QWidget* window)
 
 }  // namespace
 
+void KeepActiveMaximized(QMdiArea* workspace)
+{
+    QObject::connect(workspace, &QMdiArea::subWindowActivated, workspace, [workspace](QMdiSubWindow* sub) {
+        if (sub && workspace->viewMode() == QMdiArea::TabbedView && sub->isVisible() && !sub->isMaximized())
+            sub->showMaximized();
+    });
+}
+
 void Place(QWidget* window)
 {
     if (qobject_cast<QMdiSubWindow*>(window->parentWidget()))
@@ -52,7 +60,25 @@ void Show(QWidget* window)
 
 void Hide(QWidget* window)
 {
-    Frame(window)->hide();
+    QWidget* outer = Frame(window);
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    const bool wasActive = area && area->activeSubWindow() == sub;
+    outer->hide();
+    if (!wasActive)
+        return;
+    const QList<QMdiSubWindow*> recent = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto next = recent.crbegin(); next != recent.crend(); ++next) {
+        if (*next != sub && (*next)->isVisible()) {
+            area->setActiveSubWindow(*next);
+            return;
+        }
+    }
+}
+
+void Close(QWidget* window)
+{
+    Frame(window)->close();
 }
 
 bool IsVisible(const QWidget* window)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMdiArea;
 class QWidget;
 
 // The window operations of a window in the main window's tabbed workspace, for the windows'
@@ -7,6 +8,9 @@ class QWidget;
 // else on the widget itself.
 namespace QtWorkspace {
 
+// A tabbed workspace shows its active window maximised, as the page of its tab, whichever window
+// comes to the front: Qt maximises only the window that takes over from a maximised one.
+void KeepActiveMaximized(QMdiArea* workspace);
 // Puts the window into the main window's tabbed workspace when there is one (once); without a
 // workspace it stays a window of its own.
 void Place(QWidget* window);
@@ -16,7 +20,11 @@ QWidget* MainWindow();
 QWidget* Frame(QWidget* window);
 
 void Show(QWidget* window);
+// Hides the window; when it was the active one, the window shown most recently before it comes to
+// the front (Qt leaves the hidden window active and the others as they were).
 void Hide(QWidget* window);
+// Closes the window with its workspace tab, so that no empty tab stays behind.
+void Close(QWidget* window);
 bool IsVisible(const QWidget* window);
 bool IsMaximized(const QWidget* window);
 void Maximize(QWidget* window);

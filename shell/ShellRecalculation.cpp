@@ -1,8 +1,11 @@
 #include "shell/ShellRecalculation.h"
 
 #include "common/AppEventRaiser.h"
+#include "common/Edition.h"
 #include "common/ProgramOptions.h"
+#include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "shell/PaneWindow.h"
 #include "shell/ProjectionsWindow.h"
 #include "valuation/engine/FullRecalculation.h"
 #include "valuation/engine/InflationModule.h"
@@ -33,9 +36,11 @@ void FullRecalc()
         recalculation().Recalc(draftedAmounts());
 }
 
-void RefreshAfterPick(int16_t playerType)
+void RefreshAfterPick(int16_t playerType, int32_t playerId, PaneWindow* top100)
 {
     recalculation().CalcVamRoster(playerType, gRecalcMock, draftedAmounts());
+    if (Edition::IsBaseball() && top100)
+        top100->UpdateBB(playerType, DraftModule::PlayerGridRowFromId(playerType, playerId));
 }
 
 }  // namespace ShellRecalculation

@@ -3,8 +3,8 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/ProgramSettings.h"
+#include "gridui/ShowDocument.h"
 #include "league/LeagueModule.h"
-#include "platform/xlsx/DocumentOpener.h"
 #include "shell/CommandRegistry.h"
 #include "shell/Exports.h"
 #include "shell/LeagueBackup.h"
@@ -22,8 +22,8 @@ ShellServiceCommands::ShellServiceCommands(MainFormView& view, ShellProgram prog
     add(144, [this](CommandControl&) { Exports::ExportPlayerTypeText(view_, 1, QStringLiteral("pitchers.txt")); });
     add(145, [this](CommandControl&) { Exports::ExportActiveFormToExcel(view_.ActiveChild()); });
     add(204, [this](CommandControl&) { Exports::ExportCheatsheetToExcel(view_.ActiveChild()); });
-    add(164, [this](CommandControl&) { Documents().OpenDocument(HelpContentsAddress()); });
-    add(165, [](CommandControl&) { Documents().OpenDocument(FaqAddress()); });
+    add(164, [this](CommandControl&) { GuiUtility::ShowDocument(HelpContentsAddress(), QStringLiteral("The program guide")); });
+    add(165, [](CommandControl&) { GuiUtility::ShowDocument(FaqAddress(), QStringLiteral("The questions and answers page")); });
     add(167, [this](CommandControl&) { view_.ShowAbout(); });
     add(228, [this](CommandControl&) {
         bool startup = false;

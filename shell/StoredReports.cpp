@@ -4,12 +4,12 @@
 #include "common/GenericDb.h"
 #include "common/ProgramGlobals.h"
 #include "common/Shared.h"
+#include "gridui/ShowDocument.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
-#include "platform/xlsx/DocumentOpener.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -136,7 +136,7 @@ void OpenPdfReport(const db::DatabaseRef& database, const QString& reportName)
                             QStringLiteral(" PDF report open, please close it first"));
         return;
     }
-    Documents().OpenDocument(target);
+    GuiUtility::ShowDocument(target, QStringLiteral("The ") + reportName + QStringLiteral(" report"));
 }
 
 void SetVideoPlayer(VideoPlayer player)

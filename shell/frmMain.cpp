@@ -4,12 +4,14 @@
 #include "common/Shared.h"
 #include "shell/AboutPresenter.h"
 #include "shell/CommandTable.h"
+#include "shell/HeldWork.h"
 #include "shell/MdiChild.h"
 #include "shell/PaneKind.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/QtCommandIcons.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/QtTabAppearance.h"
+#include "shell/QtWorkspace.h"
 #include "shell/QtWindowFactories.h"
 #include "shell/frmAbout.h"
 #include "shell/frmPane.h"
@@ -19,8 +21,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,6 +52,8 @@ bool isToggle(int id)
            (id >= CommandTable::FirstStatPeriodId && id < CommandTable::FirstStatPeriodId + 4);
 }
 
+constexpr int statusTextMilliseconds = 15000;
+
 QWidget* hostBox(QWidget* parent, std::initializer_list<QWidget*> children)
 {
     auto* box = new QWidget(parent);
@@ -74,6 +80,11 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     workspace_->setTabsClosable(true);
     workspace_->setTabsMovable(true);
     workspace_->setDocumentMode(true);
+    // A window that needs more room than the workspace has scrolls in it, so that neither it
+    // nor a docked pane makes the main window wider or taller than the screen allows.
+    workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workspace_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QtWorkspace::KeepActiveMaximized(workspace_);
     setCentralWidget(workspace_);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
@@ -83,8 +94,11 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     presenter_->countdown().changed = [this] { showCountdown(); };
 
     delayedEndTimer_.setInterval(1);
-    connect(&delayedEndTimer_, &QTimer::timeout, this, [this] { presenter_->DelayedEndTick(); });
-    // The toolbar follows the command states while the program is idle.
+    // The end waits for a long operation that the tick came in.
+    connect(&delayedEndTimer_, &QTimer::timeout, this,
+            [this] { HeldWork::Run(&delayedEndTimer_, [this] { presenter_->DelayedEndTick(); }); });
+    // The toolbar follows the command states while the program is idle (and shows them all off
+    // during a long operation).
     idleRefresh_.setInterval(400);
     connect(&idleRefresh_, &QTimer::timeout, this, [this] {
         if (presenter_->loaded())
@@ -98,6 +112,7 @@ frmMain::~frmMain()
 {
     idleRefresh_.stop();
     delayedEndTimer_.stop();
+    HeldWork::Forget(&delayedEndTimer_);
     presenter_.reset();
 }
 
@@ -324,8 +339,9 @@ void frmMain::BuildStatusBar(const QString& databaseDateText)
     for (const StatusPaneEntry& entry : CommandTable::StatusPanes()) {
         QWidget* pane = statusPanes_.at(entry.id);
         pane->setObjectName(QStringLiteral("statusPane%1").arg(entry.id));
-        // The design width, or more where this platform's fonts need it.
-        pane->setMinimumWidth(std::max(entry.width, pane->sizeHint().width()));
+        // The design width, or more where this platform's fonts need it; the stretching pane
+        // takes what is left and may clip its text on a small screen.
+        pane->setMinimumWidth(entry.stretch ? entry.width : std::max(entry.width, pane->sizeHint().width()));
         if (!entry.stretch)
             pane->setMaximumWidth(pane->minimumWidth());
         bar->addWidget(pane, entry.stretch ? 1 : 0);
@@ -438,6 +454,7 @@ void frmMain::StartDelayedEndTimer()
 void frmMain::StopDelayedEndTimer()
 {
     delayedEndTimer_.stop();
+    HeldWork::Forget(&delayedEndTimer_);
 }
 
 QString frmMain::SaveFileName(const QString& fileType, const QString& fileName)
@@ -453,8 +470,12 @@ QString frmMain::SaveFileName(const QString& fileType, const QString& fileName)
 
 QString frmMain::BrowseForFolder(const QString& title)
 {
-    return QFileDialog::getExistingDirectory(this, title, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
-                                             QFileDialog::ShowDirsOnly);
+    // From the desktop, or the home folder where there is none: a start folder that does not exist
+    // would be offered by name and refused when chosen.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (!QFileInfo(start).isDir())
+        start = QDir::homePath();
+    return QFileDialog::getExistingDirectory(this, title, start, QFileDialog::ShowDirsOnly);
 }
 
 void frmMain::ShowAbout()
@@ -507,15 +528,22 @@ void frmMain::SetInflationPaneVisible(bool visible)
 
 void frmMain::SetStatusText(const QString& text)
 {
-    statusBar()->setToolTip(text);
+    // The bar's own text shows over its panes for a while; the panes then come back.
+    statusBar()->showMessage(text, statusTextMilliseconds);
 }
 
 void frmMain::SetPaneText(int paneId, const QString& text)
 {
-    if (paneId == 223 && lblDbDate_)
+    if (paneId == 223 && lblDbDate_) {
         lblDbDate_->setText(text);
-    else if (QLabel* picking = label(Label::lblPicking); paneId == 247 && picking)
+        // A longer text than the design's widens its pane instead of being cut.
+        QWidget* pane = statusPanes_.at(223);
+        const int width = std::max(pane->minimumWidth(), pane->sizeHint().width());
+        pane->setMinimumWidth(width);
+        pane->setMaximumWidth(width);
+    } else if (QLabel* picking = label(Label::lblPicking); paneId == 247 && picking) {
         picking->setText(text);
+    }
 }
 
 void frmMain::SetCaption(const QString& caption)

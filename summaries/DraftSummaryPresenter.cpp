@@ -2,12 +2,12 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
+#include "common/GenericDb.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/TeamTotals.h"
-#include "gridui/QuickDraft.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
@@ -31,6 +31,18 @@ namespace {
 
 const QStringList kListCaptions = {"Hitters", "Pitchers"};
 constexpr grid::OleColor kSumBack = SummaryLook::Rgb(245, 0, 0);
+
+// A category's format in the summary: its summary format, else its own (a rate such as AVG would
+// otherwise show all the digits it has).
+QString summaryFormat(db::Recordset& category)
+{
+    for (const char* field : {"summaryFormat", "format"}) {
+        const rt::Variant value = category[QLatin1String(field)];
+        if (!value.isNull() && !rt::CStr(value).isEmpty())
+            return rt::CStr(value);
+    }
+    return {};
+}
 
 QString fantasySystem()
 {
@@ -201,7 +213,7 @@ void DraftSummaryPresenter::buildColumns()
     }
     UpdateTeamNames();
 
-    db::Recordset advanced = gLeagueDb->OpenRecordset(
+    db::Recordset advanced = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select distinct (m.summaryReportTitle) from BBAdvScoringMapping m, BBAdvScoringParameters p where "
                        "m.fantasySystem=p.fantasySystem AND m.position=p.position AND m.parameterName=p.parameterName "));
     for (; !advanced.Eof(); advanced.MoveNext()) {
@@ -214,9 +226,10 @@ void DraftSummaryPresenter::buildColumns()
     }
     advanced.Close();
 
-    db::Recordset categories = gLeagueDb->OpenRecordset(
-        QStringLiteral("select distinct (p.summaryReportTitle), parameterName, positionCategoryId, summaryFormat, scoringParameterId "
-                       "from BBScoringParameters p where p.score <> 0  and fantasySystem=? order by positionCategoryId, scoringParameterId"),
+    db::Recordset categories = GenericDb::Opened(gLeagueDb).OpenRecordset(
+        QStringLiteral("select distinct (p.summaryReportTitle), parameterName, positionCategoryId, summaryFormat, format, "
+                       "scoringParameterId from BBScoringParameters p where p.score <> 0  and fantasySystem=? order by "
+                       "positionCategoryId, scoringParameterId"),
         {system});
     int lastType = -1;
     for (; !categories.Eof(); categories.MoveNext()) {
@@ -250,8 +263,7 @@ void DraftSummaryPresenter::buildColumns()
         const rt::Variant nameValue = categories["parameterName"];
         const QString name = nameValue.isNull() ? QString() : rt::CStr(nameValue);
         const int col = appendToAll(title, name, title);
-        const rt::Variant formatValue = categories["summaryFormat"];
-        QString format = formatValue.isNull() ? QString() : rt::CStr(formatValue);
+        QString format = summaryFormat(categories);
         if (name == QLatin1String("BB/9") || name == QLatin1String("K/9"))
             format = QStringLiteral("(#.##)");
         for (grid::GridModel* g : {&fgGoals_, &fgTop_, &fgBottom_})
@@ -438,10 +450,10 @@ void DraftSummaryPresenter::SetIncludeReserves(bool checked)
 
 void DraftSummaryPresenter::setupPlayerListColumns(int list)
 {
-    db::Recordset rs = gLeagueDb->OpenRecordset(
-        QStringLiteral("select p.summaryReportTitle, parameterName, positionCategoryId, summaryFormat, scoringParameterId from "
-                       "BBScoringParameters p where p.score <> 0  and fantasySystem=?  and positionCategoryId=? "
-                       "order by scoringParameterId"),
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
+        QStringLiteral("select p.summaryReportTitle, parameterName, positionCategoryId, summaryFormat, format, "
+                       "scoringParameterId from BBScoringParameters p where p.score <> 0  and fantasySystem=?  and "
+                       "positionCategoryId=? order by scoringParameterId"),
         {fantasySystem(), int32_t(list == 0 ? 0 : 1)});
     grid::GridModel& grid = fgPlayers_[size_t(list)];
     grid.SetRows(1);
@@ -456,8 +468,7 @@ void DraftSummaryPresenter::setupPlayerListColumns(int list)
         const rt::Variant title = rs[0];
         if (title.isNull() || table.ColIndex(rt::CStr(title)) == -1)
             continue;
-        const rt::Variant format = rs["summaryFormat"];
-        QString text = format.isNull() ? QString() : rt::CStr(format);
+        QString text = summaryFormat(rs);
         // "#" would show a rate such as AVG as nothing; a rate without a format shows as it stands.
         if (text.isEmpty() && !DraftModule::IsRatioCategory(rt::CStr(rs["parameterName"])))
             text = QStringLiteral("#");
@@ -549,9 +560,4 @@ void DraftSummaryPresenter::highlightSelectedTeam()
     }
     if (found)
         fillPlayerList();
-}
-
-void DraftSummaryPresenter::KeyDown()
-{
-    GuiUtility::CheckQuickDraftKey();
 }

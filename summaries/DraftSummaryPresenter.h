@@ -47,7 +47,6 @@ public:
     void SetIncludeReserves(bool checked);
     void ClickList(int list) override;
     // The window's key handler: F2 toggles Quick Draft.
-    void KeyDown();
     // Redraw follows the load: the grids stay undrawn until it has finished.
     void SetLoaded(bool loaded);
 

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
+#include "common/GenericDb.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardFile.h"
@@ -54,7 +55,7 @@ const QString kPlainQuery = QStringLiteral("select distinct (p.summaryReportTitl
 QStringList titles(const QString& sql, const db::Params& params = {})
 {
     QStringList result;
-    db::Recordset rs = gLeagueDb->OpenRecordset(sql, params);
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(sql, params);
     for (; !rs.Eof(); rs.MoveNext()) {
         const rt::Variant title = rs[0];
         if (!title.isNull() && !rt::CStr(title).isEmpty())

@@ -1,5 +1,6 @@
 #include "summaries/QtDraftSummaryFrame.h"
 
+#include "gridui/QtQuickDraftKey.h"
 #include "gridui/QtWindowGeometry.h"
 #include "gridui/WindowPlacement.h"
 #include "platform/gridview/GridView.h"
@@ -16,6 +17,7 @@ QtDraftSummaryFrame::QtDraftSummaryFrame(QWidget* parent) : QWidget(parent), QtW
 {
     setWindowTitle(Caption());
     setAttribute(Qt::WA_DeleteOnClose);
+    new QtQuickDraftKey(this);
 }
 
 QtDraftSummaryFrame::~QtDraftSummaryFrame() = default;

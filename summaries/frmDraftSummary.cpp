@@ -77,12 +77,6 @@ void frmDraftSummary::Setup()
     layOut();
 }
 
-void frmDraftSummary::keyPressEvent(QKeyEvent* event)
-{
-    presenter_.KeyDown();
-    QtDraftSummaryFrame::keyPressEvent(event);
-}
-
 void frmDraftSummary::showState()
 {
     const QSignalBlocker blockMore(chkMore_);

@@ -28,7 +28,6 @@ public:
 protected:
     DraftSummaryBase& summary() override { return presenter_; }
     void layOut() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showState();

@@ -1,6 +1,7 @@
 #include "valuation/EAVMultiplier.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/GenericDb.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 
@@ -9,7 +10,7 @@ void EAVMultiplier::load()
     ranges_.clear();
     if (!gLeagueDb)
         rt::Raise(91);
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select * from EAVMultiplier  order by fromValue desc "));
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from EAVMultiplier  order by fromValue desc "));
     for (; !rs.Eof(); rs.MoveNext()) {
         Range range;
         range.fromValue = rt::CDbl(rs[QStringLiteral("fromValue")]);

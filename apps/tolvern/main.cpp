@@ -1,3 +1,5 @@
+#include "apps/tolvern/ProgramWindows.h"
+
 #include "common/AppDefaultsClass.h"
 #include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
@@ -6,26 +8,14 @@
 #include "common/QtMessageService.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
-#include "details/QtTopProjCtl.h"
-#include "draftroom/frmDraftSelector.h"
-#include "mockdraft/frmMockDraft.h"
 #include "online/QtWebViews.h"
-#include "online/frmHttpFile.h"
-#include "online/QtYahooLink.h"
-#include "online/frmRTSports.h"
-#include "panes/QtPanes.h"
 #include "platform/xlsx/QtDocumentOpener.h"
-#include "projections/frmProjections.h"
-#include "reports/QtReportWindows.h"
 #include "setup/frmStartupChooseLeague.h"
-#include "setup/frmWizardBB.h"
-#include "setup/frmWizardFB.h"
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
 #include "shell/QtFormBackColor.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
-#include "summaries/QtDraftSummaryCommand.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -36,6 +26,7 @@
 // window and the event loop for as long as the main window lives.
 int main(int argc, char* argv[])
 {
+    QtWebViews::PrepareEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvantel"));
     Edition::Set(QStringLiteral(SPORT_CODE), QStringLiteral(SEASON).toInt());
@@ -54,22 +45,9 @@ int main(int argc, char* argv[])
             QApplication::restoreOverrideCursor();
     });
 
-    // The windows the start-up creates and their commands, registered before it runs.
     QtShellWindowFactory windows;
     DetachedProcessStarter processes;
-    frmProjections::Register();
-    QtTopProjCtl::Register();
-    frmDraftSelector::Register();
-    QtDraftSummaryCommand::Register();
-    QtPanes::Register();
-    frmMockDraft::Register();
-    frmHttpFile::Register();
-    frmRTSports::Register();
-    QtWebViews::Register();
-    QtReportWindows::Register();
-    QtYahooLink::Register(&processes);
-    frmWizardFB::Register(&processes, QApplication::applicationFilePath());
-    frmWizardBB::Register();
+    RegisterProgramWindows(processes, QApplication::applicationFilePath());
     std::unique_ptr<frmMain> mainForm;
     std::unique_ptr<frmProcessing> progress;
 

@@ -98,7 +98,7 @@ DraftFigures mockDraft(bool recalcMock)
     FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
     recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg()));
     Clock values;
-    AppEventBroadcast broadcast(nullptr, [&](int16_t playerType) {
+    AppEventBroadcast broadcast(nullptr, [&](int16_t playerType, int32_t) {
         values.timer.restart();
         recalculation.CalcVamRoster(playerType, recalcMock, InflationModule::SumDraftedAmounts(&board.fg()));
         values.ns += values.timer.nsecsElapsed();

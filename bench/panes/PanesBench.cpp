@@ -1,6 +1,7 @@
 #include "bench/support/BenchLeague.h"
 #include "bench/support/BenchMeasures.h"
 #include "bench/support/PickCandidates.h"
+#include "bench/support/ScaledLeague.h"
 #include "common/AppDefaultsClass.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/DraftPicks.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <vector>
@@ -35,26 +37,33 @@ public:
     qint64 handlerNs = 0;
 };
 
-}  // namespace
+struct PaneFigures {
+    int32_t players = 0;
+    double recalcMs = 0;
+    double fillMs = 0;
+    double pickAndUndoMs = 0;
+    double keystrokeMs = 0;
+};
 
-int main(int argc, char** argv)
+PaneFigures measure(const BenchArguments& args)
 {
-    QCoreApplication app(argc, argv);
-    const BenchArguments args = BenchArguments::Parse(app.arguments(), 20);
     const int runs = args.runs;
-    try {
-        BenchLeague league(args);
-        AppDefaults().setLeagueName(DraftModule::LeagueNameFromDbName(league.FileName()));
-        BenchLeague::ReadPlayerTables();
+    PaneFigures figures;
+    BenchLeague league(args);
+    AppDefaults().setLeagueName(DraftModule::LeagueNameFromDbName(league.FileName()));
+    BenchLeague::ReadPlayerTables();
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+        figures.players += PlayerModule::PlayerTable(t).rows();
 
-        TimedBroadcast broadcast;
-        RosterBoard::SetFactory([] { return std::make_unique<HeadlessRosterBoard>(); });
-        RosterBoardWindow& board = RosterBoard::CreateHidden();
-        FullRecalculation recalculation(broadcast, QStringLiteral(TOLVERN_BIN_DIR));
-        recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg()));
-        const double recalcMs =
-            MedianMs(runs, [&] { recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg())); });
+    TimedBroadcast broadcast;
+    RosterBoard::SetFactory([] { return std::make_unique<HeadlessRosterBoard>(); });
+    RosterBoardWindow& board = RosterBoard::CreateHidden();
+    FullRecalculation recalculation(broadcast, QStringLiteral(TOLVERN_BIN_DIR));
+    recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg()));
+    figures.recalcMs =
+        MedianMs(runs, [&] { recalculation.Recalc(InflationModule::SumDraftedAmounts(&board.fg())); });
 
+    {
         Top100Presenter top100;
         top100.Load();
         top100.Activate();
@@ -65,7 +74,7 @@ int main(int argc, char** argv)
         lists.Load();
         TiersPresenter tiers;
         tiers.Load();
-        const double fillMs = MedianMs(runs, [&] { top100.Redraw_FgRight(); });
+        figures.fillMs = MedianMs(runs, [&] { top100.Redraw_FgRight(); });
 
         const std::vector<PickCandidate> pool = PickCandidates();
         std::vector<double> pickMs;
@@ -79,21 +88,50 @@ int main(int argc, char** argv)
             DraftModule::UndraftPlayer(nullptr, c.playerId);
             pickMs.push_back(double(broadcast.handlerNs) / 1e6);
         }
-        const double pickAndUndoMs = pickMs.empty() ? 0 : Median(pickMs);
+        figures.pickAndUndoMs = pickMs.empty() ? 0 : Median(pickMs);
 
         int key = 0;
-        const double keystrokeMs =
+        figures.keystrokeMs =
             MedianMs(runs, [&] { search.SetSearchText(++key % 2 ? QStringLiteral("q") : QStringLiteral("qb")); });
+    }
+    RosterBoard::Unload();
+    RosterBoard::SetFactory({});
+    return figures;
+}
 
-        PrintMeasure("full_recalculation", recalcMs, "ms");
-        PrintMeasure("top100_fill", fillMs, "ms");
-        PrintMeasure("pick_and_undo_all_panes", pickAndUndoMs, "ms");
-        PrintMeasure("search_keystroke", keystrokeMs, "ms");
-        PrintMeasure("fill_to_recalculation", fillMs / recalcMs, "x");
-        PrintMeasure("pick_to_recalculation", pickAndUndoMs / recalcMs, "x");
-        PrintMeasure("keystroke_to_recalculation", keystrokeMs / recalcMs, "x");
-        RosterBoard::Unload();
-        RosterBoard::SetFactory({});
+}  // namespace
+
+// The league's own figures, then a pick and its undo on a copy of the league with 16 times its
+// players (as many as fit a player table), which should cost what the pick changes.
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const BenchArguments args = BenchArguments::Parse(app.arguments(), 20);
+    try {
+        const PaneFigures own = measure(args);
+        PrintMeasure("players", own.players, "rows");
+        PrintMeasure("full_recalculation", own.recalcMs, "ms");
+        PrintMeasure("top100_fill", own.fillMs, "ms");
+        PrintMeasure("pick_and_undo_all_panes", own.pickAndUndoMs, "ms");
+        PrintMeasure("search_keystroke", own.keystrokeMs, "ms");
+        PrintMeasure("fill_to_recalculation", own.fillMs / own.recalcMs, "x");
+        PrintMeasure("pick_to_recalculation", own.pickAndUndoMs / own.recalcMs, "x");
+        PrintMeasure("keystroke_to_recalculation", own.keystrokeMs / own.recalcMs, "x");
+        std::fflush(stdout);
+
+        QTemporaryDir scaledDir;
+        const QString source = args.league.isEmpty()
+                                   ? QStringLiteral(TOLVERN_BIN_DIR "/") + (args.baseball ? QStringLiteral("custombdb.mdb")
+                                                                                          : QStringLiteral("customfdb.mdb"))
+                                   : args.league;
+        BenchArguments scaledArgs = args;
+        scaledArgs.league = scaledDir.filePath(QFileInfo(source).fileName());
+        WriteScaledLeague(source, 16, scaledArgs.league);
+        const PaneFigures scaled = measure(scaledArgs);
+        PrintMeasure("scaled_players", scaled.players, "rows");
+        PrintMeasure("scaled_full_recalculation", scaled.recalcMs, "ms");
+        PrintMeasure("scaled_pick_and_undo_all_panes", scaled.pickAndUndoMs, "ms");
+        PrintMeasure("scaled_pick_to_own_pick", scaled.pickAndUndoMs / own.pickAndUndoMs, "x (goal 2)");
     } catch (const rt::Error& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
         return 1;

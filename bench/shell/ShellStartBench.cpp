@@ -116,13 +116,13 @@ int main(int argc, char** argv)
         std::vector<std::unique_ptr<QuietWindow>> listeners;
         for (int i = 0; i < 20; ++i)
             listeners.push_back(std::make_unique<QuietWindow>());
-        AppEventBroadcast broadcast(nullptr, [](int16_t type) { ShellRecalculation::RefreshAfterPick(type); });
+        AppEventBroadcast broadcast(nullptr, [](int16_t type, int32_t id) { ShellRecalculation::RefreshAfterPick(type, id, nullptr); });
         const int picks = runs * 20;
-        ShellRecalculation::RefreshAfterPick(1);
+        ShellRecalculation::RefreshAfterPick(1, 0, nullptr);
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < picks; ++i)
-            ShellRecalculation::RefreshAfterPick(1);
+            ShellRecalculation::RefreshAfterPick(1, 0, nullptr);
         const double refreshMs = double(clock.nsecsElapsed()) / 1e6 / picks;
         clock.restart();
         for (int i = 0; i < picks; ++i) {

@@ -8,6 +8,11 @@ namespace kv {
 // The private heap of one dictionary: its entries and bucket arrays are carved from a few large
 // chunks, freed blocks are kept for reuse by size, and Discard gives every chunk back at once, so
 // emptying a dictionary costs no walk over its blocks.
+//
+// The chunks a discarded heap gives back are kept, up to 16 MB, for the next heaps on the same
+// thread: dictionaries made after others ended reuse memory the process already holds, without a
+// call to the C library, which would otherwise give freed memory back to the system and fault
+// fresh pages in again.
 class DicArena {
 public:
     DicArena() = default;
@@ -41,6 +46,9 @@ private:
 
     static constexpr size_t FirstChunkSize = 1024;
     static constexpr size_t LargestChunkSize = 64 * 1024;
+
+    static Chunk* NewChunk(size_t size);
+    static void ReleaseChunk(Chunk* chunk);
 };
 
 }  // namespace kv

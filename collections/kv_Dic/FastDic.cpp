@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Error.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <new>
@@ -10,28 +11,32 @@
 namespace kv {
 namespace {
 
-constexpr uint32_t IntegerKind = 1u << 16;
+// The tables of the string hash. hash: the 256 values T[i], successive uniform fractions of a
+// generator reset to its fixed seed, times 2^30 - 1; every dictionary holds the same values, so
+// they are drawn once. textLow and binaryLow: a character's low byte as each compare mode keeps it.
+struct KeyTables {
+    std::array<uint32_t, 256> hash{};
+    std::array<uint8_t, 256> textLow{};
+    std::array<uint8_t, 256> binaryLow{};
+};
 
-// The 256 values T[i] of the string hash: successive uniform fractions of a generator reset to its
-// fixed seed, times 2^30 - 1. Every dictionary holds the same values, so they are drawn once.
-const std::array<uint32_t, 256>& HashTable()
+const KeyTables& Tables()
 {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> values{};
+    static const KeyTables tables = [] {
+        KeyTables made;
         std::mt19937 generator;  // the standard's fixed default seed
-        for (uint32_t& value : values)
+        for (uint32_t& value : made.hash)
             value = uint32_t(std::llround(double(generator()) / 4294967296.0 * 1073741823.0));
-        return values;
+        // Text mode folds a low byte above 96 down by 32 when that bit is set, so that folding a
+        // folded byte changes nothing: y-diaeresis (255) and sharp s (223) are one key, and a key
+        // returned folded finds its entry again.
+        for (uint32_t c = 0; c < 256; ++c) {
+            made.binaryLow[c] = uint8_t(c);
+            made.textLow[c] = uint8_t(c > 96 && (c & 0x20) ? c - 32 : c);
+        }
+        return made;
     }();
-    return table;
-}
-
-// Text mode folds a low byte above 96 down by 32 when that bit is set, so that folding a folded
-// byte changes nothing: y-diaeresis (255) and sharp s (223) are one key, and a key returned folded
-// finds its entry again.
-uint8_t Fold(uint8_t c)
-{
-    return c > 96 && (c & 0x20) ? uint8_t(c - 32) : c;
+    return tables;
 }
 
 // Room for one more reference in a bucket array made with 1: 3, then 6, then six more at every
@@ -86,7 +91,7 @@ void FastDic::Cursor::Advance()
 
 FastDic::FastDic()
 {
-    HashTable();
+    Tables();
 }
 
 FastDic::~FastDic()
@@ -99,70 +104,210 @@ bool FastDic::IsIgnoredKey(const rt::Variant& Key) const
     return Key.isEmpty() || (Key.isString() && Key.stringValue().isEmpty());
 }
 
-FastDic::Probe FastDic::PrepareKey(const rt::Variant& Key) const
+FastDic::HashedKey FastDic::Hash(const rt::Variant& Key) const
 {
-    Probe probe;
+    HashedKey key;
     if (Key.isInteger()) {
-        const uint32_t word = uint32_t(Key.integerValue());
-        probe.integer = true;
-        probe.bucket = uint16_t(word & (BucketCount - 1));
-        probe.image.resize(4);
-        for (int i = 0; i < 4; ++i)
-            probe.image[i] = uint8_t(word >> (8 * i));
-        return probe;
+        key.word = uint32_t(Key.integerValue());
+        key.kind = IntegerKind;
+        key.bucket = key.word & (BucketCount - 1);
+        key.tag = key.word;
+        return key;
     }
     if (!Key.isString() && !Key.isEmpty())
         rt::Raise(rt::errTypeMismatch, QStringLiteral("A dictionary key is an integer or a text"),
                   QStringLiteral("kv_Dic.FastDic"));
 
-    const QString text = Key.isString() ? Key.stringValue() : QString();
+    const QStringView text = Key.isString() ? QStringView(Key.stringValue()) : QStringView();
     const uint32_t n = uint32_t(text.size());
-    const bool textMode = compareMode_ == 1;
-    bool anyHigh = false;
-    for (QChar ch : text)
-        anyHigh = anyHigh || ch.unicode() > 0xFF;
+    const char16_t* units = text.utf16();
+    const KeyTables& tables = Tables();
+    const uint8_t* lowOf = compareMode_ == 1 ? tables.textLow.data() : tables.binaryLow.data();
+    const uint32_t* hashOf = tables.hash.data();
+    // h(n) is the sum of T[e(j)] + e(j) + j + c(j) over the characters, taken modulo 2048 only at
+    // the end, where its higher bits serve as the tag; the sums of j and of c(j) need no step.
+    uint32_t e = 0;
+    uint32_t sumT = 0;
+    uint32_t sumE = 0;
+    uint32_t sumC = 0;
+    uint32_t high = 0;
+    for (uint32_t j = 1; j <= n; ++j) {
+        const uint32_t unit = units[j - 1];
+        high |= unit;
+        const uint32_t c = lowOf[unit & 0xFF];
+        e = (j + e + c) & 255;
+        sumT += hashOf[e];
+        sumE += e;
+        sumC += c;
+    }
+    const uint32_t h = sumT + sumE + sumC + n * (n + 1) / 2;
+    uint32_t tag = h ^ (e << 24) ^ n;
+    if (high > 0xFF) {
+        key.kind = HighBytesKind;
+        for (uint32_t j = 0; j < n; ++j)
+            tag = ((tag << 5) | (tag >> 27)) ^ (uint32_t(units[j]) >> 8);
+    }
+    tag *= 0x9E3779B1u;
+    key.tag = tag ^ (tag >> 16);
+    key.bucket = h & (BucketCount - 1);
+    key.length = n;
+    key.word = e;
+    key.units = units;
+    key.lowOf = lowOf;
+    return key;
+}
+
+void FastDic::WriteImage(const HashedKey& key, uint8_t* image)
+{
+    if (key.kind & IntegerKind) {
+        for (int i = 0; i < 4; ++i)
+            image[i] = uint8_t(key.word >> (8 * i));
+        return;
+    }
     // Every high byte is kept, in its place, once any is non-zero: keys that differ only in where
     // their high bytes sit stay distinct, and a key whose high bytes are all zero keeps its short
     // image.
-    const uint32_t used = 2 + n + (anyHigh ? n : 0);
-    probe.length = n;
-    probe.image.resize((used + 3) & ~3u);
-    std::memset(probe.image.data(), 0, probe.image.size());
-    probe.image[0] = uint8_t((2 * n) & 255);
-
-    const auto& table = HashTable();
-    uint32_t e = 0;
-    uint32_t h = 0;
-    for (uint32_t j = 1; j <= n; ++j) {
-        const char16_t unit = text[j - 1].unicode();
-        uint8_t c = uint8_t(unit & 0xFF);
-        if (textMode)
-            c = Fold(c);
-        probe.image[1 + j] = c;
-        if (anyHigh)
-            probe.image[1 + n + j] = uint8_t(unit >> 8);
-        e = (j + e + c) & 255;
-        h = (table[e] + j + e + c + h) & (BucketCount - 1);
+    const uint32_t n = key.length;
+    std::memset(image + ImageSize(key.kind, n) - 4, 0, 4);  // the padding of the last word
+    image[0] = uint8_t((2 * n) & 255);
+    image[1] = uint8_t(key.word);
+    for (uint32_t j = 0; j < n; ++j)
+        image[2 + j] = key.lowOf[key.units[j] & 0xFF];
+    if (key.kind & HighBytesKind) {
+        for (uint32_t j = 0; j < n; ++j)
+            image[2 + n + j] = uint8_t(key.units[j] >> 8);
     }
-    probe.image[1] = uint8_t(e);
-    probe.bucket = uint16_t(h);
+}
+
+bool FastDic::Matches(const Entry& entry, const HashedKey& key)
+{
+    if ((entry.kindAndBucket & KindBits) != key.kind || entry.length != key.length)
+        return false;
+    const uint8_t* image = entry.image();
+    if (key.kind & IntegerKind) {
+        uint32_t word = 0;
+        for (int i = 0; i < 4; ++i)
+            word |= uint32_t(image[i]) << (8 * i);
+        return word == key.word;
+    }
+    // The same length makes the same length byte and padding.
+    const uint32_t n = key.length;
+    if (image[1] != uint8_t(key.word))
+        return false;
+    for (uint32_t j = 0; j < n; ++j) {
+        if (image[2 + j] != key.lowOf[key.units[j] & 0xFF])
+            return false;
+    }
+    if (key.kind & HighBytesKind) {
+        for (uint32_t j = 0; j < n; ++j) {
+            if (image[2 + n + j] != uint8_t(key.units[j] >> 8))
+                return false;
+        }
+    }
+    return true;
+}
+
+FastDic::Probe FastDic::PrepareKey(const rt::Variant& Key) const
+{
+    const HashedKey key = Hash(Key);
+    Probe probe;
+    probe.integer = (key.kind & IntegerKind) != 0;
+    probe.bucket = uint16_t(key.bucket);
+    probe.length = key.length;
+    probe.image.resize(ImageSize(key.kind, key.length));
+    WriteImage(key, probe.image.data());
     return probe;
 }
 
-FastDic::Place FastDic::Find(const Probe& probe) const
+uint32_t FastDic::DirectorySlot(uint32_t bucket) const
 {
-    BucketArray* bucket = buckets_[probe.bucket];
+    const uint32_t mask = directorySlots_ - 1;
+    uint32_t slot = bucket & mask;
+    while (numbers_[slot] != bucket && numbers_[slot] != NoBucket)
+        slot = (slot + 1) & mask;
+    return slot;
+}
+
+void FastDic::ReserveBucket()
+{
+    if (directorySlots_ == BucketCount || (bucketsInUse_ + 1) * 2 <= directorySlots_)
+        return;
+    const uint32_t grownSlots = directorySlots_ ? directorySlots_ * 2 : FirstDirectorySlots;
+    void* block = arena_.Allocate(DirectoryBytes(grownSlots));
+    BucketArray** const oldArrays = directory_;
+    const uint16_t* const oldNumbers = numbers_;
+    const uint32_t oldSlots = directorySlots_;
+    directory_ = static_cast<BucketArray**>(block);
+    numbers_ = reinterpret_cast<uint16_t*>(directory_ + grownSlots);
+    directorySlots_ = grownSlots;
+    std::fill(directory_, directory_ + grownSlots, nullptr);
+    std::memset(numbers_, 0xFF, grownSlots * sizeof(uint16_t));  // NoBucket
+    for (uint32_t i = 0; i < oldSlots; ++i) {
+        if (oldNumbers[i] == NoBucket)
+            continue;
+        const uint32_t slot = DirectorySlot(oldNumbers[i]);
+        numbers_[slot] = oldNumbers[i];
+        directory_[slot] = oldArrays[i];
+    }
+    if (oldArrays)
+        arena_.Free(oldArrays, DirectoryBytes(oldSlots));
+}
+
+void FastDic::RemoveFromDirectory(uint32_t slot)
+{
+    numbers_[slot] = NoBucket;
+    directory_[slot] = nullptr;
+    --bucketsInUse_;
+    if (directorySlots_ == BucketCount)
+        return;
+    // Moves back the buckets that probed past the freed slot, so that every bucket stays
+    // reachable from its home slot without a gap.
+    const uint32_t mask = directorySlots_ - 1;
+    uint32_t hole = slot;
+    for (uint32_t next = (hole + 1) & mask; numbers_[next] != NoBucket; next = (next + 1) & mask) {
+        const uint32_t home = numbers_[next] & mask;
+        if (((next - home) & mask) >= ((next - hole) & mask)) {
+            numbers_[hole] = numbers_[next];
+            directory_[hole] = directory_[next];
+            numbers_[next] = NoBucket;
+            directory_[next] = nullptr;
+            hole = next;
+        }
+    }
+}
+
+FastDic::BucketArray* FastDic::GrownBucket(BucketArray* bucket, uint32_t capacity)
+{
+    auto* grown = static_cast<BucketArray*>(arena_.Allocate(BucketArray::SizeFor(capacity)));
+    *grown = BucketArray{bucket->count, capacity};
+    std::memcpy(grown->tags(), bucket->tags(), bucket->count * sizeof(uint32_t));
+    std::memcpy(grown->refs(), bucket->refs(), bucket->count * sizeof(Entry*));
+    arena_.Free(bucket, BucketArray::SizeFor(bucket->capacity));
+    return grown;
+}
+
+uint32_t FastDic::BucketEntries(int bucket) const
+{
+    const BucketArray* array = BucketAt(uint32_t(bucket));
+    return array ? array->count : 0;
+}
+
+uint32_t FastDic::BucketCapacity(int bucket) const
+{
+    const BucketArray* array = BucketAt(uint32_t(bucket));
+    return array ? array->capacity : 0;
+}
+
+FastDic::Place FastDic::Find(const HashedKey& key) const
+{
+    const BucketArray* bucket = BucketAt(key.bucket);
     if (!bucket)
         return {};
-    const uint32_t kind = probe.integer ? IntegerKind : 0;
-    const uint32_t imageSize = uint32_t(probe.image.size());
-    Entry** refs = bucket->refs();
+    const uint32_t* tags = bucket->tags();
+    Entry* const* refs = bucket->refs();
     for (uint32_t slot = 0; slot < bucket->count; ++slot) {
-        Entry* entry = refs[slot];
-        if ((entry->kindAndBucket & IntegerKind) == kind && entry->length == probe.length
-            && entry->imageSize == imageSize
-            && std::memcmp(entry->image(), probe.image.data(), imageSize) == 0)
-            return {entry, slot};
+        if (tags[slot] == key.tag && Matches(*refs[slot], key))
+            return {refs[slot], slot};
     }
     return {};
 }
@@ -171,43 +316,48 @@ void FastDic::Add(const rt::Variant& Key, const rt::Variant& NewItem)
 {
     if (IsIgnoredKey(Key))
         return;
-    const Probe probe = PrepareKey(Key);
-    if (Entry* present = Find(probe).entry) {
+    const HashedKey key = Hash(Key);
+    if (Entry* present = Find(key).entry) {
         present->value = NewItem;
         return;
     }
-    const uint32_t imageSize = uint32_t(probe.image.size());
-    void* block = arena_.Allocate(EntrySize(imageSize));
-    auto* entry = new (block) Entry{NewItem, nullptr, nullptr,
-                                    (probe.integer ? IntegerKind : 0) | probe.bucket, probe.length,
-                                    imageSize};
-    std::memcpy(entry->image(), probe.image.data(), imageSize);
+    const size_t size = EntrySize(ImageSize(key.kind, key.length));
+    void* block = arena_.Allocate(size);
+    auto* entry = new (block) Entry{NewItem, nullptr, nullptr, key.kind | key.bucket, key.length};
+    WriteImage(key, entry->image());
     try {
-        InsertEntry(entry, probe);
+        InsertEntry(entry, key);
     } catch (...) {
         entry->~Entry();
-        arena_.Free(block, EntrySize(imageSize));
+        arena_.Free(block, size);
         throw;
     }
 }
 
-void FastDic::InsertEntry(Entry* entry, const Probe& probe)
+void FastDic::InsertEntry(Entry* entry, const HashedKey& key)
 {
     // Everything that can fail comes first, so a failure leaves the dictionary as it was.
-    BucketArray*& bucket = buckets_[probe.bucket];
-    if (!bucket) {
-        bucket = static_cast<BucketArray*>(arena_.Allocate(BucketArray::SizeFor(1)));
-        *bucket = BucketArray{0, 1};
-    } else if (const uint32_t capacity = GrownCapacity(bucket->count, bucket->capacity);
-               capacity != bucket->capacity) {
-        bucket = static_cast<BucketArray*>(
-            arena_.Resize(bucket, BucketArray::SizeFor(bucket->capacity), BucketArray::SizeFor(capacity)));
-        bucket->capacity = capacity;
-    }
     if (indexValid_ && count_ % 256 == 0)
         index_.resize(size_t(count_) + 257);
+    BucketArray* bucket = BucketAt(key.bucket);
+    if (!bucket) {
+        ReserveBucket();
+        bucket = static_cast<BucketArray*>(arena_.Allocate(BucketArray::SizeFor(1)));
+        *bucket = BucketArray{0, 1};
+        const uint32_t slot = DirectorySlot(key.bucket);
+        numbers_[slot] = uint16_t(key.bucket);
+        directory_[slot] = bucket;
+        ++bucketsInUse_;
+    } else if (const uint32_t capacity = GrownCapacity(bucket->count, bucket->capacity);
+               capacity != bucket->capacity) {
+        const uint32_t slot = DirectorySlot(key.bucket);
+        bucket = GrownBucket(bucket, capacity);
+        directory_[slot] = bucket;
+    }
 
-    bucket->refs()[bucket->count++] = entry;
+    bucket->tags()[bucket->count] = key.tag;
+    bucket->refs()[bucket->count] = entry;
+    ++bucket->count;
     if (!first_)
         first_ = entry;
     else {
@@ -222,7 +372,8 @@ void FastDic::InsertEntry(Entry* entry, const Probe& probe)
 
 void FastDic::UnlinkEntry(uint16_t bucketNumber, uint32_t slot)
 {
-    BucketArray*& bucket = buckets_[bucketNumber];
+    const uint32_t place = DirectorySlot(bucketNumber);
+    BucketArray* bucket = directory_[place];
     Entry* entry = bucket->refs()[slot];
     --bucket->count;
     --count_;
@@ -237,14 +388,17 @@ void FastDic::UnlinkEntry(uint16_t bucketNumber, uint32_t slot)
     }
 
     if (bucket->count == 0) {
+        RemoveFromDirectory(place);
         arena_.Free(bucket, BucketArray::SizeFor(bucket->capacity));
-        bucket = nullptr;
     } else {
+        const uint32_t later = bucket->count - slot;
+        uint32_t* tags = bucket->tags();
         Entry** refs = bucket->refs();
-        std::memmove(refs + slot, refs + slot + 1, (bucket->count - slot) * sizeof(Entry*));
+        std::memmove(tags + slot, tags + slot + 1, later * sizeof(uint32_t));
+        std::memmove(refs + slot, refs + slot + 1, later * sizeof(Entry*));
     }
 
-    const size_t size = EntrySize(entry->imageSize);
+    const size_t size = EntrySize(entry->imageSize());
     entry->~Entry();
     arena_.Free(entry, size);
 }
@@ -260,10 +414,16 @@ void FastDic::RebuildIndex()
 
 rt::Variant FastDic::Item(const rt::Variant& Key) const
 {
+    const rt::Variant* value = ValueOf(Key);
+    return value ? *value : rt::Variant();
+}
+
+const rt::Variant* FastDic::ValueOf(const rt::Variant& Key) const
+{
     if (IsIgnoredKey(Key))
-        return {};
-    const Entry* entry = Find(PrepareKey(Key)).entry;
-    return entry ? entry->value : rt::Variant();
+        return nullptr;
+    const Entry* entry = Find(Hash(Key)).entry;
+    return entry ? &entry->value : nullptr;
 }
 
 rt::Variant FastDic::ItemByIndex(int32_t IdxZeroBased)
@@ -277,18 +437,18 @@ rt::Variant FastDic::ItemByIndex(int32_t IdxZeroBased)
 
 bool FastDic::Exists(const rt::Variant& Key) const
 {
-    return !IsIgnoredKey(Key) && Find(PrepareKey(Key)).entry != nullptr;
+    return !IsIgnoredKey(Key) && Find(Hash(Key)).entry != nullptr;
 }
 
 void FastDic::Remove(const rt::Variant& Key)
 {
     if (IsIgnoredKey(Key))
         return;
-    const Probe probe = PrepareKey(Key);
-    const Place place = Find(probe);
+    const HashedKey key = Hash(Key);
+    const Place place = Find(key);
     if (!place.entry)
         return;
-    UnlinkEntry(probe.bucket, place.slot);
+    UnlinkEntry(uint16_t(key.bucket), place.slot);
     indexValid_ = false;
 }
 
@@ -302,7 +462,7 @@ void FastDic::RemoveByIndex(int32_t IdxZeroBased)
     const size_t oldCount = size_t(count_);
     Entry* entry = index_[position];
     const uint16_t bucketNumber = BucketOf(*entry);
-    Entry** refs = buckets_[bucketNumber]->refs();
+    Entry* const* refs = BucketAt(bucketNumber)->refs();
     uint32_t slot = 0;
     while (refs[slot] != entry)
         ++slot;
@@ -315,10 +475,13 @@ void FastDic::RemoveAll()
 {
     for (Entry* entry = first_; entry;) {
         Entry* next = entry->next;
-        buckets_[BucketOf(*entry)] = nullptr;
         entry->~Entry();
         entry = next;
     }
+    directory_ = nullptr;
+    numbers_ = nullptr;
+    directorySlots_ = 0;
+    bucketsInUse_ = 0;
     count_ = 0;
     first_ = last_ = nullptr;
     std::vector<Entry*>().swap(index_);
@@ -343,7 +506,7 @@ rt::Variant FastDic::KeyOf(const Entry& entry)
     QString key(qsizetype(n), Qt::Uninitialized);
     for (uint32_t j = 0; j < n; ++j) {
         const uint32_t highAt = 2 + n + j;
-        const uint8_t high = highAt < entry.imageSize ? image[highAt] : 0;
+        const uint8_t high = highAt < entry.imageSize() ? image[highAt] : 0;
         key[j] = QChar(char16_t((high << 8) | image[2 + j]));
     }
     return rt::Variant(key);

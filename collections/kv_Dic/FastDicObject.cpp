@@ -159,7 +159,10 @@ HRESULT FastDicObject::get_Item(const rt::Variant& Key, rt::Variant* result)
     if (!result)
         return E_POINTER;
     return Server::Guarded([&] {
-        *result = dictionary_.Item(Key);
+        if (const rt::Variant* value = dictionary_.ValueOf(Key))
+            *result = *value;
+        else
+            *result = rt::Variant();
         return S_OK;
     });
 }

@@ -171,7 +171,8 @@ void BaseballDemo::project(Player& p)
             s["pGF"] = std::round(s["pG"] * (0.1 + 0.7 * q * q));
             const bool closer = q > 0.75;
             s["pS"] = closer ? std::round(18 + 25 * q * r.uniform(0.8, 1.1)) : std::round(r.uniform(0, 3));
-            s["pBS"] = std::round(s["pS"] * r.uniform(0.08, 0.2) + r.uniform(0, 2));
+            const double blownShare = r.uniform(0.08, 0.2);
+            s["pBS"] = std::round(s["pS"] * blownShare + r.uniform(0, 2));
             s["pHD"] = closer ? std::round(r.uniform(0, 4)) : std::round(r.uniform(2, 25) * q + 1);
             s["pW"] = std::round(r.uniform(1, 6));
             s["pL"] = std::round(r.uniform(1, 5));

@@ -33,8 +33,12 @@ const char* pick(DemoRandom& random, const List& list)
 DemoNames::Name DemoNames::Next()
 {
     for (;;) {
-        Name name{QString::fromUtf8(pick(random_, firstNames)),
-                  QString::fromUtf8(pick(random_, onsets)) + QString::fromUtf8(pick(random_, endings))};
+        // One draw per statement: the order of a call's arguments is the compiler's choice, and the
+        // shipped names were drawn with the ending before the onset.
+        const QString first = QString::fromUtf8(pick(random_, firstNames));
+        const QString ending = QString::fromUtf8(pick(random_, endings));
+        const QString onset = QString::fromUtf8(pick(random_, onsets));
+        Name name{first, onset + ending};
         if (!used_.contains(name.listed())) {
             used_.insert(name.listed());
             return name;

@@ -24,7 +24,8 @@ db::Params AdpValues(DemoRandom& random, double rank, double spread)
             values.push_back(rt::Variant::null());
             continue;
         }
-        const double adp = std::max(1.0, rank * random.uniform(0.88, 1.12) + random.normal(0, spread));
+        const double factor = random.uniform(0.88, 1.12);
+        const double adp = std::max(1.0, rank * factor + random.normal(0, spread));
         sum += adp;
         values.push_back(std::round(adp * 100) / 100);
     }
@@ -35,8 +36,11 @@ db::Params AdpValues(DemoRandom& random, double rank, double spread)
 
 QString Birthday(DemoRandom& random, int youngest, int oldest)
 {
+    // One draw per statement, in the order the shipped birthdays were drawn: the day before the month.
     const int age = random.between(youngest, oldest);
-    return QDate(2016 - age, random.between(1, 12), random.between(1, 28)).toString(Qt::ISODate);
+    const int day = random.between(1, 28);
+    const int month = random.between(1, 12);
+    return QDate(2016 - age, month, day).toString(Qt::ISODate);
 }
 
 QString DummyName(const char* position, int number)

@@ -141,7 +141,7 @@ void DraftOrderPresenter::LoadDraftOrder()
     grid_.SetRows(1);
     orderPending_ = false;
     const QString players = sport() + QStringLiteral("Players");
-    db::Recordset rs = gLeagueDb->OpenRecordset(
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select DraftOrder.draftOrder, DraftOrder.roundNumber, DraftOrder.pickNumber, "
                        "DraftOrder.fantasyTeamId, DraftOrder.keeperId, DraftOrder.keeperCost, %1.teamName, %1.position "
                        "from DraftOrder LEFT OUTER JOIN %1 on DraftOrder.keeperId=%1.playerId order by draftOrder")
@@ -262,8 +262,8 @@ void DraftOrderPresenter::PopulateGrid(const TeamList& teams, int32_t positionCo
 void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString& draftType)
 {
     const int32_t n = int32_t(teams.size());
-    db::Transaction transaction(*gLeagueDb);
-    gLeagueDb->Execute(QStringLiteral("delete from DraftOrder"));
+    db::Transaction transaction(GenericDb::Opened(gLeagueDb));
+    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("delete from DraftOrder"));
     for (int row = 1; row < grid_.Rows(); ++row) {
         const int32_t pick = rt::ParseNumber(grid_.TextMatrix(row, colDraftOrder)).value_or(row);
         const int32_t round = rt::ParseNumber(grid_.TextMatrix(row, colRound)).value_or(1);
@@ -281,7 +281,7 @@ void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString&
         const int32_t keeperId = keeperData.isEmpty() ? 0 : rt::CLng(keeperData);
         const QString costText = grid_.TextMatrix(row, colCost).trimmed();
         const double cost = keeperId == 0 || costText.isEmpty() ? 0 : rt::ParseNumber(costText).value_or(0);
-        gLeagueDb->Execute(QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, fantasyTeamId, "
+        GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, fantasyTeamId, "
                                           "keeperId, keeperCost) values (?, ?, ?, ?, ?, ?)"),
                            {pick, round, inRound, teamId, keeperId, cost});
     }
@@ -394,7 +394,7 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
         params.push_back(entry.text);
     keeperIds_.assign(1, 0);
     QStringList entries{QStringLiteral(" ")};
-    db::Recordset rs = gLeagueDb->OpenRecordset(query, params);
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(query, params);
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t id = rt::CLng(rs[0]);
         const QString position = rt::CStr(rs[1]);

@@ -142,6 +142,16 @@ int32_t recordedPickNumber(int16_t teamId, int32_t draftOrder)
 
 }  // namespace
 
+PickPrice PriceOfPick(double cost, double playerEav)
+{
+    // The floor holds for the EAV$ that stands in for a missing cost too.
+    const double minBid = rt::CDbl(League().val(QStringLiteral("minBidValue")));
+    const double asked = cost == -1 ? playerEav : cost;
+    if (asked < minBid)
+        return {rt::Round(minBid, 2), minBid};
+    return {rt::Round(asked, 2), -1};
+}
+
 void FillRosterRow(int16_t playerType, const QString& position, int32_t row, int32_t teamNumber, int32_t dataRow,
                    double cost, double eavValue)
 {
@@ -195,10 +205,14 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     const int32_t draftedCol = table.GetDraftedCol();
     const QString previousDrafted = record >= 0 && draftedCol >= 0 ? table.TextMatrixRawRow(record, draftedCol) : QString();
 
+    const bool move = !isDraft && !movedFromPos.isEmpty();
     RecordingScope scope;
     if (record >= 0) {
         if (isDraft) {
             markDrafted(scope, table, record, QString::number(teamNumber), true);
+        } else if (move) {
+            // He stays drafted, by the team he moves to.
+            markDrafted(scope, table, record, QString::number(toTeamNumber), true);
         } else {
             markDrafted(scope, table, record, QString(), false);
             if (toTeamId != -1) {
@@ -242,11 +256,13 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
             gRosterList.emplace_back();
             ++gRosterListCount;
         }
-    } else if (!movedFromPos.isEmpty()) {
+    } else if (move) {
         GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update ") + rosters + QStringLiteral(" set teamId = ? where playerId=?"),
                               {int32_t(toTeamId), playerId});
         league.MovePlayer(fromSlot, teamId, atSlot, toTeamId);
         scope.Commit();
+        // The cache names each pick's team.
+        gRosterListCount = -1;
     } else {
         int32_t lastPick = -1;
         QString name, proTeam;
@@ -294,20 +310,9 @@ bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& s
         return false;
     PlayerS& table = PlayerModule::PlayerTable(playerType);
     const double playerEav = rt::ParseNumber(cell(table, record, "EAV$")).value_or(0);
-    double eavValue = playerEav;
-    const double minBid = rt::CDbl(League().val(QStringLiteral("minBidValue")));
-    if (cost != -1 && cost < minBid) {
-        cost = minBid;
-        eavValue = minBid;
-    } else if (cost == -1) {
-        cost = playerEav;
-    }
-    // The floor holds for the EAV$ that stands in for a missing cost too.
-    if (cost < minBid) {
-        cost = minBid;
-        eavValue = minBid;
-    }
-    cost = rt::Round(cost, 2);
+    const PickPrice price = PriceOfPick(cost, playerEav);
+    cost = price.cost;
+    const double eavValue = price.eavShown == -1 ? playerEav : price.eavShown;
 
     grid::GridModel* board = RosterBoard::Grid();
     const QString rosteredAs = forcedPosition.isEmpty() ? position : forcedPosition;
@@ -350,7 +355,7 @@ void UndraftPlayer(const void* sender, int32_t playerId)
     if (slot.row < 0) {
         // On no block: the records only, under his own type and position and his rosters row's
         // team and slot; a player without a rosters row has nothing to undo.
-        db::Recordset rs = gLeagueDb->OpenRecordset(
+        db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
             QStringLiteral("select teamId, position from ") + rostersTable() + QStringLiteral(" where playerId=?"), {playerId});
         if (rs.Eof())
             return;
@@ -391,6 +396,19 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
     const QString slotLabel = parts[2];
     const int32_t targetTeam = parts[3].toInt();
     const QString forced = parts.size() > 4 ? parts[4] : QString();
+    grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return false;
+    const BoardSlot from = findOnBoard(*board, playerId);
+    int32_t type = -1;
+    int32_t record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(playerId, type, position, record);
+    // His pick stays what it was: its price, number and round are the rosters table's.
+    const rt::Variant cost = GenericDb::QueryValueOrEmpty(
+        gLeagueDb, QStringLiteral("select cost from ") + rostersTable() + QStringLiteral(" where playerId=?"), {playerId});
+    if (from.row < 0 || type < 0 || type >= gPlayerTypeCount || record < 0 || isBlank(cost))
+        return false;
     QString slotCode;
     int32_t lastOpenRow = 0;
     bool usedFlex = false;
@@ -398,26 +416,41 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
                                           lastOpenRow, usedFlex);
     if (row <= 0)
         return false;
-    bool moved = false;
-    auto saveBoard = [] {
-        if (RosterBoardWindow* window = RosterBoard::Window())
-            window->SaveTeams();
-    };
-    try {
+    const QString fromLabel = board->TextMatrix(from.row, 0);
+    const QString fromPosition = board->TextMatrix(from.row, GetRosterCol(from.team, fieldPos));
+    const QString rosteredAs = forced.isEmpty() ? position : forced;
+    {
         RecordingScope scope;
-        UndraftPlayer(sender, playerId);
-        QString slot = slotCode;
-        moved = DraftPlayer(sender, row, targetTeam, slot, playerId, -1, -1, false, forced);
-        if (moved)
-            scope.Commit();
-    } catch (...) {
-        // The board file was saved between the two halves; it follows the rolled-back records.
-        saveBoard();
-        throw;
+        // The block goes over whole, with the price and values he was bought at.
+        for (int32_t field = 0; field < kFieldsPerTeam; ++field)
+            board->SetTextMatrix(row, GetRosterCol(targetTeam, field),
+                                 board->TextMatrix(from.row, GetRosterCol(from.team, field)));
+        emptyBlock(*board, from.row, from.team);
+        board->SetTextMatrix(row, GetRosterCol(targetTeam, fieldPos), rosteredAs);
+        board->SetTextMatrix(row, GetRosterCol(targetTeam, fieldElig), GetEligibilityText(playerId, type, rosteredAs));
+        LeagueInfo& league = League();
+        SaveDraftPick(int16_t(type), playerId, league.TeamIdFromTeamNumber(int16_t(from.team)), position, playerId,
+                      league.TeamIdFromTeamNumber(int16_t(targetTeam)), position, forced.isEmpty() ? slotCode : forced,
+                      fromLabel, false, -1, false, rt::CDbl(cost));
+        scope.Commit();
     }
-    if (!moved)
-        saveBoard();
-    return moved;
+    // The board file follows the record, never the other way round.
+    if (RosterBoardWindow* window = RosterBoard::Window())
+        window->SaveTeams();
+
+    // The windows see him leave one team and join the other only now that both are recorded;
+    // no cost popup: the price stays.
+    AppEventClass left;
+    left.playerId = playerId;
+    left.position = fromPosition;
+    AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerUnDrafted"), left);
+    AppEventClass joined;
+    joined.playerId = playerId;
+    joined.teamNo = QString::number(targetTeam - 1);
+    joined.position = position;
+    joined.draftCost = rt::CDbl(cost);
+    AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerDrafted"), joined);
+    return true;
 }
 
 void SwapRosterSlots(grid::GridModel& board, int32_t sourceRow, int32_t sourceCol, int32_t targetRow, int32_t targetCol)

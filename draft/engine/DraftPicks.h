@@ -20,6 +20,14 @@ namespace DraftModule {
 // announces "PlayerDrafted".
 bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& slotLabel, int32_t playerId,
                  int32_t pickNumber, double cost, bool suppress, const QString& forcedPosition);
+// What a pick is recorded at, and what his board row shows as EAV$ and $ (-1: his own EAV$).
+struct PickPrice {
+    double cost;
+    double eavShown;
+};
+// The cost (-1: the player's EAV$) at least the league's minimum bid, rounded to cents, halves to
+// even; a price raised to the bid shows the bid as his EAV$ and $ too.
+PickPrice PriceOfPick(double cost, double playerEav);
 // The fourteen fields of the team's block in the row from the player's record (eavValue -1: his
 // "EAV$" cell).
 void FillRosterRow(int16_t playerType, const QString& position, int32_t row, int32_t teamNumber, int32_t dataRow,
@@ -35,8 +43,12 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
 // "PlayerUnDrafted". A player on no block is only removed from the records, under his own type
 // and his rosters row's team.
 void UndraftPlayer(const void* sender, int32_t playerId);
-// Move choice "id|from team|slot|target team[|forced position]": the open row of the target team is
-// found first; without one nothing changes. Undraft and draft are one step.
+// Move choice "id|from team|slot|target team[|forced position]": the player's board block goes
+// to the open row of the target team that takes him, and his rosters row to that team, in one
+// step; the pick keeps its price, number and round, and the pick on the clock stays. Without an
+// open row, or for a player not on the board or without a rosters row, nothing changes (false).
+// The board file is saved after the records; "PlayerUnDrafted" and "PlayerDrafted" (without a
+// board slot, so no cost popup) announce it.
 bool MovePlayerToTeam(const void* sender, const QString& moveChoice);
 // Exchanges the fourteen fields of the two slots (row, block of the column).
 void SwapRosterSlots(grid::GridModel& board, int32_t sourceRow, int32_t sourceCol, int32_t targetRow, int32_t targetCol);

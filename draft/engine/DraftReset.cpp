@@ -4,6 +4,7 @@
 #include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/FileSystemWrapper.h"
+#include "common/GenericDb.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
@@ -28,14 +29,14 @@ void ClearRosters()
     const QString boardFile = CurrentRosterFileName();
     {
         // The rosters table is the record: it is emptied before the board file that follows it.
-        db::Transaction transaction(*gLeagueDb);
+        db::Transaction transaction(GenericDb::Opened(gLeagueDb));
         DataCheck::DebugBox(QStringLiteral("dr 1.4"));
-        gLeagueDb->Execute(QStringLiteral("delete from ") + sport + QStringLiteral("Rosters "));
+        GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("delete from ") + sport + QStringLiteral("Rosters "));
         DataCheck::DebugBox(QStringLiteral("dr 1.5"));
-        gLeagueDb->Execute(QStringLiteral("update ") + sport
+        GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("update ") + sport
                            + QStringLiteral("PositionParameters set draftedCount=0, draftedAtCount=0 "));
         DataCheck::DebugBox(QStringLiteral("dr 1.6"));
-        gLeagueDb->Execute(QStringLiteral("update ") + sport + QStringLiteral("LeagueParameters set draftPosition=1"));
+        GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("update ") + sport + QStringLiteral("LeagueParameters set draftPosition=1"));
         transaction.Commit();
     }
     gRosterListCount = -1;

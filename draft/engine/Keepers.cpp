@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/GenericDb.h"
 #include "common/Shared.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/CurrentPick.h"
@@ -25,6 +26,7 @@
 #include "players/PlayerS.h"
 #include "valuation/engine/InflationModule.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -64,7 +66,7 @@ bool placeMissingPicks()
     QStringList unplaced;
     int32_t lastOpenRow = 0;
     bool usedFlex = false;
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select playerId, position, teamId, cost from ")
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select playerId, position, teamId, cost from ")
                                                 + Edition::SportCode() + QStringLiteral("Rosters order by draftorder"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[0]);
@@ -198,22 +200,40 @@ void ReconcileRosterGrid()
     if (!window)
         return;
     grid::GridModel& board = window->fg();
-    QSet<QString> recorded;
-    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select playerId from ") + Edition::SportCode()
-                                                + QStringLiteral("Rosters where teamId >= 0"));
+    struct Pick {
+        int32_t teamNumber;
+        double cost;
+    };
+    QHash<QString, Pick> recorded;
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select playerId, teamId, cost from ")
+                                                + Edition::SportCode() + QStringLiteral("Rosters where teamId >= 0"));
     for (; !rs.Eof(); rs.MoveNext())
-        recorded.insert(QString::number(rt::CLng(rs[0])));
+        recorded.insert(QString::number(rt::CLng(rs[0])),
+                        {League().TeamNumberFromTeamId(int16_t(rt::CInt(rs[1]))), rs[2].isNull() ? 0 : rt::CDbl(rs[2])});
     rs.Close();
+    // The rosters table is the record: a slot of a player it does not hold, holds for another
+    // team or holds in a slot met before is emptied (and placed again below); a price follows it.
     bool changed = false;
+    QSet<QString> seen;
     const int32_t teams = (board.Cols() - 1) / kFieldsPerTeam;
     for (int32_t row = kFirstSlotRow; row < board.Rows(); ++row)
         for (int32_t team = 1; team <= teams; ++team) {
             const QString id = board.TextMatrix(row, GetRosterCol(team, fieldId));
-            if (id.isEmpty() || recorded.contains(id))
+            if (id.isEmpty())
                 continue;
-            for (int32_t field = 0; field < kFieldsPerTeam; ++field)
-                board.SetTextMatrix(row, GetRosterCol(team, field), QString());
-            changed = true;
+            const auto pick = recorded.constFind(id);
+            if (pick == recorded.constEnd() || pick->teamNumber != team || seen.contains(id)) {
+                for (int32_t field = 0; field < kFieldsPerTeam; ++field)
+                    board.SetTextMatrix(row, GetRosterCol(team, field), QString());
+                changed = true;
+                continue;
+            }
+            seen.insert(id);
+            const int32_t costCol = GetRosterCol(team, fieldCost);
+            if (rt::ParseNumber(board.TextMatrix(row, costCol)).value_or(0) != pick->cost) {
+                board.SetTextMatrix(row, costCol, pick->cost == 0 ? QString() : rt::CStr(rt::Variant(pick->cost)));
+                changed = true;
+            }
         }
     if (placeMissingPicks() || changed)
         window->SaveTeams();
@@ -239,7 +259,7 @@ void ClearRostersCommand(bool ask)
     ClearScope scope;
     ResetDraft();
     RosterBoard::Unload();
-    gLeagueDb->Execute(QStringLiteral("update ") + Edition::SportCode()
+    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("update ") + Edition::SportCode()
                        + QStringLiteral("PositionParameters  set draftedCount=0, draftedAtCount=0, myDraftedAtCount=0"));
     RosterBoard::CreateHidden().Update();
     DraftKeepers(nullptr);

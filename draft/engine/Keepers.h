@@ -19,8 +19,10 @@ void RepairDuplicateKeepers();
 // saves the board. A pick whose player or team no longer exists is not placed; such picks are
 // named once in the error log.
 void RebuildRosterGrid();
-// A loaded board brought in line with the rosters table: slots of players without a rosters row
-// emptied, missing picks placed as RebuildRosterGrid places them. Saves the board when it changed.
+// A loaded board brought in line with the rosters table, the record: a slot whose player has no
+// rosters row, has one for another team, or stands in another slot already is emptied; the Cost
+// field shows the table's price; missing picks are placed as RebuildRosterGrid places them.
+// Saves the board when it changed.
 void ReconcileRosterGrid();
 // The user's clear command: refused while the league link receives a live draft; nothing to do
 // without a board file and picks; asks first when ask is true. Resets the draft, builds a new

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Calculations.h"
+#include "common/GenericDb.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardWindow.h"
@@ -14,7 +15,7 @@
 
 RecordingScope::RecordingScope()
 {
-    transaction_.emplace(*gLeagueDb);
+    transaction_.emplace(GenericDb::Opened(gLeagueDb));
     if (const grid::GridModel* board = RosterBoard::Grid()) {
         boardSlots_.reserve(size_t(std::max(0, board->Rows() - DraftModule::kFirstSlotRow) * board->Cols()));
         for (int row = DraftModule::kFirstSlotRow; row < board->Rows(); ++row)

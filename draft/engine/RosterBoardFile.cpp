@@ -44,7 +44,8 @@ bool LoadRosterFile(grid::GridModel& board)
     grid::GridModel loaded;
     try {
         grid::GridFile::Load(loaded, CurrentRosterFileName());
-    } catch (const rt::Error&) {
+    } catch (const std::exception&) {
+        // Any file that cannot be built (bad text, no memory for it) is one that could not be read.
         return false;
     }
     if (!sameLayout(loaded, board))
@@ -66,11 +67,12 @@ bool savePending = false;
 
 void SaveRosterFile(const grid::GridModel& board)
 {
-    if (batchDepth > 0 && RosterFileExists()) {
+    const bool exists = RosterFileExists();
+    if (batchDepth > 0 && exists) {
         savePending = true;
         return;
     }
-    grid::GridFile::Save(board, CurrentRosterFileName());
+    grid::GridFile::Save(board, CurrentRosterFileName(), exists ? rt::DiskWait::NoWait : rt::DiskWait::Wait);
 }
 
 RosterFileSaveBatch::RosterFileSaveBatch()
@@ -85,7 +87,7 @@ RosterFileSaveBatch::~RosterFileSaveBatch()
     savePending = false;
     try {
         if (const grid::GridModel* board = RosterBoard::Grid())
-            grid::GridFile::Save(*board, CurrentRosterFileName());
+            grid::GridFile::Save(*board, CurrentRosterFileName(), rt::DiskWait::NoWait);
     } catch (const rt::Error& error) {
         // The rosters table holds the picks: the next board is rebuilt from it.
         Calculations::WriteErrorLog(QStringLiteral("Roster board file"), error);

@@ -18,7 +18,10 @@ bool RosterFileExists();
 // labels, another number of rows or teams.
 bool LoadRosterFile(grid::GridModel& board);
 // Writes the file, or, while a RosterFileSaveBatch lives and the file exists, leaves it to the
-// batch's end.
+// batch's end. The file is replaced in one step, so a crash leaves the old board or the new. A
+// pick does not wait for the disk: the rosters table is the record, and a board file that missed
+// picks is brought in line with it when the board is next created. Only a first file is waited
+// for, as a league without its board file starts its draft afresh.
 void SaveRosterFile(const grid::GridModel& board);
 
 // A run of picks that saves the board file once, at its end (from the open board), instead of

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/GenericDb.h"
 #include "draft/DraftModule.h"
 #include "draft/engine/RosterBoardGrid.h"
 #include "league/Converters.h"
@@ -32,7 +33,7 @@ void GetRosterList()
     gRosterListCount = 0;
     try {
         // Named columns: a select * over the join would name the two teamId columns apart.
-        db::Recordset rs = gLeagueDb->OpenRecordset(
+        db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
             QStringLiteral("select a.playerId, a.teamId, a.draftOrder, a.position, b.name, b.teamNumber, a.cost, "
                            "a.draftRound from ")
             + sport + QStringLiteral("Rosters a, Teams b where a.teamId=b.teamId order by draftOrder, a.rowid"));

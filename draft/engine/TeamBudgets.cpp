@@ -72,6 +72,17 @@ void UpdateAllTeamBudgets()
         UpdateTeamBudget(team);
 }
 
+double MostTeamCanPay(int32_t teamNumber, double paid)
+{
+    UpdateTeamBudget(teamNumber);
+    const TeamRef team = League().TeamFromTeamNumber(int16_t(teamNumber));
+    if (!team)
+        return paid;
+    const double open = team->OpenStarters() + (gIncludeReserves ? team->OpenReserves() : 0);
+    const double minBid = rt::CDbl(League().val(QStringLiteral("MinBidValue")));
+    return paid + team->BudgetRemaining() - minBid * std::max(0.0, open);
+}
+
 void CalcDraftInflation()
 {
     const grid::GridModel* board = RosterBoard::Grid();

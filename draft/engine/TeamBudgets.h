@@ -14,6 +14,10 @@ namespace DraftModule {
 // TeamClass; nothing while there is no board or it has no block for the team.
 void UpdateTeamBudget(int32_t teamNumber);
 void UpdateAllTeamBudgets();
+// The highest price the team can pay for a player it holds at the price paid: its money left
+// with that price back, less the minimum bid for every other open slot (reserves too with
+// gIncludeReserves). Recomputes the team's money first.
+double MostTeamCanPay(int32_t teamNumber, double paid);
 // The draft inflation from the board's money sums. A board without a block for every team would
 // give failed sums of 0: the inflation then keeps its value.
 void CalcDraftInflation();

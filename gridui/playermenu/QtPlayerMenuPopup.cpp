@@ -1,5 +1,7 @@
 #include "gridui/playermenu/QtPlayerMenuPopup.h"
 
+#include "platform/gridview/GridView.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -105,7 +107,8 @@ QMenu* QtPlayerMenuPopup::BuildMenu(const PlayerMenu& menu) const
 const PlayerMenuEntry* QtPlayerMenuPopup::ShowAtPointer(const PlayerMenu& menu)
 {
     std::unique_ptr<QMenu> qmenu(BuildMenu(menu));
-    QAction* chosen = qmenu->exec(QCursor::pos());
+    // A menu opened from the keyboard shows under its cell, not wherever the pointer is.
+    QAction* chosen = qmenu->exec(grid::GridView::KeyboardMenuAnchor().value_or(QCursor::pos()));
     const QVariant entry = chosen ? chosen->property(entryProperty) : qmenu->property(entryProperty);
     return entry.isValid() ? reinterpret_cast<const PlayerMenuEntry*>(entry.value<quintptr>()) : nullptr;
 }

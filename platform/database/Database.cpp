@@ -5,6 +5,7 @@
 #include "platform/database/SqlError.h"
 #include "platform/database/SqlValues.h"
 #include "platform/database/Transaction.h"
+#include "platform/runtime/StepHook.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -78,8 +79,12 @@ DatabaseRef Database::Open(const QString& path, bool exclusive, bool readOnly, c
 {
     // The connect string's password has no meaning for SQLite files and is not kept.
     Q_UNUSED(connect);
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (!file.isFile())
         ThrowDb(jetFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path), path);
+    // SQLite would take an empty file for an empty database and write its header into it.
+    if (file.size() == 0)
+        ThrowDb(jetUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1': the file is empty.").arg(path), path);
     DatabaseRef database(new Database(path, openHandle(path, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)));
     // Reading the schema now makes a file that is not a database fail at the open.
     database->Execute(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -143,7 +148,11 @@ int Database::Execute(const QString& sql, const Params& params)
             ThrowSqlite(h, rc, sql);
         }
         changes = sqlite3_changes(h);
+        // A write outside a transaction is committed by itself.
+        const bool committed = !sqlite3_stmt_readonly(statement) && sqlite3_get_autocommit(h);
         sqlite3_finalize(statement);
+        if (committed)
+            rt::ReachedStep("statement committed");
     }
     return changes;
 }

@@ -11,6 +11,7 @@ enum JetError : int {
     jetNoCurrentRecord = 3021,
     jetFileNotFound = 3024,
     jetItemNotFound = 3265,
+    jetUnrecognizedFormat = 3343,
     jetObjectClosed = 3420,
     jetGeneral = 3000,
 };

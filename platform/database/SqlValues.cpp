@@ -79,7 +79,7 @@ rt::Variant ColumnValue(sqlite3_stmt* statement, int column, ColumnKind kind)
         sqlite3_int64 n = sqlite3_column_int64(statement, column);
         if (kind == ColumnKind::Boolean)
             return rt::Variant(n != 0);
-        if (kind == ColumnKind::Date)
+        if (kind == ColumnKind::Date && rt::InDateRange(double(n)))
             return rt::Variant(rt::Date{double(n)});
         return integerVariant(n);
     }
@@ -87,7 +87,7 @@ rt::Variant ColumnValue(sqlite3_stmt* statement, int column, ColumnKind kind)
         double x = sqlite3_column_double(statement, column);
         if (kind == ColumnKind::Boolean)
             return rt::Variant(x != 0);
-        if (kind == ColumnKind::Date)
+        if (kind == ColumnKind::Date && rt::InDateRange(x))
             return rt::Variant(rt::Date{x});
         return rt::Variant(x);
     }

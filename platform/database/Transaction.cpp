@@ -1,6 +1,7 @@
 #include "platform/database/Transaction.h"
 
 #include "platform/database/Database.h"
+#include "platform/runtime/StepHook.h"
 
 #include <sqlite3.h>
 
@@ -39,6 +40,8 @@ void Transaction::Commit()
 {
     database_.Execute(savepoint_.isEmpty() ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE ") + savepoint_);
     done_ = true;
+    if (savepoint_.isEmpty())
+        rt::ReachedStep("transaction committed");
 }
 
 }  // namespace db

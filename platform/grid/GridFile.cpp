@@ -2,10 +2,12 @@
 
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/FilePlacement.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
+#include <limits>
 #include <variant>
 
 // Layout, one record per line, fields separated by tabs, lines ending in LF:
@@ -30,21 +32,23 @@ const QString source = QStringLiteral("GridModel.LoadGrid");
 constexpr int version = 1;
 constexpr int32_t errBadFileFormat = 321;
 constexpr int32_t errFileAccess = 75;
+// Saved grids hold far fewer cells than bytes (a roster board about one cell in three bytes; an
+// empty grid a few dozen cells in its heading's bytes).
+constexpr int64_t cellsPerByte = 16;
 
-QString escaped(const QString& value)
+// The value as UTF-8 with its backslashes, tabs and line ends escaped; no byte of a longer
+// UTF-8 sequence is one of them.
+void appendEscaped(QByteArray& out, const QString& value)
 {
-    QString out;
-    out.reserve(value.size());
-    for (QChar ch : value) {
-        switch (ch.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
+    for (char ch : value.toUtf8()) {
+        switch (ch) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
         default: out += ch;
         }
     }
-    return out;
 }
 
 QString unescaped(QStringView value)
@@ -70,21 +74,54 @@ QString unescaped(QStringView value)
     rt::Raise(errBadFileFormat, QStringLiteral("%1, line %2: %3").arg(path).arg(line).arg(why), source);
 }
 
-// Writes one record; fields are added as name=value.
+// Writes one record at the end of the file's text: its head, then fields as name=value, then
+// the line end.
 class Record {
 public:
-    explicit Record(QString head) : line_(std::move(head)) {}
+    Record(QByteArray& out, const char* kind) : out_(out), start_(out.size())
+    {
+        out_ += kind;
+        headEnd_ = out_.size();
+    }
+    // A positional index after the kind.
+    void index(int64_t value)
+    {
+        out_ += '\t';
+        out_ += QByteArray::number(qlonglong(value));
+        headEnd_ = out_.size();
+    }
     void add(const char* name, const QString& value)
     {
-        line_ += QLatin1Char('\t') + QLatin1String(name) + QLatin1Char('=') + escaped(value);
+        field(name);
+        appendEscaped(out_, value);
     }
-    void add(const char* name, int64_t value) { add(name, QString::number(value)); }
+    void add(const char* name, int64_t value)
+    {
+        field(name);
+        out_ += QByteArray::number(qlonglong(value));
+    }
     void add(const char* name, double value) { add(name, QString::number(value, 'g', 17)); }
-    bool hasFields(qsizetype headLength) const { return line_.size() > headLength; }
-    const QString& text() const { return line_; }
+    void end() { out_ += '\n'; }
+    // A record without fields says nothing: it is left out.
+    void endUnlessEmpty()
+    {
+        if (out_.size() > headEnd_)
+            end();
+        else
+            out_.truncate(start_);
+    }
 
 private:
-    QString line_;
+    void field(const char* name)
+    {
+        out_ += '\t';
+        out_ += name;
+        out_ += '=';
+    }
+
+    QByteArray& out_;
+    qsizetype start_;
+    qsizetype headEnd_;
 };
 
 // The fields of one record being read, with the conversions that report a bad value.
@@ -145,10 +182,15 @@ private:
             out = v.toDouble(&ok);
         else if constexpr (std::is_same_v<T, bool>)
             out = v.toInt(&ok) != 0;
-        else if constexpr (std::is_unsigned_v<T>)
-            out = T(v.toULongLong(&ok));
-        else
-            out = T(v.toLongLong(&ok));
+        else if constexpr (std::is_unsigned_v<T>) {
+            const qulonglong n = v.toULongLong(&ok);
+            ok = ok && n <= std::numeric_limits<T>::max();
+            out = T(n);
+        } else {
+            const qlonglong n = v.toLongLong(&ok);
+            ok = ok && n >= std::numeric_limits<T>::min() && n <= std::numeric_limits<T>::max();
+            out = T(n);
+        }
         if (!ok)
             badFile(path_, line_, QStringLiteral("bad value of %1").arg(QLatin1String(name)));
         return out;
@@ -261,14 +303,15 @@ void readStyle(Fields& f, CellStyle& s)
 
 }  // namespace
 
-void GridFile::Save(const GridModel& grid, const QString& path)
+void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wait)
 {
     const int rows = grid.Rows(), cols = grid.Cols();
     const auto& c = grid.c_;
-    QStringList lines;
-    lines << QStringLiteral("QuorvantelGrid\t%1").arg(version);
+    QByteArray out;
+    out.reserve(64 * 1024);
+    out += "QuorvantelGrid\t" + QByteArray::number(version) + '\n';
 
-    Record head(QStringLiteral("grid"));
+    Record head(out, "grid");
     head.add("rows", int64_t(rows));
     head.add("cols", int64_t(cols));
     head.add("fixedRows", int64_t(c.fixedRows));
@@ -277,11 +320,12 @@ void GridFile::Save(const GridModel& grid, const QString& path)
     head.add("subtotalPosition", int64_t(c.subtotalPosition));
     head.add("colWidthMin", int64_t(c.colWidthMin));
     writeOptions(head, c.options);
-    lines << head.text();
+    head.end();
 
     for (int col = 0; col < cols; ++col) {
         const auto& column = c.cols[col];
-        Record record(QStringLiteral("col\t%1").arg(col));
+        Record record(out, "col");
+        record.index(col);
         if (!column.key.isEmpty())
             record.add("key", column.key);
         if (column.width != defaultColWidth)
@@ -300,13 +344,13 @@ void GridFile::Save(const GridModel& grid, const QString& path)
             record.add("sort", int64_t(column.sort));
         if (column.merge)
             record.add("merge", int64_t(1));
-        lines << record.text();
+        record.end();
     }
 
     for (int r = 0; r < rows; ++r) {
         if (const auto* row = grid.rowIfStored(r)) {
-            const QString rowHead = QStringLiteral("row\t%1").arg(r);
-            Record record(rowHead);
+            Record record(out, "row");
+            record.index(r);
             if (row->height != defaultRowHeight)
                 record.add("height", int64_t(row->height));
             if (row->hidden)
@@ -315,31 +359,25 @@ void GridFile::Save(const GridModel& grid, const QString& path)
                 record.add("merge", int64_t(1));
             if (row->subtotal)
                 record.add("subtotal", int64_t(1));
-            if (record.hasFields(rowHead.size()))
-                lines << record.text();
+            record.endUnlessEmpty();
         }
         for (int col = 0; col < cols; ++col) {
             const QString text = grid.TextMatrix(r, col);
             const CellStyle& style = grid.Style(r, col);
             if (text.isEmpty() && style.IsDefault())
                 continue;
-            Record record(QStringLiteral("cell\t%1\t%2").arg(r).arg(col));
+            Record record(out, "cell");
+            record.index(r);
+            record.index(col);
             if (!text.isEmpty())
                 record.add("text", text);
             writeStyle(record, style);
-            lines << record.text();
+            record.end();
         }
     }
-    lines << QStringLiteral("end");
+    out += "end\n";
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        rt::Raise(errFileAccess, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                  QStringLiteral("GridModel.SaveGrid"));
-    file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    if (!file.commit())
-        rt::Raise(errFileAccess, QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()),
-                  QStringLiteral("GridModel.SaveGrid"));
+    rt::WriteFileWhole(path, out, wait);
 }
 
 void GridFile::Load(GridModel& grid, const QString& path)
@@ -349,7 +387,11 @@ void GridFile::Load(GridModel& grid, const QString& path)
         rt::Raise(rt::errFileNotFound, QStringLiteral("File not found: %1").arg(path), source);
     if (!file.open(QIODevice::ReadOnly))
         rt::Raise(errFileAccess, QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()), source);
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QByteArray bytes = file.readAll();
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+    // A grid takes memory by its rows and columns, a file only by what it writes: a shape far
+    // beyond what the file can describe is a damaged or forged file, not a grid to build.
+    const int64_t mostCells = cellsPerByte * std::max<int64_t>(bytes.size(), 1);
 
     if (lines.isEmpty() || !lines[0].startsWith(QLatin1String("QuorvantelGrid\t")))
         badFile(path, 1, QStringLiteral("not a saved grid"));
@@ -387,6 +429,9 @@ void GridFile::Load(GridModel& grid, const QString& path)
         }
 
         if (kind == QLatin1String("grid")) {
+            // Once: the rows read so far are sized for the columns it gives.
+            if (sawHead)
+                badFile(path, lineNo, QStringLiteral("grid settings repeated"));
             f.number("rows", rows);
             f.number("cols", cols);
             f.number("fixedRows", c.fixedRows);
@@ -398,6 +443,8 @@ void GridFile::Load(GridModel& grid, const QString& path)
             if (rows < 0 || cols < 0 || c.fixedRows < 0 || c.fixedRows > rows || c.fixedCols < 0 ||
                 c.fixedCols > cols)
                 badFile(path, lineNo, QStringLiteral("bad shape"));
+            if (rows > mostCells || cols > mostCells || int64_t(rows) * cols > mostCells)
+                badFile(path, lineNo, QStringLiteral("more rows and columns than the file holds"));
             c.rows.resize(rows);
             c.cols.resize(cols);
             sawHead = true;
@@ -453,7 +500,10 @@ void GridFile::Load(GridModel& grid, const QString& path)
     grid.source_ = nullptr;
     grid.c_ = std::move(c);
     grid.keyIndexValid_ = false;
+    grid.dropFindIndex();
     grid.lastSortCol_ = -1;
+    grid.sortMarkCol_ = -1;
+    grid.sortMarkOrder_ = 0;
     grid.reset();
 }
 

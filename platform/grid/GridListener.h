@@ -2,6 +2,11 @@
 
 namespace grid {
 
+// The state a drag-over reports: the pointer entered the grid, left it, or moved over it.
+constexpr int dragEnter = 0;
+constexpr int dragLeave = 1;
+constexpr int dragOver = 2;
+
 // The events a grid raises to the windows that handle them. Every handler defaults to nothing;
 // cancel, order and effect arguments are written by the handler. Pointer positions are in twips,
 // button and shift as mouse events pass them (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).

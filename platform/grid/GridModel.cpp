@@ -68,7 +68,12 @@ GridModel::GridModel()
     c_.rows.assign(initialRows, RowRecord{});
 }
 
-GridModel::~GridModel() = default;
+GridModel::~GridModel()
+{
+    const std::vector<GridObserver*> observers = observers_;
+    for (GridObserver* observer : observers)
+        observer->GridDestroyed();
+}
 
 // ---- shape and text
 
@@ -83,6 +88,7 @@ void GridModel::SetRows(int rows)
     if (rows < 0)
         rt::Raise(rt::errInvalidProperty, {}, source);
     c_.rows.resize(rows, RowRecord{});
+    dropFindIndex();
     c_.fixedRows = std::min(c_.fixedRows, rows);
     if (c_.row >= rows)
         c_.row = c_.rowSel = rows - 1;
@@ -100,6 +106,7 @@ void GridModel::SetCols(int cols)
     if (cols < 0)
         rt::Raise(rt::errInvalidProperty, {}, source);
     c_.cols.resize(cols);
+    dropFindIndex();
     for (RowRecord& row : c_.rows) {
         if (!row.texts.empty())
             row.texts.resize(cols);
@@ -142,6 +149,42 @@ QString GridModel::TextMatrix(int row, int col) const
     return r.texts.empty() ? QString() : r.texts[col];
 }
 
+int GridModel::FindRow(const QString& text, int row, int col) const
+{
+    checkCol(col);
+    if (row < 0)
+        checkRow(row);
+    const int rows = Rows();
+    if (isBound()) {
+        // A source's cells change without the grid knowing.
+        for (; row < rows; ++row) {
+            if (TextMatrix(row, col) == text)
+                return row;
+        }
+        return -1;
+    }
+    if (findCol_ != col) {
+        dropFindIndex();
+        static const QString empty;
+        for (int r = 0; r < rows; ++r) {
+            const RowRecord& record = c_.rows[size_t(r)];
+            findIndex_[record.texts.empty() ? empty : record.texts[size_t(col)]].push_back(r);
+        }
+        findCol_ = col;
+    }
+    const auto found = findIndex_.constFind(text);
+    if (found == findIndex_.constEnd())
+        return -1;
+    const auto at = std::lower_bound(found->begin(), found->end(), row);
+    return at == found->end() ? -1 : *at;
+}
+
+void GridModel::dropFindIndex() const
+{
+    findCol_ = -1;
+    findIndex_.clear();
+}
+
 void GridModel::SetTextMatrix(int row, int col, const QString& text)
 {
     checkCell(row, col);
@@ -155,6 +198,8 @@ void GridModel::SetTextMatrix(int row, int col, const QString& text)
                 return;
             r.texts.resize(c_.cols.size());
         }
+        if (col == findCol_)
+            dropFindIndex();
         r.texts[col] = text;
     }
     changed({row, col, row, col});
@@ -217,7 +262,11 @@ QString GridModel::DisplayText(int row, int col) const
         return {};
     if (column.format.isEmpty() || text.isEmpty())
         return text;
-    return rt::Format(rt::Variant(text), column.format);
+    try {
+        return rt::Format(rt::Variant(text), column.format);
+    } catch (const rt::Error&) {
+        return text;  // a number the format cannot show (a date out of range) shows as stored
+    }
 }
 
 void GridModel::AddItem(const QString& tabText, int at)
@@ -243,6 +292,7 @@ void GridModel::RemoveItem(int row)
     checkUnbound("RemoveItem");
     checkRow(row);
     c_.rows.erase(c_.rows.begin() + row);
+    dropFindIndex();
     if (row < c_.fixedRows)
         --c_.fixedRows;
     if (c_.row >= Rows())
@@ -260,6 +310,7 @@ void GridModel::MoveRow(int from, int to)
     RowRecord moving = std::move(c_.rows[from]);
     c_.rows.erase(c_.rows.begin() + from);
     c_.rows.insert(c_.rows.begin() + to, std::move(moving));
+    dropFindIndex();
     reset();
 }
 
@@ -461,6 +512,18 @@ bool GridModel::RowHidden(int row) const
     checkRow(row);
     const RowRecord* r = rowIfStored(row);
     return r && r->hidden;
+}
+
+int GridModel::NextShownRow(int row) const
+{
+    if (row < 0)
+        checkRow(row);
+    for (const int rows = Rows(); row < rows; ++row) {
+        const RowRecord* r = rowIfStored(row);
+        if (!r || !r->hidden)
+            return row;
+    }
+    return -1;
 }
 
 void GridModel::SetRowHidden(int row, bool hidden)
@@ -879,6 +942,7 @@ void GridModel::Sort(SortKind kind, int col1, int col2)
         sorted.push_back(std::move(c_.rows[positions[i]]));
     for (size_t i = 0; i < positions.size(); ++i)
         c_.rows[positions[i]] = std::move(sorted[i]);
+    dropFindIndex();
     reset();
 }
 
@@ -889,13 +953,25 @@ void GridModel::UserHeaderClick(int col)
     Raise(&GridListener::BeforeSort, col, order);
     if (order == 0)
         return;
-    if (isBound())
+    if (isBound()) {
         Refresh();
-    else
+    } else {
         Sort(order == 2 ? SortKind::GenericDescending : SortKind::GenericAscending, col);
+        SetSortMark(col, order);
+    }
     lastSortCol_ = col;
     lastSortOrder_ = order;
     Raise(&GridListener::AfterSort, col, order);
+}
+
+void GridModel::SetSortMark(int col, int order)
+{
+    const int before = sortMarkCol_;
+    sortMarkCol_ = col;
+    sortMarkOrder_ = col < 0 ? 0 : order;
+    for (int c : {before, col})
+        if (c >= 0 && c < Cols() && Rows() > 0)
+            changed({0, c, 0, c});
 }
 
 void GridModel::SetSubtotalPos(SubtotalPosition position)
@@ -910,6 +986,7 @@ void GridModel::Subtotal(SubtotalFn fn, int groupOn, int totalOn, const QString&
     checkUnbound("Subtotal");
     if (fn == SubtotalFn::Clear) {
         std::erase_if(c_.rows, [](const RowRecord& r) { return r.subtotal; });
+        dropFindIndex();
         reset();
         return;
     }
@@ -949,6 +1026,7 @@ void GridModel::Subtotal(SubtotalFn fn, int groupOn, int totalOn, const QString&
                          : format.isEmpty() ? rt::NumberText(*value)
                                             : rt::Format(rt::Variant(*value), format);
     RowRecord& total = c_.rows[row];
+    dropFindIndex();
     total.texts.resize(c_.cols.size());
     total.texts[totalOn] = text;
     if (!totalsOnly && !caption.isEmpty())
@@ -1067,6 +1145,7 @@ void GridModel::SetFlexDataSource(DataSource* dataSource)
                 texts[r][c] = TextMatrix(r, c);
         }
         source_ = nullptr;
+        dropFindIndex();
         c_.rows.resize(rows);
         for (int r = 0; r < rows; ++r)
             c_.rows[r].texts = std::move(texts[r]);
@@ -1092,6 +1171,7 @@ void GridModel::SetFlexDataSource(DataSource* dataSource)
 
 void GridModel::syncBoundRows()
 {
+    dropFindIndex();
     if (isBound())
         c_.rows.resize(Rows(), RowRecord{});
 }
@@ -1207,6 +1287,7 @@ GridModel::RowRecord& GridModel::rowAt(int row)
 void GridModel::insertRow(int at, RowRecord row)
 {
     c_.rows.insert(c_.rows.begin() + at, std::move(row));
+    dropFindIndex();
     if (at < c_.fixedRows)
         ++c_.fixedRows;
     reset();

@@ -51,6 +51,9 @@ public:
     std::optional<rt::Date> CellDate(int row, int col) const;
     // The same as SetTextMatrix(row, toCol, TextMatrix(row, fromCol)).
     void CopyCell(int row, int fromCol, int toCol);
+    // The first row from `row` on whose cell in the column holds exactly the text, or -1. An
+    // unbound grid answers from an index of the column, kept until the rows or its texts change.
+    int FindRow(const QString& text, int row, int col) const;
     // What the cell shows: a combo id as its entry's text, the column's no-value marker as
     // nothing, a number through the column's format (data rows only). The stored text never
     // changes by display.
@@ -100,6 +103,8 @@ public:
     // Rows
     bool RowHidden(int row) const;
     void SetRowHidden(int row, bool hidden);
+    // The first row from `row` on that is not hidden, or -1.
+    int NextShownRow(int row) const;
     Twips RowHeight(int row) const;
     void SetRowHeight(int row, Twips height);
     rt::Variant RowData(int row) const;
@@ -165,8 +170,12 @@ public:
     // source), AfterSort.
     void UserHeaderClick(int col);
     // The column and order of the last header-click sort (-1 and 0 before the first), for the arrow.
-    int SortArrowCol() const { return lastSortCol_; }
-    int SortArrowOrder() const { return lastSortOrder_; }
+    // The mark on the title of the sorted column: order 1 ascending (an up mark), 2 descending, 0
+    // none. The grid's own sort of a title click sets it; the owner of a bound grid sorts the data
+    // source and sets the mark for the order it made.
+    void SetSortMark(int col, int order);
+    int SortArrowCol() const { return sortMarkCol_; }
+    int SortArrowOrder() const { return sortMarkOrder_; }
     // Function 1 removes every subtotal row. 0, 2 and 5 with groupOn -1 make or reuse the one
     // grand-total row (above the data rows or below them) and write the column's total into it:
     // numeric cells of the data rows count, hidden ones included; an average of no cells is empty.
@@ -218,7 +227,8 @@ public:
     // Asks the view to start a drag of the grid.
     void OLEDrag();
 
-    // Observers are not owned and must outlive their registration.
+    // Listeners are not owned and must outlive their registration. Observers are not owned either;
+    // one that outlives the grid hears GridDestroyed first.
     void AddListener(GridListener* listener);
     void RemoveListener(GridListener* listener);
     void AddObserver(GridObserver* observer);
@@ -308,9 +318,16 @@ private:
     int comboIndex_ = -1;
     int lastSortCol_ = -1;
     int lastSortOrder_ = 0;
+    int sortMarkCol_ = -1;
+    int sortMarkOrder_ = 0;
     TextMeasurer measurer_;
     mutable QHash<QString, int> keyIndex_;
     mutable bool keyIndexValid_ = false;
+    // The rows of an unbound grid by their text in one column, in order, for FindRow: made on the
+    // first search in the column, dropped by any change to the rows or to that column's texts.
+    mutable int findCol_ = -1;
+    mutable QHash<QString, std::vector<int>> findIndex_;
+    void dropFindIndex() const;
     std::vector<GridListener*> listeners_;
     std::vector<GridObserver*> observers_;
 };

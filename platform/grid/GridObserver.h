@@ -19,6 +19,9 @@ public:
     virtual void EditorOpened(int /*row*/, int /*col*/) {}
     virtual void EditorClosed() {}
     virtual void DragRequested() {}
+    // The grid is being destroyed: the observer leaves it alone from now on. A window's views may
+    // outlive the presenter that owns their grid.
+    virtual void GridDestroyed() {}
 };
 
 }  // namespace grid

@@ -119,13 +119,21 @@ QString ReportModel::ToTabText(const QString& skipList) const
     std::vector<int> exported;
     QString text;
     for (int p = 0; p < int(columns_.size()); ++p) {
-        if (skipList.contains(columns_[p].caption))
+        if (!columns_[p].visible || skipList.contains(columns_[p].caption))
             continue;
         exported.push_back(p);
         text += columns_[p].caption + QLatin1Char('\t');
     }
     text += QStringLiteral("\r\n");
-    for (int r = 0; r < RecordCount(); ++r) {
+    std::vector<int> records;
+    if (rows_.empty()) {
+        for (int r = 0; r < RecordCount(); ++r)
+            records.push_back(r);
+    }
+    for (const ReportRow& row : rows_)
+        if (!row.IsGroup())
+            records.push_back(row.record);
+    for (int r : records) {
         for (int p : exported) {
             const ReportItem* item = Item(r, p);
             text += (item ? item->DisplayText() : QString()) + QLatin1Char('\t');

@@ -75,9 +75,11 @@ public:
     int VerticalGridStyle = 0;
     int FreezeColumns = 0;
 
-    // The text of a spreadsheet export: a header of the captions that do not occur inside
-    // skipList, then one line per record in the order added (hidden ones too) with the items'
-    // display texts, every cell followed by a tab, lines ending CR LF. Nothing without records.
+    // The text of a spreadsheet export, as the report shows: a header of the shown columns'
+    // captions that do not occur inside skipList, then one line per shown record in the shown
+    // order (group headings left out; before the first Populate every record in the order added)
+    // with the items' display texts, every cell followed by a tab, lines ending CR LF. Nothing
+    // without records.
     QString ToTabText(const QString& skipList) const;
 
 private:

@@ -5,13 +5,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace grid {
 
 namespace {
+
+constexpr int screenDpi = 96;
 
 QRect pictureRect(const QRect& cell, const QSize& size, int alignment)
 {
@@ -23,9 +29,44 @@ QRect pictureRect(const QRect& cell, const QSize& size, int alignment)
     return r;
 }
 
+// The focus went somewhere outside the editor: not to one of its parts, nor to its drop-down list
+// (a window of its own whose parent is the editor).
+bool focusLeft(const QWidget* editor, const QFocusEvent* event)
+{
+    if (event->reason() == Qt::PopupFocusReason)
+        return false;
+    for (const QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == editor)
+            return false;
+    return true;
+}
+
+// A cell's drop-down list: a choice made in its opened list is the whole edit; a key that steps
+// through the closed list only moves the choice.
+class CellList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool listWasOpened() const { return listOpened_; }
+
+protected:
+    void showPopup() override
+    {
+        listOpened_ = true;
+        QComboBox::showPopup();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        listOpened_ = false;
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    bool listOpened_ = false;
+};
+
 }  // namespace
 
-GridDelegate::GridDelegate(GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+GridDelegate::GridDelegate(GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(&grid) {}
 
 void GridDelegate::paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index)
 {
@@ -46,7 +87,10 @@ void GridDelegate::paintCellContents(QPainter* painter, const QStyleOptionViewIt
         painter->fillRect(bar, index.data(GridQtModel::FloodColorRole).value<QColor>());
     }
 
-    QRect textRect = cell.adjusted(2, 0, -2, 0);
+    // Two screen pixels each side, as many on paper: a printer's pixels are far smaller.
+    const int dpi = painter->device() ? painter->device()->logicalDpiX() : screenDpi;
+    const int padding = std::max(2, 2 * dpi / screenDpi);
+    QRect textRect = cell.adjusted(padding, 0, -padding, 0);
     const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
     if (!picture.isNull()) {
         const int alignment = index.data(GridQtModel::PictureAlignmentRole).toInt();
@@ -88,22 +132,31 @@ void GridDelegate::paintCellContents(QPainter* painter, const QStyleOptionViewIt
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     paintCell(painter, option, index);
-    if (option.state & QStyle::State_Selected && grid_.Options().HighLight != 0)
+    if (grid_ && option.state & QStyle::State_Selected && grid_->Options().HighLight != 0)
         painter->fillRect(option.rect, QColor(0, 0, 128, 60));
 }
 
 QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
 {
-    const int r = index.row(), c = index.column();
-    const bool open = grid_.IsEditing() && grid_.EditRow() == r && grid_.EditCol() == c;
-    if (!open && !grid_.EditCell(r, c))
+    if (!grid_)
         return nullptr;
+    const int r = index.row(), c = index.column();
+    const bool open = grid_->IsEditing() && grid_->EditRow() == r && grid_->EditCol() == c;
+    if (!open) {
+        const QScopedValueRollback<bool> opening(opening_, true);
+        if (!grid_->EditCell(r, c))
+            return nullptr;
+    }
     QWidget* editor;
-    const ComboList& list = grid_.EditComboList();
+    const ComboList& list = grid_->EditComboList();
     if (!list.IsEmpty()) {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new CellList(parent);
         for (const ComboList::Entry& entry : list.Entries())
             combo->addItem(entry.text);
+        connect(combo, &QComboBox::activated, this, [this, combo] {
+            if (combo == editor_ && combo->listWasOpened())
+                commit(combo);
+        });
         editor = combo;
     } else {
         editor = new QLineEdit(parent);
@@ -115,10 +168,12 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 
 void GridDelegate::setEditorData(QWidget* editor, const QModelIndex&) const
 {
+    if (!grid_)
+        return;
     if (auto* combo = qobject_cast<QComboBox*>(editor))
-        combo->setCurrentIndex(grid_.ComboIndex());
+        combo->setCurrentIndex(grid_->ComboIndex());
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
-        line->setText(grid_.EditText());
+        line->setText(grid_->EditText());
 }
 
 void GridDelegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const
@@ -130,7 +185,8 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
 {
     if (editor == editor_) {
         editor_ = nullptr;
-        grid_.CancelEdit();
+        if (grid_)
+            grid_->CancelEdit();
     }
     QStyledItemDelegate::destroyEditor(editor, index);
 }
@@ -138,9 +194,19 @@ void GridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
 void GridDelegate::takeEditText(QWidget* editor) const
 {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
-        grid_.SetComboIndex(combo->currentIndex());
+        grid_->SetComboIndex(combo->currentIndex());
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
-        grid_.SetEditText(line->text());
+        grid_->SetEditText(line->text());
+}
+
+void GridDelegate::commit(QWidget* editor) const
+{
+    if (!grid_)
+        return;
+    const QScopedValueRollback<bool> committing(committing_, true);
+    takeEditText(editor);
+    if (!grid_->CommitEdit())
+        grid_->CancelEdit();
 }
 
 void GridDelegate::gridEditorClosed()
@@ -154,27 +220,25 @@ void GridDelegate::gridEditorClosed()
 bool GridDelegate::eventFilter(QObject* object, QEvent* event)
 {
     auto* editor = qobject_cast<QWidget*>(object);
-    if (!editor || editor != editor_)
+    if (!grid_ || !editor || editor != editor_)
         return QStyledItemDelegate::eventFilter(object, event);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
-            grid_.CancelEdit();
+            grid_->CancelEdit();
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            takeEditText(editor);
-            grid_.CommitEdit();  // a refused text keeps the editor open
+            commit(editor);
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && !editor->isAncestorOf(QApplication::focusWidget())) {
-        takeEditText(editor);
-        if (!grid_.CommitEdit())
-            grid_.CancelEdit();
+    } else if (event->type() == QEvent::FocusOut) {
+        if (committing_ || !focusLeft(editor, static_cast<QFocusEvent*>(event)))
+            return false;
+        commit(editor);
         return true;
     }
     return QStyledItemDelegate::eventFilter(object, event);
 }
 
 }  // namespace grid
-

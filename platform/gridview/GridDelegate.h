@@ -9,7 +9,8 @@ class GridModel;
 
 // Paints what a grid cell carries beyond text (flood bars, pictures in their alignment, left
 // borders, the sort arrow) and runs the cell editors through the grid's edit cycle: the editor
-// opens only when BeforeEdit allows it and stays open while ValidateEdit refuses the text.
+// opens only when BeforeEdit allows it; Enter, Tab, leaving the editor or a choice from its list
+// commits, and a text that ValidateEdit refuses is dropped, so the cell keeps its old text.
 class GridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -23,6 +24,11 @@ public:
 
     // The grid closed its edit (stored or cancelled): the widget goes too.
     void gridEditorClosed();
+    // The grid is gone: an open editor stays until its view goes, and stores nothing.
+    void gridDestroyed() { grid_ = nullptr; }
+    // True while this delegate opens the grid's edit for an editor its view asked for: the grid's
+    // notice of the opened edit must not make the view open a second editor.
+    bool opening() const { return opening_; }
 
     // Paints one cell as the views do, for printing.
     static void paintCell(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
@@ -35,9 +41,14 @@ protected:
 
 private:
     void takeEditText(QWidget* editor) const;
+    // Stores the editor's text, or closes the edit when the text is refused.
+    void commit(QWidget* editor) const;
 
-    GridModel& grid_;
+    GridModel* grid_;
     mutable QPointer<QWidget> editor_;
+    mutable bool opening_ = false;
+    // A commit runs ValidateEdit, which may show a message and take the focus from the editor.
+    mutable bool committing_ = false;
 };
 
 }  // namespace grid

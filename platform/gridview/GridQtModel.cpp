@@ -20,42 +20,44 @@ const Qt::Alignment alignments[] = {
 
 }  // namespace
 
-GridQtModel::GridQtModel(GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid)
+GridQtModel::GridQtModel(GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid)
 {
-    grid_.AddObserver(this);
+    grid_->AddObserver(this);
 }
 
 GridQtModel::~GridQtModel()
 {
-    grid_.RemoveObserver(this);
+    if (grid_)
+        grid_->RemoveObserver(this);
 }
 
 int GridQtModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : grid_.Rows();
+    return parent.isValid() || !grid_ ? 0 : grid_->Rows();
 }
 
 int GridQtModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : grid_.Cols();
+    return parent.isValid() || !grid_ ? 0 : grid_->Cols();
 }
 
 QVariant GridQtModel::data(const QModelIndex& index, int role) const
 {
     const int r = index.row(), c = index.column();
-    if (r >= grid_.Rows() || c >= grid_.Cols())
+    if (!grid_ || r >= grid_->Rows() || c >= grid_->Cols())
         return {};
-    const bool fixed = r < grid_.FixedRows() || c < grid_.FixedCols();
-    const bool checkBox = !fixed && grid_.ColDataType(c) == DataType::Boolean;
-    const CellStyle& style = grid_.Style(r, c);
-    const GridOptions& options = grid_.Options();
+    GridModel& grid = *grid_;
+    const bool fixed = r < grid.FixedRows() || c < grid.FixedCols();
+    const bool checkBox = !fixed && grid.ColDataType(c) == DataType::Boolean;
+    const CellStyle& style = grid.Style(r, c);
+    const GridOptions& options = grid.Options();
     switch (role) {
     case Qt::DisplayRole:
-        return checkBox ? QString() : grid_.DisplayText(r, c);
+        return checkBox ? QString() : grid.DisplayText(r, c);
     case Qt::CheckStateRole:
         if (!checkBox)
             return {};
-        return grid_.CellChecked(r, c) ? Qt::Checked : Qt::Unchecked;
+        return grid.CellChecked(r, c) ? Qt::Checked : Qt::Unchecked;
     case Qt::BackgroundRole:
         return QBrush(ToQColor(style.back.value_or(fixed ? options.BackColorFixed : options.BackColor)));
     case Qt::ForegroundRole:
@@ -68,10 +70,10 @@ QVariant GridQtModel::data(const QModelIndex& index, int role) const
         return font;
     }
     case Qt::TextAlignmentRole: {
-        const int code = style.alignment.value_or(grid_.ColAlignment(c));
+        const int code = style.alignment.value_or(grid.ColAlignment(c));
         if (code >= 0 && code < int(std::size(alignments)))
             return QVariant::fromValue(alignments[code]);
-        const bool number = rt::IsNumeric(rt::Variant(grid_.TextMatrix(r, c)));
+        const bool number = rt::IsNumeric(rt::Variant(grid.TextMatrix(r, c)));
         return QVariant::fromValue(Qt::AlignVCenter | (number && !fixed ? Qt::AlignRight : Qt::AlignLeft));
     }
     case Qt::DecorationRole:
@@ -87,7 +89,7 @@ QVariant GridQtModel::data(const QModelIndex& index, int role) const
     case LeftBorderRole:
         return style.leftBorder ? QVariant(ToQColor(*style.leftBorder)) : QVariant();
     case SortArrowRole:
-        return r == 0 && c == grid_.SortArrowCol() && options.ExplorerBar != 0 ? grid_.SortArrowOrder() : 0;
+        return r == 0 && c == grid.SortArrowCol() && options.ExplorerBar != 0 ? grid.SortArrowOrder() : 0;
     default:
         return {};
     }
@@ -96,10 +98,13 @@ QVariant GridQtModel::data(const QModelIndex& index, int role) const
 Qt::ItemFlags GridQtModel::flags(const QModelIndex& index) const
 {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (!grid_)
+        return flags;
+    GridModel& grid = *grid_;
     const int r = index.row(), c = index.column();
-    const bool openHere = grid_.IsEditing() && grid_.EditRow() == r && grid_.EditCol() == c;
-    const bool userEditable = grid_.Options().Editable == 2 && r >= grid_.FixedRows() && c >= grid_.FixedCols() &&
-                              grid_.ColDataType(c) != DataType::Boolean;
+    const bool openHere = grid.IsEditing() && grid.EditRow() == r && grid.EditCol() == c;
+    const bool userEditable = grid.Options().Editable == 2 && r >= grid.FixedRows() && c >= grid.FixedCols() &&
+                              grid.ColDataType(c) != DataType::Boolean;
     if (openHere || userEditable)
         flags |= Qt::ItemIsEditable;
     return flags;
@@ -115,6 +120,14 @@ void GridQtModel::GridReset()
     beginResetModel();
     endResetModel();
     emit layoutReset();
+}
+
+void GridQtModel::GridDestroyed()
+{
+    beginResetModel();
+    grid_ = nullptr;
+    endResetModel();
+    emit gridDestroyed();
 }
 
 }  // namespace grid

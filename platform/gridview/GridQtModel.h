@@ -8,7 +8,8 @@
 namespace grid {
 
 // The Qt item model over a grid: reads every cell from the grid on demand (a bound grid through its
-// data source), so nothing is copied. Texts are written only through the grid's edit cycle.
+// data source), so nothing is copied. Texts are written only through the grid's edit cycle. When
+// the grid is destroyed first the model turns empty and says so; it touches the grid no more.
 class GridQtModel : public QAbstractTableModel, private GridObserver {
     Q_OBJECT
 public:
@@ -23,7 +24,8 @@ public:
     explicit GridQtModel(GridModel& grid, QObject* parent = nullptr);
     ~GridQtModel() override;
 
-    GridModel& grid() { return grid_; }
+    // Null once the grid is gone.
+    GridModel* grid() const { return grid_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -38,6 +40,7 @@ signals:
     void editorOpened(int row, int col);
     void editorClosed();
     void dragRequested();
+    void gridDestroyed();
 
 private:
     void CellsChanged(const CellRange& cells) override;
@@ -47,8 +50,9 @@ private:
     void EditorOpened(int row, int col) override { emit editorOpened(row, col); }
     void EditorClosed() override { emit editorClosed(); }
     void DragRequested() override { emit dragRequested(); }
+    void GridDestroyed() override;
 
-    GridModel& grid_;
+    GridModel* grid_;
 };
 
 }  // namespace grid

@@ -10,10 +10,13 @@
 #include <QFontMetrics>
 #include <QDragMoveEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace grid {
 
@@ -34,6 +37,21 @@ int shiftOf(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+std::optional<QPoint>& keyboardMenuAnchor()
+{
+    static std::optional<QPoint> anchor;
+    return anchor;
+}
+
+// The keyboard menu's place for the span of one right click raised from the keys.
+class KeyboardMenuScope {
+public:
+    explicit KeyboardMenuScope(QPoint at) { keyboardMenuAnchor() = at; }
+    ~KeyboardMenuScope() { keyboardMenuAnchor().reset(); }
+    KeyboardMenuScope(const KeyboardMenuScope&) = delete;
+    KeyboardMenuScope& operator=(const KeyboardMenuScope&) = delete;
+};
+
 int effectOf(Qt::DropAction action)
 {
     return action == Qt::CopyAction ? 1 : action == Qt::MoveAction ? 2 : 0;
@@ -52,7 +70,7 @@ Qt::DropActions actionsOf(int effects)
 }  // namespace
 
 GridView::GridView(GridModel& grid, QWidget* parent)
-    : QWidget(parent), grid_(grid), model_(new GridQtModel(grid, this))
+    : QWidget(parent), grid_(&grid), model_(new GridQtModel(grid, this))
 {
     body_ = makeView(this);
     top_ = makeView(body_);
@@ -81,6 +99,8 @@ GridView::GridView(GridModel& grid, QWidget* parent)
             delegate->gridEditorClosed();
     });
     connect(model_, &GridQtModel::dragRequested, this, &GridView::startDrag);
+    connect(model_, &GridQtModel::gridDestroyed, this, &GridView::gridDestroyed);
+    body_->installEventFilter(this);
     connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         left_->verticalScrollBar()->setValue(v);
         viewScrolled();
@@ -89,9 +109,9 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         top_->horizontalScrollBar()->setValue(v);
         viewScrolled();
     });
-    grid_.SetTextMeasurer([this](const QString& text, bool bold) {
-        QFont font(grid_.Options().FontName);
-        font.setPointSizeF(grid_.Options().FontSize);
+    grid.SetTextMeasurer([this](const QString& text, bool bold) {
+        QFont font(grid_->Options().FontName);
+        font.setPointSizeF(grid_->Options().FontSize);
         font.setBold(bold);
         return PixelsToTwips(QFontMetrics(font, this).horizontalAdvance(text) + 8, logicalDpiX());
     });
@@ -100,14 +120,22 @@ GridView::GridView(GridModel& grid, QWidget* parent)
 
 GridView::~GridView()
 {
-    grid_.SetTextMeasurer({});
+    if (grid_)
+        grid_->SetTextMeasurer({});
+}
+
+void GridView::gridDestroyed()
+{
+    grid_ = nullptr;
+    for (GridDelegate* delegate : delegates_)
+        delegate->gridDestroyed();
 }
 
 QTableView* GridView::makeView(QWidget* parent)
 {
     auto* view = new QTableView(parent);
     view->setModel(model_);
-    delegates_.push_back(new GridDelegate(grid_, view));
+    delegates_.push_back(new GridDelegate(*grid_, view));
     view->setItemDelegate(delegates_.back());
     view->horizontalHeader()->hide();
     view->verticalHeader()->hide();
@@ -124,24 +152,24 @@ QTableView* GridView::makeView(QWidget* parent)
 
 void GridView::applyLayout()
 {
-    const GridOptions& o = grid_.Options();
+    const GridOptions& o = grid_->Options();
     const int dpi = logicalDpiX();
-    const int rows = grid_.Rows(), cols = grid_.Cols();
-    const std::vector<CellRange> merges = grid_.MergedRanges();
+    const int rows = grid_->Rows(), cols = grid_->Cols();
+    const std::vector<CellRange> merges = grid_->MergedRanges();
     for (QTableView* view : {body_, top_, left_, corner_}) {
         view->verticalHeader()->setMinimumSectionSize(0);
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(defaultRowHeight, dpi));
         for (int c = 0; c < cols; ++c) {
-            const bool hidden = grid_.ColHidden(c);
+            const bool hidden = grid_->ColHidden(c);
             view->setColumnHidden(c, hidden);
-            const Twips w = grid_.ColWidth(c);
+            const Twips w = grid_->ColWidth(c);
             if (!hidden)
-                view->setColumnWidth(c, TwipsToPixels(w == 0 ? 0 : std::max(w, grid_.ColWidthMin()), dpi));
+                view->setColumnWidth(c, TwipsToPixels(w == 0 ? 0 : std::max(w, grid_->ColWidthMin()), dpi));
         }
         for (int r = 0; r < rows; ++r) {
-            view->setRowHidden(r, grid_.RowHidden(r));
-            const int h = TwipsToPixels(grid_.RowHeight(r), dpi);
+            view->setRowHidden(r, grid_->RowHidden(r));
+            const int h = TwipsToPixels(grid_->RowHeight(r), dpi);
             if (view->rowHeight(r) != h)
                 view->setRowHeight(r, h);
         }
@@ -169,10 +197,12 @@ void GridView::applyLayout()
 
 void GridView::placeOverlays()
 {
+    if (!grid_)
+        return;
     int fixedHeight = 0, fixedWidth = 0;
-    for (int r = 0; r < grid_.FixedRows(); ++r)
+    for (int r = 0; r < grid_->FixedRows(); ++r)
         fixedHeight += body_->isRowHidden(r) ? 0 : body_->rowHeight(r);
-    for (int c = 0; c < grid_.FixedCols(); ++c)
+    for (int c = 0; c < grid_->FixedCols(); ++c)
         fixedWidth += body_->isColumnHidden(c) ? 0 : body_->columnWidth(c);
     const QRect area = body_->viewport()->geometry();
     top_->setGeometry(area.x(), area.y(), area.width(), std::min(fixedHeight, area.height()));
@@ -197,7 +227,7 @@ void GridView::resizeEvent(QResizeEvent* event)
 
 void GridView::viewScrolled()
 {
-    if (syncing_)
+    if (syncing_ || !grid_)
         return;
     // The first scrolling row and column are those just past the frozen area.
     const QRect frozen(0, 0, left_->isVisible() ? left_->width() : 0, top_->isVisible() ? top_->height() : 0);
@@ -205,30 +235,33 @@ void GridView::viewScrolled()
     const int col = body_->columnAt(frozen.width() + 1);
     syncing_ = true;
     if (row >= 0)
-        grid_.SetTopRow(row);
+        grid_->SetTopRow(row);
     if (col >= 0)
-        grid_.SetLeftCol(col);
+        grid_->SetLeftCol(col);
     syncing_ = false;
 }
 
 void GridView::scrollToModel()
 {
-    if (syncing_)
+    if (syncing_ || !grid_)
         return;
     syncing_ = true;
     const int fixedHeight = top_->isVisible() ? top_->height() : 0;
     const int fixedWidth = left_->isVisible() ? left_->width() : 0;
     QScrollBar* v = body_->verticalScrollBar();
     QScrollBar* h = body_->horizontalScrollBar();
-    v->setValue(v->value() + body_->rowViewportPosition(grid_.TopRow()) - fixedHeight);
-    h->setValue(h->value() + body_->columnViewportPosition(grid_.LeftCol()) - fixedWidth);
+    v->setValue(v->value() + body_->rowViewportPosition(grid_->TopRow()) - fixedHeight);
+    h->setValue(h->value() + body_->columnViewportPosition(grid_->LeftCol()) - fixedWidth);
     syncing_ = false;
 }
 
 void GridView::openEditor(int row, int col)
 {
-    QTableView* view = row < grid_.FixedRows() ? (col < grid_.FixedCols() ? corner_ : top_)
-                                               : (col < grid_.FixedCols() ? left_ : body_);
+    for (const GridDelegate* delegate : delegates_)
+        if (delegate->opening())
+            return;
+    QTableView* view = row < grid_->FixedRows() ? (col < grid_->FixedCols() ? corner_ : top_)
+                                               : (col < grid_->FixedCols() ? left_ : body_);
     view->edit(model_->index(row, col));
 }
 
@@ -254,13 +287,13 @@ QPointF GridView::twipsOf(QObject* viewport, const QPoint& pos) const
 
 int GridView::resizeEdge(QObject* viewport, const QPoint& pos) const
 {
-    if (!(grid_.Options().AllowUserResizing & 1))
+    if (!(grid_->Options().AllowUserResizing & 1))
         return -1;
     const QPoint cell = cellAt(static_cast<QWidget*>(viewport)->mapTo(this, pos));
-    if (cell.y() < 0 || cell.y() >= grid_.FixedRows())
+    if (cell.y() < 0 || cell.y() >= grid_->FixedRows())
         return -1;
     auto* view = qobject_cast<QTableView*>(viewport->parent());
-    for (int c = std::max(0, cell.x() - 1); c <= cell.x() && c < grid_.Cols(); ++c) {
+    for (int c = std::max(0, cell.x() - 1); c <= cell.x() && c < grid_->Cols(); ++c) {
         const int right = view->columnViewportPosition(c) + view->columnWidth(c);
         if (!view->isColumnHidden(c) && std::abs(pos.x() - right) <= resizeMargin)
             return c;
@@ -268,8 +301,17 @@ int GridView::resizeEdge(QObject* viewport, const QPoint& pos) const
     return -1;
 }
 
+std::optional<QPoint> GridView::KeyboardMenuAnchor()
+{
+    return keyboardMenuAnchor();
+}
+
 bool GridView::eventFilter(QObject* object, QEvent* event)
 {
+    if (!grid_)
+        return QWidget::eventFilter(object, event);
+    if (object == body_)
+        return event->type() == QEvent::KeyPress && keyEvent(static_cast<QKeyEvent*>(event));
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -280,6 +322,13 @@ bool GridView::eventFilter(QObject* object, QEvent* event)
     case QEvent::DragMove:
     case QEvent::Drop:
         return dropEvent(object, event);
+    case QEvent::DragLeave: {
+        // Also when the drag is cancelled over the grid: the handlers hide what follows the pointer.
+        int effect = 0;
+        if (grid_->Options().OLEDropMode == 1)
+            grid_->Raise(&GridListener::OLEDragOver, effect, 0, 0, 0.0, 0.0, dragLeave);
+        return true;
+    }
     default:
         return QWidget::eventFilter(object, event);
     }
@@ -293,7 +342,7 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
     const int r = cell.y(), c = cell.x();
     const QPointF at = twipsOf(viewport, pos);
     const int shift = shiftOf(e->modifiers());
-    grid_.SetMouseCell(r, c);
+    grid_->SetMouseCell(r, c);
 
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -301,46 +350,46 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
         if (e->button() == Qt::LeftButton && (resizingCol_ = resizeEdge(viewport, pos)) >= 0)
             return true;
         bool cancel = false;
-        grid_.Raise(&GridListener::BeforeMouseDown, button, shift, at.x(), at.y(), cancel);
+        grid_->Raise(&GridListener::BeforeMouseDown, button, shift, at.x(), at.y(), cancel);
         if (cancel)
             return true;
-        grid_.Raise(&GridListener::MouseDown, button, shift, at.x(), at.y());
+        grid_->Raise(&GridListener::MouseDown, button, shift, at.x(), at.y());
         pressedRow_ = r;
         pressedCol_ = c;
         if (r < 0 || c < 0)
             return true;
-        if (e->button() == Qt::LeftButton && r < grid_.FixedRows() && grid_.Options().ExplorerBar != 0) {
-            grid_.UserHeaderClick(c);
+        if (e->button() == Qt::LeftButton && r < grid_->FixedRows() && grid_->Options().ExplorerBar != 0) {
+            grid_->UserHeaderClick(c);
             return true;
         }
-        if (e->button() == Qt::LeftButton && r >= grid_.FixedRows() && c >= grid_.FixedCols() &&
-            grid_.ColDataType(c) == DataType::Boolean && grid_.Options().Editable == 2) {
-            grid_.ToggleCheck(r, c);
+        if (e->button() == Qt::LeftButton && r >= grid_->FixedRows() && c >= grid_->FixedCols() &&
+            grid_->ColDataType(c) == DataType::Boolean && grid_->Options().Editable == 2) {
+            grid_->ToggleCheck(r, c);
             return true;
         }
-        if (grid_.Options().SelectionMode == 3 && r >= grid_.FixedRows()) {
+        if (grid_->Options().SelectionMode == 3 && r >= grid_->FixedRows()) {
             if (!(e->modifiers() & Qt::ControlModifier))
-                grid_.SetIsSelected(-1, false);
-            grid_.SetIsSelected(r, !(e->modifiers() & Qt::ControlModifier) || !grid_.IsSelected(r));
+                grid_->SetIsSelected(-1, false);
+            grid_->SetIsSelected(r, !(e->modifiers() & Qt::ControlModifier) || !grid_->IsSelected(r));
         }
-        grid_.Select(r, c);
+        grid_->Select(r, c);
         return false;
     }
     case QEvent::MouseButtonRelease: {
         if (resizingCol_ >= 0) {
             const int col = resizingCol_;
             resizingCol_ = -1;
-            grid_.SetColWidth(col, PixelsToTwips(body_->columnWidth(col), logicalDpiX()));
-            grid_.Raise(&GridListener::AfterUserResize, -1, col);
+            grid_->SetColWidth(col, PixelsToTwips(body_->columnWidth(col), logicalDpiX()));
+            grid_->Raise(&GridListener::AfterUserResize, -1, col);
             return true;
         }
-        grid_.Raise(&GridListener::MouseUp, buttonsOf(e->button()), shift, at.x(), at.y());
+        grid_->Raise(&GridListener::MouseUp, buttonsOf(e->button()), shift, at.x(), at.y());
         if (r == pressedRow_ && c == pressedCol_ && r >= 0)
-            grid_.Raise(&GridListener::Click);
+            grid_->Raise(&GridListener::Click);
         return false;
     }
     case QEvent::MouseButtonDblClick:
-        grid_.Raise(&GridListener::DblClick);
+        grid_->Raise(&GridListener::DblClick);
         return false;
     default: {
         if (resizingCol_ >= 0) {
@@ -352,7 +401,7 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
             return true;
         }
         static_cast<QWidget*>(viewport)->setCursor(resizeEdge(viewport, pos) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
-        grid_.Raise(&GridListener::MouseMove, buttonsOf(e->buttons()), shift, at.x(), at.y());
+        grid_->Raise(&GridListener::MouseMove, buttonsOf(e->buttons()), shift, at.x(), at.y());
         return false;
     }
     }
@@ -361,21 +410,21 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
 bool GridView::dropEvent(QObject* viewport, QEvent* event)
 {
     auto* e = static_cast<QDropEvent*>(event);
-    if (!e->mimeData()->hasFormat(dragFormat) || grid_.Options().OLEDropMode != 1) {
+    if (!e->mimeData()->hasFormat(dragFormat) || grid_->Options().OLEDropMode != 1) {
         e->ignore();
         return true;
     }
     const QPoint pos = e->position().toPoint();
     const QPoint cell = cellAt(static_cast<QWidget*>(viewport)->mapTo(this, pos));
-    grid_.SetMouseCell(cell.y(), cell.x());
+    grid_->SetMouseCell(cell.y(), cell.x());
     const QPointF at = twipsOf(viewport, pos);
     const int button = buttonsOf(e->buttons()), shift = shiftOf(e->modifiers());
     int effect = effectOf(e->proposedAction());
     if (event->type() == QEvent::Drop)
-        grid_.Raise(&GridListener::OLEDragDrop, effect, button, shift, at.x(), at.y());
+        grid_->Raise(&GridListener::OLEDragDrop, effect, button, shift, at.x(), at.y());
     else
-        grid_.Raise(&GridListener::OLEDragOver, effect, button, shift, at.x(), at.y(),
-                    event->type() == QEvent::DragEnter ? 0 : 2);
+        grid_->Raise(&GridListener::OLEDragOver, effect, button, shift, at.x(), at.y(),
+                    event->type() == QEvent::DragEnter ? dragEnter : dragOver);
     if (effect == 0) {
         e->ignore();
     } else {
@@ -385,16 +434,111 @@ bool GridView::dropEvent(QObject* viewport, QEvent* event)
     return true;
 }
 
+bool GridView::keyEvent(QKeyEvent* event)
+{
+    if (grid_->IsEditing() || grid_->Rows() <= grid_->FixedRows() || grid_->Cols() <= grid_->FixedCols())
+        return false;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shift)) {
+        openMenuOfCurrentCell();
+        return true;
+    }
+    std::vector<int> rows, cols;
+    for (int r = grid_->FixedRows(); r < grid_->Rows(); ++r)
+        if (!body_->isRowHidden(r))
+            rows.push_back(r);
+    for (int c = grid_->FixedCols(); c < grid_->Cols(); ++c)
+        if (!body_->isColumnHidden(c) && body_->columnWidth(c) > 0)
+            cols.push_back(c);
+    if (rows.empty() || cols.empty())
+        return false;
+    // The place of the current cell among the shown ones; none yet starts before the first.
+    const auto placeOf = [](const std::vector<int>& shown, int at) {
+        return int(std::lower_bound(shown.begin(), shown.end(), at) - shown.begin());
+    };
+    const int rowPlace = grid_->Row() < grid_->FixedRows() ? -1 : placeOf(rows, grid_->Row());
+    const int colPlace = std::min(placeOf(cols, std::max(grid_->Col(), grid_->FixedCols())), int(cols.size()) - 1);
+    const int page = std::max(1, body_->viewport()->height() / std::max(1, body_->verticalHeader()->defaultSectionSize()) - 1);
+    const bool byCell = grid_->Options().SelectionMode == 0;
+    int row = rowPlace, col = colPlace;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = rowPlace - 1;
+        break;
+    case Qt::Key_Down:
+        row = rowPlace + 1;
+        break;
+    case Qt::Key_PageUp:
+        row = rowPlace - page;
+        break;
+    case Qt::Key_PageDown:
+        row = rowPlace + page;
+        break;
+    case Qt::Key_Home:
+        row = 0;
+        break;
+    case Qt::Key_End:
+        row = int(rows.size()) - 1;
+        break;
+    case Qt::Key_Left:
+        if (!byCell)
+            return false;
+        col = colPlace - 1;
+        break;
+    case Qt::Key_Right:
+        if (!byCell)
+            return false;
+        col = colPlace + 1;
+        break;
+    default:
+        return false;
+    }
+    row = std::clamp(row, 0, int(rows.size()) - 1);
+    col = std::clamp(col, 0, int(cols.size()) - 1);
+    moveCurrentCell(rows[size_t(row)], cols[size_t(col)]);
+    return true;
+}
+
+void GridView::moveCurrentCell(int row, int col)
+{
+    // As a press selects: the list box's mark moves to the row, and the cell becomes the current one.
+    if (grid_->Options().SelectionMode == 3) {
+        grid_->SetIsSelected(-1, false);
+        grid_->SetIsSelected(row, true);
+    }
+    grid_->Select(row, col);
+    const QModelIndex index = model_->index(row, col);
+    const bool wholeRows = body_->selectionBehavior() == QAbstractItemView::SelectRows;
+    body_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | (wholeRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
+    body_->scrollTo(index);
+}
+
+void GridView::openMenuOfCurrentCell()
+{
+    const int row = grid_->Row(), col = grid_->Col();
+    if (row < grid_->FixedRows() || row >= grid_->Rows() || col < 0 || col >= grid_->Cols())
+        return;
+    const QRect cell = body_->visualRect(model_->index(row, col));
+    const QPointF at = twipsOf(body_->viewport(), cell.center());
+    grid_->SetMouseCell(row, col);
+    const KeyboardMenuScope anchor(body_->viewport()->mapToGlobal(cell.bottomLeft()));
+    grid_->Raise(&GridListener::MouseDown, 2, 0, at.x(), at.y());
+    grid_->Raise(&GridListener::MouseUp, 2, 0, at.x(), at.y());
+}
+
 void GridView::startDrag()
 {
     int effects = 3;
-    grid_.Raise(&GridListener::OLEStartDrag, effects);
+    grid_->Raise(&GridListener::OLEStartDrag, effects);
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
     data->setData(dragFormat, {});
     drag->setMimeData(data);
     int effect = effectOf(drag->exec(effects ? actionsOf(effects) : Qt::IgnoreAction));
-    grid_.Raise(&GridListener::OLECompleteDrag, effect);
+    // The drag's own event loop may have closed the window that owns the grid.
+    if (grid_)
+        grid_->Raise(&GridListener::OLECompleteDrag, effect);
 }
 
 }  // namespace grid

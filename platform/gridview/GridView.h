@@ -3,8 +3,10 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QTableView;
 
 namespace grid {
@@ -15,17 +17,26 @@ class GridQtModel;
 
 // The on-screen grid: a table of the model's cells whose fixed rows and columns stay in place as
 // frozen cells over the scrolling body. It shows merges as spans and passes the user's mouse,
-// resizing, sorting, check-box, drag and drop actions to the grid model as its events.
+// resizing, sorting, check-box, drag and drop actions to the grid model as its events. From the
+// keyboard the arrow, page, Home and End keys move the current cell over the shown rows (and,
+// where cells are selected one by one, columns), and the Menu key or Shift+F10 is a right click on
+// the current cell. The view may outlive its grid (a window's presenter goes before its child
+// widgets): it then shows nothing and passes nothing on.
 class GridView : public QWidget {
     Q_OBJECT
 public:
     explicit GridView(GridModel& grid, QWidget* parent = nullptr);
     ~GridView() override;
 
-    GridModel& grid() { return grid_; }
+    // Only while the grid lives.
+    GridModel& grid() { return *grid_; }
+    bool hasGrid() const { return grid_ != nullptr; }
     QTableView* body() const { return body_; }
     // The cell shown at a point of this widget; (-1, -1) outside the cells.
     QPoint cellAt(const QPoint& pos) const;
+    // While a key opens a cell's menu: the place on the screen under the cell, where a menu shows
+    // instead of at the pointer.
+    static std::optional<QPoint> KeyboardMenuAnchor();
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -39,12 +50,16 @@ private:
     void viewScrolled();
     void openEditor(int row, int col);
     void startDrag();
+    void gridDestroyed();
     QPointF twipsOf(QObject* viewport, const QPoint& pos) const;
     bool mouseEvent(QObject* viewport, QEvent* event);
     bool dropEvent(QObject* viewport, QEvent* event);
+    bool keyEvent(QKeyEvent* event);
+    void moveCurrentCell(int row, int col);
+    void openMenuOfCurrentCell();
     int resizeEdge(QObject* viewport, const QPoint& pos) const;
 
-    GridModel& grid_;
+    GridModel* grid_;
     GridQtModel* model_;
     std::vector<GridDelegate*> delegates_;  // one per view: an editor belongs to its view
     QTableView* body_;

@@ -30,6 +30,9 @@ void Print(const ReportModel& report, QPrinter& printer)
     const int pageHeight = int(page.height() / fit);
     const int lineHeight = QFontMetrics(painter.font(), &printer).height() * 5 / 4;
     const int flags[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    // The space each side of a cell's text, as on screen: a right-aligned column next to a
+    // left-aligned one keeps its texts apart.
+    const int padding = int(6 * scale);
 
     const auto line = [&](int y, const std::function<QString(const ReportColumn&)>& text, bool bold) {
         QFont font = painter.font();
@@ -38,8 +41,8 @@ void Print(const ReportModel& report, QPrinter& printer)
         int x = 0;
         for (const ReportColumn* c : shown) {
             const int w = int(c->width * scale);
-            painter.drawText(QRect(x + 4, y, w - 8, lineHeight), flags[std::clamp(c->alignment, 0, 2)] | Qt::AlignVCenter,
-                             text(*c));
+            painter.drawText(QRect(x + padding, y, w - 2 * padding, lineHeight),
+                             flags[std::clamp(c->alignment, 0, 2)] | Qt::AlignVCenter, text(*c));
             x += w;
         }
     };
@@ -57,8 +60,8 @@ void Print(const ReportModel& report, QPrinter& printer)
             QFont font = painter.font();
             font.setBold(true);
             painter.setFont(font);
-            painter.drawText(QRect(4 + 16 * row.groupLevel, y, page.width(), lineHeight), Qt::AlignVCenter,
-                             row.groupCaption);
+            painter.drawText(QRect(padding + int(16 * scale) * row.groupLevel, y, page.width(), lineHeight),
+                             Qt::AlignVCenter, row.groupCaption);
         } else {
             line(y,
                  [&](const ReportColumn& c) {

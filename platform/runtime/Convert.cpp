@@ -155,14 +155,20 @@ Date CDate(const Variant& v)
 {
     if (v.isDate())
         return v.dateValue();
+    double serial = 0;
     if (v.isString()) {
         if (auto d = ParseDate(v.stringValue()))
             return *d;
-        if (auto n = ParseNumber(v.stringValue()))
-            return Date{*n};
-        Raise(errTypeMismatch);
+        const std::optional<double> n = ParseNumber(v.stringValue());
+        if (!n)
+            Raise(errTypeMismatch);
+        serial = *n;
+    } else {
+        serial = CDbl(v);
     }
-    return Date{CDbl(v)};
+    if (!InDateRange(serial))
+        Raise(errOverflow);
+    return Date{serial};
 }
 
 double Int(double x)

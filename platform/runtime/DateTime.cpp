@@ -1,5 +1,7 @@
 #include "platform/runtime/DateTime.h"
 
+#include "platform/runtime/Error.h"
+
 #include <QDate>
 #include <QTime>
 
@@ -12,6 +14,11 @@ namespace {
 
 constexpr qint64 julianDayOfSerialZero = 2415019;  // 30 Dec 1899
 constexpr int secondsPerDay = 86400;
+// The runtime's dates run from 1 Jan 100 to the last second of 31 Dec 9999.
+constexpr int firstYear = 100;
+constexpr int lastYear = 9999;
+constexpr double dayBeforeFirstSerial = -657435.0;
+constexpr double dayAfterLastSerial = 2958466.0;
 
 // A serial split as the runtime reads it: whole days toward zero, the time as the fraction's
 // absolute value (so -1.25 is 29 Dec 1899, 6:00), rounded to the second.
@@ -22,6 +29,8 @@ struct Parts {
 
 Parts split(Date d)
 {
+    if (!InDateRange(d.serial))
+        Raise(errOverflow);
     double whole = std::trunc(d.serial);
     qint64 seconds = std::llround(std::fabs(d.serial - whole) * secondsPerDay);
     if (seconds >= secondsPerDay) {
@@ -38,6 +47,8 @@ QDate dateOf(Date d)
 
 Date fromParts(const QDate& date, int secondsOfDay)
 {
+    if (!date.isValid() || date.year() < firstYear || date.year() > lastYear)
+        Raise(errOverflow);
     const double days = double(date.toJulianDay() - julianDayOfSerialZero);
     const double time = double(secondsOfDay) / secondsPerDay;
     return Date{days < 0 ? days - time : days + time};
@@ -122,6 +133,12 @@ int parseTime(Cursor& c, bool iso)
 
 }  // namespace
 
+bool InDateRange(double serial)
+{
+    // Written so that NaN is out of range too.
+    return serial > dayBeforeFirstSerial && serial < dayAfterLastSerial;
+}
+
 Date Now()
 {
     return FromQDateTime(QDateTime::currentDateTime());
@@ -136,15 +153,22 @@ Date DateSerial(int year, int month, int day)
 {
     if (year >= 0 && year < 100)
         year = fullYear(year, 2);
-    const int m0 = month - 1;
-    const int yearShift = m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
-    const QDate first(year + yearShift, m0 - yearShift * 12 + 1, 1);
-    return fromParts(first.addDays(day - 1), 0);
+    // Wide arithmetic: months and days carry into years from any int.
+    const qint64 m0 = qint64(month) - 1;
+    const qint64 yearShift = m0 >= 0 ? m0 / 12 : -((11 - m0) / 12);
+    const qint64 shiftedYear = qint64(year) + yearShift;
+    if (shiftedYear < -1000000 || shiftedYear > 1000000)
+        Raise(errOverflow);
+    const QDate first(int(shiftedYear), int(m0 - yearShift * 12 + 1), 1);
+    return fromParts(first.addDays(qint64(day) - 1), 0);
 }
 
 Date TimeSerial(int hour, int minute, int second)
 {
-    return Date{double(hour * 3600 + minute * 60 + second) / secondsPerDay};
+    const double serial = (double(hour) * 3600 + double(minute) * 60 + double(second)) / secondsPerDay;
+    if (!InDateRange(serial))
+        Raise(errOverflow);
+    return Date{serial};
 }
 
 int Year(Date d)
@@ -233,7 +257,7 @@ std::optional<Date> ParseDate(QStringView text)
         return fromParts(QDate::fromJulianDay(julianDayOfSerialZero), seconds);
     }
     const QDate date(year, month, day);
-    if (month < 1 || day < 1 || !date.isValid())
+    if (month < 1 || day < 1 || !date.isValid() || year < firstYear)
         return std::nullopt;
 
     int seconds = 0;

@@ -12,6 +12,10 @@ namespace rt {
 // Dates are serial numbers (Variant.h). Text is read and written in the en-US profile; the
 // database layer stores dates as ISO-8601 text.
 
+// True for the serials of 1 Jan 100 to 31 Dec 9999; every other serial, NaN too, raises Overflow
+// wherever a date is taken apart or formatted.
+bool InDateRange(double serial);
+
 Date Now();
 Date Today();
 Date DateSerial(int year, int month, int day);

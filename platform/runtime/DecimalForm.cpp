@@ -33,9 +33,10 @@ DecimalForm DecimalForm::of(double x)
 
 void DecimalForm::roundTo(int places, Halves halves)
 {
-    const int keep = exponent + places;  // digits that stay
-    if (keep >= count)
+    // Compared before adding, so that any number of places is safe.
+    if (places >= count - exponent)
         return;
+    const int keep = exponent + places;  // digits that stay
     if (keep < 0) {
         count = 0;
         return;

@@ -81,60 +81,68 @@ qsizetype indexOf(const QString& s, const QString& find, qsizetype from, Compare
     return s.indexOf(find, from);
 }
 
-// Like's matcher over code units; p is at a pattern element.
-bool likeFrom(QStringView s, QStringView p)
+// Whether the pattern element at p[at] (not "*") matches c; its length in code units goes to
+// length.
+bool elementMatches(QStringView p, qsizetype at, QChar c, qsizetype& length)
 {
-    while (!p.isEmpty()) {
-        const QChar pc = p[0];
-        if (pc == u'*') {
-            while (!p.isEmpty() && p[0] == u'*')
-                p = p.mid(1);
-            if (p.isEmpty())
-                return true;
-            for (qsizetype i = 0; i <= s.size(); ++i)
-                if (likeFrom(s.mid(i), p))
-                    return true;
-            return false;
-        }
-        if (s.isEmpty())
-            return false;
-        const QChar sc = s[0];
-        if (pc == u'?') {
-            p = p.mid(1);
-        } else if (pc == u'#') {
-            if (sc < u'0' || sc > u'9')
-                return false;
-            p = p.mid(1);
-        } else if (pc == u'[') {
-            const qsizetype close = p.indexOf(u']', 1);
-            if (close < 0)
+    const QChar pc = p[at];
+    length = 1;
+    if (pc == u'?')
+        return true;
+    if (pc == u'#')
+        return c >= u'0' && c <= u'9';
+    if (pc != u'[')
+        return c == pc;
+    const qsizetype close = p.indexOf(u']', at + 1);
+    if (close < 0)
+        Raise(errInvalidPattern);
+    length = close + 1 - at;
+    QStringView set = p.mid(at + 1, close - at - 1);
+    const bool negate = set.startsWith(u'!');
+    if (negate)
+        set = set.mid(1);
+    bool in = false;
+    for (qsizetype i = 0; i < set.size(); ++i) {
+        if (i + 2 < set.size() && set[i + 1] == u'-') {
+            if (set[i + 2] < set[i])
                 Raise(errInvalidPattern);
-            QStringView set = p.mid(1, close - 1);
-            const bool negate = set.startsWith(u'!');
-            if (negate)
-                set = set.mid(1);
-            bool in = false;
-            for (qsizetype i = 0; i < set.size(); ++i) {
-                if (i + 2 < set.size() && set[i + 1] == u'-') {
-                    if (set[i + 2] < set[i])
-                        Raise(errInvalidPattern);
-                    in = in || (sc >= set[i] && sc <= set[i + 2]);
-                    i += 2;
-                } else {
-                    in = in || sc == set[i];
-                }
-            }
-            if (in == negate)
-                return false;
-            p = p.mid(close + 1);
+            in = in || (c >= set[i] && c <= set[i + 2]);
+            i += 2;
         } else {
-            if (sc != pc)
-                return false;
-            p = p.mid(1);
+            in = in || c == set[i];
         }
-        s = s.mid(1);
     }
-    return s.isEmpty();
+    return in != negate;
+}
+
+// Like's matcher over code units. Every element but "*" takes one code unit, so on a mismatch
+// only the last "*" needs to take one more: time grows with the lengths' product, never
+// exponentially with the stars.
+bool likeMatch(QStringView s, QStringView p)
+{
+    qsizetype si = 0, pi = 0;
+    qsizetype afterStar = -1;  // the pattern position after the last "*" met
+    qsizetype starTook = 0;    // where the text stood when that "*" was met, plus what it took
+    while (si < s.size()) {
+        if (pi < p.size() && p[pi] == u'*') {
+            afterStar = ++pi;
+            starTook = si;
+            continue;
+        }
+        qsizetype length = 0;
+        if (pi < p.size() && elementMatches(p, pi, s[si], length)) {
+            pi += length;
+            ++si;
+            continue;
+        }
+        if (afterStar < 0)
+            return false;
+        pi = afterStar;
+        si = ++starTook;
+    }
+    while (pi < p.size() && p[pi] == u'*')
+        ++pi;
+    return pi == p.size();
 }
 
 }  // namespace
@@ -260,7 +268,7 @@ int StrComp(const QString& a, const QString& b, Compare compare)
 
 bool Like(const QString& s, const QString& pattern)
 {
-    return likeFrom(s, pattern);
+    return likeMatch(s, pattern);
 }
 
 QString Hex(int64_t value)

@@ -1,6 +1,5 @@
 #include "platform/xlsx/Workbook.h"
 
-#include "platform/xlsx/DocumentOpener.h"
 #include "platform/xlsx/HeapTrimScope.h"
 #include "platform/runtime/Error.h"
 
@@ -240,11 +239,12 @@ void Workbook::SaveAs(const QString& path) const
         refuse(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(lxw_strerror(result)), path));
 }
 
-QString Workbook::Show(bool& opened, const QString& fileName) const
+QString Workbook::SaveNew(const QString& folder, const QString& fileName) const
 {
-    const QString path = uniquePath(QDir::tempPath(), fileName.isEmpty() ? sheets_[size_t(active_)]->Name() : fileName);
+    if (!QDir().mkpath(folder))
+        refuse(QStringLiteral("The folder %1 could not be made").arg(folder));
+    const QString path = uniquePath(folder, fileName.isEmpty() ? sheets_[size_t(active_)]->Name() : fileName);
     SaveAs(path);
-    opened = Documents().OpenDocument(path);
     return path;
 }
 

@@ -32,10 +32,10 @@ public:
 
     // Writes the file; a file that cannot be written raises 1004 with the library's reason.
     void SaveAs(const QString& path) const;
-    // Saves a new file in the user's temporary folder, named after the active sheet unless a
-    // name is given (characters a file name cannot hold become "_", and a number keeps it new),
-    // and opens it with the desktop's program. The path; opened tells whether a program took it.
-    QString Show(bool& opened, const QString& fileName = {}) const;
+    // Saves a new file in the folder (made when missing), named after the active sheet unless a
+    // name is given (characters a file name cannot hold become "_", and a number keeps it new). The
+    // path; a file that cannot be written raises 1004.
+    QString SaveNew(const QString& folder, const QString& fileName = {}) const;
 
 private:
     int indexOf(const QString& name) const;

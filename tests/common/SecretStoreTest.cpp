@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class RecordingSecrets : public SecretStore {
@@ -57,6 +60,9 @@ TEST(SecretStoreTest, WithoutAKeyStoreAValueLastsForTheRunAndTheUserIsToldOnce)
     {
         KeychainSecretStore store([&] { ++told; });
         EXPECT_EQ(&SecretStorage(), &store);
+        // No password given yet (empty boxes): nothing to tell.
+        store.Write("Quorvantel/Settings/password", "");
+        EXPECT_EQ(told, 0);
         store.Write("Quorvantel/Settings/password", "pw");
         store.Write("Quorvantel/rtsports/password", "other");
         EXPECT_EQ(store.Read("Quorvantel/Settings/password"), "pw");
@@ -67,6 +73,48 @@ TEST(SecretStoreTest, WithoutAKeyStoreAValueLastsForTheRunAndTheUserIsToldOnce)
     EXPECT_EQ(dynamic_cast<KeychainSecretStore*>(&SecretStorage()), nullptr);
     if (!bus.isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+}
+
+TEST(SecretStoreTest, ARemovedSectionTakesItsPasswordsFromTheKeyStore)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const std::pair<const char*, const char*> secrets[] = {{"Settings", "password"},
+                                                           {"Settings", "proxyPassword"},
+                                                           {"rtsports", "password"},
+                                                           {"Quorvantel\\rtsports", "password"},
+                                                           {"Proxy", "proxyPassword"}};
+    const struct {
+        const char* section;  // removed; empty: the whole application
+        std::vector<const char*> gone;
+    } cases[] = {
+        {"Settings", {"Settings"}},
+        {"Quorvantel", {"Quorvantel\\rtsports"}},
+        {"rtsports", {"rtsports"}},
+        {"Proxy", {"Proxy"}},
+        {"", {"Settings", "rtsports", "Quorvantel\\rtsports", "Proxy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.section);
+        RecordingSecrets store;
+        UserSettingsStore settings;
+        settings.DeleteSetting("QuorvantelTest");
+        for (const auto& [section, key] : secrets)
+            settings.SaveSetting("QuorvantelTest", section, key, "pw");
+        // Beside the passwords, as the program keeps them.
+        settings.SaveSetting("QuorvantelTest", "Proxy", "proxyHost", "host");
+        settings.SaveSetting("QuorvantelTest", "Quorvantel\\rtsports", "userid", "fan");
+
+        settings.DeleteSetting("QuorvantelTest", c.section);
+
+        for (const auto& [section, key] : secrets) {
+            const bool gone = std::find_if(c.gone.begin(), c.gone.end(), [&](const char* s) {
+                                  return QLatin1String(s) == QLatin1String(section);
+                              }) != c.gone.end();
+            EXPECT_EQ(store.values.contains(Secrets::Name("QuorvantelTest", section, key)), !gone) << section << key;
+        }
+        settings.DeleteSetting("QuorvantelTest");
+    }
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 namespace {
 
 struct FormatCase {
@@ -31,7 +34,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, HistoryKeysTest,
                                            FormatCase{"FB", "Sack %", "0.00"}, FormatCase{"FB", "Rush", "0"},
                                            FormatCase{"FB", "AVG", "0"}, FormatCase{"BB", "AVG", "0.000"},
                                            FormatCase{"BB", "ERA", "0.00"}, FormatCase{"BB", "WHIP", "0.00"},
-                                           FormatCase{"BB", "Comp %", "0"}, FormatCase{"BB", "HR", "0"}));
+                                           FormatCase{"BB", "Comp %", "0"}, FormatCase{"BB", "HR", "0"}),
+                         [](const ::testing::TestParamInfo<FormatCase>& info) {
+                             // "FB_CompPct": the sport and the key's letters, "%" as "Pct", "/" as "Per".
+                             std::string name = std::string(info.param.sport) + '_';
+                             for (const char* c = info.param.key; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                                 else if (*c == '%')
+                                     name += "Pct";
+                                 else if (*c == '/')
+                                     name += "Per";
+                             return name;
+                         });
 
 TEST(HistoryKeys, BlankProjectionRows)
 {

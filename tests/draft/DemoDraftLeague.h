@@ -6,9 +6,13 @@
 #include "common/Edition.h"
 #include "common/ProgramGlobals.h"
 #include "draft/DraftModule.h"
+#include "draft/engine/DraftLookups.h"
+#include "draft/engine/DraftReset.h"
+#include "draft/engine/RosterBoardGrid.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
+#include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "players/AdvScoringWeights.h"
 #include "players/PlayerModule.h"
@@ -18,7 +22,9 @@
 #include "players/InSeasonModule.h"
 #include "support/ScriptedMessageService.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -55,8 +61,8 @@ public:
         present_ = copy(file) && copy(QStringLiteral("shareddb.mdb"));
         if (!present_)
             return;
-        gLeagueDb = db::Database::Open(dir_.filePath(file));
-        gSharedDb = db::Database::Open(dir_.filePath(QStringLiteral("shareddb.mdb")));
+        databasePath_ = dir_.filePath(file);
+        openDatabases();
         gRosterListCount = -1;
         League().reload();
         ScoringList().reload();
@@ -69,6 +75,61 @@ public:
         PlayerModule::CreatePlayerTypeMap();
         for (int16_t t = 0; t < gPlayerTypeCount; ++t)
             PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+    }
+
+    // New connections to the league's databases, as a new process opens them.
+    void openDatabases()
+    {
+        gLeagueDb = db::Database::Open(databasePath_);
+        gSharedDb = db::Database::Open(dir_.filePath(QStringLiteral("shareddb.mdb")));
+    }
+
+    // The league as the next start finds it on the disk: the databases opened again, the league,
+    // the Drafted cells from the rosters table, then the board (a league without its board file
+    // starts its draft afresh, as at start), loaded and brought in line with the rosters table.
+    void reopen()
+    {
+        RosterBoard::Unload();
+        gLeagueDb.reset();
+        gSharedDb.reset();
+        openDatabases();
+        gRosterListCount = -1;
+        League().reload();
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+        if (!QFile::exists(DraftModule::GetRosterFileName(AppDefaults().leagueName())))
+            DraftModule::ClearRosters();
+        RosterBoard::CreateHidden();
+    }
+
+    // The league's files (database, shared database, board file) kept aside, for restoreFiles.
+    void keepFiles()
+    {
+        QDir kept(dir_.filePath(QStringLiteral("kept")));
+        kept.removeRecursively();
+        QDir().mkpath(kept.path());
+        gLeagueDb->Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        gSharedDb->Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        for (const QString& path : keptPaths())
+            if (QFile::exists(path))
+                QFile::copy(path, kept.filePath(QFileInfo(path).fileName()));
+    }
+    // The files as keepFiles found them, and the league reopened on them.
+    void restoreFiles()
+    {
+        RosterBoard::Unload();
+        gLeagueDb.reset();
+        gSharedDb.reset();
+        const QDir kept(dir_.filePath(QStringLiteral("kept")));
+        for (const QString& path : keptPaths()) {
+            for (const char* sidecar : {"-wal", "-shm"})
+                QFile::remove(path + QLatin1String(sidecar));
+            QFile::remove(path);
+            const QString copy = kept.filePath(QFileInfo(path).fileName());
+            if (QFile::exists(copy))
+                QFile::copy(copy, path);
+        }
+        reopen();
     }
 
     ~DemoDraftLeague()
@@ -96,15 +157,43 @@ public:
         return rs.Eof() ? -1 : rt::CLng(rs[0]);
     }
 
+    // Every pick of the rosters table stands once on the board, in its team's block, and nothing
+    // else does.
+    void expectBoardFollowsRosters()
+    {
+        const grid::GridModel& board = RosterBoard::Window()->fg();
+        int32_t picks = 0;
+        db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select playerId, teamId from ") +
+                                                    Edition::SportCode() + QStringLiteral("Rosters"));
+        for (; !rs.Eof(); rs.MoveNext(), ++picks) {
+            QString slot;
+            EXPECT_EQ(DraftModule::FindPlayerOnRoster(rt::CStr(rs[0]), slot),
+                      League().TeamNumberFromTeamId(int16_t(rt::CInt(rs[1]))))
+                << "player " << rt::CStr(rs[0]).toStdString();
+        }
+        int32_t onBoard = 0;
+        const int32_t firstId = DraftModule::GetRosterCol(1, DraftModule::fieldId);
+        for (int row = DraftModule::kFirstSlotRow; row < board.Rows(); ++row)
+            for (int col = firstId; col < board.Cols(); col += DraftModule::kFieldsPerTeam)
+                onBoard += board.TextMatrix(row, col).isEmpty() ? 0 : 1;
+        EXPECT_EQ(onBoard, picks);
+    }
+
     ScriptedMessageService messages;
     RecordedAppEvents events;
 
 private:
+    QStringList keptPaths() const
+    {
+        return {databasePath_, dir_.filePath(QStringLiteral("shareddb.mdb")),
+                DraftModule::GetRosterFileName(AppDefaults().leagueName())};
+    }
     bool copy(const QString& file)
     {
         return QFile::copy(QStringLiteral(TOLVERN_BIN_DIR "/") + file, dir_.filePath(file));
     }
 
     QTemporaryDir dir_;
+    QString databasePath_;
     bool present_ = false;
 };

@@ -12,6 +12,10 @@
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
+#include "support/KillSweep.h"
+
+#include <algorithm>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +349,167 @@ TEST_F(DraftPicksTest, TheLastPickOfTheOrderMovesTheCurrentPickPastTheEnd)
     EXPECT_EQ(league.count("select draftOrder from FBRosters"), 192);
     EXPECT_EQ(draftPosition(), 193);
     EXPECT_EQ(GetCurrentPickNumber(), 193);
+}
+
+}  // namespace
+
+namespace {
+
+// The n-th player (from 0) of the position in his player table.
+int32_t nthPlayer(const QString& position, int n)
+{
+    const PlayerS& table = PlayerModule::PlayerTable(Converters::PlayerTypeFromPosition(position));
+    const int32_t posCol = table.ColIndex("POS");
+    for (int32_t record = 0; record < table.rows(); ++record)
+        if (table.TextMatrixRawRow(record, posCol) == position && n-- == 0)
+            return table.GetPlayerId(record);
+    return -1;
+}
+
+int32_t openRowOf(int team, const QString& label)
+{
+    const grid::GridModel& board = RosterBoard::Window()->fg();
+    for (int row = kFirstSlotRow; row < board.Rows(); ++row)
+        if (board.TextMatrix(row, 0) == label && board.TextMatrix(row, GetRosterCol(team, fieldPlayer)).isEmpty())
+            return row;
+    return -1;
+}
+
+struct StoredPick {
+    int32_t teamId = -1;
+    double cost = -1;
+    int32_t draftOrder = -1;
+    int32_t draftRound = -1;
+};
+
+StoredPick storedPick(int32_t playerId)
+{
+    StoredPick pick;
+    db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select teamId, cost, draftOrder, draftRound from ")
+                                                + Edition::SportCode() + QStringLiteral("Rosters where playerId=?"),
+                                                {playerId});
+    if (!rs.Eof())
+        pick = {rt::CLng(rs[0]), rt::CDbl(rs[1]), rt::CLng(rs[2]), rt::CLng(rs[3])};
+    return pick;
+}
+
+// A pick stopped at any moment, the board file's write included: once the pick is recorded the
+// next start shows it on the board, before that nothing of it is left.
+TEST(DraftMoveTest, APickStoppedAnywhereIsOnTheNextBoardOnceItIsRecorded)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    RosterBoard::CreateHidden().SaveTeams();
+    const int32_t id = nthPlayer(QStringLiteral("WR"), 0);
+    league.keepFiles();
+
+    KillSweep sweep;
+    sweep.prepare = [&] { league.restoreFiles(); };
+    sweep.step = [&] {
+        league.openDatabases();
+        QString slot = QStringLiteral("WR");
+        if (!DraftPlayer(nullptr, openRowOf(4, slot), 4, slot, id, -1, 17, false, QString()))
+            throw std::runtime_error("no pick");
+    };
+    sweep.check = [&](const QString& killedAt) {
+        league.reopen();
+        const StoredPick pick = storedPick(id);
+        QString slot;
+        if (pick.teamId < 0) {
+            EXPECT_FALSE(killedAt.isEmpty());
+            EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), -1);
+            EXPECT_EQ(rt::CLng(League().val("draftPosition")), 1);
+        } else {
+            EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), 4);
+            EXPECT_EQ(pick.cost, 17);
+            EXPECT_EQ(rt::CLng(League().val("draftPosition")), 2);
+        }
+        EXPECT_EQ(league.count("select sum(draftedCount) from FBPositionParameters"), GetRosterCount());
+        league.expectBoardFollowsRosters();
+    };
+    EXPECT_GE(sweep.Run(), 2);
+}
+
+TEST(DraftMoveTest, AMoveKeepsItsPickWholeAndAStopAnywhereLeavesTheBoardOnTheRecord)
+{
+    const struct {
+        const char* sport;
+        const char* draftType;
+        const char* positions[3];
+    } cases[] = {
+        {"FB", "Auction", {"QB", "WR", "RB"}},
+        {"FB", "Serpentine", {"QB", "WR", "RB"}},
+        {"BB", "Auction", {"1B", "OF", "SS"}},
+        {"BB", "Serpentine", {"1B", "OF", "SS"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.sport) + " " + c.draftType);
+        DemoDraftLeague league(c.sport);
+        ASSERT_TRUE(league.present());
+        league.db().Execute(QStringLiteral("update %1LeagueParameters set draftType=?, draftPosition=1")
+                                .arg(Edition::SportCode()),
+                            {QString::fromLatin1(c.draftType)});
+        League().reload();
+        RosterBoard::CreateHidden().SaveTeams();
+        // Three picks in the order of the draft, the second one bought for 23.
+        const std::vector<DraftPickRef> order = League().GetDraftOrder();
+        std::vector<int32_t> ids, teams;
+        for (int i = 0; i < 3; ++i) {
+            const int team = League().TeamNumberFromTeamId(int16_t(order[size_t(i)]->teamId));
+            const QString label = QString::fromLatin1(c.positions[i]);
+            QString slot = label;
+            ids.push_back(nthPlayer(label, 0));
+            teams.push_back(team);
+            ASSERT_TRUE(DraftPlayer(nullptr, openRowOf(team, label), team, slot, ids.back(), -1, 20 + i, false, QString()));
+        }
+        const int32_t moved = ids[1];
+        const StoredPick bought = storedPick(moved);
+        ASSERT_EQ(bought.cost, 21);
+        const int32_t current = rt::CLng(League().val("draftPosition"));
+        ASSERT_EQ(current, 4);
+        int target = 1;
+        while (std::find(teams.begin(), teams.end(), target) != teams.end())
+            ++target;
+        const QString choice =
+            QStringLiteral("%1|%2|%3|%4").arg(moved).arg(teams[1]).arg(QLatin1String(c.positions[1])).arg(target);
+        league.keepFiles();
+
+        KillSweep sweep;
+        sweep.prepare = [&] { league.restoreFiles(); };
+        sweep.step = [&] {
+            league.openDatabases();
+            if (!MovePlayerToTeam(nullptr, choice))
+                throw std::runtime_error("no move");
+        };
+        sweep.check = [&](const QString& killedAt) {
+            league.reopen();
+            const StoredPick now = storedPick(moved);
+            const int16_t fromId = League().TeamIdFromTeamNumber(int16_t(teams[1]));
+            const int16_t toId = League().TeamIdFromTeamNumber(int16_t(target));
+            EXPECT_TRUE(now.teamId == fromId || now.teamId == toId) << now.teamId;
+            if (killedAt.isEmpty()) {
+                EXPECT_EQ(now.teamId, toId);
+            }
+            EXPECT_EQ(now.cost, bought.cost);
+            EXPECT_EQ(now.draftOrder, bought.draftOrder);
+            EXPECT_EQ(now.draftRound, bought.draftRound);
+            EXPECT_EQ(rt::CLng(League().val("draftPosition")), current);
+            EXPECT_EQ(GetRosterCount(), 3);
+            league.expectBoardFollowsRosters();
+            QString slot;
+            const int team = FindPlayerOnRoster(QString::number(moved), slot);
+            ASSERT_GT(team, 0);
+            const int row = [&] {
+                const grid::GridModel& board = RosterBoard::Window()->fg();
+                for (int r = kFirstSlotRow; r < board.Rows(); ++r)
+                    if (board.TextMatrix(r, GetRosterCol(team, fieldId)) == QString::number(moved))
+                        return r;
+                return -1;
+            }();
+            EXPECT_EQ(rt::ParseNumber(RosterBoard::Window()->fg().TextMatrix(row, GetRosterCol(team, fieldCost))), 21.0);
+        };
+        EXPECT_GE(sweep.Run(), 2);
+    }
 }
 
 }  // namespace

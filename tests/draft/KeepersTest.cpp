@@ -6,6 +6,7 @@
 #include "draft/engine/DraftPicks.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardGrid.h"
+#include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
 #include "online/link/Comm.h"
 #include "players/PlayerRosters.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -235,6 +237,64 @@ TEST(KeepersTest, RebuildAndKeepersOnACompleteBoardChangeNothing)
     EXPECT_EQ(after, before);
     EXPECT_EQ(GetRosterCount(), 2);
     EXPECT_EQ(league.events.names, QStringList{"RosterChange"}) << "the rebuild saves the board again";
+}
+
+}  // namespace
+
+namespace {
+
+// A board file that tells another story than the rosters table (a crash between a record and
+// its board file, or a damaged file): the next start shows what the table holds.
+TEST(KeepersTest, TheReopenedBoardFollowsTheRostersTableWhereTheFileDiffers)
+{
+    const struct {
+        const char* what;
+        std::function<void(grid::GridModel& board, int row)> damage;
+    } cases[] = {
+        {"on another team",
+         [](grid::GridModel& board, int row) {
+             SwapRosterSlots(board, row, GetRosterCol(2, fieldId), row, GetRosterCol(5, fieldId));
+         }},
+        {"in two slots",
+         [](grid::GridModel& board, int row) {
+             for (int field = 0; field < kFieldsPerTeam; ++field)
+                 board.SetTextMatrix(board.Rows() - 1, GetRosterCol(2, field), board.TextMatrix(row, GetRosterCol(2, field)));
+         }},
+        {"at another price",
+         [](grid::GridModel& board, int row) { board.SetTextMatrix(row, GetRosterCol(2, fieldCost), QStringLiteral("40")); }},
+        {"with a player the table does not hold",
+         [](grid::GridModel& board, int row) {
+             for (int field = 0; field < kFieldsPerTeam; ++field)
+                 board.SetTextMatrix(row, GetRosterCol(7, field), board.TextMatrix(row, GetRosterCol(2, field)));
+             board.SetTextMatrix(row, GetRosterCol(7, fieldId), QString::number(playerAt(3, 0)));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoDraftLeague league;
+        ASSERT_TRUE(league.present());
+        RosterBoard::CreateHidden().SaveTeams();
+        const int32_t id = playerAt(0, 0);
+        QString slot = QStringLiteral("QB");
+        ASSERT_TRUE(DraftPlayer(nullptr, 3, 2, slot, id, -1, 12, false, QString()));
+        grid::GridModel& board = RosterBoard::Window()->fg();
+        c.damage(board, 3);
+        SaveRosterFile(board);
+
+        league.reopen();
+        league.expectBoardFollowsRosters();
+        EXPECT_EQ(teamOf(QString::number(id)), 2);
+        int row = -1;
+        for (int r = kFirstSlotRow; r < RosterBoard::Window()->fg().Rows(); ++r)
+            if (RosterBoard::Window()->fg().TextMatrix(r, GetRosterCol(2, fieldId)) == QString::number(id))
+                row = r;
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(RosterBoard::Window()->fg().TextMatrix(row, GetRosterCol(2, fieldCost)), "12");
+        // The board file follows too.
+        grid::GridModel saved;
+        grid::GridFile::Load(saved, CurrentRosterFileName());
+        EXPECT_EQ(saved.TextMatrix(row, GetRosterCol(2, fieldCost)), "12");
+    }
 }
 
 }  // namespace

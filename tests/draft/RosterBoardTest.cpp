@@ -2,6 +2,7 @@
 
 #include "common/FileSystemWrapper.h"
 #include "draft/DemoDraftLeague.h"
+#include "draft/engine/DraftLookups.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "draft/engine/RosterBoardWindow.h"
 #include "platform/grid/GridFile.h"
@@ -95,6 +96,31 @@ TEST(RosterBoardTest, SavedBoardComesBackAndAMisfitFileIsRebuiltWithOneMessage)
     EXPECT_EQ(rebuilt.Cols(), 1 + 14 * 12);
     EXPECT_EQ(rebuilt.TextMatrix(4, GetRosterCol(2, fieldPlayer)), "");
     EXPECT_EQ(league.messages.shown.size(), 1u);
+}
+
+TEST(RosterBoardTest, ABoardFileOfAShapeBeyondItsSizeIsRefusedWithTheMessageAndRebuiltFromThePicks)
+{
+    const QByteArray files[] = {
+        "QuorvantelGrid\t1\ngrid\trows=40000000\tcols=169\nend\n",
+        "QuorvantelGrid\t1\ngrid\trows=2000000000\tcols=2000000000\nend\n",
+        "QuorvantelGrid\t1\ngrid\trows=4294967296\tcols=169\nend\n",
+    };
+    for (const QByteArray& bytes : files) {
+        SCOPED_TRACE(bytes.toStdString());
+        DemoDraftLeague league;
+        ASSERT_TRUE(league.present());
+        const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(0);
+        league.db().Execute(QStringLiteral("insert into FBRosters values (?, 2, 1, 4, 'QB', 1)"), {id});
+        QFile file(CurrentRosterFileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        RosterBoard::CreateHidden();
+        ASSERT_EQ(league.messages.shown.size(), 1u);
+        EXPECT_TRUE(league.messages.shown[0].prompt.contains("could not be read"));
+        QString slot;
+        EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), 2);
+    }
 }
 
 TEST(RosterBoardTest, BoardFileOfALeagueNameLeavingTheFolderIsRefused)

@@ -86,4 +86,26 @@ TEST(DraftSelectorPaneTest, ColumnsFollowTheBoardAndScrollingIsShared)
     EXPECT_EQ(pane.fg().LeftCol(), 43);
 }
 
+TEST(DraftSelectorPaneTest, ARenamedTeamKeepsItsMoneyInTheSummary)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    room.draft(0, 2, room.row("QB"), 30);
+    Pane& pane = room.board().SummaryPane();
+    pane.Update();
+    auto cell = [&](int row) { return pane.fg().TextMatrix(row, Pane::ValueColumn(2)); };
+    const QString spent = cell(Pane::rowSpent), maxBid = cell(Pane::rowMaxBid);
+    ASSERT_EQ(spent, "$30");
+
+    const int col = DraftRoomFixture::col(2, fieldPlayer);
+    room.fg().SetMouseCell(0, col);
+    ASSERT_TRUE(room.fg().EditCell(0, col));
+    room.fg().SetEditText("Sharks");
+    room.fg().CommitEdit();
+
+    EXPECT_EQ(cell(Pane::rowSpent), spent);
+    EXPECT_EQ(cell(Pane::rowMaxBid), maxBid);
+    EXPECT_DOUBLE_EQ(League().TeamFromTeamNumber(2)->SpentTotal(), 30);
+}
+
 }  // namespace

@@ -3,10 +3,16 @@
 #include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "draftroom/DraftRoomHost.h"
+#include "league/LeagueInfo.h"
 #include "platform/grid/GridListener.h"
 #include "platform/runtime/Convert.h"
+#include "players/PlayerS.h"
+#include "valuation/engine/FullRecalculation.h"
+#include "valuation/engine/InflationModule.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -41,6 +47,22 @@ protected:
     {
         room.fg().SetMouseCell(row, col);
         room.fg().Raise(&grid::GridListener::Click);
+    }
+    // A press on the slot that travelled past the drag distance: the board's own drag starts.
+    void startDragAt(int row, int col)
+    {
+        room.fg().SetMouseCell(row, col);
+        int effects = 3;
+        room.fg().Raise(&grid::GridListener::OLEStartDrag, effects);
+    }
+    void endDrag()
+    {
+        int effect = 0;
+        room.fg().Raise(&grid::GridListener::OLECompleteDrag, effect);
+    }
+    QString rosteredCost(int32_t id)
+    {
+        return rt::CStr(GenericDb::QueryValue(gLeagueDb, "select cost from FBRosters where playerId = ?", {id}));
     }
 
     DraftRoomFixture room;
@@ -80,9 +102,10 @@ TEST_F(DropPlayerTest, MoveWithinTheBoardWithThePopupOn)
     const int flex = room.row("Flex 1");
     const int32_t id = room.draft(0, 1, qb, 12);
     gPopupCost = true;
-    clickAt(qb, DraftRoomFixture::col(1, fieldPlayer));
+    startDragAt(qb, DraftRoomFixture::col(1, fieldPlayer));
     room.events.names.clear();
     dropAt(flex, DraftRoomFixture::col(3, fieldRK));
+    endDrag();
     grid::GridModel& fg = room.fg();
     EXPECT_TRUE(fg.TextMatrix(qb, DraftRoomFixture::col(1, fieldPlayer)).isEmpty());
     EXPECT_EQ(fg.TextMatrix(flex, DraftRoomFixture::col(3, fieldId)), QString::number(id));
@@ -97,8 +120,8 @@ TEST_F(DropPlayerTest, StaleSourceOrEmptyDragChangesNothing)
     ASSERT_TRUE(room.league.present());
     const int rb = room.row("RB");
     const int32_t first = room.draft(1, 1, rb, 10, 0);
-    clickAt(rb, DraftRoomFixture::col(1, fieldPlayer));
-    // The slot changes hands after the click: the remembered source no longer holds him.
+    startDragAt(rb, DraftRoomFixture::col(1, fieldPlayer));
+    // The slot changes hands while he is dragged: the remembered source no longer holds him.
     DraftModule::UndraftPlayer(nullptr, first);
     const int32_t second = room.draft(1, 1, rb, 10, 1);
     room.events.names.clear();
@@ -109,10 +132,12 @@ TEST_F(DropPlayerTest, StaleSourceOrEmptyDragChangesNothing)
     EXPECT_EQ(rosteredTeam(second), League().TeamIdFromTeamNumber(1));
     EXPECT_TRUE(room.events.names.isEmpty());
 
-    // A click on an empty slot leaves the drag grid empty: nothing to drop.
-    room.board().ResetDragState();
-    clickAt(rb + 1, DraftRoomFixture::col(4, fieldPlayer));
+    endDrag();
+
+    // A drag from an empty slot leaves the drag grid empty: nothing to drop.
+    startDragAt(rb + 1, DraftRoomFixture::col(4, fieldPlayer));
     dropAt(rb, DraftRoomFixture::col(5, fieldPlayer));
+    endDrag();
     EXPECT_TRUE(fg.TextMatrix(rb, DraftRoomFixture::col(5, fieldPlayer)).isEmpty());
     EXPECT_TRUE(room.events.names.isEmpty());
 }
@@ -122,7 +147,7 @@ TEST_F(DropPlayerTest, FailedRecordingRestoresBothSlotsWithOneMessage)
     ASSERT_TRUE(room.league.present());
     const int qb = room.row("QB");
     const int32_t id = room.draft(0, 2, qb, 10);
-    clickAt(qb, DraftRoomFixture::col(2, fieldPlayer));
+    startDragAt(qb, DraftRoomFixture::col(2, fieldPlayer));
     GenericDb::ExecuteSql(gLeagueDb, "alter table FBRosters rename to FBRostersAway");
     room.league.messages.shown.clear();
     room.events.names.clear();
@@ -134,6 +159,79 @@ TEST_F(DropPlayerTest, FailedRecordingRestoresBothSlotsWithOneMessage)
     EXPECT_EQ(room.league.messages.shown.size(), 1u);
     EXPECT_TRUE(room.events.names.isEmpty());
     EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(2));
+}
+
+TEST_F(DropPlayerTest, AListsDropDraftsItsPlayerWhateverTheBoardLastDid)
+{
+    ASSERT_TRUE(room.league.present());
+    const int rb = room.row("RB");
+    const int32_t onBoard = room.draft(1, 1, rb, 10, 0);
+    const struct {
+        const char* before;
+        std::function<void()> act;
+    } cases[] = {
+        {"click on a drafted slot", [&] { clickAt(rb, DraftRoomFixture::col(1, fieldPlayer)); }},
+        {"click on an empty slot", [&] { clickAt(rb, DraftRoomFixture::col(7, fieldPlayer)); }},
+        {"board drag cancelled", [&] {
+             startDragAt(rb, DraftRoomFixture::col(1, fieldPlayer));
+             endDrag();
+         }},
+    };
+    int32_t record = 3;
+    int team = 2;
+    for (const auto& c : cases) {
+        c.act();
+        dragFromList(1, record);
+        const int32_t dragged = PlayerModule::PlayerTable(1).GetPlayerId(record);
+        room.events.names.clear();
+        dropAt(rb, DraftRoomFixture::col(team, fieldPlayer));
+        EXPECT_EQ(room.fg().TextMatrix(rb, DraftRoomFixture::col(team, fieldId)), QString::number(dragged)) << c.before;
+        EXPECT_EQ(rosteredTeam(dragged), League().TeamIdFromTeamNumber(int16_t(team))) << c.before;
+        EXPECT_EQ(room.fg().TextMatrix(rb, DraftRoomFixture::col(1, fieldId)), QString::number(onBoard)) << c.before;
+        EXPECT_EQ(rosteredTeam(onBoard), League().TeamIdFromTeamNumber(1)) << c.before;
+        EXPECT_EQ(room.events.names, (QStringList{"RosterChange", "PlayerDrafted"})) << c.before;
+        ++record;
+        ++team;
+    }
+}
+
+TEST_F(DropPlayerTest, AListsDropFillsTheRowAndPriceAsThePlayerMenuDoes)
+{
+    ASSERT_TRUE(room.league.present());
+    // Valued players: ranks and EAV$ to carry. The recalculation's lists live as long as the test.
+    FullRecalculation recalculation(room.league.events, QStringLiteral(TOLVERN_BIN_DIR));
+    recalculation.Recalc({});
+    const int qb = room.row("QB");
+    // The popup is left with Escape: the price the drop proposed stays.
+    PlayerPopupPresenter::SetViewFactory([](PlayerPopupPresenter& popup) {
+        return std::make_unique<ScriptedPopupView>([&popup] { popup.KeyPress(27); });
+    });
+    gPopupCost = true;
+    const int32_t menuPick = room.draft(0, 1, qb, -1, 4);
+    dragFromList(0, 5);
+    // A list carries no price.
+    RoomHost().DragGrid().SetTextMatrix(0, fieldCost, QString());
+    RoomHost().DragGrid().SetTextMatrix(0, fieldRK, QString());
+    const int32_t dropped = PlayerModule::PlayerTable(0).GetPlayerId(5);
+    dropAt(qb, DraftRoomFixture::col(2, fieldPlayer));
+    grid::GridModel& fg = room.fg();
+    const PlayerS& qbs = PlayerModule::PlayerTable(0);
+    ASSERT_EQ(fg.TextMatrix(qb, DraftRoomFixture::col(2, fieldId)), QString::number(dropped));
+    EXPECT_EQ(fg.TextMatrix(qb, DraftRoomFixture::col(2, fieldRK)), qbs.TextMatrixRawRow(5, qbs.ColIndex("RK")));
+    EXPECT_FALSE(fg.TextMatrix(qb, DraftRoomFixture::col(2, fieldRK)).isEmpty());
+    for (int field : {fieldElig, fieldPos, fieldEAV, fieldBye})
+        EXPECT_EQ(fg.TextMatrix(qb, DraftRoomFixture::col(2, field)).isEmpty(),
+                  fg.TextMatrix(qb, DraftRoomFixture::col(1, field)).isEmpty())
+            << field;
+    EXPECT_FALSE(fg.TextMatrix(qb, DraftRoomFixture::col(2, fieldElig)).isEmpty());
+    const auto priceOf = [&](int32_t record) {
+        return DraftModule::PriceOfPick(-1, rt::CDbl(rt::Variant(qbs.TextMatrixRawRow(record, qbs.ColIndex("EAV$"))))).cost;
+    };
+    const double expected = priceOf(5);
+    EXPECT_GE(expected, rt::CDbl(League().val("minBidValue")));
+    EXPECT_DOUBLE_EQ(rt::CDbl(rt::Variant(fg.TextMatrix(qb, DraftRoomFixture::col(2, fieldCost)))), expected);
+    EXPECT_DOUBLE_EQ(rt::CDbl(rt::Variant(rosteredCost(dropped))), expected);
+    EXPECT_DOUBLE_EQ(rt::CDbl(rt::Variant(rosteredCost(menuPick))), priceOf(4));
 }
 
 TEST_F(DropPlayerTest, HeaderRowsLabelColumnAndOccupiedSlotsRefuseTheDrag)

@@ -3,6 +3,7 @@
 #include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "common/SettingsStore.h"
+#include "draft/engine/TeamBudgets.h"
 #include "platform/runtime/Convert.h"
 
 #include <gtest/gtest.h>
@@ -75,14 +76,30 @@ TEST_F(PlayerPopupTest, ACostThatIsNoNumberOrNegativeIsRefused)
     }
 }
 
-TEST_F(PlayerPopupTest, TeamNameOfThePopupRenamesTheHeaderOnlyAndEscWritesNothing)
+TEST_F(PlayerPopupTest, TeamNameOfThePopupIsStoredForTheLeagueAndEscWritesNothing)
 {
     PlayerPopupPresenter& popup = open();
     popup.txtTeam = "Sharks";
     popup.txtCost = "15";
+    room.events.names.clear();
     popup.okCmd_Click();
     EXPECT_EQ(room.fg().TextMatrix(0, DraftRoomFixture::col(2, 0)), "Sharks");
-    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Team 2");
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Sharks");
+    EXPECT_TRUE(room.events.names.contains("TeamRenamed"));
+    EXPECT_EQ(storedCost(), 15);
+    // The next start reads it from the league.
+    League().ReloadFantasyTeams();
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Sharks");
+
+    // Another team's name is refused, and nothing is written.
+    PlayerPopupPresenter& taken = open();
+    taken.txtTeam = "Team 3";
+    taken.txtCost = "16";
+    room.league.messages.shown.clear();
+    taken.okCmd_Click();
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_EQ(room.league.messages.shown[0].prompt, "There is already a team named 'Team 3'");
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Sharks");
     EXPECT_EQ(storedCost(), 15);
 
     PlayerPopupPresenter& again = open();
@@ -90,6 +107,42 @@ TEST_F(PlayerPopupTest, TeamNameOfThePopupRenamesTheHeaderOnlyAndEscWritesNothin
     again.KeyPress(27);
     EXPECT_EQ(storedCost(), 15);
     EXPECT_EQ(boardCost(), "15");
+}
+
+TEST_F(PlayerPopupTest, InAnAuctionAPriceAboveWhatTheTeamCanPayIsRefused)
+{
+    // Team 2 holds him at 12: its budget less the minimum bid for each other open slot.
+    const double most = MostTeamCanPay(2, 12);
+    ASSERT_GT(most, 12);
+    const struct {
+        double cost;
+        bool taken;
+    } cases[] = {{most + 0.01, false}, {250, false}, {most, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cost);
+        PlayerPopupPresenter& popup = open();
+        popup.txtCost = QString::number(c.cost, 'f', 2);
+        room.events.names.clear();
+        room.league.messages.shown.clear();
+        popup.okCmd_Click();
+        if (c.taken) {
+            EXPECT_TRUE(room.league.messages.shown.empty());
+            EXPECT_EQ(storedCost(), c.cost);
+            continue;
+        }
+        ASSERT_EQ(room.league.messages.shown.size(), 1u);
+        EXPECT_TRUE(room.league.messages.shown[0].prompt.startsWith("The cost is more than Team 2 can pay: at most $"))
+            << room.league.messages.shown[0].prompt.toStdString();
+        EXPECT_EQ(storedCost(), 12);
+        EXPECT_EQ(boardCost(), "12");
+        EXPECT_TRUE(room.events.names.isEmpty());
+    }
+    // Without an auction a cost is no bid.
+    League().SetValue("draftType", QStringLiteral("Serpentine"));
+    PlayerPopupPresenter& popup = open();
+    popup.txtCost = "250";
+    popup.okCmd_Click();
+    EXPECT_EQ(storedCost(), 250);
 }
 
 TEST_F(PlayerPopupTest, TheBoxStoresTheSettingAtOnce)

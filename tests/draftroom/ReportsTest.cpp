@@ -4,7 +4,10 @@
 #include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "draft/DraftModule.h"
+#include "draftroom/DraftRoomExports.h"
 #include "platform/runtime/Convert.h"
+#include "reports/XlsxCells.h"
+#include "shell/AppEventBroadcast.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +98,76 @@ TEST(RosterReportTest, ViewsGroupOrSortAndAPickRefills)
         }
     }
     EXPECT_TRUE(found) << id;
+}
+
+TEST(RosterReportTest, ARenamedTeamShowsAtOnce)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    room.draft(0, 2, room.row("QB"), 10);
+    Report report;
+    report.ReportByTeam();
+    const auto teamOfPick = [&] {
+        for (int i = 0; i < report.Report().RecordCount(); ++i) {
+            const grid::ReportRecord& record = report.Report().Record(i);
+            if (!record.items[Report::colPlayer].DisplayText().isEmpty())
+                return record.items[Report::colTeam].value.stringValue();
+        }
+        return QString();
+    };
+    ASSERT_EQ(teamOfPick(), "Team 2");
+    const int col = DraftRoomFixture::col(2, fieldPlayer);
+    room.fg().SetMouseCell(0, col);
+    ASSERT_TRUE(room.fg().EditCell(0, col));
+    room.fg().SetEditText("Sharks");
+    room.fg().CommitEdit();
+    EXPECT_EQ(teamOfPick(), "Sharks");
+}
+
+TEST(RoundReportTest, ARenamedTeamNewSettingsOrAnotherLeagueCloseIt)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    AppEventBroadcast broadcast;
+    SetAppEventRaiser(&broadcast);
+    for (const char* event : {"TeamRenamed", "SettingsChanged", "LeagueChanged"}) {
+        int closed = 0;
+        RoundReportPresenter report([&] { ++closed; });
+        AppEvents().RaiseEvent(QLatin1String(event));
+        EXPECT_EQ(closed, 1) << event;
+    }
+    SetAppEventRaiser(nullptr);
+}
+
+TEST(RosterReportTest, TheExportHasTheWindowsColumnsAndOrder)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    RecordingDocumentOpener opener;
+    // Team 4 takes a running back first, then a quarterback, whom the board lists first.
+    const int32_t back = room.draft(1, 4, room.row("RB"), 10);
+    const int32_t quarterback = room.draft(0, 4, room.row("QB"), 10);
+    Report byTeam;
+    byTeam.ReportByTeam();
+    DraftRoomExports::ExportRosterReport(byTeam.Report(), QStringLiteral("Roster Report"), byTeam.SortColumnLetter());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QMap<QString, QString> cells = XlsxCells(opener.opened[0], 1);
+    QStringList header;
+    const auto headerCell = [](char column) { return QString(QLatin1Char(column)) + u'1'; };
+    for (char column = 'A'; column <= 'Z' && cells.contains(headerCell(column)); ++column)
+        header << cells.value(headerCell(column));
+    // A points league hides EAV$: the export has the shown columns only, nothing beyond.
+    EXPECT_EQ(header, (QStringList{"Draft Order", "Fantasy Team", "Position", "Player", "Cost", "FP", "VAM"}));
+    EXPECT_FALSE(cells.contains(QStringLiteral("H1")));
+    QStringList teamFour;
+    for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row)
+        if (cells.value(QStringLiteral("B%1").arg(row)) == QLatin1String("Team 4"))
+            teamFour << cells.value(QStringLiteral("D%1").arg(row));
+    const auto playerName = [&](int16_t type, int32_t id) {
+        const PlayerS& table = PlayerModule::PlayerTable(type);
+        return table.TextMatrixRawRow(table.PlayerIdToRow(id), table.ColIndex("PLAYER"));
+    };
+    EXPECT_EQ(teamFour, (QStringList{playerName(1, back), playerName(0, quarterback)}));
 }
 
 TEST(RoundReportTest, RoundsTeamsAndPicksOfTheRostersTable)

@@ -5,12 +5,72 @@
 #include "common/SettingsStore.h"
 #include "draft/engine/RosterBoardFile.h"
 #include "platform/runtime/Convert.h"
+#include "shell/FormPlacement.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace DraftModule;
+
+// A board window that shows nothing; its place is kept at 1440 dots per inch, so pixels are twips.
+class PlacedBoardView : public RosterBoardView, public PlacedWindow {
+public:
+    void ShowBoard(bool visible) override { shown = visible; }
+    bool BoardVisible() const override { return shown; }
+    void ShowOptions() override {}
+    void ShowSummaryPane(bool) override {}
+    void PlaceSubtotalSelector() override {}
+    void ShowDragLabel(bool, double, double) override {}
+    void OpenReport(Report) override {}
+    void ExportToExcel() override {}
+    PlacedWindow& Placement() override { return *this; }
+    void PresenterGone() override {}
+
+    QString PlacementName() const override { return QStringLiteral("frmDraftSelector"); }
+    QRect NormalGeometry() const override { return geometry; }
+    int WindowState() const override { return state; }
+    void SetNormalGeometry(const QRect& place) override { geometry = place; }
+    void ShowMaximized() override { state = 2; }
+    double LogicalDpi() const override { return 1440; }
+    bool IsOnScreen(const QRect&) const override { return true; }
+
+    bool shown = false;
+    QRect geometry{10, 20, 300, 200};
+    int state = 0;
+};
+
+TEST(RosterBoardPresenterTest, TheWindowOpensWhereTheUserLeftIt)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
+    RosterBoardPresenter& board = room.board();
+    {
+        PlacedBoardView view;
+        board.SetView(&view);
+        board.SetVisible(true);
+        EXPECT_EQ(view.state, 2);
+        view.geometry = QRect(1500, 900, 12000, 8000);
+        board.Unload();
+        board.SetView(nullptr);
+    }
+    EXPECT_EQ(Settings().GetSetting("Quorvantel", "frmDraftSelector", "left"), "1500");
+    EXPECT_EQ(Settings().GetSetting("Quorvantel", "frmDraftSelector", "height"), "8000");
+
+    RosterBoard::Unload();
+    RosterBoardPresenter& next = room.board();
+    PlacedBoardView view;
+    next.SetView(&view);
+    // Hidden, it keeps its own place; once shown, the stored one.
+    next.Unload();
+    EXPECT_EQ(Settings().GetSetting("Quorvantel", "frmDraftSelector", "left"), "1500");
+    next.SetVisible(true);
+    EXPECT_EQ(view.geometry, QRect(1500, 900, 12000, 8000));
+    EXPECT_EQ(view.state, 2);
+    next.SetView(nullptr);
+    Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
+}
 
 TEST(RosterBoardPresenterTest, DemoLayoutBlocksLabelsMergesAndSubtotalRow)
 {

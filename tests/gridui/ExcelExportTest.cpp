@@ -1,12 +1,17 @@
 #include "gridui/ExcelExport.h"
 
 #include "GridUiFixture.h"
+#include "common/ProgramGlobals.h"
+#include "gridui/ShowDocument.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/ReportModel.h"
 #include "platform/xlsx/Workbook.h"
 #include "support/XlsxParts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -28,17 +33,23 @@ void fillBoard(grid::GridModel& board)
     board.SetTextMatrix(3, 2, "abc");
 }
 
+// The exports land in the data folder, a temporary one here.
 class ExcelExportTest : public GridUiFixture {
 protected:
+    void SetUp() override
+    {
+        GridUiFixture::SetUp();
+        gDataFolder = dataFolder.path();
+    }
     void TearDown() override
     {
-        for (const QString& path : opener.opened)
-            QFile::remove(path);
+        gDataFolder.clear();
         GridUiFixture::TearDown();
     }
 
     QString sheetXml() { return XlsxPart(opener.opened.value(0), "xl/worksheets/sheet1.xml"); }
 
+    QTemporaryDir dataFolder;
     RecordingDocumentOpener opener;
 };
 
@@ -145,23 +156,52 @@ TEST_F(ExcelExportTest, ReportSheetsSkipColumnsAndSort)
     EXPECT_TRUE(xml.contains("<v>200</v>")) << xml.toStdString();
 }
 
-TEST_F(ExcelExportTest, FailuresToWriteOrOpenAreReported)
+TEST_F(ExcelExportTest, AWorkbookNoProgramOpensIsNamedAndOneNotWrittenIsAFailure)
 {
     RecordingDocumentOpener noProgram(false);
     xlsx::Workbook book;
     EXPECT_FALSE(GuiUtility::ShowWorkbook(book, "Nothing Opens"));
     ASSERT_EQ(noProgram.opened.size(), 1);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].prompt.startsWith(
-        "Excel not installed, or incompatible version of Excel.  Use Reporting->Rosters instead."));
-    EXPECT_TRUE(messages.shown[0].prompt.endsWith(noProgram.opened[0]));
+    EXPECT_EQ(QFileInfo(noProgram.opened[0]).absolutePath(), QFileInfo(dataFolder.path()).absoluteFilePath());
     EXPECT_TRUE(QFile::exists(noProgram.opened[0]));
-    QFile::remove(noProgram.opened[0]);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString& written = messages.shown[0].prompt;
+    EXPECT_TRUE(written.startsWith("The workbook is in the file\n\n")) << written.toStdString();
+    EXPECT_TRUE(written.contains(QDir::toNativeSeparators(noProgram.opened[0])));
+    EXPECT_EQ(messages.shown[0].icon, 64);
 
     EXPECT_FALSE(GuiUtility::ShowWorkbook(book, QString(300, 'x')));  // longer than a file name can be
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_TRUE(messages.shown[1].prompt.startsWith("Excel not installed, or incompatible version error was: "))
+    EXPECT_TRUE(messages.shown[1].prompt.startsWith("The workbook could not be saved: "))
         << messages.shown[1].prompt.toStdString();
+    EXPECT_EQ(noProgram.opened.size(), 1) << "nothing written, nothing to open";
+}
+
+TEST_F(ExcelExportTest, DocumentsAndPagesNoProgramOpensAreNamed)
+{
+    RecordingDocumentOpener noProgram(false);
+    const struct {
+        const char* target;
+        const char* what;
+        const char* says;
+    } cases[] = {
+        {"/opt/tolvern/programguide.htm", "The program guide", "The program guide is in the file\n\n"},
+        {"file:///opt/tolvern/programguide.htm", "The program guide", "The program guide is in the file\n\n"},
+        {"http://www.example.com/help/faq.htm", "The questions and answers page",
+         "No web browser on this computer opened the questions and answers page. Its address is\n\n"},
+    };
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        EXPECT_FALSE(GuiUtility::ShowDocument(QLatin1String(c.target), QLatin1String(c.what)));
+        ASSERT_EQ(messages.shown.size(), 1u) << c.target;
+        EXPECT_TRUE(messages.shown[0].prompt.startsWith(QLatin1String(c.says))) << messages.shown[0].prompt.toStdString();
+        EXPECT_TRUE(messages.shown[0].prompt.contains(QStringLiteral("programguide.htm")) ||
+                    messages.shown[0].prompt.endsWith(QLatin1String(c.target)));
+    }
+    RecordingDocumentOpener opens;
+    messages.shown.clear();
+    EXPECT_TRUE(GuiUtility::ShowDocument(QStringLiteral("/opt/tolvern/programguide.htm"), QStringLiteral("The guide")));
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
                           Case{"FB", true, {5, 30}}}) {
         MockDraftLeague fixture(c.sport);
         ASSERT_TRUE(fixture.present()) << c.sport;
-        AppEventBroadcast values(nullptr, [&](int16_t playerType) {
+        AppEventBroadcast values(nullptr, [&](int16_t playerType, int32_t) {
             fixture.recalculation.CalcVamRoster(playerType, c.recalcMock,
                                                 InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
         });

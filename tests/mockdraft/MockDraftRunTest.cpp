@@ -9,8 +9,10 @@
 #include "league/LeagueInfo.h"
 #include "mockdraft/BestPlayerChooser.h"
 #include "mockdraft/MockCandidates.h"
+#include "mockdraft/MockDraftRun.h"
 #include "mockdraft/PositionCaps.h"
 #include "draft/engine/TeamBudgets.h"
+#include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +277,54 @@ TEST(MockDraftRunTest, OpponentsTakeTheLowestAdpAndTheNotFoundRecordIsKnown)
         EXPECT_EQ(none.DiffToMinBid, 1000);
         EXPECT_EQ(none.score, QLatin1String(factor) == QLatin1String("ADP") ? 1000 : -1000);
     }
+}
+
+// A run's window that never stops the run; opponents draft by ADP.
+class RunningWindow : public MockDraftRunWindow {
+public:
+    bool MockRunning() const override { return true; }
+    ChooserOptions Options() const override { return {QStringLiteral("VAM"), true, true}; }
+    StrategyBoxes& Boxes() override { return boxes; }
+    QString OpponentsFactor() const override { return QStringLiteral("ADP"); }
+    bool AskMe() const override { return false; }
+    void ShowRoundAndPick() override {}
+    void UserDeclined() override {}
+
+    StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("35")};
+};
+
+TEST(MockDraftRunTest, AComputerTeamWithNobodyLeftEndsTheDraftAtItsLastPickOnly)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    // Nobody is left to choose: every player is frozen.
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        const int frozen = table.GetFrozenCol();
+        ASSERT_GE(frozen, 0);
+        for (int32_t record = 0; record < table.rows(); ++record)
+            table.SetTextMatrixRawRow(record, frozen, QStringLiteral("1"));
+    }
+    const int32_t lastPick = teams() * int32_t(League().TotalStartersAndReservesCount());
+    const struct {
+        int32_t pick;
+        const char* message;
+    } cases[] = {
+        {lastPick, "Mock Draft is completed"},
+        {5, "The auto draft ended early with a few remaining players to be drafted."},
+    };
+    RunningWindow window;
+    for (const auto& c : cases) {
+        DraftModule::SetDraftPosition(-1, c.pick);
+        ASSERT_EQ(DraftModule::GetCurrentPickNumber(), c.pick);
+        MockDraftRun run(nullptr, window);
+        fixture.league.messages.shown.clear();
+        EXPECT_FALSE(run.AutoDraftForTeam(DraftModule::GetCurrentTeamNumber(), QStringLiteral("ADP")));
+        ASSERT_EQ(fixture.league.messages.shown.size(), 1u) << c.pick;
+        EXPECT_TRUE(fixture.league.messages.shown[0].prompt.startsWith(QLatin1String(c.message)))
+            << fixture.league.messages.shown[0].prompt.toStdString();
+    }
+    EXPECT_TRUE(fixture.rosters().isEmpty());
 }
 
 TEST(MockDraftRunTest, VamBudgetStartsTheUsersWalkAtTheMidTierRank)

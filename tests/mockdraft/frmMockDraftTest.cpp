@@ -1,6 +1,8 @@
 #include "mockdraft/frmMockDraft.h"
 
 #include "MockDraftLeague.h"
+#include "shell/CommandRegistry.h"
+#include "shell/CommandTable.h"
 #include "support/WidgetApplication.h"
 
 #include <QCheckBox>
@@ -50,6 +52,29 @@ TEST(frmMockDraftTest, AStartedRunPausedThroughTheProgressWindowLeavesItsPicksLi
     if (const QByteArray shot = qgetenv("MOCKDRAFT_SHOT"); !shot.isEmpty())
         window->grab().save(QString::fromLocal8Bit(shot));
     delete window;
+}
+
+// The draft-intelligence command (the baseball setup's "Draft Intel" link) opens the window on its
+// "Draft Settings" tab; the plain command on its first.
+TEST(frmMockDraftTest, TheDraftIntelCommandOpensTheDraftSettingsTab)
+{
+    EnsureWidgetApplication();
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    frmMockDraft::Register();
+    for (const auto& [id, tab] : {std::pair{int(CommandTable::DraftIntelId), 2}, std::pair{218, 0}}) {
+        CommandControl control;
+        control.id = id;
+        ASSERT_TRUE(CommandRegistry::Run(control)) << id;
+        frmMockDraft* window = frmMockDraft::Current();
+        ASSERT_NE(window, nullptr) << id;
+        const auto* tabs = window->findChild<QTabWidget*>();
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), tab == 2 ? "Draft Settings" : tabs->tabText(0)) << id;
+        EXPECT_EQ(tabs->currentIndex(), tab) << id;
+        delete window;
+    }
+    CommandRegistry::Unregister(218);
+    CommandRegistry::Unregister(CommandTable::DraftIntelId);
 }
 
 }  // namespace

@@ -35,14 +35,23 @@ const QString kVersionPage = QStringLiteral("/account/fbcheck.php");
 const QString kBasePath = QStringLiteral("/datafiles/2016/fdb.mdb");
 const QString kOldStamp = QStringLiteral("2000-01-01 00:00:00");
 
-// A base database that says which one it is.
-void createBase(const QString& path, const QString& marker)
+// A base database with the tables the program reads from one, that says which one it is; the
+// statements given after it damage it.
+void createBase(const QString& path, const QString& marker, const QStringList& damage = {})
 {
     db::DatabaseRef base = db::Database::Create(path);
     base->Execute("CREATE TABLE DatabaseVersion (asOfDate datetime)");
     base->Execute("INSERT INTO DatabaseVersion VALUES ('2016-08-01')");
+    base->Execute("CREATE TABLE UpgradeTables (tableName TEXT, version INTEGER)");
+    for (const char* table : {"FBPlayers", "FBProjections", "FBPositions", "FBTeams", "FBGridColumns"}) {
+        base->Execute(QStringLiteral("CREATE TABLE %1 (playerId INTEGER)").arg(QLatin1String(table)));
+        base->Execute("INSERT INTO UpgradeTables VALUES (?, 1)", {rt::Variant(QString::fromLatin1(table))});
+    }
+    base->Execute("INSERT INTO UpgradeTables VALUES ('DatabaseVersion', 1)");
     base->Execute("CREATE TABLE Marker (name TEXT)");
     base->Execute("INSERT INTO Marker VALUES (?)", {rt::Variant(marker)});
+    for (const QString& statement : damage)
+        base->Execute(statement);
     base->Close();
 }
 
@@ -254,6 +263,43 @@ TEST_F(DatabaseUpdateTest, AFailedOrRefusedDownloadChangesNothing)
         EXPECT_TRUE(messages.shown.front().prompt.startsWith(c.message)) << messages.shown.front().prompt.toStdString();
         expectNothingChanged();
         EXPECT_FALSE(programChecked());
+    }
+}
+
+TEST_F(DatabaseUpdateTest, AWholeFileThatIsNoPlayerDatabaseReplacesNothing)
+{
+    const struct {
+        QStringList damage;
+        const char* fault;
+    } cases[] = {
+        {{"DROP TABLE FBPlayers", "DELETE FROM UpgradeTables WHERE tableName='FBPlayers'"}, "it has no table FBPlayers"},
+        {{"DROP TABLE UpgradeTables"}, "it has no table UpgradeTables"},
+        {{"DELETE FROM UpgradeTables WHERE tableName='FBPlayers'"}, "its upgrade list does not name the table FBPlayers"},
+        {{"INSERT INTO UpgradeTables VALUES ('FBInjuries', 1)"},
+         "its upgrade list names the table \"FBInjuries\", which it does not hold"},
+        {{"UPDATE UpgradeTables SET version='new' WHERE tableName='FBTeams'"}, "its upgrade list gives the table FBTeams no whole version"},
+        {{"DELETE FROM DatabaseVersion"}, "its DatabaseVersion table does not hold one date"},
+        {{"UPDATE DatabaseVersion SET asOfDate='soon'"}, "its DatabaseVersion table does not hold one date"},
+        {{"INSERT INTO DatabaseVersion VALUES ('2016-08-02')"}, "its DatabaseVersion table does not hold one date"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QFile::remove(root.filePath("damaged.mdb"));
+        createBase(root.filePath("damaged.mdb"), "new", c.damage);
+        const QByteArray damaged = ReadTestFile(root.filePath("damaged.mdb"));
+        // Without a size and hash, and with the right ones: neither makes the file fit.
+        for (const QByteArray& offered : {QByteArray("13"), "\"13\"," + QByteArray::number(damaged.size()) + ',' +
+                                                              QCryptographicHash::hash(damaged, QCryptographicHash::Sha256).toHex()}) {
+            prepareFiles();
+            reply(offered);
+            site.serve(kBasePath, damaged);
+            presenter.cmdReadURL_Click(false, false);
+            EXPECT_EQ(messages.prompts(), QStringList{"The new player database could not be put in place: the downloaded file "
+                                                      "is no player database: " +
+                                                      QString::fromLatin1(c.fault) + "\r\nThe current database stays in use."})
+                << offered.constData();
+            expectNothingChanged();
+        }
     }
 }
 

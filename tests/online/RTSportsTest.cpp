@@ -10,6 +10,7 @@
 #include "support/FakeSite.h"
 #include "support/TestFiles.h"
 
+#include <QDir>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -163,6 +164,28 @@ TEST_F(RTSportsTest, ABrokenAddPlayerReplyEndsTheUpload)
     EXPECT_TRUE(presenter.closeEnabled());
     EXPECT_FALSE(presenter.uploading());
     EXPECT_NE(site.requests().back().path, "/fbsite/rtsports.php");
+}
+
+// The replies carry the session id; none stays in the data folder once read, nor after a reply
+// that is not XML.
+TEST_F(RTSportsTest, NoReplyFileStaysInTheDataFolder)
+{
+    const auto replyFiles = [] {
+        return QDir(gDataFolder).entryList({"rtsports.txt", "rtsteams.txt", "rtsplayerdb.txt", "rtsplayer.txt", "quor-temp.txt"},
+                                           QDir::Files);
+    };
+    pick(101, 1, 1);
+    presenter.cmdLogin_Click();
+    presenter.lstLeagues_Click(0);
+    presenter.cmdUpload_Click();
+    ASSERT_EQ(actions(), (QStringList{"standings", "available-players", "add-player"}));
+    EXPECT_EQ(replyFiles(), QStringList());
+
+    league.messages.shown.clear();
+    site.serve(kLogin, "<rts><session-id>ABCDEFGHIJK</session-id>");
+    presenter.cmdLogin_Click();
+    EXPECT_EQ(league.messages.shown.size(), 1u);
+    EXPECT_EQ(replyFiles(), QStringList());
 }
 
 TEST_F(RTSportsTest, PlayerIdMapFromTheFileBesideTheProgram)

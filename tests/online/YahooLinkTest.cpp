@@ -383,6 +383,52 @@ TEST_F(YahooLinkTest, IncompleteCommDataIsReportedAndChangesNothing)
     }
 }
 
+TEST_F(YahooLinkTest, ALeagueTheProgramCannotHoldIsRefusedSayingWhyBeforeAnythingChanges)
+{
+    struct Case {
+        const char* breakIt;
+        const char* message;
+    };
+    const QString teams = "Error reading teams from YAHOO\r\n";
+    const QString positions = "Error reading positions from YAHOO\r\n";
+    const Case cases[] = {
+        {"update CommLeague set teamCount=12", "The Yahoo league has 12 teams, but 4 team rows were read."},
+        {"update CommLeague set teamCount=1000", "The Yahoo league has 1000 teams; the program holds at most 100."},
+        {"insert into CommPositions (positionName, positionCount) values ('BN', 6)",
+         "The position BN is not a position of this league."},
+        {"update CommTeams set budget=1e308 where teamId=40", "The budget 1e+308 of team 40 lies outside 0 to 100000000."},
+        {"update CommTeams set budget=-5 where teamId=40", "The budget -5 of team 40 lies outside 0 to 100000000."},
+        {"update CommTeams set myTeam=1", "More than one team is marked as your team."},
+        {"update CommPositions set positionCount=1000 where positionName='QB'",
+         "The Yahoo roster has 1000 slots; the program holds at most 100."},
+    };
+    for (const Case& c : cases) {
+        comm->Execute("delete from CommTeams");
+        comm->Execute("delete from CommPositions");
+        comm->Execute("update CommLeague set teamCount=4");
+        writeYahooLeague("0", {{"QB", 1}, {"BN", 0}});
+        comm->Execute(QString::fromLatin1(c.breakIt));
+        const QStringList before = column("select teamId || ':' || budget from Teams order by teamNumber");
+        const QString teamCount = leagueText("select teamCount from FBLeagueParameters");
+        const QString qbSlots = leagueText("select maxAllowed from FBPositionParameters where positionName='QB'");
+        const int orders = league.count("select count(*) from DraftOrder");
+        league.messages.shown.clear();
+        EXPECT_FALSE(Comm::ImportLeagueData(comm)) << c.breakIt;
+        const QString heading = QString::fromLatin1(c.breakIt).contains("CommPositions") ? positions : teams;
+        EXPECT_EQ(league.messages.prompts(), QStringList{heading + c.message}) << c.breakIt;
+        EXPECT_EQ(column("select teamId || ':' || budget from Teams order by teamNumber"), before) << c.breakIt;
+        EXPECT_EQ(leagueText("select teamCount from FBLeagueParameters"), teamCount) << c.breakIt;
+        EXPECT_EQ(leagueText("select maxAllowed from FBPositionParameters where positionName='QB'"), qbSlots) << c.breakIt;
+        EXPECT_EQ(league.count("select count(*) from DraftOrder"), orders) << c.breakIt;
+    }
+    // An unknown position without slots adds nothing and is no fault.
+    comm->Execute("delete from CommTeams");
+    comm->Execute("delete from CommPositions");
+    writeYahooLeague("0", {{"QB", 1}, {"BN", 0}});
+    EXPECT_TRUE(Comm::ImportLeagueData(comm));
+    EXPECT_EQ(league.count("select count(*) from DraftOrder"), 4);
+}
+
 // The live draft against the demo league as it stands: Yahoo player 9000 + n is the n-th
 // quarterback, Yahoo team id = the demo team id.
 class DraftSyncTest : public YahooLinkTest {
@@ -464,6 +510,46 @@ TEST_F(DraftSyncTest, MadePicksAreDraftedOnceUpToTheFirstPickNotMade)
     EXPECT_EQ(gLastSyncedPick, 7);
     EXPECT_TRUE(errorLog().contains("is on a roster already"));
     EXPECT_NE(leagueText("select commDraftResultsSeq from VendorConfig"), "");
+}
+
+TEST_F(DraftSyncTest, ADamagedRowIsPassedAndLoggedOnceAndTheValidPicksLand)
+{
+    struct Row {
+        const char* pick;
+        const char* team;
+        const char* cost;
+        const char* yahooId;
+    };
+    const Row rows[] = {
+        {"1", "1", "5", "9000"},
+        {"2", "2", "cheap", "9001"},   // a cost that is no number
+        {"3", "3", "1e300", "9002"},   // more than the team's budget of the demo league
+        {"4", "x", "0", "9003"},       // a team that is no team id
+        {"5", "4", "-3", "9004"},      // a cost below nothing
+        {"6", "1", "7", "9005"},
+        {"40000", "2", "1", "9001"},   // a pick number beyond the cursor's: passed
+    };
+    for (const Row& row : rows)
+        comm->Execute("insert into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (?, 1, ?, ?, ?)",
+                      {QString::fromLatin1(row.pick), QString::fromLatin1(row.team), QString::fromLatin1(row.cost),
+                       QString::fromLatin1(row.yahooId)});
+    Comm::SyncDraftResults(comm);
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "6"}));
+    EXPECT_EQ(gLastSyncedPick, 6);
+    EXPECT_EQ(column("select cost from FBRosters order by draftOrder"), QStringList({"5", "7"}));
+    const QString log = errorLog();
+    EXPECT_EQ(log.count("pick 2 (Yahoo player 9001) not drafted: the cost is not a number"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("pick 3 (Yahoo player 9002) not drafted: the cost 1e+300 lies outside the budget"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("pick 4 (Yahoo player 9003) not drafted: the team is not a team id"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("pick 5 (Yahoo player 9004) not drafted: the cost -3 lies outside the budget"), 1) << log.toStdString();
+    EXPECT_EQ(log.count("a row with the pick number \"40000\" was passed"), 1) << log.toStdString();
+    EXPECT_FALSE(log.contains("could not be read")) << log.toStdString();
+
+    // The pick after the damaged rows still lands at the next poll.
+    comm->Execute("insert into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (8, 1, 2, 1, '9001')");
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "6", "8"}));
 }
 
 TEST_F(DraftSyncTest, TheDraftEndsAtTheThirtyFirstPollWithoutPicks)

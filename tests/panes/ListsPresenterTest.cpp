@@ -2,6 +2,7 @@
 #include "panes/SearchPresenter.h"
 
 #include "draft/engine/GuiHelper.h"
+#include "gridui/playermenu/PlayerMenuPopup.h"
 #include "panes/PaneLeague.h"
 
 #include <algorithm>
@@ -108,6 +109,48 @@ TEST_F(PlayerListPanesTest, WishListShowsItsMembersAndFollowsAToggle)
     flag(0, 1, "avoid", "1");
     lists.ChooseList("Avoid");
     EXPECT_FALSE(grid.RowHidden(GuiHelper::FindPlayerRow(grid, spaced)));
+}
+
+// Records the player whose menu was shown (the parameter of its locate entry); chooses nothing.
+class RecordingPopup : public PlayerMenuPopup {
+public:
+    const PlayerMenuEntry* ShowAtPointer(const PlayerMenu& menu) override
+    {
+        for (const PlayerMenuEntry& entry : menu)
+            if (entry.kind == PlayerMenuEntry::Kind::Locate)
+                shownFor.push_back(entry.parameter.toInt());
+        return nullptr;
+    }
+    std::vector<int32_t> shownFor;
+};
+
+TEST_F(PlayerListPanesTest, ARightClickAroundTheGridOpensTheMenuOfThePlayerLastPointedAt)
+{
+    flag(0, 0, "wishList", "1");
+    SearchPresenter search;
+    search.Load();
+    ListsPresenter lists;
+    lists.Load();
+    const struct {
+        const char* pane;
+        grid::GridModel& grid;
+        PanePlayerGrid& mouse;
+    } panes[] = {{"Search", search.fgsearch(), search.mouse()}, {"Lists", lists.fgList(), lists.mouse()}};
+    for (const auto& pane : panes) {
+        RecordingPopup popup;
+        pane.mouse.SetMenuPopup(&popup);
+        const int row = shownRows(pane.grid).front();
+        const int32_t id = pane.grid.TextMatrix(row, pane.grid.ColIndex("playerId")).toInt();
+        pane.grid.SetMouseCell(row, 2);
+        pane.mouse.BackgroundMouseUp(1);
+        EXPECT_TRUE(popup.shownFor.empty()) << pane.pane << ": the left button";
+        pane.mouse.BackgroundMouseUp(2);
+        EXPECT_EQ(popup.shownFor, std::vector<int32_t>{id}) << pane.pane;
+        pane.grid.SetMouseCell(0, 2);
+        pane.mouse.BackgroundMouseUp(2);
+        EXPECT_EQ(popup.shownFor.size(), 1u) << pane.pane << ": the header row is no player";
+        pane.mouse.SetMenuPopup(nullptr);
+    }
 }
 
 }  // namespace

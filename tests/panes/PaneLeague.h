@@ -32,15 +32,16 @@ public:
 
     bool present() const { return league.present(); }
 
-    // Drafts the player to the team on the clock; false when he finds no open slot.
-    bool Draft(int32_t playerId, const QString& position)
+    // Drafts the player to the team on the clock, for the cost given (-1: the engine's own);
+    // false when he finds no open slot.
+    bool Draft(int32_t playerId, const QString& position, double cost = -1)
     {
         const int16_t team = DraftModule::GetCurrentTeamNumber();
         QString slot;
         int32_t lastOpen = 0;
         bool usedFlex = false;
         const int16_t row = DraftModule::FindOpenRosterRow(playerId, team, position, slot, false, lastOpen, usedFlex);
-        return row >= 0 && DraftModule::DraftPlayer(nullptr, row, team, slot, playerId, -1, -1, false, QString());
+        return row >= 0 && DraftModule::DraftPlayer(nullptr, row, team, slot, playerId, -1, cost, false, QString());
     }
 
     DemoDraftLeague league;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // A grid shaped like fgBest: keyed columns, innings in 14 and at-bats in 15; ids no table holds.
@@ -49,6 +52,37 @@ TEST(PaneShowHide, TwentyQuickCallsThenTheTwentyFirstMakesAFullPass)
     EXPECT_TRUE(grid.RowHidden(3));
     EXPECT_TRUE(grid.RowHidden(4));
     EXPECT_EQ(grid.TextMatrix(4, 9), "-1");
+}
+
+// Beyond the display limit a football full pass hides the rows shown there and updates the rows of
+// the player it names, the ones a pick changed; every row ends as a pass over all rows leaves it.
+TEST(PaneShowHide, AFullPassBeyondTheLimitHidesShownRowsAndUpdatesTheNamedPlayer)
+{
+    DemoDraftLeague league;
+    struct Case {
+        int32_t playerId;
+        bool fullPass;
+        std::vector<int> shownRows;
+    };
+    const Case cases[] = {{900006, true, {1, 2}}, {0, false, {1, 2}}, {900006, false, {1, 2, 5, 6}}};
+    for (const Case& c : cases) {
+        grid::GridModel grid;
+        fillBestLike(grid, {{"QB", "", ""}, {"QB", "", ""}, {"QB", "", ""}, {"QB", "", ""}, {"QB", "", ""},
+                            {"QB", "", ""}, {"QB", "", ""}});
+        Top100PaneState state;
+        state.maxListed = 2;
+        UpdateGridShowHide(grid, "fgBest", 0, state);
+        // A row shown again beyond the limit (an unfreeze), and a hidden player's row as the undo
+        // of his pick marks it.
+        grid.SetRowHidden(5, false);
+        grid.SetTextMatrix(6, 9, "0");
+        UpdateGridShowHide(grid, "fgBest", c.playerId, state, c.fullPass);
+        for (int row = 1; row < grid.Rows(); ++row) {
+            const bool shown = std::find(c.shownRows.begin(), c.shownRows.end(), row) != c.shownRows.end();
+            EXPECT_EQ(grid.RowHidden(row), !shown) << c.playerId << " row " << row;
+            EXPECT_EQ(grid.TextMatrix(row, 9), "-1") << c.playerId << " row " << row;
+        }
+    }
 }
 
 TEST(PaneShowHide, BaseballMinimumsHideAndRanksStayConsecutive)

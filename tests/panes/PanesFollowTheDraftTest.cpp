@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <typeinfo>
+
 namespace {
 
 // Every pane and the Draft Advisor open on the demo league, the events delivered as the main
@@ -90,6 +93,17 @@ TEST_P(PanesFollowTheDraftTest, PickUndoFreezeFlagRecalculationAndClear)
     EXPECT_EQ(advisorBest(), best);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, PanesFollowTheDraftTest, ::testing::Values("FB", "BB"));
+// The edit comes before the user ever opened the panes' other views, whose lists are not filled.
+TEST_P(PanesFollowTheDraftTest, AnEditedProjectionReachesEveryPane)
+{
+    AppEventClass record;
+    record.playerId = id;
+    record.position = position;
+    for (AppEventListener* pane : std::initializer_list<AppEventListener*>{&top100, &search, &lists, &tiers})
+        EXPECT_NO_THROW(pane->ProjectionsEditedEvent(record)) << typeid(*pane).name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, PanesFollowTheDraftTest, ::testing::Values("FB", "BB"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

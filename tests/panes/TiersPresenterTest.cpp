@@ -1,6 +1,7 @@
 #include "panes/TiersPresenter.h"
 
 #include "panes/PaneLeague.h"
+#include "platform/runtime/Convert.h"
 #include "valuation/engine/Calculations.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +30,16 @@ TEST_F(TiersTest, EveryPositionRowHoldsItsBestFiveWithDrops)
     for (int row = 1; row <= 6; ++row) {
         EXPECT_FALSE(rem().TextMatrix(row, 1).isEmpty()) << row;
         EXPECT_EQ(rem().TextMatrix(row, 3).toDouble(), 0);
-        for (int group = 1; group < 5; ++group)
-            EXPECT_LE(rem().TextMatrix(row, 3 * group + 3).toDouble(), 0);
+        for (int group = 1; group < 5; ++group) {
+            const int drop = 3 * group + 3;
+            EXPECT_LE(rem().TextMatrix(row, drop).toDouble(), 0);
+            // Shown in brackets, never "-(2)".
+            const QString shown = rem().DisplayText(row, drop);
+            EXPECT_FALSE(shown.contains(u'-')) << shown.toStdString();
+            if (rt::Round(rem().TextMatrix(row, drop).toDouble(), 0) < 0) {
+                EXPECT_TRUE(shown.startsWith(u'(') && shown.endsWith(u')')) << shown.toStdString();
+            }
+        }
         EXPECT_EQ(rt::CLng(rem().CellData(row, 1)), rt::CLng(rem().CellData(row, 3)));
     }
     EXPECT_EQ(tiers.GetSelectedPosition(), "RB");

@@ -4,6 +4,13 @@
 #include "draft/engine/RosterBoardGrid.h"
 #include "panes/PaneLeague.h"
 #include "platform/runtime/Convert.h"
+#include "common/ProgramOptions.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "shell/AppEventBroadcast.h"
+#include "shell/PaneWindow.h"
+#include "shell/ShellRecalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +168,51 @@ TEST(Top100Baseball, CutsTheListAHundredRowsBeyondTheRostered)
     EXPECT_EQ(pane.title(), QStringLiteral("Top 100"));
     EXPECT_EQ(pane.grid().ColFormat(pane.grid().ColIndex(QStringLiteral("$"))),
               rt::CDbl(League().val(QStringLiteral("DollarsAllowed"))) <= 100 ? QStringLiteral("#.##") : QStringLiteral("#"));
+}
+
+// Without the full recalculation after each pick only the refresh of the values follows a pick;
+// the baseball pane shows what it leaves, as the main window hands it on.
+TEST(Top100Baseball, ShowsTheRefreshedValuesAfterAPickWithoutTheFullRecalculation)
+{
+    PaneLeague league("BB");
+    if (!league.present())
+        GTEST_SKIP() << "the demo league is not built";
+    gRecalcMock = false;
+    Top100Presenter pane;
+    pane.Load();
+    pane.Activate();
+    struct Shown : PaneWindow {
+        explicit Shown(Top100Presenter& p) : pane(p) {}
+        void UpdateBB(int16_t playerType, int32_t row) override { pane.UpdateBB(playerType, row); }
+        Top100Presenter& pane;
+    } shown(pane);
+    AppEventBroadcast broadcast(nullptr, [&](int16_t type, int32_t id) { ShellRecalculation::RefreshAfterPick(type, id, &shown); });
+    SetAppEventRaiser(&broadcast);
+    grid::GridModel& grid = pane.grid();
+    const auto text = [&](int row, const char* key) { return grid.TextMatrix(row, grid.ColIndex(QLatin1String(key))); };
+    const int32_t drafted = int32_t(rt::Val(text(1, "playerId")));
+    const int32_t other = int32_t(rt::Val(text(2, "playerId")));
+    const QString before = text(2, "INF$");
+
+    // Far below his value: the money left rises and with it every INF$.
+    ASSERT_TRUE(league.Draft(drafted, text(1, "POS"), 1));
+
+    const int row = [&] {
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (int32_t(rt::Val(text(r, "playerId"))) == other)
+                return r;
+        return -1;
+    }();
+    ASSERT_GT(row, 0);
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(other, type, position, record);
+    PlayerS& table = PlayerModule::PlayerTable(int16_t(type));
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+    EXPECT_NE(text(row, "INF$"), before);
+    EXPECT_EQ(text(row, "INF$"), table.TextMatrixRawRow(record, gColumnIndexes.INFDollar));
+    EXPECT_EQ(text(row, "EAV$"), table.TextMatrixRawRow(record, gColumnIndexes.EAVDollar));
+    SetAppEventRaiser(nullptr);
 }
 
 }  // namespace

@@ -72,6 +72,26 @@ TEST(PlayerTableLoaderTest, EveryFootballTableLoadsFromTheDemoLeague)
     EXPECT_EQ(PlayerModule::GetPlayerTypeIndex(-7), -1);
 }
 
+TEST(PlayerTableLoaderTest, AReloadThatFindsNoPlayerShowsNoneOfTheLastLoad)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    PlayerModule::CreatePlayerTypeMap();
+    const auto table = demo.load(0);
+    ASSERT_GT(table->rows(), 1);
+    const int name = table->ColIndex(QStringLiteral("PLAYER"));
+    ASSERT_GE(name, 0);
+    ASSERT_FALSE(table->TextMatrixRawRow(0, name).isEmpty());
+
+    demo.league().Execute(QStringLiteral("delete from FBProjections"));
+    table->ReadData(QStringLiteral("0"), 0);
+
+    ASSERT_EQ(table->rows(), 1);
+    for (int c = 0; c < table->cols(); ++c)
+        EXPECT_EQ(table->TextMatrixRawRow(0, c), QString()) << table->colInfo(c).colKey().toStdString();
+}
+
 TEST(PlayerTableLoaderTest, BothBaseballTablesLoadFromTheDemoLeague)
 {
     DemoLeagueTables demo("BB", "custombdb.mdb");
@@ -166,6 +186,65 @@ TEST(PlayerTableLoaderTest, FrozenFieldWithoutFrozenColumnWritesNoCell)
     EXPECT_LT(table->GetFrozenCol(), 0);
     for (int r = 0; r < table->rows(); ++r)
         EXPECT_EQ(table->TextMatrixRawRow(r, 0), table->getOrigPlayerArray().Text(r, 0));
+}
+
+// The grid-column table is part of the league file: what its database names hold is read as
+// column names of the player tables, never run as SQL of its own.
+TEST(PlayerTableLoaderTest, ADatabaseNameThatIsNoPlayerColumnLoadsEmptyAndIsLogged)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    const auto before = demo.load(0);
+    const int notes = before->ColIndex(QStringLiteral("Notes"));
+    const int player = before->ColIndex(QStringLiteral("PLAYER"));
+    ASSERT_GE(notes, 0);
+    for (const char* hostile : {"(select 'leaked ' || count(*) from sqlite_master)", "FBPlayers.notes || 'x'",
+                                "hex(FBPlayers.playerName)", "Teams.name"}) {
+        SCOPED_TRACE(hostile);
+        demo.league().Execute(QStringLiteral("update FBGridColumns set databaseName=? where colKey='Notes'"),
+                              {QString::fromLatin1(hostile)});
+        const auto table = demo.load(0);
+        ASSERT_EQ(table->rows(), before->rows());
+        ASSERT_EQ(table->ColIndex(QStringLiteral("Notes")), notes);
+        for (int r = 0; r < table->rows(); ++r) {
+            EXPECT_EQ(table->TextMatrixRawRow(r, notes), QString()) << r;
+            EXPECT_EQ(table->TextMatrixRawRow(r, player), before->TextMatrixRawRow(r, player)) << r;
+        }
+    }
+    QFile log(gDataFolder + QStringLiteral("/err.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("The player column Notes is left empty")));
+}
+
+// The player tables' columns are read once per league file and schema: a column added to the file,
+// or the columns of another file, are what the next load may name.
+TEST(PlayerTableLoaderTest, AColumnAddedToThePlayerTablesLoadsAtTheNextLoad)
+{
+    struct Case {
+        const char* change;
+        bool reopen;
+    };
+    const Case cases[] = {{"alter table FBPlayers add column extra TEXT", false},
+                          {"alter table FBPlayers add column extra TEXT", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reopen ? "another connection" : "the same connection");
+        DemoLeagueTables demo("FB", "customfdb.mdb");
+        if (!demo.present())
+            GTEST_SKIP() << "the shipped databases are not built";
+        demo.league().Execute(QStringLiteral("update FBGridColumns set databaseName='FBPlayers.extra' where colKey='Notes'"));
+        const auto before = demo.load(0);
+        const int notes = before->ColIndex(QStringLiteral("Notes"));
+        ASSERT_GE(notes, 0);
+        EXPECT_EQ(before->TextMatrixRawRow(0, notes), QString());
+
+        demo.league().Execute(QString::fromLatin1(c.change));
+        demo.league().Execute(QStringLiteral("update FBPlayers set extra='added'"));
+        if (c.reopen)
+            gLeagueDb = db::Database::Open(gLeagueDb->Name());
+        const auto after = demo.load(0);
+        EXPECT_EQ(after->TextMatrixRawRow(0, notes), QStringLiteral("added"));
+    }
 }
 
 TEST(PlayerTableLoaderTest, TooManyPlayersStopsAtTheLimitWithOneMessage)

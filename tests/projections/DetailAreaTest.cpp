@@ -257,4 +257,26 @@ TEST_F(DetailAreaTest, TheBaseballDemoGradesEveryRegularHitterAndStarter)
     }
 }
 
+TEST_F(DetailAreaTest, TheNameLineIsAlwaysThePlayerTheListShows)
+{
+    open("BB");
+    window->Activate();
+    const auto shows = [&](int16_t list, int row) {
+        return area().display().playerName.startsWith(cell(list, row, "Player Name") + QStringLiteral(" - "));
+    };
+    // Another list: its first player, not the last one of the list before.
+    window->ShowList(buttonIndex(QStringLiteral("All Pitchers")));
+    EXPECT_EQ(area().lastList(), 1);
+    EXPECT_TRUE(shows(1, firstRow(1))) << area().display().playerName.toStdString();
+    window->ShowList(buttonIndex(QStringLiteral("All Batters")));
+    EXPECT_TRUE(shows(0, firstRow(0))) << area().display().playerName.toStdString();
+
+    // The player shown last is hidden now (drafted): the first player still listed.
+    const int first = firstRow(0);
+    grid(0).SetRowHidden(first, true);
+    window->DisplayLastPlayer();
+    EXPECT_NE(area().lastRow(), first);
+    EXPECT_TRUE(shows(0, firstRow(0))) << area().display().playerName.toStdString();
+}
+
 }  // namespace

@@ -70,6 +70,35 @@ TEST_F(ProjectionsPresenterTest, HeadingClicksSortAndShiftThePrimaryKey)
     EXPECT_FALSE(window->frozen());
 }
 
+TEST_F(ProjectionsPresenterTest, TheTitleMarkShowsTheOrderTheListHas)
+{
+    open();
+    const int fp = table(0).ColIndex(QStringLiteral("FP"));
+    const int name = table(0).ColIndex(QStringLiteral("PLAYER"));
+    const auto byFp = [this](int a, int b) { return rt::Val(cell(0, a, "FP")) <= rt::Val(cell(0, b, "FP")); };
+    const auto byName = [this](int a, int b) { return cell(0, a, "PLAYER") <= cell(0, b, "PLAYER"); };
+    // The grid's marks: 1 ascending (up), 2 descending.
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int col, mark;
+        std::function<bool(int, int)> ascending;
+    } steps[] = {
+        {"first FP click", [&] { grid(0).UserHeaderClick(fp); }, fp, 2, byFp},
+        {"second FP click", [&] { grid(0).UserHeaderClick(fp); }, fp, 1, byFp},
+        {"Name button", [&] { window->SortButtonClick(2); }, name, 1, byName},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(grid(0).SortArrowCol(), s.col) << s.step;
+        EXPECT_EQ(grid(0).SortArrowOrder(), s.mark) << s.step;
+        const std::vector<int> rows = visibleRows(0);
+        ASSERT_GT(rows.size(), 2u);
+        const bool ascending = s.ascending(rows.front(), rows.back());
+        EXPECT_EQ(ascending, s.mark == 1) << s.step;
+    }
+}
+
 TEST_F(ProjectionsPresenterTest, SortBarTeamAndName)
 {
     open();

@@ -4,12 +4,15 @@
 #include "ProjectionsFixture.h"
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
+#include "common/ProgramGlobals.h"
 #include "platform/runtime/Convert.h"
 #include "platform/xlsx/Workbook.h"
 #include "support/ScriptedMessageService.h"
 #include "support/XlsxParts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -53,6 +56,14 @@ TEST_F(ListsWorkbookTest, OneSheetPerListWithEveryRowTheShownColumnsAndDrafted)
     const int player = sheetColumn(qb, QStringLiteral("PLAYER"));
     ASSERT_GT(player, 0);
     EXPECT_EQ(qb.Text(3, player), cell(0, 2, "PLAYER"));
+    // Every cell as the list shows it: "$50.0", not the 50.0000312 it holds.
+    for (const char* heading : {"$", "EAV$", "FP"}) {
+        const int col = table(0).ColIndex(QLatin1String(heading));
+        const int at = sheetColumn(qb, grid(0).TextMatrix(0, col));
+        ASSERT_GT(at, 0) << heading;
+        for (int r = 1; r < 6; ++r)
+            EXPECT_EQ(qb.Text(r + 1, at), grid(0).DisplayText(r, col)) << heading << " row " << r;
+    }
 }
 
 TEST_F(ListsWorkbookTest, AnEmptyListHasNoSheetAndTheFileIsOpened)
@@ -82,12 +93,16 @@ TEST_F(ListsWorkbookTest, AnEmptyListHasNoSheetAndTheFileIsOpened)
     EXPECT_FALSE(workbook.contains(QStringLiteral("Sheet1")));
     QFile::remove(opener.opened[0]);
 
-    // No program for it: the kept file is named.
+    // The workbook is kept in the data folder; with no program for it, the user is told where.
     RecordingDocumentOpener refusing(false);
     window->DisplayInExcel();
+    ASSERT_EQ(refusing.opened.size(), 1);
+    EXPECT_EQ(QFileInfo(refusing.opened[0]).absolutePath(), QFileInfo(gDataFolder).absoluteFilePath());
+    EXPECT_TRUE(QFile::exists(refusing.opened[0]));
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].prompt, QStringLiteral("Excel not installed 2:") + refusing.opened.value(0));
-    QFile::remove(refusing.opened.value(0));
+    EXPECT_TRUE(shown[0].prompt.startsWith(QStringLiteral("The workbook is in the file\n\n")));
+    EXPECT_TRUE(shown[0].prompt.contains(QDir::toNativeSeparators(refusing.opened[0])));
+    EXPECT_FALSE(shown[0].prompt.contains(QStringLiteral("Excel not installed")));
 }
 
 class AddPlayerTest : public ProjectionsFixture {

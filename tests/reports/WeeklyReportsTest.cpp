@@ -3,6 +3,9 @@
 #include "reports/SosPresenter.h"
 
 #include "DemoFootballLeague.h"
+#include "gridui/playermenu/PlayerMenuPopup.h"
+#include "gridui/playermenu/PlayerPopupMenu.h"
+#include "shell/FakeProjectionsWindow.h"
 #include "platform/xlsx/Workbook.h"
 #include "XlsxCells.h"
 #include "platform/runtime/Convert.h"
@@ -139,6 +142,43 @@ TEST(PlayerWeeklyPointsTest, WeeksSumAverageAndRanks)
             EXPECT_EQ(rt::CLng(qb.Record(qb.Rows()[row].record).items[0].value), int32_t(row + 1));
         EXPECT_EQ(weekly.ExportEntries().size(), 6u);
     }
+}
+
+// Chooses the entry of the shown menu whose caption is given, at any depth.
+class ChoosingPopup : public PlayerMenuPopup {
+public:
+    explicit ChoosingPopup(QString caption) : caption_(std::move(caption)) {}
+    const PlayerMenuEntry* ShowAtPointer(const PlayerMenu& menu) override { return find(menu); }
+
+private:
+    const PlayerMenuEntry* find(const PlayerMenu& menu) const
+    {
+        for (const PlayerMenuEntry& entry : menu) {
+            if (entry.caption == caption_)
+                return &entry;
+            if (const PlayerMenuEntry* inner = find(entry.entries))
+                return inner;
+        }
+        return nullptr;
+    }
+    QString caption_;
+};
+
+TEST(PlayerWeeklyPointsTest, LocateProjectionsSelectsThePlayerInTheProjectionsWindow)
+{
+    DemoFootballLeague demo;
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    FakeProjectionsWindow projections;
+    gProjections = &projections;
+    PlayerWeeklyPointsPresenter weekly;
+    weekly.Load();
+    ASSERT_GT(weekly.Report(0).RecordCount(), 0);
+    const int32_t id = weekly.PlayerIdAt(0, 0);
+    ChoosingPopup popup(QStringLiteral("&Locate Projections"));
+    GuiHelper::ShowPlayerPopupMenu(weekly, popup, id, QStringLiteral("QB"), -1, QString());
+    gProjections = nullptr;
+    EXPECT_EQ(projections.located, QStringList{QString::number(id)});
 }
 
 TEST(FantasyTeamWeeklyPointsTest, TeamsSumTheirCountedPlayers)

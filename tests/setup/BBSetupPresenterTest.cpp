@@ -3,12 +3,14 @@
 #include "common/AppDefaultsClass.h"
 #include "common/MemorySettingsStore.h"
 #include "common/Shared.h"
+#include "OtherWindows.h"
 #include "draft/DemoDraftLeague.h"
 #include "setup/GoalsDisplayPresenter.h"
 #include "setup/SetupMessage.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -104,29 +106,47 @@ TEST_F(BBSetupTest, LoadFillsThePagesAndLeavesNothingToSave)
     EXPECT_EQ(setup->MaxToolTip(slot("P")), QStringLiteral("Max SP players including Utility and Reserves"));
 }
 
-TEST_F(BBSetupTest, FieldChecksFallBackAsTheBoxesSay)
+// A number box the user leaves with a text out of its range says so once, naming the box and the
+// range, and takes back what it held: the teams and their budgets stay.
+TEST_F(BBSetupTest, ABadNumberIsRefusedOnceWhenTheBoxIsLeftAndTheOldValueStays)
 {
     struct Case {
         const char* typed;
+        bool refused;
         const char* shown;
     };
-    for (const Case& c : {Case{"0", "1"}, Case{"abc", "1"}, Case{"51", "1"}, Case{"10", "10"}}) {
+    for (const Case& c : {Case{"0", true, "12"}, Case{"abc", true, "12"}, Case{"51", true, "12"}, Case{"-", true, "12"},
+                          Case{"10", false, "10"}}) {
+        league.messages.shown.clear();
         setup->txtTeamCount_Change(QLatin1String(c.typed));
-        setup->txtTeamCount_Validate();
+        EXPECT_EQ(setup->txtTeamCount_LostFocus(), c.refused) << c.typed;
         EXPECT_EQ(setup->txtTeamCount.text, QLatin1String(c.shown)) << c.typed;
+        EXPECT_EQ(setup->teamSelector().GetCurrentCount(), QString::fromLatin1(c.shown).toInt()) << c.typed;
+        EXPECT_EQ(league.messages.prompts(),
+                  c.refused ? QStringList{"\"# Teams\" takes a number from 1 to 50; it stays 12."} : QStringList{})
+            << c.typed;
     }
-    for (const Case& c : {Case{"", "5"}, Case{"70000", "5"}, Case{"$5", "5"}, Case{"300", "300"}}) {
+    setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+    for (const Case& c : {Case{"", true, "300"}, Case{"70000", true, "300"}, Case{"$5", true, "300"}, Case{"a", true, "300"},
+                          Case{"-", true, "300"}, Case{"250", false, "250"}}) {
+        league.messages.shown.clear();
         setup->txtDollarsAllowed_Change(QLatin1String(c.typed));
+        EXPECT_TRUE(league.messages.shown.empty()) << "no message while typing " << c.typed;
+        EXPECT_EQ(setup->txtDollarsAllowed_Validate(), c.refused) << c.typed;
         EXPECT_EQ(setup->txtDollarsAllowed.text, QLatin1String(c.shown)) << c.typed;
         EXPECT_EQ(setup->teamSelector().fgFantasyTeams().TextMatrix(1, TeamSelectorPresenter::colBudget),
                   QLatin1String(c.shown));
+        EXPECT_EQ(league.messages.shown.size(), c.refused ? 1u : 0u) << c.typed;
     }
+    EXPECT_EQ(league.messages.prompts(), QStringList{}) << "the last case was accepted";
+    const QString minBid = setup->txtMinBidValue.text;
     setup->txtMinBidValue_Change(QStringLiteral("-1"));
     EXPECT_TRUE(setup->txtMinBidValue_Validate());
-    EXPECT_EQ(setup->txtMinBidValue.text, QStringLiteral("0"));
+    EXPECT_EQ(setup->txtMinBidValue.text, minBid);
+    const QString eligibility = setup->txtPositionElig.text;
     setup->txtPositionElig_Change(QStringLiteral("0"));
     EXPECT_TRUE(setup->txtPositionElig_Validate());
-    EXPECT_EQ(setup->txtPositionElig.text, QStringLiteral("1"));
+    EXPECT_EQ(setup->txtPositionElig.text, eligibility);
 
     // Start above Max raises Max; Max below Start takes Start back; "2.0" reads "2".
     set("C", "3", "2");
@@ -138,6 +158,23 @@ TEST_F(BBSetupTest, FieldChecksFallBackAsTheBoxesSay)
     setup->txtPosition_Validate(slot("1B"));
     EXPECT_EQ(setup->positions[size_t(slot("1B"))].start.text, QStringLiteral("2"));
     EXPECT_TRUE(setup->DirtyRequiresReset());
+}
+
+// A team count typed and refused, or typed back to what it was, changes no team: the keepers of
+// the draft order survive the save.
+TEST_F(BBSetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    const int32_t keeper = setup->draftOrder().KeeperIds()[1];
+    for (const char* typed : {"0", "12"}) {
+        setup->txtTeamCount_Change(QLatin1String(typed));
+        setup->txtTeamCount_LostFocus();
+    }
+    ASSERT_TRUE(setup->Save());
+    EXPECT_EQ(league.count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 1")), keeper);
 }
 
 TEST_F(BBSetupTest, PositionMaximumsNameTheShortGroupsAndCorrectOnYes)
@@ -308,6 +345,7 @@ TEST_F(BBSetupTest, ATemplateFillsThePagesFromItsRowsAndZeroesWhatItLacks)
         league.db().Execute(QStringLiteral("update LeagueTemplates set [Tiny] = ? where parameterName = ?"),
                             {row.value, row.parameter});
     const QString firstBase = setup->positions[size_t(slot("1B"))].start.text;
+    const QString budget = setup->txtDollarsAllowed.text;
     setup->Load();
     setup->Activate();
     ASSERT_TRUE(setup->TemplateNames().contains(QStringLiteral("Tiny")));
@@ -324,8 +362,8 @@ TEST_F(BBSetupTest, ATemplateFillsThePagesFromItsRowsAndZeroesWhatItLacks)
     }
     EXPECT_EQ(setup->cmbLeague, QStringLiteral("NL"));
     EXPECT_FALSE(setup->fantasySelected);
-    // No budget row empties the box, whose own check then puts in its fallback.
-    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("5"));
+    // Without a budget row the league keeps its budget.
+    EXPECT_EQ(setup->txtDollarsAllowed.text, budget);
     EXPECT_EQ(setup->btnDraftType.caption, QStringLiteral("Serpentine"));
     EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("10"));
     EXPECT_EQ(setup->teamSelector().GetCurrentCount(), 10);
@@ -402,6 +440,66 @@ TEST_F(BBSetupTest, ProgramSettingsShowTheirDefaultsAndAreWrittenInTheirOrderWit
     EXPECT_EQ(text(QStringLiteral("select formatDigits from Formatting where fieldName = 'cheatsheetDollarPlaces'")),
               QStringLiteral("2"));
     SetSettingsStore(nullptr);
+}
+
+// Another window changes what the setup shows; the setup, saved afterwards, shows the change and
+// does not write its older copy over it.
+TEST(BBSetupFollowsOtherWindows, AChangeElsewhereSurvivesTheSetupSaveAndShows)
+{
+    // Made in the football edition first, as for the other tests of this executable.
+    AppDefaults();
+    using P = ProgramSettingsPage;
+    const auto teamName = [](BBSetupPresenter& setup, int row) {
+        return setup.teamSelector().fgFantasyTeams().TextMatrix(row, TeamSelectorPresenter::colName);
+    };
+    const struct Case {
+        const char* change;
+        std::function<void(OtherWindows&)> inOtherWindow;
+        std::function<bool(BBSetupPresenter&)> shown;
+        std::function<bool(OtherWindows&)> stored;
+    } cases[] = {
+        {"team renamed on the board", [](OtherWindows& w) { w.RenameTeamOnBoard(3, QStringLiteral("Sluggers")); },
+         [&](BBSetupPresenter& s) { return teamName(s, 3) == QLatin1String("Sluggers"); },
+         [](OtherWindows& w) {
+             return w.stored(QStringLiteral("select name from Teams where teamNumber=3")) == QLatin1String("Sluggers");
+         }},
+        {"cost popup switched off", [](OtherWindows& w) { w.SwitchCostPopupOff(); },
+         [](BBSetupPresenter& s) { return s.settings.value(P::PopupCost) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "PopupCost") == QLatin1String("0"); }},
+        {"program settings saved", [](OtherWindows&) { OtherWindows::SaveSettingsDialog(P::ColorCheatSheets, 0); },
+         [](BBSetupPresenter& s) { return s.settings.value(P::ColorCheatSheets) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "ColorCheatSheets1") == QLatin1String("0"); }},
+        {"league switched", [](OtherWindows& w) { w.SwitchLeague(QStringLiteral("Other"), QStringLiteral("Other Team"), 345); },
+         [&](BBSetupPresenter& s) {
+             return s.lblLeague == QLatin1String("Other") && s.CurrentPage() == 0 && teamName(s, 1) == QLatin1String("Other Team") &&
+                    s.txtDollarsAllowed.text == QLatin1String("345");
+         },
+         [](OtherWindows& w) {
+             return w.stored(QStringLiteral("select name from Teams where teamNumber=1")) == QLatin1String("Other Team") &&
+                    w.stored(QStringLiteral("select dollarsAllowed from BBLeagueParameters")) == QLatin1String("345");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        OtherWindows windows("BB");
+        if (!windows.present())
+            GTEST_SKIP() << "shipped demo league missing";
+        SetupServices services;
+        services.loadPlayers = [] {};
+        services.recalculate = [] {};
+        BBSetupPresenter setup(services);
+        setup.Load();
+        setup.Activate();
+        setup.ShowPage(4);
+
+        c.inOtherWindow(windows);
+        setup.Activate();
+        EXPECT_TRUE(c.shown(setup));
+        setup.SetDirty(true);
+        EXPECT_TRUE(setup.cmdOk_Click());
+        EXPECT_TRUE(c.stored(windows));
+        EXPECT_TRUE(c.shown(setup));
+    }
 }
 
 }  // namespace

@@ -5,13 +5,17 @@
 #include "setup/SetupMessage.h"
 #include "setup/SwitchLeaguesPresenter.h"
 
+#include "common/StagedFiles.h"
 #include "draft/DemoDraftLeague.h"
+#include "support/KillSweep.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -64,7 +68,10 @@ TEST_F(LeagueFilesTest, CreateCopiesTheDefaultLeagueAndResetsItsLink)
     NewLeaguePresenter dialog;
     dialog.LoadDir();
     dialog.txtNewLeague = QStringLiteral("A-B");
+    std::optional<size_t> messagesWhenHidden;
+    dialog.hide = [&] { messagesWhenHidden = league.messages.shown.size(); };
     EXPECT_TRUE(dialog.cmdOk_Click());
+    EXPECT_EQ(messagesWhenHidden, 0u) << "the dialog is gone before its message";
 
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("A-B-f.mdb"))));
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("A-B-FBdr.fg"))));
@@ -84,6 +91,7 @@ TEST_F(LeagueFilesTest, ARefusedNameChangesNoFile)
     NewLeaguePresenter dialog;
     dialog.LoadDir();
     dialog.txtNewLeague = QStringLiteral("bad/name");
+    dialog.hide = [] { ADD_FAILURE() << "a refused name keeps the dialog open"; };
     EXPECT_FALSE(dialog.cmdOk_Click());
     EXPECT_EQ(QDir(league.folder()).entryList(QDir::Files), before);
 }
@@ -195,6 +203,73 @@ TEST_F(RestoreTest, NothingTickedIsReported)
     dialog.setFolder(backupDir.path());
     EXPECT_FALSE(dialog.cmdRestore_Click());
     EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("You did not select any leagues to restore"));
+}
+
+}  // namespace
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A restore stopped at any moment: the next start finds the league, its board file and the
+// shared database all as before, or all restored, and no staged file left over.
+TEST_F(RestoreTest, AStopAnywhereLeavesTheOldFilesOrTheRestoredSetWhole)
+{
+    backup(QStringLiteral("New"), QStringLiteral("2016-01-01"));
+    const QDir backupFolder(backupDir.path());
+    auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    };
+    write(backupFolder.filePath(QStringLiteral("New-FBdr.fg")), "restored board\n");
+    gSharedDb.reset();
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("shareddb.mdb")), backupFolder.filePath(QStringLiteral("shareddb.mdb"))));
+    {
+        const db::DatabaseRef shared = db::Database::Open(backupFolder.filePath(QStringLiteral("shareddb.mdb")));
+        shared->Execute(QStringLiteral("create table RestoredMark (x integer)"));
+        shared->Close();
+    }
+    const QStringList targets = {path(QStringLiteral("New-f.mdb")), path(QStringLiteral("New-FBdr.fg")),
+                                 path(QStringLiteral("shareddb.mdb"))};
+    const QStringList restored = {backupFolder.filePath(QStringLiteral("New-f.mdb")),
+                                  backupFolder.filePath(QStringLiteral("New-FBdr.fg")),
+                                  backupFolder.filePath(QStringLiteral("shareddb.mdb"))};
+    ASSERT_TRUE(QFile::copy(path(QStringLiteral("customfdb.mdb")), targets[0]));
+    write(targets[1], "old board\n");
+    std::vector<QByteArray> before, after;
+    for (int i = 0; i < 3; ++i) {
+        before.push_back(bytesOf(targets[i]));
+        after.push_back(bytesOf(restored[i]));
+    }
+    const QString dataPath = AppDefaults().dataPath();
+    AppDefaults().SetDataPath(league.folder(), league.folder());
+    RestoreLeaguePresenter restore{LeagueFileServices{{}, [] { gLeagueDb.reset(); gSharedDb.reset(); }, {}, {}}};
+    restore.setFolder(backupDir.path());
+
+    KillSweep sweep;
+    sweep.prepare = [&] {
+        for (int i = 0; i < 3; ++i)
+            write(targets[i], before[i]);
+        league.messages.answer(SetupMessage::Yes);
+    };
+    sweep.step = [&] { restore.cmdRestore_Click(); };
+    sweep.check = [&](const QString& killedAt) {
+        StagedFiles::Finish(league.folder());
+        const bool whole = bytesOf(targets[0]) == after[0];
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bytesOf(targets[i]) == (whole ? after[i] : before[i]), true) << targets[i].toStdString();
+        if (killedAt.isEmpty()) {
+            EXPECT_TRUE(whole);
+        }
+        EXPECT_EQ(QDir(league.folder()).entryList({QStringLiteral("*staged*")}, QDir::Files), QStringList());
+    };
+    EXPECT_GE(sweep.Run(), 3);
+    AppDefaults().SetDataPath(dataPath, dataPath);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "SetupFixture.h"
 #include "common/SettingsStore.h"
 #include "gridui/QuickDraft.h"
+#include "mockdraft/MockDraftPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +75,23 @@ TEST_F(SettingsDialogTest, F2SwitchesAtOnceAndTheSetupPageFollowsWithoutAChange)
     EXPECT_EQ(setup->settings.value(ProgramSettingsPage::PopupCost), 0);
     EXPECT_EQ(setup->settings.value(ProgramSettingsPage::IncludeReserves), 0);
     EXPECT_FALSE(setup->Dirty());
+}
+
+TEST_F(SettingsDialogTest, TheOpenMockDraftWindowsRecalculateBoxFollowsEverySave)
+{
+    MockDraftPresenter mockDraft;
+    const auto shown = [&] { return mockDraft.controls().checks.at(MockDraftPresenter::recalc); };
+    for (int16_t value : {1, 0, 1}) {
+        SettingsDialogPresenter dialog;
+        dialog.page.setValue(ProgramSettingsPage::RecalcMock, value);
+        dialog.cmdOk_Click();
+        EXPECT_EQ(shown(), value) << "dialog";
+        EXPECT_EQ(gRecalcMock, value == 1);
+    }
+    setup->settings.setValue(ProgramSettingsPage::RecalcMock, 0);
+    setup->SetDirty(true);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(shown(), 0) << "setup";
 }
 
 }  // namespace

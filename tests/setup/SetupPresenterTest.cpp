@@ -1,13 +1,19 @@
 #include "setup/SetupPresenter.h"
 
+#include "OtherWindows.h"
 #include "SetupFixture.h"
 #include "common/SettingsStore.h"
+#include "draft/engine/DraftPicks.h"
+#include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "setup/ScoringBoxes.h"
+#include "support/KillSweep.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -276,18 +282,53 @@ TEST_F(SetupTest, BadNumbersNeverReachTheTables)
     EXPECT_TRUE(league.messages.prompts().filter(QStringLiteral(": This value must be a number")).size() > 0);
 }
 
+// A number box the user leaves with a text out of its range says so once, naming the box and the
+// range, and takes back what it held: no team is dropped, no budget changes while typing.
 TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
 {
-    for (const char* entry : {"0", "101", "abc", "$5", ""}) {
+    for (const char* entry : {"0", "51", "101", "abc", "$5", "", "-"}) {
+        league.messages.shown.clear();
         setup->txtTeamCount_Change(QString::fromUtf8(entry));
-        setup->txtTeamCount_LostFocus();
+        EXPECT_TRUE(setup->txtTeamCount_LostFocus()) << entry;
         EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("12")) << entry;
         EXPECT_EQ(setup->teamSelector().NumberTeams(), 12) << entry;
+        EXPECT_EQ(league.messages.prompts(), QStringList{"\"# Teams\" takes a number from 1 to 50; it stays 12."})
+            << entry;
     }
     setup->txtDollarsAllowed_Change(QStringLiteral("300"));
-    setup->txtDollarsAllowed_Change(QStringLiteral("$300"));
-    EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("300"));
-    EXPECT_EQ(setup->teamSelector().GetLeagueBudget(), 12 * 300);
+    for (const char* entry : {"$300", "-50", "-", "a", ""}) {
+        league.messages.shown.clear();
+        setup->txtDollarsAllowed_Change(QString::fromUtf8(entry));
+        EXPECT_TRUE(league.messages.shown.empty()) << "no message while typing " << entry;
+        EXPECT_EQ(setup->teamSelector().GetLeagueBudget(), 12 * 300) << entry;
+        EXPECT_TRUE(setup->txtDollarsAllowed_Validate()) << entry;
+        EXPECT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("300")) << entry;
+        EXPECT_EQ(league.messages.prompts(),
+                  QStringList{"\"Dollars Allowed\" takes a number from 1 to 100000000; it stays 300."})
+            << entry;
+    }
+    EXPECT_FALSE(setup->txtTeamCount_LostFocus()) << "the restored count passes";
+}
+
+// A team count typed and refused, or typed back to what it was, changes no team: the keepers of
+// the draft order survive the save.
+TEST_F(SetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    const int32_t keeper = setup->draftOrder().KeeperIds()[1];
+    for (const char* typed : {"0", "12"}) {
+        setup->txtTeamCount_Change(QLatin1String(typed));
+        setup->txtTeamCount_LostFocus();
+    }
+    EXPECT_FALSE(setup->RecomputeDraftOrder());
+    league.messages.answer(SetupMessage::Yes);  // the rosters are reset
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    ASSERT_EQ(cancel, 0);
+    EXPECT_EQ(count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 1")), keeper);
 }
 
 TEST_F(SetupTest, MoneyConversions)
@@ -363,6 +404,116 @@ TEST_F(SetupTest, CloseQuestionNoDiscardsTheEdits)
     EXPECT_TRUE(setup->QueryUnload());
     EXPECT_FALSE(setup->Dirty());
     EXPECT_NE(setup->txtParameter[size_t(box("xpMade"))].text, QStringLiteral("3"));
+}
+
+// Another window changes what the setup shows; the setup, saved afterwards, shows the change and
+// does not write its older copy over it.
+TEST(SetupFollowsOtherWindows, AChangeElsewhereSurvivesTheSetupSaveAndShows)
+{
+    using P = ProgramSettingsPage;
+    const auto teamName = [](SetupPresenter& setup, int row) {
+        return setup.teamSelector().fgFantasyTeams().TextMatrix(row, TeamSelectorPresenter::colName);
+    };
+    const struct Case {
+        const char* change;
+        std::function<void(OtherWindows&)> inOtherWindow;
+        std::function<bool(OtherWindows&, SetupPresenter&)> shown;
+        std::function<bool(OtherWindows&)> stored;
+    } cases[] = {
+        {"team renamed on the board", [](OtherWindows& w) { w.RenameTeamOnBoard(2, QStringLiteral("Sharks")); },
+         [&](OtherWindows&, SetupPresenter& s) { return teamName(s, 2) == QLatin1String("Sharks"); },
+         [](OtherWindows& w) { return w.stored(QStringLiteral("select name from Teams where teamNumber=2")) == QLatin1String("Sharks"); }},
+        {"cost popup switched off", [](OtherWindows& w) { w.SwitchCostPopupOff(); },
+         [](OtherWindows&, SetupPresenter& s) { return s.settings.value(P::PopupCost) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "PopupCost") == QLatin1String("0"); }},
+        {"program settings saved", [](OtherWindows&) { OtherWindows::SaveSettingsDialog(P::Tooltips, 0); },
+         [](OtherWindows&, SetupPresenter& s) { return s.settings.value(P::Tooltips) == 0; },
+         [](OtherWindows&) { return OtherWindows::storedOption("Settings", "Tooltips") == QLatin1String("0"); }},
+        {"league switched", [](OtherWindows& w) { w.SwitchLeague(QStringLiteral("Other"), QStringLiteral("Other Team"), 345); },
+         [&](OtherWindows&, SetupPresenter& s) {
+             return s.lblLeague == QLatin1String("Other") && teamName(s, 1) == QLatin1String("Other Team") &&
+                    s.txtDollarsAllowed.text == QLatin1String("345");
+         },
+         [](OtherWindows& w) {
+             return w.stored(QStringLiteral("select name from Teams where teamNumber=1")) == QLatin1String("Other Team") &&
+                    w.stored(QStringLiteral("select dollarsAllowed from FBLeagueParameters")) == QLatin1String("345");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        OtherWindows windows("FB");
+        if (!windows.present())
+            GTEST_SKIP() << "shipped demo league missing";
+        SetupServices services;
+        services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+        services.loadPlayers = [] {};
+        services.recalculate = [] {};
+        SetupPresenter setup(services);
+        setup.Load();
+        setup.Activate();
+
+        c.inOtherWindow(windows);
+        setup.Activate();
+        EXPECT_TRUE(c.shown(windows, setup));
+        setup.SetDirty(true);
+        EXPECT_TRUE(setup.cmdOk_Click());
+        EXPECT_TRUE(c.stored(windows));
+        EXPECT_TRUE(c.shown(windows, setup));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A save that resets the draft, stopped at any moment: at the next start the picks, the drafted
+// counters and the current pick tell one story, all of the draft before or all of the reset.
+TEST_F(SetupTest, AResettingSaveStoppedAnywhereLeavesPicksCountersAndCurrentPickTogether)
+{
+    RosterBoard::CreateHidden().SaveTeams();
+    const std::vector<DraftPickRef> order = League().GetDraftOrder();
+    for (int i = 0; i < 8; ++i) {
+        const int16_t type = int16_t(i % 4);
+        const int team = League().TeamNumberFromTeamId(int16_t(order[size_t(i)]->teamId));
+        QString slot = Converters::PositionFromPlayerType(type);
+        const grid::GridModel& board = RosterBoard::Window()->fg();
+        int row = DraftModule::kFirstSlotRow;
+        while (board.TextMatrix(row, 0) != slot || !board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldPlayer)).isEmpty())
+            ++row;
+        ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, team, slot, PlayerModule::PlayerTable(type).GetPlayerId(i), -1,
+                                             5, false, QString()));
+    }
+    ASSERT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), 8);
+    ASSERT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), 9);
+    league.keepFiles();
+
+    KillSweep sweep;
+    sweep.prepare = [&] {
+        league.restoreFiles();
+        league.messages.answer(SetupMessage::Yes);
+    };
+    sweep.step = [&] {
+        league.openDatabases();
+        setup->TeamCountChanged(11);
+        int16_t cancel = 0;
+        setup->SaveWithChecks(cancel);
+        if (cancel != 0)
+            throw std::runtime_error("the save was refused");
+    };
+    sweep.check = [&](const QString& killedAt) {
+        league.reopen();
+        const int32_t picks = count(QStringLiteral("select count(*) from FBRosters"));
+        const bool reset = picks != 8;
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select sum(draftedAtCount) from FBPositionParameters")), picks);
+        EXPECT_EQ(count(QStringLiteral("select draftPosition from FBLeagueParameters")), reset ? 1 : 9);
+        EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), reset ? 11 : 12);
+        if (killedAt.isEmpty()) {
+            EXPECT_TRUE(reset);
+        }
+        league.expectBoardFollowsRosters();
+    };
+    EXPECT_GE(sweep.Run(), 2);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
     NoSounds sounds;
     DraftCountdown countdown{timer, sounds};
     std::vector<int16_t> refreshes;
-    AppEventBroadcast broadcast{&countdown, [this](int16_t type) { refreshes.push_back(type); }};
+    AppEventBroadcast broadcast{&countdown, [this](int16_t type, int32_t) { refreshes.push_back(type); }};
 };
 
 TEST_F(AppEventBroadcastTest, EveryBeforeHandlerRunsBeforeAnyOwnHandlerAndOneRefreshFollows)
@@ -150,7 +150,7 @@ TEST_F(AppEventBroadcastTest, DraftEndingEventsStopTheCountdownButThePicksOwnRec
     countdown.SetSecondsText("60");
     countdown.SetTicked(true);
     // The refresh of a pick with the recalculation on raises "RecalcCompleted" inside the pick.
-    AppEventBroadcast nested{&countdown, [&](int16_t) {
+    AppEventBroadcast nested{&countdown, [&](int16_t, int32_t) {
                                  AppEventClass inner;
                                  nested.BroadcastAppEvent(nullptr, "RecalcCompleted", inner);
                              }};

@@ -38,8 +38,14 @@ public:
     }
     void DisplayLastPlayer() override { note("DisplayLastPlayer"); }
     void HideChooseColumns() override { note("HideChooseColumns"); }
+    void LocatePlayer(const QString& playerId) override
+    {
+        note("LocatePlayer");
+        located << playerId;
+    }
 
     QStringList calls;
+    QStringList located;
     bool visible = false;
     bool maximized = false;
     bool isFrozen = false;

@@ -1,11 +1,22 @@
 #include "FakeProjectionsWindow.h"
 #include "StartupFixture.h"
 
+#include "common/GenericDb.h"
 #include "common/ProcessingModule.h"
+#include "draft/DraftModule.h"
+#include "draft/engine/CurrentPick.h"
+#include "draft/engine/DraftPicks.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "draft/engine/RosterList.h"
+#include "draft/engine/SlotFinder.h"
+#include "league/InflationClass.h"
+#include "league/LeagueInfo.h"
+#include "league/TeamClass.h"
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/AppEventListener.h"
+#include "valuation/engine/InflationModule.h"
 
 namespace {
 
@@ -64,6 +75,27 @@ TEST_F(LeagueSwitchTest, ACancelledSaveOfTheProjectionsChangesNothing)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(LeagueSwitchTest, ADamagedLeagueIsRefusedAndTheOpenLeagueStaysOpen)
+{
+    {
+        db::DatabaseRef other = db::Database::Open(dataFile("Other-f.mdb"));
+        other->Execute("update Teams set budget='lots' where teamNumber=3");
+        other->Close();
+    }
+    const db::DatabaseRef before = gLeagueDb;
+    MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false);
+    EXPECT_EQ(messages.prompts(), QStringList({"The league file " + dataFile("Other-f.mdb") +
+                                               " cannot be opened: the team \"Team 3\" has the budget \"lots\", not a number "
+                                               "from 0 to 100000000. Nothing of it was opened."}));
+    EXPECT_EQ(gLeagueDb, before);
+    EXPECT_TRUE(gLeagueDb->IsOpen());
+    EXPECT_EQ(AppDefaults().CustomDbName(), dataFile("customfdb.mdb"));
+    EXPECT_EQ(AppDefaults().leagueName(), "Quorvantel");
+    EXPECT_EQ(first.calls, 0);
+    EXPECT_EQ(projections.calls, QStringList({"CheckSaveChanges"}));
+    EXPECT_FALSE(gSwitchingLeague);
+}
+
 TEST_F(LeagueSwitchTest, TheOpenLeagueIsRefusedUnlessForced)
 {
     const db::DatabaseRef before = gLeagueDb;
@@ -109,6 +141,45 @@ TEST_F(LeagueSwitchTest, AFailingStepLeavesTheProgramNeitherBusyNorSwitching)
     EXPECT_FALSE(ProcessingModule::IsProcessing());
     EXPECT_FALSE(gSwitchingLeague);
     EXPECT_FALSE(projections.frozen());
+}
+
+TEST_F(LeagueSwitchTest, EachLeagueShowsItsOwnPicksAndItsBoardsInflation)
+{
+    // The values are recalculated headless, as without the projections window.
+    gProjections = nullptr;
+    ProcessingModule::SetProjections(nullptr);
+    RosterBoard::CreateHidden().SaveTeams();
+    // "Other" has a board of its own, with no picks.
+    ASSERT_TRUE(QFile::copy(DraftModule::GetRosterFileName("Quorvantel"), DraftModule::GetRosterFileName("Other")));
+    // Two quarterbacks far below their values.
+    for (int32_t record : {0, 1}) {
+        const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(record);
+        const int16_t team = DraftModule::GetCurrentTeamNumber();
+        QString slot;
+        int32_t lastOpen = 0;
+        bool usedFlex = false;
+        const int16_t row = DraftModule::FindOpenRosterRow(id, team, "QB", slot, false, lastOpen, usedFlex);
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, team, slot, id, -1, 1, false, QString()));
+    }
+    const auto picks = [] {
+        DraftModule::GetRosterList();
+        return std::max(gRosterListCount, 0);
+    };
+    ASSERT_EQ(picks(), 2);
+    InflationModule::CalcInflation(RosterBoard::Grid());
+    const double inflation = Inflation().overall;
+    ASSERT_NE(inflation, 0);
+
+    MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false);
+    EXPECT_EQ(picks(), 0);
+    MainModule::SwitchLeague(dataFile("customfdb.mdb"), "Quorvantel", false);
+    EXPECT_EQ(picks(), 2);
+    // The teams' money, as the Drafting window's Max Bid shows it.
+    for (const TeamRef& team : League().GetFantasyTeams())
+        EXPECT_GT(team->MaxBid(), 0) << team->name().toStdString();
+    EXPECT_DOUBLE_EQ(Inflation().overall, inflation);
+    EXPECT_DOUBLE_EQ(rt::CDbl(GenericDb::QueryValue(gLeagueDb, "select overall from Inflation")), inflation);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include "common/GenericDb.h"
 #include "draft/engine/RosterBoardWindow.h"
+#include "gridui/BalloonTooltips.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
 #include "players/InSeasonModule.h"
 #include "shell/AppEventListener.h"
 #include "shell/CommandRegistry.h"
@@ -40,6 +42,13 @@ public:
 class PlainChild : public MdiChild {
 public:
     QString Caption() const override { return "Rosters"; }
+};
+
+// A window whose printing fails on its printer.
+class NoPrinterChild : public MdiChild {
+public:
+    QString Caption() const override { return "Projections"; }
+    bool PrintIt(bool) override { throw rt::Error(5, "The printer cannot be opened", "PrintGrid"); }
 };
 
 class InSeasonCounter : public AppEventListener {
@@ -91,6 +100,11 @@ TEST_F(MainFormPresenterTest, TheLoadBuildsThePreseasonBarsWithTheTop100PaneInFr
     EXPECT_EQ(presenter->floatingLbl().Cols(), 14);
     EXPECT_TRUE(RosterBoard::Exists());
     EXPECT_TRUE(view.labels.contains(DraftStatusBar::Label::lblPicking));
+    // The balloons' look, made once by the load.
+    ASSERT_TRUE(gTooltipStyle);
+    const TextStyle& text = gTooltipStyle->TextStyle;
+    EXPECT_EQ(std::vector<int>({text.LeftMargin, text.RightMargin, text.TopMargin, text.BottomMargin}),
+              std::vector<int>({10, 10, 6, 7}));
 }
 
 TEST_F(MainFormPresenterTest, TheSearchToggleOpensAndClosesItsThreePanesTogether)
@@ -126,6 +140,11 @@ TEST_F(MainFormPresenterTest, PrintAsksTheActiveWindowAndSaysWhenItCannot)
     view.child = &child;
     presenter->OnCommandExecute(113);
     EXPECT_EQ(messages.prompts(), QStringList({"This window can't be printed"}));
+    messages.shown.clear();
+    NoPrinterChild failing;
+    view.child = &failing;
+    presenter->OnCommandExecute(113);
+    EXPECT_EQ(messages.prompts(), QStringList({"The window could not be printed: The printer cannot be opened"}));
     view.child = nullptr;
 }
 

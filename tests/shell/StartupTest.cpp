@@ -128,6 +128,50 @@ TEST_F(StartupTest, ALeagueDatabaseThatCannotOpenEndsTheStart)
     EXPECT_TRUE(gPlayerTables[0] == nullptr);
 }
 
+TEST_F(StartupTest, ADamagedOrEmptyLeagueEndsTheStartWithOneMessageAndIsLeftAsItWas)
+{
+    const QString refused = "The league file " + dataFile("customfdb.mdb") + " cannot be opened: ";
+    const struct {
+        const char* damage;  // nullptr: the file is emptied
+        QString opening;     // of the one message
+        const char* fault;
+    } cases[] = {
+        // A file that is no database is reported by the open in its own words.
+        {nullptr, "There was an error opening the CUSTOM database, ", "the file is empty"},
+        {"update FBLeagueParameters set teamCount=-5", refused, "the number of teams \"-5\" is not a whole number from 1 to 100"},
+        {"update DraftOrder set fantasyTeamId='x' where draftOrder=3", refused, "belongs to the team \"x\", which is no team"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QDir(dataFolder()).removeRecursively();
+        prepareDataFolder();
+        if (c.damage) {
+            db::DatabaseRef league = db::Database::Open(dataFile("customfdb.mdb"));
+            league->Execute(QString::fromLatin1(c.damage));
+            league->Execute("pragma journal_mode=delete");
+            league->Close();
+        } else {
+            writeDataFile("customfdb.mdb", {});
+        }
+        writeDataFile("Quorvantel-FBdr.fg", "board");
+        const QByteArray before = errorLog(dataFile("customfdb.mdb"));
+        messages.shown.clear();
+        endCalls = 0;
+        EXPECT_FALSE(start());
+        EXPECT_EQ(endCalls, 1);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const QString& prompt = messages.shown[0].prompt;
+        EXPECT_TRUE(prompt.startsWith(c.opening)) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(dataFile("customfdb.mdb"))) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(QString::fromLatin1(c.fault))) << prompt.toStdString();
+        EXPECT_TRUE(gLeagueDb == nullptr);
+        EXPECT_TRUE(gPlayerTables[0] == nullptr);
+        EXPECT_EQ(errorLog(dataFile("customfdb.mdb")), before);
+        EXPECT_FALSE(QFile::exists(dataFile("customfdb.mdb-wal")));
+        EXPECT_EQ(errorLog(dataFile("Quorvantel-FBdr.fg")), "board");
+    }
+}
+
 TEST_F(StartupTest, AnOldRosterFormatClearsEveryBoardFileOnce)
 {
     settings.SaveSetting("Quorvantel", "LeagueVersion", "FBLeagueVersion", "2");

@@ -6,6 +6,7 @@
 #include "shell/StoredReports.h"
 #include "support/XlsxParts.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -98,6 +99,13 @@ TEST_F(StoredReportsTest, AReportIsWrittenByteForByteUnderItsBaseNameAndOpened)
     StoredReports::OpenPdfReport(gLeagueDb, "Big");
     EXPECT_EQ(readAll(target), "%PDF");
     EXPECT_TRUE(messages.shown.empty());
+
+    // Without a program for PDF files the user learns where the report is.
+    RecordingDocumentOpener none(false);
+    StoredReports::OpenPdfReport(gLeagueDb, "Big");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.prompts()[0].startsWith("The Big report is in the file")) << messages.prompts()[0].toStdString();
+    EXPECT_TRUE(messages.prompts()[0].contains(QDir::toNativeSeparators(target)));
 }
 
 TEST_F(StoredReportsTest, AReportThatCannotBeWrittenKeepsTheOldFileAndSaysSo)

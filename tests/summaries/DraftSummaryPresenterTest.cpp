@@ -186,6 +186,13 @@ TEST_F(DraftSummaryPresenterTest, PlayerListsByPositionWithPlainAverages)
     for (int32_t id : {c, ss, of1, of2})
         sum += league.cell(id, "AVG").toDouble();
     EXPECT_NEAR(hitters.TextMatrix(last, avg).toDouble(), sum / 4, 1e-9) << "the plain average";
+    // No summary format of its own: the rate shows in the category's format, not with every digit.
+    EXPECT_EQ(hitters.ColFormat(avg), QStringLiteral("#.000"));
+    EXPECT_LE(hitters.DisplayText(last, avg).size(), 5) << hitters.DisplayText(last, avg).toStdString();
+    for (const char* rate : {"AVG", "ERA", "WHIP"}) {
+        EXPECT_EQ(summary.fgTop().ColFormat(keyCol(rate)), QStringLiteral("#.000")) << rate;
+        EXPECT_EQ(summary.fgGoals().ColFormat(keyCol(rate)), QStringLiteral("#.000")) << rate;
+    }
     summary.ClickList(1);
     EXPECT_EQ(summary.TeamLabel(), QStringLiteral("Pitchers for: ") + teamName(2));
     EXPECT_EQ(summary.fgPlayers(1).Rows(), 3);

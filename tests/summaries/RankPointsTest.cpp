@@ -11,6 +11,7 @@ namespace {
 // Teams 1.. with one category in column 1 and the row key in column 2; the points grid in team
 // order.
 struct Ranking {
+    const char* name;
     std::vector<const char*> totals;
     bool lowerIsBetter;
     std::vector<bool> hasStats;  // by team, from team 1
@@ -48,17 +49,19 @@ INSTANTIATE_TEST_SUITE_P(
     Categories, RankPointsTest,
     ::testing::Values(
         // "Pass TD" 10, 7, 7, 0 with D empty: D 0, B 1, C 2, A 3.
-        Ranking{{"10", "7", "7", "0"}, false, {true, true, true, false}, {3, 1, 2, 0}},
+        Ranking{"HigherIsBetter", {"10", "7", "7", "0"}, false, {true, true, true, false}, {3, 1, 2, 0}},
         // "D Pts" ranks the smallest best: A 1, B 2, C 3, D 0.
-        Ranking{{"10", "7", "7", "0"}, true, {true, true, true, false}, {1, 2, 3, 0}},
+        Ranking{"LowerIsBetter", {"10", "7", "7", "0"}, true, {true, true, true, false}, {1, 2, 3, 0}},
         // Equal non-zero totals: consecutive points in team order.
-        Ranking{{"5", "5", "5"}, false, {true, true, true}, {1, 2, 3}},
+        Ranking{"EqualTotals", {"5", "5", "5"}, false, {true, true, true}, {1, 2, 3}},
         // A category nobody has gives 0 to everyone, teams with players too.
-        Ranking{{"0", "0", "0"}, false, {true, true, false}, {0, 0, 0}},
+        Ranking{"NobodyHasTheCategory", {"0", "0", "0"}, false, {true, true, false}, {0, 0, 0}},
         // Twelve teams of which three drafted: 1, 2, 3 and 0 for nine.
-        Ranking{{"0", "30", "0", "0", "10", "0", "0", "0", "20", "0", "0", "0"},
+        Ranking{"ThreeOfTwelveTeamsDrafted",
+                {"0", "30", "0", "0", "10", "0", "0", "0", "20", "0", "0", "0"},
                 false,
                 {false, true, false, false, true, false, false, false, true, false, false, false},
-                {0, 3, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}}));
+                {0, 3, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<Ranking>& info) { return std::string(info.param.name); });
 
 }  // namespace

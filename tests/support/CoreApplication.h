@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-// Event loops, sockets and timers need an application object; tests without windows share one.
+// Event loops, sockets and timers need an application object; tests without windows share one,
+// and the test main deletes it at the end.
 inline void EnsureCoreApplication()
 {
     static int argc = 1;

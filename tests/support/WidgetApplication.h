@@ -2,7 +2,8 @@
 
 #include <QApplication>
 
-// Window tests need the widget application; the tests of one executable share it.
+// Window tests need the widget application; the tests of one executable share it, and the test
+// main deletes it at the end.
 inline void EnsureWidgetApplication()
 {
     static int argc = 1;

@@ -6,12 +6,14 @@
 
 #include "platform/xlsx/DocumentOpener.h"
 
-// One part of a written .xlsx file as text, read back with unzip; empty when it is missing.
+// One part of a written .xlsx file as text, read back with unzip; empty when it is missing. The
+// wait is generous (a busy machine); a part cut short by it would be no part at all.
 inline QString XlsxPart(const QString& path, const QString& part)
 {
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, part});
-    unzip.waitForFinished(30000);
+    if (!unzip.waitForFinished(120000))
+        return {};
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 

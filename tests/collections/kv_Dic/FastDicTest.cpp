@@ -287,6 +287,45 @@ TEST(FastDicTest, BucketArraysGrowOneThreeSixThenBySix)
     EXPECT_TRUE(dic.Item(rt::Variant(299 * 2048 + 5)).identical(rt::Variant(299)));
 }
 
+// The buckets in use are found through a directory that grows with them and closes the gaps that
+// emptied buckets leave; every key stays found through growth and removals in any order. Integer
+// keys a multiple of 32 apart fall into buckets that share one place in a small directory.
+TEST(FastDicTest, KeysStayFoundAsBucketsFillAndEmpty)
+{
+    struct Case {
+        int32_t keys;
+        int32_t integerStep;  // 0: text and integer keys alternate
+        int32_t removeEvery;
+    };
+    const Case cases[] = {{16, 32, 2}, {16, 32, 3}, {30, 64, 4}, {40, 0, 3}, {700, 0, 2}, {3000, 0, 3}, {3000, 0, 1}};
+    for (const Case& c : cases) {
+        FastDic dic;
+        const auto key = [&c](int32_t i) {
+            if (c.integerStep)
+                return rt::Variant(i * c.integerStep);
+            return i % 2 ? rt::Variant(QStringLiteral("K%1").arg(i)) : rt::Variant(i * 7);
+        };
+        for (int32_t i = 0; i < c.keys; ++i)
+            dic.Add(key(i), rt::Variant(i));
+        for (int32_t i = 0; i < c.keys; i += c.removeEvery)
+            dic.Remove(key(i));
+        std::vector<rt::Variant> expected;
+        for (int32_t i = 0; i < c.keys; ++i) {
+            const bool removed = i % c.removeEvery == 0;
+            EXPECT_EQ(dic.Exists(key(i)), !removed) << c.keys << " keys, key " << i;
+            if (!removed)
+                expected.emplace_back(i);
+        }
+        EXPECT_TRUE(SameValues(Values(dic), expected)) << c.keys;
+
+        for (int32_t i = 0; i < c.keys; ++i)
+            dic.Add(key(i), rt::Variant(i));
+        EXPECT_EQ(dic.Count(), c.keys);
+        for (int32_t i = 0; i < c.keys; ++i)
+            EXPECT_TRUE(dic.Item(key(i)).identical(rt::Variant(i))) << c.keys << " keys, key " << i;
+    }
+}
+
 TEST(FastDicTest, CompareModeAppliesToKeysPreparedAfterwards)
 {
     FastDic dic;

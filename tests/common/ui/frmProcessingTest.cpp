@@ -3,6 +3,7 @@
 #include "common/ProcessingModule.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -41,6 +42,9 @@ TEST_F(frmProcessingTest, StartShowsCaptionsAndBarAndCancelHidesIt)
 
     progress.Value(0.5);
     EXPECT_EQ(bar->value(), 50);
+    // The window is wide enough for its caption and a bar of forty characters.
+    EXPECT_GE(window.width(), window.fontMetrics().averageCharWidth() * 40);
+    EXPECT_GE(window.width(), QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance("Creating Report..."));
 
     cancel->click();
     EXPECT_FALSE(window.isVisible());

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QLabel>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -112,13 +113,24 @@ TEST_F(frmDraftSelectorTest, DropThroughTheModelMovesAPlayer)
     ASSERT_TRUE(DraftPlayer(nullptr, 4, 2, slot, id, -1, 10, false, QString()));
     grid::GridModel& fg = board->fg();
     fg.SetMouseCell(4, GetRosterCol(2, fieldPlayer));
-    fg.Raise(&grid::GridListener::Click);
+    int effect = 3;
+    fg.Raise(&grid::GridListener::OLEStartDrag, effect);
     league.events.names.clear();
     fg.SetMouseCell(5, GetRosterCol(6, fieldPlayer));
-    int effect = 2;
-    fg.Raise(&grid::GridListener::OLEDragOver, effect, 1, 0, 100.0, 100.0, 0);
+    effect = 2;
+    fg.Raise(&grid::GridListener::OLEDragOver, effect, 1, 0, 100.0, 100.0, grid::dragEnter);
     EXPECT_EQ(effect, 2);
+    auto* label = window->findChild<QLabel*>(QStringLiteral("dragLabel"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    // Out of the board and back: the label goes with the pointer.
+    fg.Raise(&grid::GridListener::OLEDragOver, effect, 0, 0, 0.0, 0.0, grid::dragLeave);
+    EXPECT_FALSE(label->isVisible());
+    fg.Raise(&grid::GridListener::OLEDragOver, effect, 1, 0, 100.0, 100.0, grid::dragOver);
+    EXPECT_TRUE(label->isVisible());
     fg.Raise(&grid::GridListener::OLEDragDrop, effect, 1, 0, 100.0, 100.0);
+    fg.Raise(&grid::GridListener::OLECompleteDrag, effect);
+    EXPECT_FALSE(label->isVisible());
     EXPECT_EQ(fg.TextMatrix(5, GetRosterCol(6, fieldId)), QString::number(id));
     EXPECT_TRUE(fg.TextMatrix(4, GetRosterCol(2, fieldId)).isEmpty());
     EXPECT_EQ(league.events.names, (QStringList{"RosterChange", "PlayerDrafted"}));

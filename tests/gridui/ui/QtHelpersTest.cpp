@@ -1,7 +1,12 @@
 #include "gridui/ControlColors.h"
 #include "gridui/QtBackColorControl.h"
+#include "common/MemorySettingsStore.h"
+#include "common/SettingsStore.h"
 #include "gridui/QtKeyState.h"
+#include "gridui/QtQuickDraftKey.h"
+#include "gridui/QuickDraft.h"
 #include "platform/gridview/ViewColors.h"
+#include "support/ScriptedMessageService.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -10,6 +15,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -70,6 +77,44 @@ TEST_F(QtHelpersTest, KeyStateFollowsF2AcrossTheApplication)
     EXPECT_TRUE(Keys().IsKeyDown(0x71));
     send(QEvent::KeyRelease, Qt::Key_F2);
     EXPECT_FALSE(Keys().IsKeyDown(0x71));
+}
+
+TEST_F(QtHelpersTest, F2TogglesQuickDraftOncePerPressInItsWindowOnly)
+{
+    MemorySettingsStore settings;
+    SetSettingsStore(&settings);
+    ScriptedMessageService messages;
+    gQuickDraft = false;
+    QWidget window;
+    auto* frame = new QWidget(&window);
+    // A label leaves keys to its parents: the press reaches the frame and the window too.
+    auto* label = new QLabel("a", frame);
+    new QtQuickDraftKey(&window);
+    QWidget elsewhere;
+    // Every press has its own time, as the window system gives it.
+    quint64 time = 0;
+    const auto press = [&time](QWidget* target, bool repeated = false) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), repeated);
+        event.setTimestamp(++time);
+        QApplication::sendEvent(target, &event);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool mode;
+        size_t messages;  // one per toggle
+    } steps[] = {
+        {"a press on a control", [&] { press(label); }, true, 1},
+        {"the key held", [&] { press(label, true); }, true, 1},
+        {"a press in another window", [&] { press(&elsewhere); }, true, 1},
+        {"the next press", [&] { press(frame); }, false, 2},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(gQuickDraft, step.mode) << step.what;
+        EXPECT_EQ(messages.shown.size(), step.messages) << step.what;
+    }
+    SetSettingsStore(nullptr);
 }
 
 }  // namespace

@@ -26,7 +26,11 @@ namespace {
 // stand-in main window.
 class QtWebViewsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureWidgetApplication(); }
+    static void SetUpTestSuite()
+    {
+        QtWebViews::PrepareEngine();
+        EnsureWidgetApplication();
+    }
 
     void SetUp() override
     {

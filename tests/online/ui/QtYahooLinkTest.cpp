@@ -15,7 +15,7 @@
 namespace {
 
 // Runs events until the timer has fired and its tick has run (its own handler comes first), at
-// most five seconds.
+// most a minute.
 bool waitForTick(const QTimer& timer)
 {
     QEventLoop loop;
@@ -24,7 +24,7 @@ bool waitForTick(const QTimer& timer)
         ticked = true;
         loop.quit();
     });
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     loop.exec();
     return ticked;
 }

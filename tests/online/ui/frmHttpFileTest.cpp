@@ -5,7 +5,9 @@
 #include "support/WidgetApplication.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -48,6 +50,32 @@ TEST_F(frmHttpFileTest, UpdateModeWithTheStoredProxy)
     EXPECT_LT(window.height(), frame.top());
     if (qEnvironmentVariableIsSet("TOLVERN_SHOT_DIR"))
         window.grab().save(qEnvironmentVariable("TOLVERN_SHOT_DIR") + "/frmHttpFile.png");
+}
+
+// Whether the control shows the whole text in its place, wrapped or on its lines as told.
+bool showsWhole(const QWidget& control, const QString& text, int flags)
+{
+    const QRect room = control.contentsRect();
+    const QRect needed = QFontMetrics(control.font()).boundingRect(room, flags, text);
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+TEST_F(frmHttpFileTest, TheStatusTextAndTheUploadCaptionAreNotCut)
+{
+    frmHttpFile window(dir.path(), dir.path());
+    window.show();
+    const QString failure = QStringLiteral("Error connecting - check internet connection, check firewall settings");
+    window.presenter().setStatus(failure);
+    auto* status = window.findChild<QLabel*>("lblProgress");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), failure);
+    EXPECT_TRUE(showsWhole(*status, failure, Qt::TextWordWrap));
+
+    window.presenter().StartUploadMode();
+    auto* upload = window.findChild<QPushButton*>("cmdUploadMyTeam");
+    ASSERT_NE(upload, nullptr);
+    EXPECT_TRUE(upload->text().startsWith("Upload My Team To"));
+    EXPECT_TRUE(showsWhole(*upload, upload->text(), Qt::AlignCenter)) << upload->text().toStdString();
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ TEST_P(PaneWindowsTest, DraftAdvisorFillsEveryPositionRow)
     EXPECT_EQ(gTiers, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, PaneWindowsTest, ::testing::Values("FB", "BB"));
+INSTANTIATE_TEST_SUITE_P(Editions, PaneWindowsTest, ::testing::Values("FB", "BB"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -85,6 +86,13 @@ TEST_F(DatabaseTest, DatesGoInAsIsoTextAndComeBackAsDates)
     db::Recordset rs = database->OpenRecordset("select lastProcessedTime from U where action = 'ytd'");
     ASSERT_TRUE(rs[0].isDate());
     EXPECT_EQ(rs[0].dateValue(), date);
+
+    // A number no date can hold stays a number.
+    database->Execute("insert into U values ('far', 1e300), ('whole', 9000000000)");
+    db::Recordset far = database->OpenRecordset("select lastProcessedTime from U where action in ('far', 'whole') order by 1");
+    EXPECT_TRUE(far[0].identical(Variant(9000000000.0))) << far[0].debugText().toStdString();
+    far.MoveNext();
+    EXPECT_TRUE(far[0].identical(Variant(1e300))) << far[0].debugText().toStdString();
 }
 
 TEST_F(DatabaseTest, JetFunctionsHaveJetMeaning)
@@ -111,6 +119,9 @@ TEST_F(DatabaseTest, JetFunctionsHaveJetMeaning)
         db::Recordset rs = database->OpenRecordset(c.sql);
         EXPECT_TRUE(rs[0].identical(c.expected)) << c.sql << " gave " << rs[0].debugText().toStdString();
     }
+    // A number no date can hold fails the statement, as the function fails in Jet.
+    for (const char* sql : {"select format(1e300, 'mmmm d, yyyy')", "select format(-1e300, 'dddd')"})
+        EXPECT_THROW(database->OpenRecordset(sql), rt::Error) << sql;
 }
 
 TEST_F(DatabaseTest, DuplicateColumnsOfAJoinAreNamedByAlias)
@@ -179,6 +190,22 @@ TEST_F(DatabaseTest, OpenFailsOnMissingFilesAndFilesThatAreNoDatabase)
     } catch (const rt::Error& e) {
         EXPECT_EQ(e.number(), 3343);
         EXPECT_FALSE(e.description().contains("secret"));
+    }
+
+    // An empty file is no database either, and the refused open leaves it empty.
+    QFile empty(dir.filePath("empty-f.mdb"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    for (const bool readOnly : {false, true}) {
+        try {
+            Database::Open(empty.fileName(), false, readOnly);
+            ADD_FAILURE() << readOnly;
+        } catch (const rt::Error& e) {
+            EXPECT_EQ(e.number(), 3343);
+            EXPECT_TRUE(e.description().contains(empty.fileName())) << e.description().toStdString();
+        }
+        EXPECT_EQ(QFileInfo(empty.fileName()).size(), 0);
+        EXPECT_FALSE(QFile::exists(empty.fileName() + "-wal"));
     }
 }
 

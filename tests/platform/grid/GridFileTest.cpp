@@ -135,6 +135,17 @@ TEST_F(GridFileTest, SavingReplacesTheFile)
     expectSame(g, loaded);
 }
 
+TEST_F(GridFileTest, ANumberNoDateCanHoldShowsAsStoredUnderADateFormat)
+{
+    write(path("dates.fg"), "QuorvantelGrid\t1\ngrid\trows=3\tcols=2\tfixedRows=1\n"
+                            "col\t1\tformat=mmmm d, yyyy\n"
+                            "cell\t1\t1\ttext=1e300\ncell\t2\t1\ttext=42583\nend\n");
+    GridModel g;
+    g.LoadGrid(path("dates.fg"));
+    EXPECT_EQ(g.DisplayText(1, 1), "1e300");
+    EXPECT_EQ(g.DisplayText(2, 1), "August 1, 2016");
+}
+
 TEST_F(GridFileTest, FailedLoadRaisesAndKeepsTheGrid)
 {
     const std::pair<const char*, QByteArray> bad[] = {
@@ -144,6 +155,12 @@ TEST_F(GridFileTest, FailedLoadRaisesAndKeepsTheGrid)
         {"cell outside", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\ncell\t5\t1\ttext=x\nend\n"},
         {"bad number", "QuorvantelGrid\t1\ngrid\trows=two\tcols=2\nend\n"},
         {"unknown field", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\tsparkle=1\nend\n"},
+        {"settings twice", "QuorvantelGrid\t1\ngrid\trows=2\tcols=2\ncell\t1\t1\ttext=x\ngrid\trows=2\tcols=3\nend\n"},
+        {"rows beyond the file", "QuorvantelGrid\t1\ngrid\trows=40000000\tcols=2\nend\n"},
+        {"columns beyond the file", "QuorvantelGrid\t1\ngrid\trows=2\tcols=40000000\nend\n"},
+        {"cells beyond the file", "QuorvantelGrid\t1\ngrid\trows=2000\tcols=2000\nend\n"},
+        {"rows without columns", "QuorvantelGrid\t1\ngrid\trows=2000000000\tcols=0\tfixedCols=0\nend\n"},
+        {"a count past the integers", "QuorvantelGrid\t1\ngrid\trows=4294967298\tcols=2\nend\n"},
     };
     GridModel g;
     g.SetTextMatrix(1, 1, "kept");

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace grid {
 namespace {
 
@@ -93,6 +95,76 @@ TEST(GridModelTest, ColIndexFindsExactKeysAndAnswersMinusOne)
     EXPECT_EQ(g.ColIndex(""), -1);
     g.SetCols(2);
     EXPECT_EQ(g.ColIndex("POS"), -1);
+}
+
+TEST(GridModelTest, FindRowAndNextShownRowScanFromTheRowOn)
+{
+    GridModel g;
+    g.SetRows(6);
+    g.SetCols(2);
+    fillColumn(g, 1, {"12", "7", "", "12", "120"});  // row 3 keeps no texts: it reads ""
+    FakeDataSource source({"id"}, {{"12"}, {"7"}, {"12"}});
+    GridModel bound;
+    bound.SetFlexDataSource(&source);
+    bound.SetTextMatrix(0, 0, "id");
+    struct Case {
+        const GridModel& grid;
+        QString text;
+        int from;
+        int col;
+        int row;
+    };
+    const Case cases[] = {
+        {g, "12", 0, 1, 1}, {g, "12", 2, 1, 4}, {g, "12", 5, 1, -1}, {g, "1", 0, 1, -1},
+        {g, "", 1, 1, 3},   {g, "", 1, 0, 1},   {g, "7", 6, 1, -1},  {bound, "12", 1, 0, 1},
+        {bound, "12", 2, 0, 3}, {bound, "id", 0, 0, 0}, {bound, "9", 0, 0, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.grid.FindRow(c.text, c.from, c.col), c.row) << c.text.toStdString() << " from " << c.from;
+    EXPECT_THROW(g.FindRow("7", 0, 2), rt::Error);
+    EXPECT_THROW(g.FindRow("7", -1, 1), rt::Error);
+
+    g.SetRowHidden(1, true);
+    g.SetRowHidden(2, true);
+    g.SetRowHidden(5, true);
+    const std::pair<int, int> shown[] = {{0, 0}, {1, 3}, {3, 3}, {4, 4}, {5, -1}, {6, -1}};
+    for (const auto& [from, row] : shown)
+        EXPECT_EQ(g.NextShownRow(from), row) << from;
+    EXPECT_EQ(bound.NextShownRow(1), 1);  // bound data rows keep no settings until one is set
+    EXPECT_THROW(g.NextShownRow(-1), rt::Error);
+}
+
+// A search answers from rows it has seen before; every change to the rows or to the searched
+// column's texts shows in the next search.
+TEST(GridModelTest, FindRowFollowsEveryChangeToTheRows)
+{
+    struct Case {
+        const char* change;
+        std::function<void(GridModel&)> apply;
+        int rowOf7;
+    };
+    const Case cases[] = {
+        {"text in the column", [](GridModel& g) { g.SetTextMatrix(1, 1, "7"); }, 1},
+        {"text elsewhere", [](GridModel& g) { g.SetTextMatrix(1, 0, "7"); }, 3},
+        {"number", [](GridModel& g) { g.SetNumber(2, 1, 7); }, 2},
+        {"copy", [](GridModel& g) { g.CopyCell(2, 0, 1); }, 2},
+        {"sort", [](GridModel& g) { g.Sort(SortKind::NumericDescending, 1); }, 2},
+        {"remove", [](GridModel& g) { g.RemoveItem(1); }, 2},
+        {"move", [](GridModel& g) { g.MoveRow(3, 1); }, 1},
+        {"insert", [](GridModel& g) { g.AddItem("x\t7", 1); }, 1},
+        {"fewer rows", [](GridModel& g) { g.SetRows(3); }, -1},
+        {"fewer columns", [](GridModel& g) { g.SetCols(1); g.SetCols(2); }, -1},
+    };
+    for (const Case& c : cases) {
+        GridModel g;
+        g.SetRows(4);
+        g.SetCols(2);
+        fillColumn(g, 0, {"7", "7", "a"});
+        fillColumn(g, 1, {"12", "", "7"});
+        ASSERT_EQ(g.FindRow("7", 1, 1), 3);
+        c.apply(g);
+        EXPECT_EQ(g.FindRow("7", 1, 1), c.rowOf7) << c.change;
+    }
 }
 
 TEST(GridModelTest, DisplayTextFormatsNumbersOfDataRowsOnly)
@@ -229,6 +301,22 @@ TEST_F(GridSortTest, OnlyAUsersHeaderClickRaisesSortEvents)
     listener.onBeforeSort = [](int, int& order) { order = 0; };
     g.UserHeaderClick(1);
     EXPECT_EQ(g.TextMatrix(1, 0), "a") << "a handler that clears the order stops the sort";
+}
+
+TEST_F(GridSortTest, TheTitleMarkFollowsTheGridsOwnSort)
+{
+    EXPECT_EQ(g.SortArrowOrder(), 0);
+    g.UserHeaderClick(0);
+    EXPECT_EQ(g.SortArrowCol(), 0);
+    EXPECT_EQ(g.SortArrowOrder(), 1) << "ascending";
+    EXPECT_EQ(g.TextMatrix(1, 0), "a");
+    g.UserHeaderClick(0);
+    EXPECT_EQ(g.SortArrowOrder(), 2) << "descending";
+    EXPECT_EQ(g.TextMatrix(1, 0), "e");
+    // The owner of the order says what it made.
+    g.SetSortMark(1, 1);
+    EXPECT_EQ(g.SortArrowCol(), 1);
+    EXPECT_EQ(g.SortArrowOrder(), 1);
 }
 
 class GridSubtotalTest : public ::testing::Test {

@@ -73,10 +73,23 @@ TEST_F(ReportPopulateTest, DescendingSortHiddenRecordsAndExportText)
     r.Populate();
     EXPECT_EQ(shown(), (QStringList{"$5", "$1", "$9", "$2"}));
 
+    // The export follows what shows: the shown order, the shown records and columns.
     EXPECT_EQ(r.ToTabText("playerId:Cost"),
-              "Draft Order\tFantasy Team\t\r\n3 \tSharks\t\r\n1 \tOwls\t\r\n2 \tSharks\t\r\n1 \tSharks\t\r\n\tBears\t\r\n");
+              "Draft Order\tFantasy Team\t\r\n3 \tSharks\t\r\n2 \tSharks\t\r\n1 \tOwls\t\r\n1 \tSharks\t\r\n");
+    r.Column(1)->visible = false;
+    EXPECT_EQ(r.ToTabText("playerId"), "Draft Order\tCost\t\r\n3 \t$5\t\r\n2 \t$1\t\r\n1 \t$9\t\r\n1 \t$2\t\r\n");
     r.DeleteAllRecords();
     EXPECT_EQ(r.ToTabText({}), "");
+}
+
+TEST_F(ReportPopulateTest, TheExportOfAGroupedReportRunsInItsOrderWithoutTheHeadings)
+{
+    // Before the report is shown, every record in the order added.
+    EXPECT_EQ(r.ToTabText("Fantasy Team"), "Draft Order\tCost\t\r\n3 \t$5\t\r\n1 \t$9\t\r\n2 \t$1\t\r\n1 \t$2\t\r\n\t\t\r\n");
+    r.GroupOrder().push_back(1);
+    r.SortOrder().push_back(0);
+    r.Populate();
+    EXPECT_EQ(r.ToTabText("Fantasy Team"), "Draft Order\tCost\t\r\n\t\t\r\n1 \t$9\t\r\n1 \t$2\t\r\n2 \t$1\t\r\n3 \t$5\t\r\n");
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "platform/gridview/ReportView.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -20,6 +22,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace grid {
 namespace {
@@ -40,6 +44,9 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new Applicat
 
 struct SortListener : GridListener {
     QStringList events;
+    GridModel* grid = nullptr;
+    QString refused;  // the edit text ValidateEdit refuses
+    void ValidateEdit(int, int, bool& cancel) override { cancel = !refused.isEmpty() && grid->EditText() == refused; }
     void BeforeSort(int c, int& order) override { events << QStringLiteral("BeforeSort %1 %2").arg(c).arg(order); }
     void AfterSort(int c, int order) override { events << QStringLiteral("AfterSort %1 %2").arg(c).arg(order); }
     void AfterEdit(int r, int c) override { events << QStringLiteral("AfterEdit %1 %2").arg(r).arg(c); }
@@ -61,7 +68,29 @@ protected:
         g.SetColDataType(3, DataType::Boolean);
         g.Options().Editable = 2;
         g.Options().ExplorerBar = 5;
+        listener.grid = &g;
         g.AddListener(&listener);
+    }
+
+    // Double-clicks cell (r, c) of the scrolling body, as a user opens its editor.
+    void doubleClick(GridView& view, int r, int c)
+    {
+        click(view, r, c);
+        QWidget* target = view.body()->viewport();
+        const QPoint at = view.body()->visualRect(view.body()->model()->index(r, c)).center();
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(target, &twice);
+    }
+
+    // The cell editors the view shows.
+    static std::vector<QWidget*> openEditors(GridView& view)
+    {
+        std::vector<QWidget*> open;
+        for (QWidget* child : view.findChildren<QWidget*>())
+            if ((qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)) && child->isVisible())
+                open.push_back(child);
+        return open;
     }
 
     // Presses and releases the left button over the centre of cell (r, c).
@@ -81,6 +110,26 @@ protected:
         QApplication::sendEvent(target, &press);
         QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &release);
+    }
+
+    // Whether the mark painted at the right of the title cell points up: its dark rows widen
+    // downwards.
+    static bool markPointsUp(GridView& view, int c)
+    {
+        const QImage image = view.grab().toImage();
+        QTableView* body = view.body();
+        const QRect cell(body->viewport()->mapTo(&view, body->visualRect(body->model()->index(0, c)).topLeft()),
+                         body->visualRect(body->model()->index(0, c)).size());
+        std::vector<int> widths;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            int dark = 0;
+            for (int x = cell.right() - 14; x <= cell.right() - 2; ++x)
+                dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+            if (dark > 0)
+                widths.push_back(dark);
+        }
+        EXPECT_GE(widths.size(), 3u) << "no mark on column " << c;
+        return widths.size() >= 3 && widths.front() < widths.back();
     }
 
     GridModel g;
@@ -122,13 +171,75 @@ TEST_F(GridViewTest, TitleClicksSortAndToggleCheckBoxesStoreMinusOne)
     view.resize(400, 200);
     view.show();
     click(view, 0, 1);
+    EXPECT_EQ(g.TextMatrix(1, 1), "a");
+    EXPECT_TRUE(markPointsUp(view, 1)) << "ascending";
     click(view, 0, 1);
     EXPECT_EQ(listener.events, (QStringList{"BeforeSort 1 1", "AfterSort 1 1", "BeforeSort 1 2", "AfterSort 1 2"}));
     EXPECT_EQ(g.TextMatrix(1, 1), "c");
+    EXPECT_FALSE(markPointsUp(view, 1)) << "descending";
 
     click(view, 2, 3);
     EXPECT_EQ(g.TextMatrix(2, 3), "-1");
     EXPECT_EQ(listener.events.last(), "AfterEdit 2 3");
+}
+
+// The right clicks a grid raises, with the cell under the pointer and whether a keyboard menu
+// place was given.
+struct RightClickListener : GridListener {
+    explicit RightClickListener(GridModel& grid) : grid_(grid) {}
+    void MouseUp(int button, int, double, double) override
+    {
+        if (button == 2)
+            clicks.push_back({grid_.MouseRow(), grid_.MouseCol(), GridView::KeyboardMenuAnchor().has_value()});
+    }
+    struct Click {
+        int row, col;
+        bool anchored;
+        bool operator==(const Click&) const = default;
+    };
+    GridModel& grid_;
+    std::vector<Click> clicks;
+};
+
+TEST_F(GridViewTest, KeysMoveOverTheShownRowsAndTheMenuKeyIsARightClickOnTheCurrentCell)
+{
+    g.SetRows(6);
+    for (int r = 4; r < 6; ++r)
+        g.SetTextMatrix(r, 1, QString::number(r));
+    g.SetRowHidden(2, true);
+    g.Options().SelectionMode = 1;
+    RightClickListener clicks(g);
+    g.AddListener(&clicks);
+    GridView view(g);
+    view.resize(400, 300);
+    view.show();
+    g.Select(1, 1);
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view.body(), &event);
+        return g.Row();
+    };
+    const struct {
+        int key;
+        int row;
+    } moves[] = {{Qt::Key_Down, 3}, {Qt::Key_Down, 4}, {Qt::Key_Up, 3}, {Qt::Key_Up, 1},
+                 {Qt::Key_Up, 1},   {Qt::Key_End, 5},  {Qt::Key_Home, 1}, {Qt::Key_PageDown, 5}};
+    for (const auto& move : moves) {
+        EXPECT_EQ(press(move.key), move.row) << "key " << move.key;
+        EXPECT_EQ(view.body()->currentIndex().row(), move.row);
+        EXPECT_TRUE(view.body()->selectionModel()->isRowSelected(move.row, {})) << "the row shows selected";
+    }
+    // Rows are selected whole: the columns stay.
+    EXPECT_EQ(press(Qt::Key_Left), 5);
+    EXPECT_EQ(g.Col(), 1);
+
+    press(Qt::Key_Up);
+    press(Qt::Key_Menu);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    press(Qt::Key_F10);
+    EXPECT_EQ(clicks.clicks, (std::vector<RightClickListener::Click>{{4, 1, true}, {4, 1, true}}));
+    EXPECT_FALSE(GridView::KeyboardMenuAnchor().has_value());
+    g.RemoveListener(&clicks);
 }
 
 TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
@@ -164,6 +275,98 @@ TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
     EXPECT_EQ(listener.events.last(), "AfterEdit 0 2");
 }
 
+TEST(GridViewLifetimeTest, AViewOutlivingItsGridShowsNothingAndGoesQuietly)
+{
+    // As a window's presenter goes before the window's child widgets: the grid first, with an
+    // editor open in its view.
+    auto grid = std::make_unique<GridModel>();
+    grid->SetRows(3);
+    grid->SetCols(2);
+    grid->SetTextMatrix(1, 1, "text");
+    grid->Options().Editable = 2;
+    SortListener listener;
+    grid->AddListener(&listener);
+    auto view = std::make_unique<GridView>(*grid);
+    view->resize(300, 150);
+    view->show();
+    ASSERT_TRUE(grid->EditCell(1, 1));
+    ASSERT_NE(view->findChild<QLineEdit*>(), nullptr);
+    ASSERT_TRUE(view->hasGrid());
+    grid.reset();
+
+    EXPECT_FALSE(view->hasGrid());
+    EXPECT_EQ(view->body()->model()->rowCount(), 0);
+    // What may still reach the view before it goes: a resize, a click, a paint.
+    view->resize(320, 160);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->body()->viewport(), &press);
+    view->repaint();
+    view.reset();
+    EXPECT_TRUE(listener.events.isEmpty());
+}
+
+// A cell the user opens by a double-click takes the typed text on Enter or Tab, keeps its text on
+// Escape or a refused text, and in every case the one editor closes.
+TEST_F(GridViewTest, ADoubleClickedCellStoresOrKeepsItsTextAndClosesItsOneEditor)
+{
+    listener.refused = "bad";
+    struct Case {
+        const char* typed;
+        Qt::Key key;
+        const char* stored;
+    };
+    for (const Case& each : {Case{"z", Qt::Key_Return, "z"}, Case{"y", Qt::Key_Tab, "y"},
+                             Case{"x", Qt::Key_Escape, "b"}, Case{"bad", Qt::Key_Return, "b"}}) {
+        g.SetTextMatrix(1, 1, "b");
+        GridView view(g);
+        view.resize(400, 200);
+        view.show();
+        doubleClick(view, 1, 1);
+        const std::vector<QWidget*> editors = openEditors(view);
+        ASSERT_EQ(editors.size(), 1u) << each.typed;
+        auto* line = qobject_cast<QLineEdit*>(editors.front());
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->text(), "b");
+        line->setText(each.typed);
+        QKeyEvent key(QEvent::KeyPress, each.key, Qt::NoModifier);
+        QApplication::sendEvent(line, &key);
+        EXPECT_EQ(g.TextMatrix(1, 1), each.stored) << each.typed;
+        EXPECT_FALSE(g.IsEditing()) << each.typed;
+        QApplication::processEvents();
+        EXPECT_TRUE(openEditors(view).empty()) << each.typed;
+    }
+}
+
+// A choice in a cell's opened drop-down list is stored when it is made, and the list closes; a key
+// that steps through the closed list leaves the edit open.
+TEST_F(GridViewTest, AChoiceInACellsOpenedListIsStoredAtOnce)
+{
+    g.SetColComboList(1, "Halick, Flint|Marwick, Garrick");
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    doubleClick(view, 2, 1);
+    const std::vector<QWidget*> editors = openEditors(view);
+    ASSERT_EQ(editors.size(), 1u);
+    auto* combo = qobject_cast<QComboBox*>(editors.front());
+    ASSERT_NE(combo, nullptr);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+    QApplication::sendEvent(combo, &letter);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_TRUE(g.IsEditing());
+
+    combo->showPopup();
+    combo->view()->setCurrentIndex(combo->model()->index(0, 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(combo->view(), &enter);
+    EXPECT_EQ(g.TextMatrix(2, 1), "Halick, Flint");
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(listener.events.last(), "AfterEdit 2 1");
+    QApplication::processEvents();
+    EXPECT_TRUE(openEditors(view).empty());
+}
+
 TEST_F(GridViewTest, GridAndReportPrintToPdf)
 {
     QTemporaryDir dir;
@@ -194,6 +397,62 @@ TEST_F(GridViewTest, GridAndReportPrintToPdf)
     }
 }
 
+// A rank beside a name prints apart from it, in the grid as in the report below.
+TEST(GridPrinterTest, ARightAlignedNumberBesideANamePrintsApart)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    GridModel g;
+    g.SetCols(2);
+    g.SetRows(2);
+    g.SetFixedRows(0);
+    g.SetFixedCols(0);
+    g.SetTextMatrix(0, 0, "1");
+    g.SetTextMatrix(0, 1, "Caldford");
+    g.SetColAlignment(0, alignRightCenter);
+    g.SetColAlignment(1, alignLeftCenter);
+    g.SetColWidth(0, 300);
+    g.SetColWidth(1, 1500);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("sheet.pdf"));
+    ASSERT_TRUE(GridPrinter::PrintGrid(g, printer, "Sheet", false, 1, 50, 300));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Caldford"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("1Caldford"))) << printed.toStdString();
+}
+
+// A right-aligned column beside a left-aligned one prints apart from it, heading and cells.
+TEST(ReportPrinterTest, NeighbouringColumnsPrintApart)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    ReportModel report;
+    report.AddColumn(0, "Draft Order", 150, true).alignment = 2;
+    report.AddColumn(1, "Fantasy Team", 200, true);
+    ReportRecord& record = report.AddRecord();
+    record.AddItem(rt::Variant(12));
+    record.AddItem(rt::Variant("Sharks"));
+    report.Populate();
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("report.pdf"));
+    ReportPrinter::Print(report, printer);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(printed.contains(QStringLiteral("OrderFantasy"))) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("12Sharks"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Sharks")));
+}
+
 // A merged block prints its text once, in its first shown column, whichever of its columns are hidden.
 TEST(GridPrinterTest, AMergedBlockPrintsOnceWhateverColumnIsHidden)
 {
@@ -218,7 +477,7 @@ TEST(GridPrinterTest, AMergedBlockPrintsOnceWhateverColumnIsHidden)
 
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
-        ASSERT_TRUE(text.waitForFinished(30000));
+        ASSERT_TRUE(text.waitForFinished(120000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_EQ(printed.count(QStringLiteral("Sharks")), 1) << "hidden " << hidden << ": " << printed.toStdString();
     }

@@ -19,7 +19,8 @@
 
 namespace {
 
-// Runs the event loop until the condition holds; false when it has not after ten seconds.
+// Runs the event loop until the condition holds; false when it has not after a minute (a busy
+// machine, or a name lookup that waits for its resolver's time-out).
 bool WaitUntil(const std::function<bool()>& condition)
 {
     QTimer wake;  // the loop wakes often enough to look at the condition
@@ -27,7 +28,7 @@ bool WaitUntil(const std::function<bool()>& condition)
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 10000)
+        if (timer.elapsed() > 60000)
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

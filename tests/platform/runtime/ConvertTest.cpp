@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 namespace rt {
@@ -63,6 +64,7 @@ TEST(ConvertTest, RoundGoesHalvesToEvenAtThePlace)
         {12.125, 2, 12.12}, {12.375, 2, 12.38}, {2.675, 2, 2.68}, {2.665, 2, 2.66},
         {-12.125, 2, -12.12}, {2.5, 0, 2}, {3.5, 0, 4}, {22.0 / 25, 0, 1}, {1000.0 / 16, 0, 62},
         {12.3456, 2, 12.35}, {0.005, 2, 0}, {0.015, 2, 0.02}, {99.995, 2, 100}, {7, 2, 7},
+        {12.125, INT_MAX, 12.125}, {1.5e300, INT_MAX, 1.5e300}, {-2.5e-300, INT_MAX, -2.5e-300},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Round(c.x, c.digits), c.expected) << c.x << " at " << c.digits;
@@ -204,6 +206,11 @@ TEST(ConvertTest, Dates)
     EXPECT_EQ(CDate(Variant(42583.25)).serial, 42583.25);
     EXPECT_EQ(RaisedNumber([] { CDate(Variant("Not set")); }), errTypeMismatch);
     EXPECT_EQ(RaisedNumber([] { CDate(Variant("")); }), errTypeMismatch);
+    EXPECT_EQ(CDate(Variant(-657434.0)).serial, -657434.0);    // 1 Jan 100
+    EXPECT_EQ(CDate(Variant(2958465.5)).serial, 2958465.5);    // 31 Dec 9999
+    for (const Variant& outside : {Variant(1e300), Variant(-1e300), Variant(2958466.0), Variant(-657435.0),
+                                   Variant(std::nan("")), Variant("1e300")})
+        EXPECT_EQ(RaisedNumber([&] { CDate(outside); }), errOverflow) << outside.debugText().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "platform/runtime/DateTime.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/RaisedNumber.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
 
 namespace rt {
 namespace {
@@ -87,6 +92,31 @@ TEST(DateTimeTest, TextForms)
     EXPECT_EQ(ToIso(afternoon), "2016-08-01 15:04:05");
     EXPECT_EQ(ToIso(DateSerial(2016, 8, 1)), "2016-08-01");
     EXPECT_EQ(ParseDate(GeneralDate(afternoon))->serial, ParseDate(ToIso(afternoon))->serial);
+}
+
+TEST(DateTimeTest, SerialsOutsideTheYears100To9999AreAnOverflow)
+{
+    const double outside[] = {1e300, -1e300, 2958466.0, -657435.0, std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (const double serial : outside) {
+        const Date d{serial};
+        EXPECT_FALSE(InDateRange(serial)) << serial;
+        EXPECT_EQ(RaisedNumber([&] { Year(d); }), errOverflow) << serial;
+        EXPECT_EQ(RaisedNumber([&] { Hour(d); }), errOverflow) << serial;
+        EXPECT_EQ(RaisedNumber([&] { GeneralDate(d); }), errOverflow) << serial;
+        EXPECT_EQ(RaisedNumber([&] { ToIso(d); }), errOverflow) << serial;
+        EXPECT_EQ(RaisedNumber([&] { ToQDateTime(d); }), errOverflow) << serial;
+        EXPECT_EQ(RaisedNumber([&] { DaysBetween(Date{0}, d); }), errOverflow) << serial;
+    }
+    EXPECT_EQ(GeneralDate(Date{-657434}), "1/1/100");
+    EXPECT_EQ(GeneralDate(Date{2958465}), "12/31/9999");
+    EXPECT_EQ(RaisedNumber([] { DateSerial(10000, 1, 1); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { DateSerial(INT_MAX, INT_MAX, INT_MAX); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { DateSerial(2016, INT_MIN, INT_MIN); }), errOverflow);
+    EXPECT_EQ(RaisedNumber([] { TimeSerial(INT_MAX, INT_MAX, INT_MAX); }), errOverflow);
+    EXPECT_EQ(DateSerial(9999, 12, 31).serial, 2958465);
+    EXPECT_FALSE(ParseDate(u"1/1/0050"));
+    EXPECT_FALSE(ParseDate(u"0099-12-31"));
+    EXPECT_TRUE(ParseDate(u"0100-01-01"));
 }
 
 TEST(DateTimeTest, QtDateTimes)

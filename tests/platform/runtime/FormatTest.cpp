@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace rt {
 namespace {
 
@@ -137,6 +139,19 @@ TEST(FormatTest, DatePatterns)
         {afternoon, "\"day\" d \\at h", "day 1 at 15"},
         {afternoon, "yyyy\"-unterminated", "2016-unterminated"},
         {DateSerial(2016, 8, 1), "0", "42583"},
+    });
+}
+
+TEST(FormatTest, DatesOutsideTheRuntimesYearsAreAnOverflow)
+{
+    for (const char* pattern : {"mmmm d, yyyy", "mmm", "dddd", "ddd", "w", "ww", "q", "y", "c", "dddddd", "hh:nn AM/PM"})
+        for (const Variant& value : {Variant(1e300), Variant(-1e300), Variant(std::nan("")), Variant("1e300"),
+                                     Variant(2958466.0), Variant(-657435.0)})
+            EXPECT_EQ(RaisedNumber([&] { Format(value, QString::fromUtf8(pattern)); }), errOverflow)
+                << value.debugText().toStdString() << " with \"" << pattern << "\"";
+    expectAll({
+        {-657434.0, "mmmm d, yyyy", "January 1, 100"},
+        {2958465.0, "mmmm d, yyyy", "December 31, 9999"},
     });
 }
 

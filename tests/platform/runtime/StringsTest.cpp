@@ -90,10 +90,17 @@ TEST(StringsTest, Like)
         {"ac", "a?c", false},        {"a1", "a#", true},         {"ax", "a#", false},
         {"x", "[!a-c]", true},       {"b", "[!a-c]", false},     {"", "*", true},
         {"abc", "*c", true},         {"abc", "*b", false},       {"a*", "a[*]", true},
+        {"abcbc", "*bc", true},      {"aXb", "a*b*", true},      {"ab", "a**b", true},
+        {"a1b2", "*#b#", true},      {"ba", "*[!a]", false},     {"mississippi", "m*iss*ppi", true},
+        {"mississippi", "m*iss*x", false},                       {"abXbcY", "*b?Y", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Like(c.s, c.pattern), c.expected) << c.s << " like " << c.pattern;
     EXPECT_EQ(RaisedNumber([] { Like("a", "[a"); }), errInvalidPattern);
+    // Many stars over a long text that almost matches: each star is not tried against every
+    // split of the text left by the stars before it.
+    EXPECT_FALSE(Like(QString(60, u'a') + u'b', QStringLiteral("*a").repeated(20) + u'c'));
+    EXPECT_TRUE(Like(QString(60, u'a') + u'c', QStringLiteral("*a").repeated(20) + u'c'));
 }
 
 TEST(StringsTest, Hex)

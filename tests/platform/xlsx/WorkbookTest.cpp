@@ -116,23 +116,21 @@ TEST(WorkbookTest, TextsThatReadAsFiniteNumbersAreWrittenAsNumbers)
     }
 }
 
-TEST(WorkbookTest, ShowWritesANewFileAndOpensIt)
+TEST(WorkbookTest, SaveNewWritesANewFileInTheFolder)
 {
-    RecordingDocumentOpener opener;
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("exports");
     Workbook book;
     book.Rename(book.Item(1), "Rosters for Demo");
-    bool opened = false;
-    const QString first = book.Show(opened, "Week 1/2: <A>");
-    const QString second = book.Show(opened, "Week 1/2: <A>");
-    const QString third = book.Show(opened);
-    EXPECT_TRUE(opened);
+    const QString first = book.SaveNew(folder, "Week 1/2: <A>");
+    const QString second = book.SaveNew(folder, "Week 1/2: <A>");
+    const QString third = book.SaveNew(folder);
     EXPECT_EQ(QFileInfo(first).fileName(), "Week 1_2_ _A_.xlsx");
     EXPECT_EQ(QFileInfo(second).fileName(), "Week 1_2_ _A_ (2).xlsx");
     EXPECT_TRUE(QFileInfo(third).fileName().startsWith("Rosters for Demo"));
-    EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
-    EXPECT_EQ(opener.opened, QStringList({first, second, third}));
+    EXPECT_EQ(QFileInfo(first).absolutePath(), QFileInfo(folder).absoluteFilePath());
     for (const QString& path : {first, second, third})
-        QFile::remove(path);
+        EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
 
     EXPECT_EQ(ErrorNumberOf([&] { book.SaveAs("/nonexistent-folder/x.xlsx"); }), 1004);
 }

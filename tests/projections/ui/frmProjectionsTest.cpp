@@ -3,6 +3,7 @@
 #include "projections/DetailArea.h"
 #include "projections/ProjectionsFixture.h"
 #include "projections/frmAddPlayer.h"
+#include "platform/runtime/Error.h"
 #include "support/XlsxParts.h"
 
 #include <QComboBox>
@@ -16,11 +17,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -203,7 +207,7 @@ TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
+    ASSERT_TRUE(text.waitForFinished(120000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
     int firstRow = 1;
@@ -211,6 +215,43 @@ TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
         ++firstRow;
     EXPECT_TRUE(printed.contains(cell(0, firstRow, "PLAYER"))) << printed.left(400).toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("VAM")));
+}
+
+TEST_F(frmProjectionsTest, WithoutAPrinterTheListOpensInAPreviewAndTheWidthsComeBack)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this computer has a printer";
+    openForm("FB");
+    grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
+    const int player = table(0).ColIndex(QStringLiteral("PLAYER"));
+    const int frozen = table(0).ColIndex(QStringLiteral("Frozen"));
+    const auto widths = [&] { return std::pair(quarterbacks.ColWidth(player), quarterbacks.ColWidth(frozen)); };
+    const auto before = widths();
+
+    // The preview is closed as soon as it shows; what it showed is its title.
+    QString previewed;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget); preview && preview->isVisible()) {
+                previewed = preview->windowTitle();
+                preview->reject();
+            }
+    });
+    closer.start(20);
+    ASSERT_TRUE(form->PrintIt(true));
+    closer.stop();
+    EXPECT_EQ(previewed, form->presenter().PrintDocumentName(0));
+    EXPECT_EQ(widths(), before);
+
+    // A printer that cannot be opened: the error reaches the print command, the widths are back.
+    QTemporaryDir dir;
+    QPrinter broken(QPrinter::HighResolution);
+    broken.setOutputFormat(QPrinter::PdfFormat);
+    broken.setOutputFileName(dir.filePath(QStringLiteral("no such folder/list.pdf")));
+    form->SetPrinter(&broken);
+    EXPECT_THROW(form->PrintIt(true), rt::Error);
+    EXPECT_EQ(widths(), before);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The main window's workspace the windows open in, and their commands.
@@ -77,10 +79,12 @@ struct PdfText {
 
 PdfText readPdf(const QString& path)
 {
+    // A generous wait on a busy machine; text cut short by it would pass for missing text.
     const auto run = [](const QString& program, const QStringList& args) {
         QProcess process;
         process.start(program, args);
-        process.waitForFinished(30000);
+        const bool finished = process.waitForFinished(120000);
+        EXPECT_TRUE(finished) << program.toStdString() << " did not finish";
         return QString::fromUtf8(process.readAllStandardOutput());
     };
     return {run(QStringLiteral("pdfinfo"), {path}), run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")})};
@@ -112,8 +116,11 @@ TEST(ReportWindowsTest, FootballCheatsheetsOpenPrintToOnePageAndClose)
     struct Case {
         int command;
         const char* orientation;
+        std::function<void(FBCheatsheetPresenter&)> closingEvent;
     };
-    const Case cases[] = {{241, "landscape"}, {150, "portrait"}};
+    AppEventClass record;
+    const Case cases[] = {{241, "landscape", [](FBCheatsheetPresenter& p) { p.RosterClearedEvent(); }},
+                          {150, "portrait", [&](FBCheatsheetPresenter& p) { p.LeagueChangedEvent(record); }}};
     for (const Case& c : cases) {
         workspace.run(c.command);
         QPointer<frmFBCheatsheet> sheet = workspace.active<frmFBCheatsheet>();
@@ -138,9 +145,11 @@ TEST(ReportWindowsTest, FootballCheatsheetsOpenPrintToOnePageAndClose)
                                     fg.TextMatrix(1, 2), fg.TextMatrix(1, 26)})
             EXPECT_TRUE(out.text.contains(text)) << text.toStdString();
 
-        sheet->presenter().RosterClearedEvent();
+        c.closingEvent(sheet->presenter());
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(sheet) << c.command;
+        // Its tab goes with it.
+        EXPECT_EQ(workspace.windows(), 0) << c.command;
     }
 }
 

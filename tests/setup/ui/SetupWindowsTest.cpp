@@ -4,19 +4,93 @@
 #include "common/SettingsStore.h"
 #include "gridui/QuickDraft.h"
 #include "setup/frmSettings.h"
+#include "setup/frmStartupChooseLeague.h"
+#include "common/Calculations.h"
 
 #include "draft/DemoDraftLeague.h"
+#include "platform/gridview/GridView.h"
+#include "platform/gridview/ViewColors.h"
+#include "setup/SetupMessage.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// What a user does in the setup's grids and boxes, by mouse and keyboard events.
+struct UserInput {
+    // The cell editor a double-click on cell (r, c) of the page's grid opens; nullptr for none.
+    static QWidget* openCell(QWidget& page, int r, int c)
+    {
+        auto* view = page.findChild<grid::GridView*>();
+        if (!view)
+            return nullptr;
+        QTableView* body = view->body();
+        const QModelIndex index = body->model()->index(r, c);
+        body->scrollTo(index);
+        QApplication::processEvents();
+        QWidget* viewport = body->viewport();
+        const QPoint at = body->visualRect(index).center();
+        const QPointF global = viewport->mapToGlobal(at);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+            QMouseEvent event(type, at, global, Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &event);
+        }
+        QWidget* open = nullptr;
+        for (QWidget* child : body->findChildren<QWidget*>())
+            if ((qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child)) && child->isVisible())
+                open = child;
+        return open;
+    }
+    static void key(QWidget* target, Qt::Key key, const QString& text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+    }
+    // Types the text into a line editor as keystrokes, then presses Enter.
+    static void type(QWidget* editor, const QString& text)
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        for (const QChar ch : text)
+            key(line, Qt::Key(ch.toUpper().unicode()), QString(ch));
+        key(line, Qt::Key_Return);
+    }
+    // Picks entry i of an opened cell drop-down as a user does in its list.
+    static void choose(QWidget* editor, int i)
+    {
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        combo->view()->setCurrentIndex(combo->model()->index(i, 0));
+        key(combo->view(), Qt::Key_Return);
+    }
+    static bool anyEditorOpen(QWidget& page)
+    {
+        for (QWidget* child : page.findChildren<grid::GridView*>())
+            for (QWidget* w : child->findChildren<QWidget*>())
+                if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && w->isVisible())
+                    return true;
+        return false;
+    }
+};
 
 class SetupWindowsTest : public ::testing::Test {
 protected:
@@ -76,6 +150,193 @@ TEST_F(SetupWindowsTest, SetupWindowBuildsOnTheDemoLeagueLinksSwitchPagesAndFini
               1);
     EXPECT_EQ(window.pages()->currentIndex(), 0);
     EXPECT_FALSE(window.Dirty());
+}
+
+// A keeper chosen in the draft-order grid, its cost, a team's name and budget typed in the team
+// grid are all on the tables after Finish; a budget that is no number keeps the old one.
+TEST_F(SetupWindowsTest, KeepersTeamNamesAndBudgetsEnteredInTheGridsAreSavedByFinish)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    SetupServices services;
+    services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+    frmWizardFB window(services);
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+
+    window.presenter().ShowPage(3);
+    QWidget& order = *window.pages()->widget(3);
+    QApplication::processEvents();
+    QWidget* keeper = UserInput::openCell(order, 25, DraftOrderPresenter::colKeeper);
+    ASSERT_NE(keeper, nullptr);
+    UserInput::choose(keeper, 1);
+    const grid::GridModel& orderGrid = window.presenter().draftOrder().fgDraftOrder();
+    const QString name = orderGrid.TextMatrix(25, DraftOrderPresenter::colKeeper);
+    EXPECT_FALSE(name.trimmed().isEmpty());
+    EXPECT_FALSE(orderGrid.TextMatrix(25, DraftOrderPresenter::colCost).isEmpty()) << "the keeper's EAV$";
+    QFont font(orderGrid.Options().FontName);
+    font.setPointSizeF(orderGrid.Options().FontSize);
+    EXPECT_GE(orderGrid.ColWidth(DraftOrderPresenter::colKeeper),
+              grid::PixelsToTwips(QFontMetrics(font, &order).horizontalAdvance(name), order.logicalDpiX()))
+        << "the column is as wide as the name";
+    QApplication::processEvents();
+    EXPECT_FALSE(UserInput::anyEditorOpen(order));
+    QWidget* cost = UserInput::openCell(order, 25, DraftOrderPresenter::colCost);
+    ASSERT_NE(cost, nullptr);
+    UserInput::type(cost, QStringLiteral("7"));
+    QApplication::processEvents();
+    EXPECT_FALSE(UserInput::anyEditorOpen(order));
+
+    window.presenter().ShowPage(2);
+    QWidget& teams = *window.pages()->widget(2);
+    QApplication::processEvents();
+    const QString budget = window.presenter().teamSelector().fgFantasyTeams().TextMatrix(2, TeamSelectorPresenter::colBudget);
+    for (const auto& [row, col, typed] : {std::tuple{3, int(TeamSelectorPresenter::colName), "Eagles"},
+                                          std::tuple{2, int(TeamSelectorPresenter::colBudget), "abc"},
+                                          std::tuple{4, int(TeamSelectorPresenter::colBudget), "150"}}) {
+        QWidget* editor = UserInput::openCell(teams, row, col);
+        ASSERT_NE(editor, nullptr) << typed;
+        UserInput::type(editor, QString::fromLatin1(typed));
+        QApplication::processEvents();
+        EXPECT_FALSE(UserInput::anyEditorOpen(teams)) << typed;
+    }
+    EXPECT_EQ(window.presenter().teamSelector().fgFantasyTeams().TextMatrix(2, TeamSelectorPresenter::colBudget), budget);
+
+    league.messages.answer(SetupMessage::Yes);  // the rosters are reset
+    window.findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    EXPECT_FALSE(window.Dirty());
+    const int32_t keeperId = league.count(QStringLiteral("select keeperId from DraftOrder where draftOrder = 25"));
+    EXPECT_NE(keeperId, 0);
+    EXPECT_EQ(league.count(QStringLiteral("select keeperCost from DraftOrder where draftOrder = 25")), 7);
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams where teamNumber = 3 and name = 'Eagles'")), 1);
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams where teamNumber = 4 and budget = 150")), 1);
+    EXPECT_EQ(league.count(QStringLiteral("select budget from Teams where teamNumber = 2")), budget.toInt());
+}
+
+// Typing into a number box asks nothing; leaving it with a text out of range says so once and the
+// box shows what it held, in both editions.
+template <class Window>
+void checkNumberBoxesOf(const char* sport)
+{
+    DemoDraftLeague league(sport);
+    ASSERT_TRUE(league.present());
+    Window window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+    const TeamSelectorPresenter& teams = window.presenter().teamSelector();
+    const int count = teams.NumberTeams();
+    const double budget = teams.GetLeagueBudget();
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* caption;
+    } cases[] = {{"txtTeamCount", "0", "\"# Teams\""},
+                 {"txtTeamCount", "-", "\"# Teams\""},
+                 {"txtDollarsAllowed", "-", "\"Dollars Allowed\""},
+                 {"txtDollarsAllowed", "a", "\"Dollars Allowed\""}};
+    for (const auto& [name, typed, caption] : cases) {
+        auto* box = window.template findChild<QLineEdit*>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        const QString before = box->text();
+        league.messages.shown.clear();
+        box->setFocus();
+        UserInput::type(box, QString::fromLatin1(typed));
+        ASSERT_EQ(league.messages.shown.size(), 1u) << name << " " << typed;
+        EXPECT_TRUE(league.messages.shown[0].prompt.startsWith(QLatin1String(caption))) << name;
+        EXPECT_EQ(box->text(), before) << name << " " << typed;
+        EXPECT_EQ(teams.NumberTeams(), count) << name << " " << typed;
+        EXPECT_EQ(teams.GetLeagueBudget(), budget) << name << " " << typed;
+    }
+}
+
+// In the room a 1024 by 700 screen leaves beside the docked panes every page of the setup scrolls
+// and Back, Next and Finish stay in view.
+template <class Window>
+void checkSmallRoomOf(const char* sport)
+{
+    DemoDraftLeague league(sport);
+    ASSERT_TRUE(league.present());
+    Window window{SetupServices{}};
+    window.Show();
+    window.resize(480, 430);
+    QApplication::processEvents();
+    EXPECT_LE(window.minimumSizeHint().width(), 480) << sport;
+    EXPECT_LE(window.minimumSizeHint().height(), 430) << sport;
+    for (int page = 0; page < window.pages()->count(); ++page) {
+        window.presenter().ShowPage(page);
+        QApplication::processEvents();
+        for (const char* caption : {"<< Back", "Next >>", "Finish"}) {
+            QPushButton* button = nullptr;
+            for (QPushButton* each : window.template findChildren<QPushButton*>())
+                if (each->text() == QLatin1String(caption))
+                    button = each;
+            ASSERT_NE(button, nullptr) << caption;
+            EXPECT_TRUE(button->isVisible()) << sport << " page " << page << " " << caption;
+            EXPECT_TRUE(window.rect().contains(QRect(button->mapTo(&window, QPoint()), button->size())))
+                << sport << " page " << page << " " << caption;
+        }
+    }
+}
+
+TEST_F(SetupWindowsTest, EveryPageWorksInTheRoomOfA1024By700Screen)
+{
+    checkSmallRoomOf<frmWizardFB>("FB");
+    checkSmallRoomOf<frmWizardBB>("BB");
+}
+
+TEST_F(SetupWindowsTest, NumberBoxesAreCheckedOnceWhenLeftAndKeepWhatTheyHeld)
+{
+    checkNumberBoxesOf<frmWizardFB>("FB");
+    checkNumberBoxesOf<frmWizardBB>("BB");
+}
+
+// Records the pages the program hands to the system's handler.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// Every "More Help" link of the football setup opens the scoring help shipped beside the program.
+TEST_F(SetupWindowsTest, MoreHelpOpensTheShippedScoringPage)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    SetupServices services;
+    services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+    frmWizardFB window(services);
+    window.Show();
+    const QList<QLabel*> links = window.findChildren<QLabel*>(QStringLiteral("lblMoreHelp"));
+    ASSERT_FALSE(links.isEmpty());
+    UrlRecorder recorder;
+    for (QLabel* link : links)
+        emit link->linkActivated(QStringLiteral("help"));
+    ASSERT_EQ(recorder.opened.size(), links.size());
+    for (const QUrl& url : recorder.opened) {
+        QFile page(url.toLocalFile());
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << url.toString().toStdString();
+        const QString text = QString::fromUtf8(page.readAll());
+        EXPECT_TRUE(text.contains(QLatin1String("Weekly weights"))) << url.toString().toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("Scoring by ranges")));
+    }
+}
+
+// The start-up chooser comes before the main window sets the edition constants, yet carries the
+// edition caption, and is wide enough for it.
+TEST_F(SetupWindowsTest, TheStartupChooserCarriesTheWholeEditionCaption)
+{
+    DemoDraftLeague league;
+    gEditionCaption.clear();
+    frmStartupChooseLeague chooser;
+    EXPECT_EQ(chooser.windowTitle(),
+              QStringLiteral("TolvernFootball.com Quorvantel ") + QString::number(QDate::currentDate().year()));
+    EXPECT_GT(chooser.minimumWidth(), chooser.fontMetrics().horizontalAdvance(chooser.windowTitle()));
 }
 
 TEST_F(SetupWindowsTest, SettingsDialogShowsTheStoredOptionsAndF2FlipsQuickDraft)
@@ -177,3 +438,5 @@ TEST_F(BaseballSetupWindowTest, AJumpToTheGoalsPageBeforeTheFirstShowIsKeptByThe
 }
 
 }  // namespace
+
+#include "SetupWindowsTest.moc"

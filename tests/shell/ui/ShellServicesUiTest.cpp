@@ -1,8 +1,11 @@
 #include "MainWindowFixture.h"
 
+#include "common/ProgressService.h"
+#include "common/frmProcessing.h"
 #include "shell/QtTabAppearance.h"
 #include "shell/frmAbout.h"
 #include "shell/frmTipOfTheDay.h"
+#include "support/WaitFor.h"
 #include "support/XlsxParts.h"
 
 #include <QDir>
@@ -126,8 +129,21 @@ TEST_F(ShellServicesUiTest, TipOfTheDayShowsTheShippedTipsAndNextMovesOn)
     EXPECT_NE(second, first);
 }
 
-TEST_F(ShellServicesUiTest, BackupCopiesTheDefaultLeagueIntoTheChosenFolder)
+TEST_F(ShellServicesUiTest, BackupCopiesTheDefaultLeagueIntoTheChosenFolderWhileATimerTicks)
 {
+    // Under the program's progress window, whose bar lets the event loop run during the copy.
+    frmProcessing progress(window.get());
+    SetProgressService(&progress.presenter());
+    // A timer that refreshes the commands as the main window's own does, every pass of the loop.
+    bool tickedWhileClosed = false;
+    QTimer ticks;
+    ticks.setInterval(0);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        tickedWhileClosed = tickedWhileClosed || !gLeagueDb;
+        window->presenter().RefreshCommandStates();
+    });
+    ticks.start();
+
     QTemporaryDir target;
     onModal([&](QWidget* modal) {
         auto* chooser = qobject_cast<QFileDialog*>(modal);
@@ -137,10 +153,31 @@ TEST_F(ShellServicesUiTest, BackupCopiesTheDefaultLeagueIntoTheChosenFolder)
         QMetaObject::invokeMethod(chooser, "accept");
     });
     menuAction(window->menuBar(), "&League", "&Backup/Export Leagues")->trigger();
+    ticks.stop();
+    SetProgressService(nullptr);
+    EXPECT_TRUE(tickedWhileClosed);
     EXPECT_EQ(messages.prompts().last(), "One league successfully backed up");
     EXPECT_TRUE(QFile::exists(target.filePath("customfdb.mdb")));
     EXPECT_TRUE(QFile::exists(target.filePath("shareddb.mdb")));
     EXPECT_TRUE(gLeagueDb);
+    window->presenter().RefreshCommandStates();
+    EXPECT_TRUE(menuAction(window->menuBar(), "&League", "&Backup/Export Leagues")->isEnabled());
+}
+
+TEST_F(ShellServicesUiTest, BackupIntoTheFolderTheChooserOffersCompletes)
+{
+    // The home folder has no desktop folder here.
+    QString offered;
+    onModal([&](QWidget* modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(chooser);
+        offered = chooser->directory().absolutePath();
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    menuAction(window->menuBar(), "&League", "&Backup/Export Leagues")->trigger();
+    EXPECT_TRUE(QFileInfo(offered).isDir()) << offered.toStdString();
+    EXPECT_EQ(messages.prompts().last(), "One league successfully backed up");
+    EXPECT_TRUE(QFile::exists(QDir(offered).filePath("customfdb.mdb")));
 }
 
 TEST_F(ShellServicesUiTest, BothTabBarsCarryTheirColoursAndIconSizes)
@@ -152,24 +189,54 @@ TEST_F(ShellServicesUiTest, BothTabBarsCarryTheirColoursAndIconSizes)
     auto* child = new QWidget;
     child->setWindowTitle("Rosters");
     window->workspace()->addSubWindow(child)->show();
-    QApplication::processEvents();
-    ASSERT_EQ(workspaceTabs->count(), 1);
-    EXPECT_FALSE(workspaceTabs->tabIcon(0).isNull());
+    ASSERT_TRUE(WaitFor([&] { return workspaceTabs->count() == 1 && !workspaceTabs->tabIcon(0).isNull(); }));
 
     menuAction(window->menuBar(), "&Player", "&Player Search")->trigger();
-    // The docks lay out their tabs, then the look follows in the next pass.
-    QApplication::processEvents();
-    QApplication::processEvents();
+    // The docks lay out their tabs, then the look follows in a later pass.
     QTabBar* paneTabs = nullptr;
-    for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
-        if (bar->isVisible() && bar->count() == 3)
-            paneTabs = bar;
-    ASSERT_TRUE(paneTabs);
+    ASSERT_TRUE(WaitFor([&] {
+        for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+            if (bar->isVisible() && bar->count() == 3 && QtTabAppearance::HasTabColours(*bar) && !bar->tabIcon(0).isNull())
+                paneTabs = bar;
+        return paneTabs != nullptr;
+    }));
     EXPECT_EQ(paneTabs->iconSize(), QSize(32, 32));
     EXPECT_TRUE(QtTabAppearance::HasTabColours(*paneTabs));
     EXPECT_FALSE(paneTabs->tabIcon(0).isNull());
     EXPECT_NE(QtTabAppearance::TabColour(0), QtTabAppearance::TabColour(1));
     keepPicture(window.get(), "main");
+}
+
+// Counts the layout requests that reach the watched widget.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++seen;
+        return QObject::eventFilter(watched, event);
+    }
+    int seen = 0;
+};
+
+TEST_F(ShellServicesUiTest, TheIdleMainWindowComesToRestWithItsPaneTabsDecorated)
+{
+    // The docked panes in tabs, whose bars the main window decorates after each layout pass.
+    menuAction(window->menuBar(), "&Player", "&Player Search")->trigger();
+    LayoutRequests requests(window.get());
+    // A decoration that lays the bars out again asks for the next pass, and the idle program never
+    // rests: wait until the event loop runs a while without bringing the window a layout request.
+    int seenBefore = -1;
+    EXPECT_TRUE(WaitFor([&] {
+        const bool rests = requests.seen == seenBefore;
+        seenBefore = requests.seen;
+        return rests;
+    }));
+    int decorated = 0;
+    for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+        decorated += bar->isVisible() && QtTabAppearance::HasTabColours(*bar) && bar->iconSize() == QSize(32, 32);
+    EXPECT_GT(decorated, 0);
 }
 
 }  // namespace

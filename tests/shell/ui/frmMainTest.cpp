@@ -4,6 +4,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/QtFormBackColor.h"
 #include "shell/QtShellWindowFactory.h"
+#include "shell/QtWorkspace.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
@@ -12,8 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -40,6 +45,19 @@ TEST_F(frmMainTest, TheDemoLeagueOpensWithItsBarsStatusTextsAndPanes)
     EXPECT_EQ(window->pane(4)->windowTitle(), "Top 100 VAM (Vam is Recommended Sort)");
     for (int id : {1, 2, 3})
         EXPECT_FALSE(window->pane(id)->isVisible()) << id;
+}
+
+TEST_F(frmMainTest, TheWebUpdatesStatusTextShowsInTheBarAndWholeInItsFirstPane)
+{
+    const QString text = QStringLiteral("Database version: 20160815   Updated on 08/01/2016");
+    ShellStatusBar& bar = *window;
+    bar.SetStatusText(text);
+    bar.SetPaneText(223, text);
+    EXPECT_EQ(window->statusBar()->currentMessage(), text);
+    EXPECT_TRUE(window->statusBar()->toolTip().isEmpty());
+    QLabel* date = window->databaseDateLabel();
+    EXPECT_EQ(date->text(), text);
+    EXPECT_GE(date->parentWidget()->maximumWidth(), date->sizeHint().width());
 }
 
 TEST_F(frmMainTest, CommandsAreReachedFromTheMenusAndUnregisteredOnesAreDisabled)
@@ -81,6 +99,68 @@ TEST_F(frmMainTest, ExitStoresThePlaceThatTheNextStartRestores)
 }  // namespace
 
 namespace {
+
+// The tabbed workspace keeps its front window maximised as windows come and go: a hidden front
+// window (the setup's Finish, the projections toggle) gives the tab to the window before it, which
+// fills the page instead of standing as a small frame beside a loose one.
+TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
+{
+    QMdiArea* workspace = window->findChild<QMdiArea*>();
+    ASSERT_NE(workspace, nullptr);
+    std::map<QString, QWidget*> windows;
+    for (const char* caption : {"Projections", "League Setup", "Drafting"}) {
+        auto* widget = new QLabel(QString::fromLatin1(caption));
+        widget->setWindowTitle(QString::fromLatin1(caption));
+        windows[QString::fromLatin1(caption)] = widget;
+    }
+    const auto front = [&] {
+        QMdiSubWindow* active = workspace->activeSubWindow();
+        return active && active->isVisible() && active->isMaximized() ? active->widget()->windowTitle() : QString();
+    };
+    QtWorkspace::OpenMaximized(windows["Projections"]);
+    QtWorkspace::OpenMaximized(windows["Drafting"]);
+    QtWorkspace::Hide(windows["Drafting"]);
+    EXPECT_EQ(front(), "Projections");
+    QtWorkspace::Place(windows["League Setup"]);
+    QtWorkspace::Show(windows["League Setup"]);
+    QtWorkspace::BringToFront(windows["League Setup"]);
+    EXPECT_EQ(front(), "League Setup") << "a window brought forward takes the whole page";
+    QtWorkspace::Hide(windows["League Setup"]);
+    EXPECT_EQ(front(), "Projections") << "Finish";
+    QtWorkspace::Show(windows["League Setup"]);
+    QtWorkspace::BringToFront(windows["League Setup"]);
+    QtWorkspace::BringToFront(windows["Projections"]);
+    QtWorkspace::Hide(windows["Projections"]);
+    EXPECT_EQ(front(), "League Setup") << "the projections toggle";
+    for (auto& [caption, widget] : windows)
+        delete QtWorkspace::Frame(widget);
+}
+
+// The main window can be 1024 by 700 whatever window the workspace holds, and stays that wide
+// when the docked panes change: a window that needs more room scrolls in the workspace.
+TEST_F(frmMainTest, TheMainWindowFitsA1024By700ScreenAndDoesNotWidenForItsPanes)
+{
+    auto* large = new QWidget;
+    large->setWindowTitle(QStringLiteral("Setup"));
+    auto* page = new QLabel(QStringLiteral("a page of 900 by 600"), large);
+    page->setMinimumSize(900, 600);
+    (new QVBoxLayout(large))->addWidget(page);
+    QtWorkspace::OpenMaximized(large);
+    // The workspace's next change of shape (a tab, a pane) takes the window's size in.
+    window->findChild<QMdiArea*>()->updateGeometry();
+    window->resize(1024, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(1024, 700));
+    EXPECT_LE(window->minimumSizeHint().width(), 1024);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
+    QAction* search = menuAction(window->menuBar(), "&Player", "&Player Search");
+    ASSERT_TRUE(search);
+    search->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(window->pane(1)->isVisible());
+    EXPECT_EQ(window->size(), QSize(1024, 700));
+    delete QtWorkspace::Frame(large);
+}
 
 TEST(ApplyFormBackColorTest, DefaultColouredControlsTakeTheProgramsBackgroundOthersKeepTheirs)
 {

@@ -123,6 +123,7 @@ TEST_P(DraftSummaryWindowTest, TheCommandOpensOneWindowInTheWorkspaceAndBringsIt
     EXPECT_EQ(Settings().GetSetting("Quorvantel", "Draft Summary", "state"), QStringLiteral("2")) << "the placement by caption";
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, DraftSummaryWindowTest, ::testing::Values("FB", "BB"));
+INSTANTIATE_TEST_SUITE_P(Editions, DraftSummaryWindowTest, ::testing::Values("FB", "BB"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
