@@ -13,6 +13,11 @@ MessageService* installedService = &silentService;
 
 }  // namespace
 
+void MessageService::ShowMessageLater(const QString& prompt, const QString& title)
+{
+    ShowMessage(prompt, 0, title, 0);
+}
+
 MessageService& Messages()
 {
     return *installedService;

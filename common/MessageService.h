@@ -17,6 +17,12 @@ public:
 
     // The platform's standard message box with an OK button, for low-level diagnostics.
     virtual void SystemMessage(const QString& prompt, const QString& title) = 0;
+
+    // The program's message box with an OK button, opened once the event being handled is done:
+    // for what a window's show or paint work finds, where a box would re-enter the widgets being
+    // shown. Such boxes open one after another; a prompt that waits or is open is not queued
+    // again. A service without windows shows it at once.
+    virtual void ShowMessageLater(const QString& prompt, const QString& title);
 };
 
 // The installed service; a headless default that answers 0 and shows nothing until one is set.

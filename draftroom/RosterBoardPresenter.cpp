@@ -25,6 +25,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "players/InSeasonModule.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "shell/FormPlacement.h"
@@ -140,6 +141,8 @@ void RosterBoardPresenter::setupRosterColumns()
                                           || heading == QLatin1String("EAV$")
                                       ? dollars
                                       : QStringLiteral("#"));
+            if (heading == QLatin1String("VAM"))
+                fg_.SetColNoValue(col, NoBaselineVam);
         }
     }
     fg_.Options().HighLight = 0;

@@ -10,6 +10,7 @@
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
@@ -119,10 +120,15 @@ void RosterReportPresenter::fillRecords()
             }
 
             const QString vam = field(fieldVAM);
-            grid::ReportItem& vamItem = record.AddItem(numeric(vam) ? placesValue(vam, 2) : rt::Variant(0));
-            vamItem.format = QStringLiteral("%#9.7s");
-            if (numeric(vam))
-                vamItem.caption = FormatPlaces(rt::Variant(current("VAM")), 2, {}, QStringLiteral("0"));
+            if (numeric(vam) && rt::Val(vam) == NoBaselineVam) {
+                // The player's VAM group has no baseline: there is no VAM to show.
+                record.AddItem(QString());
+            } else {
+                grid::ReportItem& vamItem = record.AddItem(numeric(vam) ? placesValue(vam, 2) : rt::Variant(0));
+                vamItem.format = QStringLiteral("%#9.7s");
+                if (numeric(vam))
+                    vamItem.caption = FormatPlaces(rt::Variant(current("VAM")), 2, {}, QStringLiteral("0"));
+            }
             ++counts[size_t(t - 1)];
         }
     }

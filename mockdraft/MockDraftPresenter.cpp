@@ -32,6 +32,7 @@
 #include "platform/runtime/Format.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "shell/HourglassScope.h"
@@ -231,6 +232,7 @@ void MockDraftPresenter::setupDraftedList()
     }
     for (int col : {dDollar, dEAV, dMaxBid})
         fgDrafted_.SetColFormat(col, dollarFormat());
+    fgDrafted_.SetColNoValue(dVAM, NoBaselineVam);
     fgDrafted_.SetColHidden(dDollar, true);
     fgDrafted_.SetColHidden(dFP, !isFantasy());
     fgIntell_.SetCols(intelCols);
@@ -465,6 +467,7 @@ void MockDraftPresenter::FillIntelGrid()
     fgIntell_.SetColHidden(iFP, !isFantasy());
     fgIntell_.SetColFormat(iADP, QStringLiteral("#.#0"));
     fgIntell_.SetColFormat(iVAM, QStringLiteral("#.#"));
+    fgIntell_.SetColNoValue(iVAM, NoBaselineVam);
     fgIntell_.SetColFormat(iEAV, dollarFormat());
     fgIntell_.SetColFormat(iFP, QStringLiteral("#"));
     fgIntell_.SetColFormat(iDollar, dollarFormat());

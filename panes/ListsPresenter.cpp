@@ -8,6 +8,7 @@
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 #include "players/ColumnIndexes.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
@@ -70,6 +71,7 @@ void ListsPresenter::FillListGrid()
     fgList_.SetRows(1);
     for (int col : {colFP, colFP04, colVAM, colSort})
         fgList_.SetColFormat(col, QStringLiteral("#"));
+    fgList_.SetColNoValue(colVAM, NoBaselineVam);
     fgList_.SetColFormat(colDollar, QStringLiteral("#.##"));
     fgList_.SetColFormat(colEAV, QStringLiteral("#.#"));
 

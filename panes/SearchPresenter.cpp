@@ -10,6 +10,7 @@
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
 #include "players/ColumnIndexes.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
@@ -70,6 +71,7 @@ void SearchPresenter::FillSearchGrid()
     fgsearch_.SetRows(1);
     for (int col : {colFP, colFP04, colVAM, colSort})
         fgsearch_.SetColFormat(col, QStringLiteral("#"));
+    fgsearch_.SetColNoValue(colVAM, NoBaselineVam);
     fgsearch_.SetColFormat(colDollar, QStringLiteral("#.##"));
     fgsearch_.SetColFormat(colEAV, QStringLiteral("#.##"));
     for (int col = 0; col < columnCount; ++col)

@@ -271,7 +271,10 @@ void TiersPresenter::UpdateTiers(const QString& position)
         if (n != 0) {
             const double sum = roto ? gTierSumEAV[bucket][size_t(type)] : gTierSumFP[bucket][size_t(type)];
             fgTier_.SetTextMatrix(tier, 4, rt::Format(rt::Variant(sum / n), u"#"));
-            fgTier_.SetTextMatrix(tier, 5, rt::Format(rt::Variant(gTierSumVAM[bucket][size_t(type)] / n), u"#"));
+            // Players without a VAM baseline have no VAM to average.
+            const int withVam = gTierCountVAM[bucket][size_t(type)];
+            fgTier_.SetTextMatrix(tier, 5, withVam == 0 ? QString()
+                                                        : rt::Format(rt::Variant(gTierSumVAM[bucket][size_t(type)] / withVam), u"#"));
         } else {
             fgTier_.SetTextMatrix(tier, 4, QStringLiteral("0"));
             fgTier_.SetTextMatrix(tier, 5, QStringLiteral("0"));

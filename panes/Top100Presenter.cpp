@@ -16,6 +16,7 @@
 #include "platform/runtime/Error.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "projections/PlayerFlags.h"
@@ -300,6 +301,8 @@ void Top100Presenter::applyColumnLayout()
     fgRight_.SetColFormat(colFP, QStringLiteral("#"));
     fgRight_.SetColFormat(colVAM, QStringLiteral("#.#"));
     fgRight_.SetColFormat(colVAM2, QStringLiteral("#.#"));
+    fgRight_.SetColNoValue(colVAM, NoBaselineVam);
+    fgRight_.SetColNoValue(colVAM2, NoBaselineVam);
     fgRight_.SetColFormat(colSort, QStringLiteral("#"));
     fgRight_.SetColFormat(colCDM, QStringLiteral("#.#"));
     fgRight_.SetColFormat(colDollar, dollarFormat());

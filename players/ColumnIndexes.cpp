@@ -22,7 +22,7 @@ const ColumnIndexes::Entry entries[] = {
     {"effVAM", &C::effVAM, G::Season, "VAM", X::Period, false},
     {"EAV$", &C::EAVDollar, G::Season, "EAV$", X::Period, false},
     {"Percentile", &C::Percentile, G::Season, "Percentile", X::Period, true},
-    {"TB-HR", &C::TBMinusHR, G::Season, nullptr, X::None, false},
+    {"TB-HR", &C::TBMinusHR, G::Season, "TB-HR", X::Period, false},
     {"W/L", &C::WPerL, G::Period, nullptr, X::None, true},
     {"WHIP", &C::WHIP, G::Period, nullptr, X::None, true},
     {"K/I", &C::KPerI, G::Period, nullptr, X::None, true},

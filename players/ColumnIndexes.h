@@ -6,31 +6,33 @@
 #include <span>
 
 // The column indexes of the program's fixed column names in one player table for one stat period,
-// filled by InSeasonModule::SetColumnIndexes; -1 where the table has no such column. Members are
+// filled by InSeasonModule::SetColumnIndexes; -1 where the table has no such column, also before the
+// first fill, so that no entry points at a real column it was not found as. Members are
 // named after the column they hold in preseason ("$" is Dollar, "W/L" WPerL, "TB-HR" TBMinusHR,
 // "1B" oneB, "INF$" INFDollar).
 struct ColumnIndexes {
     // Entries that follow the league's in-season state.
-    int32_t effDollar = 0, Dollar = 0, Simple = 0, effSimple = 0, effTPX = 0, FP = 0, effFP = 0, VAM = 0,
-            effVAM = 0, EAVDollar = 0, Percentile = 0, TBMinusHR = 0;
+    int32_t effDollar = -1, Dollar = -1, Simple = -1, effSimple = -1, effTPX = -1, FP = -1, effFP = -1, VAM = -1,
+            effVAM = -1, EAVDollar = -1, Percentile = -1, TBMinusHR = -1;
     // Rates, looked up with the period suffix (" 7").
-    int32_t WPerL = 0, WHIP = 0, KPerI = 0, Slug = 0, AVG = 0, KPerAB = 0, RMinusHR = 0, OBP = 0, OPS = 0,
-            EYE = 0, QSPct = 0, OAVG = 0, OOBP = 0, KPerBB = 0, SBMinusCS = 0, oneB = 0, WMinusL = 0,
-            BBPer9 = 0, KPer9 = 0, SPlusH = 0, HPlusW = 0, PA = 0, KPerPA = 0, BBPerPA = 0,
-            TwoXSPlusHoldsMinusBS = 0, SavesPlusHoldsMinusBS = 0;
+    int32_t WPerL = -1, WHIP = -1, KPerI = -1, Slug = -1, AVG = -1, KPerAB = -1, RMinusHR = -1, OBP = -1, OPS = -1,
+            EYE = -1, QSPct = -1, OAVG = -1, OOBP = -1, KPerBB = -1, SBMinusCS = -1, oneB = -1, WMinusL = -1,
+            BBPer9 = -1, KPer9 = -1, SPlusH = -1, HPlusW = -1, PA = -1, KPerPA = -1, BBPerPA = -1,
+            TwoXSPlusHoldsMinusBS = -1, SavesPlusHoldsMinusBS = -1;
     // Counting statistics, looked up with the counting suffix (" 7 X A").
-    int32_t ERA = 0, G = 0, QS = 0, GF = 0, W = 0, L = 0, S = 0, IP = 0, H = 0, HR = 0, BB = 0, K = 0,
-            BS = 0, HD = 0, CG = 0, SH = 0, BFP = 0, TB = 0, AB = 0, SB = 0, RBI = 0, twoB = 0, threeB = 0,
-            CS = 0, GS = 0, R = 0, SO = 0, HBP = 0, IBB = 0, ERR = 0, DP = 0, RP = 0, DT = 0, XB = 0, SAC = 0;
+    int32_t ERA = -1, G = -1, QS = -1, GF = -1, W = -1, L = -1, S = -1, IP = -1, H = -1, HR = -1, BB = -1, K = -1,
+            BS = -1, HD = -1, CG = -1, SH = -1, BFP = -1, TB = -1, AB = -1, SB = -1, RBI = -1, twoB = -1,
+            threeB = -1, CS = -1, GS = -1, R = -1, SO = -1, HBP = -1, IBB = -1, ERR = -1, DP = -1, RP = -1, DT = -1,
+            XB = -1, SAC = -1;
     // Looked up by their name alone.
-    int32_t Production = 0, PLAYER = 0, LG = 0, PlayerName = 0, TM = 0, playerId = 0, Frozen = 0,
-            Drafted = 0, POS = 0, RK = 0, wishList = 0, injuryRisk = 0, avoid = 0, higherThanConsensus = 0,
-            lessThanConsensus = 0, rookie = 0, Mult = 0, Bye = 0, ADP = 0, ADPInput = 0, UserOverrides = 0,
-            Birthday = 0, Age = 0, CDM = 0, lastYearC = 0, lastYear1B = 0, lastYear2B = 0, lastYearSS = 0,
-            lastYear3B = 0, lastYearOF = 0, lastYearDH = 0, lastYearP = 0, lastYearLF = 0, lastYearCF = 0,
-            lastYearRF = 0, List = 0, consistencyFactor = 0, secondHalfProduction = 0,
-            ballParkProduction = 0, teamProduction = 0, forecastRisk = 0, eyeArrow = 0, slugArrow = 0,
-            kiArrow = 0, oobaArrow = 0, rawEav = 0, TPX = 0, INFDollar = 0, rostered = 0;
+    int32_t Production = -1, PLAYER = -1, LG = -1, PlayerName = -1, TM = -1, playerId = -1, Frozen = -1,
+            Drafted = -1, POS = -1, RK = -1, wishList = -1, injuryRisk = -1, avoid = -1, higherThanConsensus = -1,
+            lessThanConsensus = -1, rookie = -1, Mult = -1, Bye = -1, ADP = -1, ADPInput = -1, UserOverrides = -1,
+            Birthday = -1, Age = -1, CDM = -1, lastYearC = -1, lastYear1B = -1, lastYear2B = -1, lastYearSS = -1,
+            lastYear3B = -1, lastYearOF = -1, lastYearDH = -1, lastYearP = -1, lastYearLF = -1, lastYearCF = -1,
+            lastYearRF = -1, List = -1, consistencyFactor = -1, secondHalfProduction = -1,
+            ballParkProduction = -1, teamProduction = -1, forecastRisk = -1, eyeArrow = -1, slugArrow = -1,
+            kiArrow = -1, oobaArrow = -1, rawEav = -1, TPX = -1, INFDollar = -1, rostered = -1;
 
     // How an entry is looked up.
     enum class Group { Season, Period, Counting, Plain };
@@ -39,8 +41,7 @@ struct ColumnIndexes {
         const char* name;  // the preseason column name
         int32_t ColumnIndexes::*index;
         Group group;
-        // Season entries in season: the column name before the period's suffix, none when the
-        // entry is not refreshed in season.
+        // Season entries in season: the column name before the period's suffix.
         const char* inSeasonName;
         Suffix inSeasonSuffix;
         // GetColumnIndex answers the entry for its exact name.

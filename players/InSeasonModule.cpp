@@ -65,63 +65,19 @@ std::optional<rt::Date> stamp(const QString& action)
     return rt::CDate(value);
 }
 
-}  // namespace
-
-namespace {
-
-// The entries SetColumnIndexes gave one table for one period and season state, in entry order;
-// an entry it leaves as it was holds notSet.
+// The entries SetColumnIndexes gave one table for one period and season state, in entry order.
 struct CachedIndexes {
     uint64_t layoutVersion;
     int32_t period;
     bool inSeason;
     std::vector<int32_t> indexes;
 };
-constexpr int32_t notSet = -2;
 
 std::vector<CachedIndexes>& indexCache()
 {
     static std::vector<CachedIndexes> cache;
     return cache;
 }
-
-void computeColumnIndexes(const PlayerS& table, int32_t period, bool inSeason);
-
-}  // namespace
-
-void SetColumnIndexes(const PlayerS& table, int32_t period)
-{
-    const bool inSeason = League().InSeason() != 0;
-    const std::span<const ColumnIndexes::Entry> entries = ColumnIndexes::Entries();
-    std::vector<CachedIndexes>& cache = indexCache();
-    for (const CachedIndexes& cached : cache) {
-        if (cached.layoutVersion != table.layoutVersion() || cached.period != period || cached.inSeason != inSeason)
-            continue;
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (cached.indexes[i] != notSet)
-                gColumnIndexes.*entries[i].index = cached.indexes[i];
-        }
-        return;
-    }
-    // Record which entries the lookup sets by marking them all first.
-    const ColumnIndexes before = gColumnIndexes;
-    for (const ColumnIndexes::Entry& entry : entries)
-        gColumnIndexes.*entry.index = notSet;
-    computeColumnIndexes(table, period, inSeason);
-    CachedIndexes computed{table.layoutVersion(), period, inSeason, {}};
-    for (const ColumnIndexes::Entry& entry : entries) {
-        int32_t& index = gColumnIndexes.*entry.index;
-        computed.indexes.push_back(index);
-        if (index == notSet)
-            index = before.*entry.index;
-    }
-    // The tables of a league and their periods; older layouts are dropped.
-    if (cache.size() >= 64)
-        cache.clear();
-    cache.push_back(std::move(computed));
-}
-
-namespace {
 
 void computeColumnIndexes(const PlayerS& table, int32_t period, bool inSeason)
 {
@@ -136,11 +92,13 @@ void computeColumnIndexes(const PlayerS& table, int32_t period, bool inSeason)
         int32_t& index = gColumnIndexes.*entry.index;
         switch (entry.group) {
         case Group::Season:
-            if (!inSeason)
-                index = table.ColIndex(name);
-            else if (entry.inSeasonName)
-                index = table.ColIndex(QString::fromLatin1(entry.inSeasonName) +
-                                       (entry.inSeasonSuffix == ColumnIndexes::Suffix::Dollar ? dollar : periodSuffix));
+            // In season a table without the period's column has no such entry, whatever its
+            // preseason columns are.
+            index = table.ColIndex(!inSeason ? name
+                                             : QString::fromLatin1(entry.inSeasonName) +
+                                                   (entry.inSeasonSuffix == ColumnIndexes::Suffix::Dollar
+                                                        ? dollar
+                                                        : periodSuffix));
             break;
         case Group::Period: index = table.ColIndex(name + periodSuffix); break;
         case Group::Counting: index = table.ColIndex(name + counting); break;
@@ -150,6 +108,28 @@ void computeColumnIndexes(const PlayerS& table, int32_t period, bool inSeason)
 }
 
 }  // namespace
+
+void SetColumnIndexes(const PlayerS& table, int32_t period)
+{
+    const bool inSeason = League().InSeason() != 0;
+    const std::span<const ColumnIndexes::Entry> entries = ColumnIndexes::Entries();
+    std::vector<CachedIndexes>& cache = indexCache();
+    for (const CachedIndexes& cached : cache) {
+        if (cached.layoutVersion != table.layoutVersion() || cached.period != period || cached.inSeason != inSeason)
+            continue;
+        for (size_t i = 0; i < entries.size(); ++i)
+            gColumnIndexes.*entries[i].index = cached.indexes[i];
+        return;
+    }
+    computeColumnIndexes(table, period, inSeason);
+    CachedIndexes computed{table.layoutVersion(), period, inSeason, {}};
+    for (const ColumnIndexes::Entry& entry : entries)
+        computed.indexes.push_back(gColumnIndexes.*entry.index);
+    // The tables of a league and their periods; older layouts are dropped.
+    if (cache.size() >= 64)
+        cache.clear();
+    cache.push_back(std::move(computed));
+}
 
 int32_t GetColumnIndex(const PlayerS& table, const QString& name, int32_t period)
 {

@@ -10,6 +10,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/Strings.h"
 #include "players/InSeasonModule.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerTableLoader.h"
 
@@ -633,6 +634,8 @@ void PlayerS::ConfigGrid(grid::GridModel& grid) const
             grid.SetColWidth(i, 0);
             grid.SetColHidden(i, true);
         }
+        if (info.fieldName().startsWith(QLatin1String("VAM")) || info.fieldName() == QLatin1String("effVAM"))
+            grid.SetColNoValue(i, NoBaselineVam);
         if (info.fieldName().contains(u'$')) {
             if (!dollarFormat)
                 dollarFormat = DraftModule::GetDollarFormat(QStringLiteral("0"), QStringLiteral("projectionsDollarPlaces"));

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -52,7 +53,7 @@ const QStringList& statColumns()
 {
     static const QStringList columns = QStringLiteral(
         "g ab h doubles triples hr r rbi bb so sb cs sac hbp ibb err dp pG pGS pQS pGF pW pL pS pBS pHD pCG pSH "
-        "pIP pH pHR pBB pK pER pBFP pTB calc4 consistencyFactor secondHalfProduction ballParkProduction "
+        "pIP pH pHR pBB pK pER pBFP pTB calc4 tpx consistencyFactor secondHalfProduction ballParkProduction "
         "teamProduction forecastRisk eyeArrow slugArrow kiArrow oobaArrow consistencyFactor3Yr splitsNumerator "
         "splitsDenominator splitsNumerator3y splitsDenominator3y slugNumerator slugDenominator slugNumerator3y "
         "slugDenominator3y dominance discipline supportBallPark supportTeam fantasyIndicator fantasyIndicator3Yr "
@@ -226,6 +227,10 @@ void BaseballDemo::forecast(Player& p)
     p.texts["projectionForecast"] = r.chance(0.55) ? QStringLiteral("Increase") : QStringLiteral("Decrease");
     const char* risks[] = {"Low", "Medium", "Medium High", "High"};
     p.texts["riskForecast"] = QString::fromUtf8(risks[r.between(0, 3)]);
+    // The production benchmark that the detail area grades: hitters about 0.45 to 0.9, pitchers
+    // about 0.6 to 1.9.
+    const double tpx = p.pitcher ? 0.5 + 1.45 * q + r.normal(0, 0.08) : 0.4 + 0.5 * q + r.normal(0, 0.04);
+    s["tpx"] = std::round(std::max(0.2, tpx) * 1000) / 1000;
 }
 
 void BaseballDemo::rankAdp()
@@ -321,9 +326,10 @@ void BaseballDemo::writeHistory(DemoWriter& writer) const
             const QHash<QString, double>& s = p.stats;
             const double dollars = std::round(std::max(0.0, p.quality * 38 * f - 3));
             const double vam = std::round((p.quality - 0.3) * 40 * f * 10) / 10;
+            const double tpx = std::round(s.value("tpx") * f * 1000) / 1000;
             if (p.pitcher) {
                 const double ip = std::round(s.value("pIP") * f);
-                pitcherRows.push_back({p.id, int32_t(year), dollars, std::round(s.value("pG") * f), vam, 0.0, ip,
+                pitcherRows.push_back({p.id, int32_t(year), dollars, std::round(s.value("pG") * f), vam, tpx, ip,
                                        std::round((s.value("pH") + s.value("pBB")) / std::max(1.0, s.value("pIP")) *
                                                   random_.uniform(0.93, 1.07) * 100) / 100,
                                        std::round(9 * s.value("pER") / std::max(1.0, s.value("pIP")) *
@@ -332,7 +338,7 @@ void BaseballDemo::writeHistory(DemoWriter& writer) const
                                        std::round(s.value("pS") * f)});
             } else {
                 const double ab = std::round(s.value("ab") * f);
-                hitterRows.push_back({p.id, int32_t(year), dollars, std::round(s.value("g") * f), vam, 0.0, ab,
+                hitterRows.push_back({p.id, int32_t(year), dollars, std::round(s.value("g") * f), vam, tpx, ab,
                                       std::round(s.value("h") / std::max(1.0, s.value("ab")) *
                                                  random_.uniform(0.92, 1.08) * 1000) / 1000,
                                       std::round(s.value("r") * f), std::round(s.value("hr") * f),
@@ -356,33 +362,96 @@ void BaseballDemo::writeHistory(DemoWriter& writer) const
     }
 }
 
+namespace {
+
+// The statistics of the period tables: the projections' column and the period tables' field.
+constexpr const char* kHittingPeriodStats[][2] = {
+    {"g", "g"},   {"ab", "ab"}, {"h", "h"},   {"doubles", "doubles"}, {"triples", "triples"}, {"hr", "hr"},
+    {"r", "r"},   {"rbi", "rbi"}, {"bb", "bb"}, {"so", "so"}, {"sb", "sb"}, {"cs", "cs"}, {"sac", "sac"},
+    {"hbp", "hbp"}, {"ibb", "ibb"}, {"err", "err"}, {"dp", "dp"},
+};
+constexpr const char* kPitchingPeriodStats[][2] = {
+    {"pG", "g"},   {"pGS", "gs"}, {"pQS", "qs"}, {"pGF", "gf"}, {"pW", "w"},   {"pL", "l"},   {"pS", "s"},
+    {"pBS", "bs"}, {"pHD", "hd"}, {"pCG", "cg"}, {"pSH", "sh"}, {"pIP", "ip"}, {"pH", "h"},   {"pHR", "hr"},
+    {"pBB", "bb"}, {"pK", "k"},   {"pER", "er"}, {"pBFP", "bfp"}, {"pTB", "tb"},
+};
+
+using PeriodStats = std::span<const char* const[2]>;
+
+PeriodStats periodStats(bool pitcher)
+{
+    return pitcher ? PeriodStats(kPitchingPeriodStats) : PeriodStats(kHittingPeriodStats);
+}
+
+// Counts that only add up as a season line does: no more hits than at-bats, no more extra-base
+// hits than hits, starts within games, batters faced from innings, hits and walks.
+void makeConsistent(QHash<QString, double>& s, bool pitcher)
+{
+    if (!pitcher) {
+        s["h"] = std::min(s["h"], s["ab"]);
+        s["hr"] = std::min(s["hr"], s["h"]);
+        s["triples"] = std::min(s["triples"], s["h"] - s["hr"]);
+        s["doubles"] = std::min(s["doubles"], s["h"] - s["hr"] - s["triples"]);
+        s["cs"] = std::min(s["cs"], s["sb"]);
+        s["ibb"] = std::min(s["ibb"], s["bb"]);
+        return;
+    }
+    s["pGS"] = std::min(s["pGS"], s["pG"]);
+    s["pQS"] = std::min(s["pQS"], s["pGS"]);
+    s["pCG"] = std::min(s["pCG"], s["pGS"]);
+    s["pSH"] = std::min(s["pSH"], s["pCG"]);
+    s["pGF"] = std::min(s["pGF"], s["pG"] - s["pGS"]);
+    s["pHR"] = std::min(s["pHR"], s["pH"]);
+    s["pTB"] = std::max(s["pTB"], s["pH"]);
+    s["pBFP"] = std::round(3 * s["pIP"] + s["pH"] + s["pBB"]);
+}
+
+}  // namespace
+
 void BaseballDemo::writeInSeason(DemoWriter& writer) const
 {
-    // Two weeks into a season: the period tables hold a share of each projection.
+    // Two weeks into a season of 183 days: the season to date holds a share of each projection,
+    // the last 30 days are the season to date, the last 7 days about half of it. Every player
+    // has a row, those without a projection a row of zeros.
     struct Period {
         const char* batters;
         const char* pitchers;
-        double share;
     };
-    const Period periods[] = {{"InSeasonBatter7", "InSeasonPitcher7", 7.0 / 183},
-                              {"InSeasonBatter30", "InSeasonPitcher30", 14.0 / 183},
-                              {"InSeasonBatterYTD", "InSeasonPitcherYTD", 14.0 / 183}};
+    const Period periods[] = {
+        {"InSeasonBatter7", "InSeasonPitcher7"}, {"InSeasonBatter30", "InSeasonPitcher30"},
+        {"InSeasonBatterYTD", "InSeasonPitcherYTD"}};
+    std::vector<DemoWriter::Table> batters;
+    std::vector<DemoWriter::Table> pitchers;
     for (const Period& period : periods) {
-        DemoWriter::Table batters =
-            writer.Into(QString::fromUtf8(period.batters), {"playerId", "ab", "h", "hr", "r", "rbi", "sb", "bb", "so"});
-        DemoWriter::Table pitchers =
-            writer.Into(QString::fromUtf8(period.pitchers), {"playerId", "ip", "w", "s", "k", "er", "h", "bb"});
-        for (const Player& p : players_) {
-            if (p.quality == 0)
-                continue;
-            auto part = [&](const char* column) {
-                return std::round(p.stats.value(QString::fromUtf8(column)) * period.share * random_.uniform(0.5, 1.5));
-            };
-            if (p.pitcher)
-                pitchers.Row({p.id, part("pIP"), part("pW"), part("pS"), part("pK"), part("pER"), part("pH"), part("pBB")});
-            else
-                batters.Row({p.id, part("ab"), part("h"), part("hr"), part("r"), part("rbi"), part("sb"), part("bb"),
-                             part("so")});
+        auto fields = [](bool pitcher) {
+            QStringList names{QStringLiteral("playerId")};
+            for (const auto& stat : periodStats(pitcher))
+                names << QString::fromUtf8(stat[1]);
+            return names;
+        };
+        batters.push_back(writer.Into(QString::fromUtf8(period.batters), fields(false)));
+        pitchers.push_back(writer.Into(QString::fromUtf8(period.pitchers), fields(true)));
+    }
+    for (const Player& p : players_) {
+        const double playingTime = 14.0 / 183 * random_.uniform(0.5, 1.5);
+        QHash<QString, double> season;
+        QHash<QString, double> week;
+        for (const auto& stat : periodStats(p.pitcher)) {
+            const QString key = QString::fromUtf8(stat[0]);
+            season[key] = std::round(p.stats.value(key) * playingTime * random_.uniform(0.8, 1.2));
+        }
+        makeConsistent(season, p.pitcher);
+        for (const auto& stat : periodStats(p.pitcher)) {
+            const QString key = QString::fromUtf8(stat[0]);
+            week[key] = std::round(season[key] * random_.uniform(0.35, 0.65));
+        }
+        makeConsistent(week, p.pitcher);
+        const QHash<QString, double>* lines[] = {&week, &season, &season};
+        for (size_t i = 0; i < std::size(periods); ++i) {
+            db::Params row{p.id};
+            for (const auto& stat : periodStats(p.pitcher))
+                row.push_back(lines[i]->value(QString::fromUtf8(stat[0])));
+            (p.pitcher ? pitchers : batters)[i].Row(row);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "data/generator/GridColumns.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <vector>
@@ -77,7 +78,8 @@ Columns roleColumns(const QString& s, bool football)
     add(list, "eff$", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
     add(list, "FP", calcs + "FP", "Preseason", kSaveAfterCalc, "double", "#.0");
     add(list, "effFP", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
-    add(list, "TPX", "NULL", "Preseason", kHidden, "double", "#.0");
+    // The production benchmark is delivered with the baseball projections.
+    add(list, "TPX", football ? QStringLiteral("NULL") : projections + "tpx", "Preseason", kHidden, "double", "#.00");
     add(list, "effTPX", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
     add(list, "VAM", calcs + "VAM", "Preseason", kSaveAfterCalc, "double", "#.0");
     add(list, "effVAM", "NULL", "Preseason", kSystem | kHidden, "double", "#.0");
@@ -230,66 +232,123 @@ Columns footballStats(int type)
     return list;
 }
 
-Columns baseballStats(int type)
+// Where one set of baseball statistics comes from and how its columns are named: the projections
+// in preseason, a period's statistics table in season. The program finds a season period's
+// counting statistics with the suffix " 7 X A" and the other statistics with " 7".
+struct StatSource {
+    QString table;    // "BBProjections", "InSeasonBatter7", ...
+    bool projections;
+    QString view;
+    QString counting; // "" or " 7 X A"
+    QString rate;     // "" or " 7"
+    unsigned inputFlags;
+};
+
+const StatSource projectedStats{QStringLiteral("BBProjections"), true, QStringLiteral("Preseason"), {}, {}, kEditable};
+
+// The statistics that the program looks up with the counting suffix in season.
+bool isCounting(const QString& key)
 {
-    const QString s = QStringLiteral("BB");
-    Columns list;
-    // Ratios and sums that the row calculation writes; the expressions show them before it runs.
+    static const QStringList counting = QStringLiteral(
+        "ERA G QS GF W L S IP H HR BB K BS HD CG SH BFP TB AB SB RBI 2B 3B CS GS R SO HBP IBB ERR DP RP DT XB SAC ER")
+                                            .split(u' ');
+    return counting.contains(key);
+}
+
+QString statName(const StatSource& source, const QString& key)
+{
+    return key + (isCounting(key) ? source.counting : source.rate);
+}
+
+// The delivered statistics of one source, then those the row calculation computes from them (the
+// expressions show them before it runs): every column the calculation reads or writes.
+void hitterStats(Columns& list, const StatSource& source)
+{
+    const QString p = source.table + u'.';
+    const char* inputs[][2] = {{"G", "g"},   {"AB", "ab"},   {"H", "h"},     {"2B", "doubles"}, {"3B", "triples"},
+                               {"HR", "hr"}, {"R", "r"},     {"RBI", "rbi"}, {"BB", "bb"},      {"SO", "so"},
+                               {"SB", "sb"}, {"CS", "cs"},   {"SAC", "sac"}, {"HBP", "hbp"},    {"IBB", "ibb"},
+                               {"ERR", "err"}, {"DP", "dp"}};
+    for (const auto& input : inputs)
+        add(list, statName(source, QString::fromUtf8(input[0])), p + input[1], source.view, source.inputFlags,
+            "double", "#");
+    auto derived = [&](const char* key, const QString& expression, const char* format) {
+        add(list, statName(source, QString::fromUtf8(key)), expression, source.view, 0, "double",
+            QString::fromUtf8(format));
+    };
     auto r = [](const QString& numerator, const QString& denominator) {
         return QStringLiteral("ROUND(1.0 * (%1) / NULLIF(%2, 0), 3)").arg(numerator, denominator);
     };
+    const QString tb = QStringLiteral("(%1h + %1doubles + 2 * %1triples + 3 * %1hr)").arg(p);
+    const QString pa = QStringLiteral("(%1ab + %1bb + %1hbp + %1sac)").arg(p);
+    derived("TB", tb, "#");
+    derived("AVG", r(p + "h", p + "ab"), "#.000");
+    derived("K/AB", r(p + "so", p + "ab"), "#.000");
+    derived("Slug", r(tb, p + "ab"), "#.000");
+    derived("R-HR", p + "r - " + p + "hr", "#");
+    derived("SB-CS", p + "sb - " + p + "cs", "#");
+    derived("1B", p + "h - " + p + "doubles - " + p + "triples - " + p + "hr", "#");
+    derived("XB", p + "doubles + " + p + "triples + " + p + "hr", "#");
+    derived("DT", p + "doubles + " + p + "triples", "#");
+    derived("RP", p + "r + " + p + "rbi - " + p + "hr", "#");
+    derived("OBP", r(p + "h + " + p + "bb + " + p + "hbp", pa), "#.000");
+    derived("OPS", r(p + "h + " + p + "bb + " + p + "hbp", pa) + " + " + r(tb, p + "ab"), "#.000");
+    derived("TB-HR", tb + " - " + p + "hr", "#");
+    derived("EYE", r(p + "bb", p + "so"), "#.00");
+    derived("PA", pa, "#");
+    derived("K/PA", r(p + "so", pa), "#.000");
+    derived("BB/PA", r(p + "bb", pa), "#.000");
+}
+
+void pitcherStats(Columns& list, const StatSource& source)
+{
+    const QString t = source.table + u'.';
+    // The key, the projections field and the period tables' field.
+    const char* inputs[][3] = {{"G", "pG", "g"},     {"GS", "pGS", "gs"}, {"QS", "pQS", "qs"},   {"GF", "pGF", "gf"},
+                               {"W", "pW", "w"},     {"L", "pL", "l"},    {"S", "pS", "s"},      {"BS", "pBS", "bs"},
+                               {"HD", "pHD", "hd"},  {"CG", "pCG", "cg"}, {"SH", "pSH", "sh"},   {"IP", "pIP", "ip"},
+                               {"H", "pH", "h"},     {"HR", "pHR", "hr"}, {"BB", "pBB", "bb"},   {"K", "pK", "k"},
+                               {"ER", "pER", "er"},  {"BFP", "pBFP", "bfp"}, {"TB", "pTB", "tb"}};
+    QHash<QString, QString> fields;
+    for (const auto& input : inputs) {
+        const QString field = t + (source.projections ? input[1] : input[2]);
+        fields.insert(QString::fromUtf8(input[0]), field);
+        add(list, statName(source, QString::fromUtf8(input[0])), field, source.view, source.inputFlags, "double", "#");
+    }
+    auto f = [&](const char* key) { return fields.value(QString::fromUtf8(key)); };
+    auto derived = [&](const char* key, const QString& expression, const char* format) {
+        add(list, statName(source, QString::fromUtf8(key)), expression, source.view, 0, "double",
+            QString::fromUtf8(format));
+    };
+    auto r = [](const QString& numerator, const QString& denominator) {
+        return QStringLiteral("ROUND(1.0 * (%1) / NULLIF(%2, 0), 3)").arg(numerator, denominator);
+    };
+    derived("ERA", "ROUND(9.0 * " + f("ER") + " / NULLIF(" + f("IP") + ", 0), 2)", "#.00");
+    derived("WHIP", "ROUND(1.0 * (" + f("H") + " + " + f("BB") + ") / NULLIF(" + f("IP") + ", 0), 2)", "#.00");
+    derived("BB/9", "ROUND(9.0 * " + f("BB") + " / NULLIF(" + f("IP") + ", 0), 1)", "#.0");
+    derived("K/9", "ROUND(9.0 * " + f("K") + " / NULLIF(" + f("IP") + ", 0), 1)", "#.0");
+    derived("H+W", f("H") + " + " + f("BB"), "#");
+    derived("S+H", f("S") + " + " + f("HD"), "#");
+    derived("W/L", r(f("W"), f("L")), "#.00");
+    derived("W-L", f("W") + " - " + f("L"), "#");
+    derived("K/I", r(f("K"), f("IP")), "#.00");
+    derived("QS%", r(f("QS"), f("GS")), "#.00");
+    derived("OAVG", r(f("H"), f("BFP") + " - " + f("BB")), "#.000");
+    derived("OOBP", r(f("H") + " + " + f("BB"), f("BFP")), "#.000");
+    derived("K/BB", r(f("K"), f("BB")), "#.00");
+    derived("(2xS)+Holds-BS", "2 * " + f("S") + " + " + f("HD") + " - " + f("BS"), "#");
+    derived("Saves+Holds-BS", f("S") + " + " + f("HD") + " - " + f("BS"), "#");
+}
+
+Columns baseballStats(int type)
+{
+    Columns list;
     if (type == 0) {
-        const char* inputs[][2] = {{"G", "g"},   {"AB", "ab"},   {"H", "h"},     {"2B", "doubles"}, {"3B", "triples"},
-                                   {"HR", "hr"}, {"R", "r"},     {"RBI", "rbi"}, {"BB", "bb"},      {"SO", "so"},
-                                   {"SB", "sb"}, {"CS", "cs"},   {"SAC", "sac"}, {"HBP", "hbp"},    {"IBB", "ibb"},
-                                   {"ERR", "err"}, {"DP", "dp"}};
-        for (const auto& input : inputs)
-            stat(list, s, input[0], input[1]);
-        const QString p = QStringLiteral("BBProjections.");
-        const QString tb = QStringLiteral("(%1h + %1doubles + 2 * %1triples + 3 * %1hr)").arg(p);
-        const QString pa = QStringLiteral("(%1ab + %1bb + %1hbp + %1sac)").arg(p);
-        derived(list, "TB", tb, "#");
-        derived(list, "AVG", r(p + "h", p + "ab"), "#.000");
-        derived(list, "K/AB", r(p + "so", p + "ab"), "#.000");
-        derived(list, "Slug", r(tb, p + "ab"), "#.000");
-        derived(list, "R-HR", p + "r - " + p + "hr", "#");
-        derived(list, "SB-CS", p + "sb - " + p + "cs", "#");
-        derived(list, "1B", p + "h - " + p + "doubles - " + p + "triples - " + p + "hr", "#");
-        derived(list, "XB", p + "doubles + " + p + "triples + " + p + "hr", "#");
-        derived(list, "DT", p + "doubles + " + p + "triples", "#");
-        derived(list, "RP", p + "r + " + p + "rbi - " + p + "hr", "#");
-        derived(list, "OBP", r(p + "h + " + p + "bb + " + p + "hbp", pa), "#.000");
-        derived(list, "OPS", r(p + "h + " + p + "bb + " + p + "hbp", pa) + " + " + r(tb, p + "ab"), "#.000");
-        derived(list, "TB-HR", tb + " - " + p + "hr", "#");
-        derived(list, "EYE", r(p + "bb", p + "so"), "#.00");
-        derived(list, "PA", pa, "#");
-        derived(list, "K/PA", r(p + "so", pa), "#.000");
-        derived(list, "BB/PA", r(p + "bb", pa), "#.000");
+        hitterStats(list, projectedStats);
         for (const char* position : {"C", "1B", "2B", "SS", "3B", "OF", "LF", "CF", "RF", "DH"})
             add(list, QStringLiteral("lastYear") + position, QStringLiteral("BBPlayers.lastYear") + position, "Any1", kHidden);
     } else {
-        const char* inputs[][2] = {{"G", "pG"},   {"GS", "pGS"}, {"QS", "pQS"}, {"GF", "pGF"}, {"W", "pW"},
-                                   {"L", "pL"},   {"S", "pS"},   {"BS", "pBS"}, {"HD", "pHD"}, {"CG", "pCG"},
-                                   {"SH", "pSH"}, {"IP", "pIP"}, {"H", "pH"},   {"HR", "pHR"}, {"BB", "pBB"},
-                                   {"K", "pK"},   {"ER", "pER"}, {"BFP", "pBFP"}, {"TB", "pTB"}};
-        for (const auto& input : inputs)
-            stat(list, s, input[0], input[1]);
-        const QString p = QStringLiteral("BBProjections.");
-        derived(list, "ERA", "ROUND(9.0 * " + p + "pER / NULLIF(" + p + "pIP, 0), 2)", "#.00");
-        derived(list, "WHIP", "ROUND(1.0 * (" + p + "pH + " + p + "pBB) / NULLIF(" + p + "pIP, 0), 2)", "#.00");
-        derived(list, "BB/9", "ROUND(9.0 * " + p + "pBB / NULLIF(" + p + "pIP, 0), 1)", "#.0");
-        derived(list, "K/9", "ROUND(9.0 * " + p + "pK / NULLIF(" + p + "pIP, 0), 1)", "#.0");
-        derived(list, "H+W", p + "pH + " + p + "pBB", "#");
-        derived(list, "S+H", p + "pS + " + p + "pHD", "#");
-        derived(list, "W/L", r(p + "pW", p + "pL"), "#.00");
-        derived(list, "W-L", p + "pW - " + p + "pL", "#");
-        derived(list, "K/I", r(p + "pK", p + "pIP"), "#.00");
-        derived(list, "QS%", r(p + "pQS", p + "pGS"), "#.00");
-        derived(list, "OAVG", r(p + "pH", p + "pBFP - " + p + "pBB"), "#.000");
-        derived(list, "OOBP", r(p + "pH + " + p + "pBB", p + "pBFP"), "#.000");
-        derived(list, "K/BB", r(p + "pK", p + "pBB"), "#.00");
-        derived(list, "(2xS)+Holds-BS", "2 * " + p + "pS + " + p + "pHD - " + p + "pBS", "#");
-        derived(list, "Saves+Holds-BS", p + "pS + " + p + "pHD - " + p + "pBS", "#");
+        pitcherStats(list, projectedStats);
         add(list, "lastYearP", "BBPlayers.lastYearP", "Any1", kHidden);
     }
     const char* forecaster[] = {"consistencyFactor", "secondHalfProduction", "ballParkProduction", "teamProduction",
@@ -309,34 +368,20 @@ Columns baseballStats(int type)
     for (const char* key : {"dominanceArrow", "disciplineArrow", "projectionForecast", "riskForecast"})
         add(list, QString::fromUtf8(key), "BBProjections." + QString::fromUtf8(key), "Any1", kHidden);
 
-    // In-season period statistics: counting columns " 7 X A", rates " 7".
+    // In season the same statistics of each period, from its own table.
     struct Period {
         const char* view;
-        const char* table;
-        const char* suffix;
+        const char* suffix;  // of the table and the column names
     };
-    const Period hitters[] = {{"7 Day", "InSeasonBatter7", "7"}, {"30 Day", "InSeasonBatter30", "30"},
-                              {"YTD", "InSeasonBatterYTD", "YTD"}};
-    const Period pitchers[] = {{"7 Day", "InSeasonPitcher7", "7"}, {"30 Day", "InSeasonPitcher30", "30"},
-                               {"YTD", "InSeasonPitcherYTD", "YTD"}};
-    for (const Period& period : type == 0 ? hitters : pitchers) {
-        const QString t = QString::fromUtf8(period.table) + u'.';
+    for (const Period& period : {Period{"7 Day", "7"}, Period{"30 Day", "30"}, Period{"YTD", "YTD"}}) {
         const QString suffix = QString::fromUtf8(period.suffix);
-        const QString view = QString::fromUtf8(period.view);
-        const char* const* counting = nullptr;
-        const char* hitterCounts[] = {"AB", "H", "HR", "R", "RBI", "SB", "BB", "SO", nullptr};
-        const char* pitcherCounts[] = {"IP", "W", "S", "K", "ER", "H", "BB", nullptr};
-        counting = type == 0 ? hitterCounts : pitcherCounts;
-        for (; *counting; ++counting)
-            add(list, QString::fromUtf8(*counting) + u' ' + suffix + " X A", t + QString::fromUtf8(*counting).toLower(),
-                view, 0, "double", "#");
-        if (type == 0) {
-            add(list, "AVG " + suffix, r(t + "h", t + "ab"), view, 0, "double", "#.000");
-        } else {
-            add(list, "ERA " + suffix, "ROUND(9.0 * " + t + "er / NULLIF(" + t + "ip, 0), 2)", view, 0, "double", "#.00");
-            add(list, "WHIP " + suffix, "ROUND(1.0 * (" + t + "h + " + t + "bb) / NULLIF(" + t + "ip, 0), 2)", view, 0,
-                "double", "#.00");
-        }
+        const QString table = type == 0 ? QStringLiteral("InSeasonBatter") : QStringLiteral("InSeasonPitcher");
+        const StatSource source{table + suffix, false, QString::fromUtf8(period.view),
+                                u' ' + suffix + QStringLiteral(" X A"), u' ' + suffix, 0};
+        if (type == 0)
+            hitterStats(list, source);
+        else
+            pitcherStats(list, source);
     }
     return list;
 }

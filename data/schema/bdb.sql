@@ -34,6 +34,7 @@ CREATE TABLE BBProjections (
     pCG REAL, pSH REAL, pIP REAL, pH REAL, pHR REAL, pBB REAL, pK REAL, pER REAL, pBFP REAL,
     pTB REAL,
     calc4 REAL,
+    tpx REAL,
     consistencyFactor REAL, secondHalfProduction REAL, ballParkProduction REAL,
     teamProduction REAL, forecastRisk REAL, eyeArrow REAL, slugArrow REAL, kiArrow REAL,
     oobaArrow REAL,
@@ -129,28 +130,35 @@ CREATE TABLE PitcherPerformanceHistory (
     PRIMARY KEY (playerId, year)
 );
 
--- In-season statistics of the last 7 days, 30 days and the season to date.
+-- In-season statistics of the last 7 days, 30 days and the season to date: the projections'
+-- statistics, one row per player.
 CREATE TABLE InSeasonBatter7 (
     playerId INTEGER PRIMARY KEY,
-    ab REAL, h REAL, hr REAL, r REAL, rbi REAL, sb REAL, bb REAL, so REAL
+    g REAL, ab REAL, h REAL, doubles REAL, triples REAL, hr REAL, r REAL, rbi REAL, bb REAL,
+    so REAL, sb REAL, cs REAL, sac REAL, hbp REAL, ibb REAL, err REAL, dp REAL
 );
 CREATE TABLE InSeasonBatter30 (
     playerId INTEGER PRIMARY KEY,
-    ab REAL, h REAL, hr REAL, r REAL, rbi REAL, sb REAL, bb REAL, so REAL
+    g REAL, ab REAL, h REAL, doubles REAL, triples REAL, hr REAL, r REAL, rbi REAL, bb REAL,
+    so REAL, sb REAL, cs REAL, sac REAL, hbp REAL, ibb REAL, err REAL, dp REAL
 );
 CREATE TABLE InSeasonBatterYTD (
     playerId INTEGER PRIMARY KEY,
-    ab REAL, h REAL, hr REAL, r REAL, rbi REAL, sb REAL, bb REAL, so REAL
+    g REAL, ab REAL, h REAL, doubles REAL, triples REAL, hr REAL, r REAL, rbi REAL, bb REAL,
+    so REAL, sb REAL, cs REAL, sac REAL, hbp REAL, ibb REAL, err REAL, dp REAL
 );
 CREATE TABLE InSeasonPitcher7 (
     playerId INTEGER PRIMARY KEY,
-    ip REAL, w REAL, s REAL, k REAL, er REAL, h REAL, bb REAL
+    g REAL, gs REAL, qs REAL, gf REAL, w REAL, l REAL, s REAL, bs REAL, hd REAL, cg REAL, sh REAL,
+    ip REAL, h REAL, hr REAL, bb REAL, k REAL, er REAL, bfp REAL, tb REAL
 );
 CREATE TABLE InSeasonPitcher30 (
     playerId INTEGER PRIMARY KEY,
-    ip REAL, w REAL, s REAL, k REAL, er REAL, h REAL, bb REAL
+    g REAL, gs REAL, qs REAL, gf REAL, w REAL, l REAL, s REAL, bs REAL, hd REAL, cg REAL, sh REAL,
+    ip REAL, h REAL, hr REAL, bb REAL, k REAL, er REAL, bfp REAL, tb REAL
 );
 CREATE TABLE InSeasonPitcherYTD (
     playerId INTEGER PRIMARY KEY,
-    ip REAL, w REAL, s REAL, k REAL, er REAL, h REAL, bb REAL
+    g REAL, gs REAL, qs REAL, gf REAL, w REAL, l REAL, s REAL, bs REAL, hd REAL, cg REAL, sh REAL,
+    ip REAL, h REAL, hr REAL, bb REAL, k REAL, er REAL, bfp REAL, tb REAL
 );

@@ -258,6 +258,8 @@ QString GridModel::DisplayText(int row, int col) const
         return text;
     if (column.combo.HasIds())
         return column.combo.DisplayOf(text);
+    if (column.noValue && !text.isEmpty() && Number(row, col) == column.noValue)
+        return {};
     if (column.format.isEmpty() || text.isEmpty())
         return text;
     try {
@@ -363,6 +365,19 @@ void GridModel::SetColFormat(int col, const QString& format)
 {
     checkCol(col);
     c_.cols[col].format = format;
+    reset();
+}
+
+std::optional<double> GridModel::ColNoValue(int col) const
+{
+    checkCol(col);
+    return c_.cols[col].noValue;
+}
+
+void GridModel::SetColNoValue(int col, std::optional<double> marker)
+{
+    checkCol(col);
+    c_.cols[col].noValue = marker;
     reset();
 }
 
@@ -981,9 +996,10 @@ void GridModel::Subtotal(SubtotalFn fn, int groupOn, int totalOn, const QString&
 
     double sum = 0;
     int count = 0;
+    const std::optional<double> noValue = c_.cols[totalOn].noValue;
     for (int r : dataRows()) {
         const std::optional<double> value = rt::ParseNumber(TextMatrix(r, totalOn));
-        if (value) {
+        if (value && value != noValue) {
             sum += *value;
             ++count;
         }

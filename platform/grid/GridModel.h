@@ -54,8 +54,9 @@ public:
     // The first row from `row` on whose cell in the column holds exactly the text, or -1. An
     // unbound grid answers from an index of the column, kept until the rows or its texts change.
     int FindRow(const QString& text, int row, int col) const;
-    // What the cell shows: a combo id as its entry's text, a number through the column's format
-    // (data rows only). The stored text never changes by display.
+    // What the cell shows: a combo id as its entry's text, the column's no-value marker as
+    // nothing, a number through the column's format (data rows only). The stored text never
+    // changes by display.
     QString DisplayText(int row, int col) const;
     // Appends (or inserts at `at`) one row; the tab-separated text fills its cells from column 0.
     void AddItem(const QString& tabText, int at = -1);
@@ -72,6 +73,10 @@ public:
     int ColIndex(const QString& key) const;
     QString ColFormat(int col) const;
     void SetColFormat(int col, const QString& format);
+    // A number that the column's cells hold as a marker of no value: such a cell shows empty and
+    // its subtotals leave it out. None unless set.
+    std::optional<double> ColNoValue(int col) const;
+    void SetColNoValue(int col, std::optional<double> marker);
     DataType ColDataType(int col) const;
     void SetColDataType(int col, DataType type);
     QString ColComboList(int col) const;
@@ -244,6 +249,7 @@ private:
         Twips width = defaultColWidth;
         bool hidden = false;
         QString format;
+        std::optional<double> noValue;
         DataType dataType = DataType::Default;
         QString comboText;
         ComboList combo;

@@ -68,13 +68,19 @@ TEST_F(TiersTest, EmptyTierShowsZeroAndAnAverageRoundingToZeroIsEmpty)
     gTierCount[5][rb] = 0;
     gTierCount[4][rb] = 2;
     gTierAvailable[4][rb] = 1;
+    gTierCountVAM[4][rb] = 2;
     gTierSumVAM[4][rb] = 0.6;
+    // Tier 4: three players, one of them without a VAM baseline.
+    gTierCount[3][rb] = 3;
+    gTierCountVAM[3][rb] = 2;
+    gTierSumVAM[3][rb] = 9;
     tiers.UpdateTiers("RB");
     EXPECT_EQ(tiers.fgTier().TextMatrix(6, 4), "0");
     EXPECT_EQ(tiers.fgTier().TextMatrix(6, 5), "0");
     EXPECT_EQ(tiers.fgTier().TextMatrix(5, 1), "2");
     EXPECT_EQ(tiers.fgTier().TextMatrix(5, 2), "1");
     EXPECT_EQ(tiers.fgTier().TextMatrix(5, 5), "");
+    EXPECT_EQ(tiers.fgTier().TextMatrix(4, 5), "5") << "the average of the two with a VAM";
 }
 
 TEST_F(TiersTest, ALeagueChangeClosesTheWindow)

@@ -28,6 +28,13 @@ TEST(InSeasonModule, PeriodCodesNamesAndSuffixes)
     EXPECT_EQ(InSeasonModule::GetPeriodCode(QStringLiteral("Any1")), -1);
 }
 
+TEST(ColumnIndexesTest, NoEntryPointsAtAColumnBeforeTheFirstFill)
+{
+    const ColumnIndexes fresh;
+    for (const ColumnIndexes::Entry& entry : ColumnIndexes::Entries())
+        EXPECT_EQ(fresh.*entry.index, -1) << entry.name;
+}
+
 // A league of one edition, reloaded with the in-season day given, and a table that holds the
 // preseason and period columns of the names the tests look at.
 class ColumnCache : public ::testing::Test {
@@ -46,7 +53,7 @@ protected:
         "0",
         {{"playerId"}, {"PLAYER"}, {"$"}, {"eff$"}, {"FP"}, {"effFP"}, {"VAM"}, {"effVAM"}, {"TB-HR"},
          {"HR"}, {"FP 30"}, {"$_30"}, {"HR 30 X A"}, {"VAM 30"}, {"AVG 30"}, {"$ YTD"}, {"VAM 7"}, {"Simple"},
-         {"IP"}, {"Notes 7"}, {"EAV$"}, {"ADP"}, {"Simple 30"}},
+         {"IP"}, {"Notes 7"}, {"EAV$"}, {"ADP"}, {"Simple 30"}, {"TB-HR 7"}},
         {});
     int32_t col(const char* name) const { return table_->ColIndex(QString::fromUtf8(name)); }
 
@@ -78,9 +85,10 @@ TEST_F(ColumnCache, InSeasonThePeriodsColumnsAreUsed)
     ASSERT_EQ(gColumnIndexes.TBMinusHR, col("TB-HR"));
 
     load(12);
+    // Every entry is set for every table and period: one that a table lacks never keeps the
+    // column of another table or period.
     InSeasonModule::SetColumnIndexes(*(MakePlayerTable("0", {{"Other"}}, {})), 0);
-    // Not refreshed in season: keeps what the last call out of season found.
-    EXPECT_EQ(gColumnIndexes.TBMinusHR, col("TB-HR"));
+    EXPECT_EQ(gColumnIndexes.TBMinusHR, -1);
 
     InSeasonModule::SetColumnIndexes(*table_, 2);
     struct Case {
@@ -96,13 +104,17 @@ TEST_F(ColumnCache, InSeasonThePeriodsColumnsAreUsed)
     };
     for (const Case& c : period2)
         EXPECT_EQ(gColumnIndexes.*c.index, col(c.column)) << c.entry;
-    EXPECT_EQ(gColumnIndexes.TBMinusHR, col("TB-HR"));
+    // The table has no "TB-HR 30" column: the preseason one is not the period's.
+    EXPECT_EQ(gColumnIndexes.TBMinusHR, -1);
 
     InSeasonModule::SetColumnIndexes(*table_, 3);
     EXPECT_EQ(gColumnIndexes.Dollar, col("$ YTD"));
+    InSeasonModule::SetColumnIndexes(*table_, 1);
+    EXPECT_EQ(gColumnIndexes.TBMinusHR, col("TB-HR 7"));
 
     // Period 0 in season: the effective entries point at the plain columns.
     InSeasonModule::SetColumnIndexes(*table_, 0);
+    EXPECT_EQ(gColumnIndexes.TBMinusHR, col("TB-HR"));
     EXPECT_EQ(gColumnIndexes.effDollar, col("$"));
     EXPECT_EQ(gColumnIndexes.effVAM, col("VAM"));
     EXPECT_EQ(gColumnIndexes.effFP, col("FP"));

@@ -233,6 +233,30 @@ TEST_F(DetailAreaTest, BaseballGradesAboveThePlayingTimeAndLastSeasonsGames)
     EXPECT_EQ(window->GamesCaption(), QStringLiteral("2015"));
 }
 
+TEST_F(DetailAreaTest, TheBaseballDemoGradesEveryRegularHitterAndStarter)
+{
+    open("BB");
+    window->Activate();
+    const struct {
+        int16_t list;
+        const char* playingTime;
+        double above;
+    } lists[] = {{0, "AB", 300}, {1, "IP", 120}};
+    for (const auto& l : lists) {
+        int regulars = 0;
+        int graded = 0;
+        for (int row = 1; row < grid(l.list).Rows(); ++row) {
+            if (cell(l.list, row, l.playingTime).toDouble() <= l.above || cell(l.list, row, "POS") == u"RP")
+                continue;
+            ++regulars;
+            area().ShowPlayerNotes(l.list, row);
+            graded += area().display().logoImage.startsWith(QLatin1String("tpx-")) ? 1 : 0;
+        }
+        EXPECT_GT(regulars, 50) << l.playingTime;
+        EXPECT_EQ(graded, regulars) << l.playingTime;
+    }
+}
+
 TEST_F(DetailAreaTest, TheNameLineIsAlwaysThePlayerTheListShows)
 {
     open("BB");

@@ -17,6 +17,7 @@ public:
         QString title;
         int32_t icon = 0;
         bool system = false;
+        bool later = false;  // queued to open once the event being handled is done
     };
 
     ScriptedMessageService() { SetMessageService(this); }
@@ -37,6 +38,11 @@ public:
     void SystemMessage(const QString& prompt, const QString& title) override
     {
         shown.push_back({prompt, 0, title, 0, true});
+    }
+
+    void ShowMessageLater(const QString& prompt, const QString& title) override
+    {
+        shown.push_back({prompt, 0, title, 0, false, true});
     }
 
     QStringList prompts() const

@@ -14,6 +14,7 @@
 #include "platform/runtime/DateTime.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
+#include "players/NoBaselineVam.h"
 #include "players/ValueColumnIndex.h"
 #include "valuation/engine/MedianClass.h"
 #include "valuation/engine/RecalcScope.h"
@@ -27,6 +28,7 @@ namespace Calculations {
 TierTable<int16_t> gTierCount{};
 TierTable<int16_t> gTierAvailable{};
 TierTable<double> gTierSumFP{};
+TierTable<int16_t> gTierCountVAM{};
 TierTable<double> gTierSumVAM{};
 TierTable<double> gTierSumEAV{};
 std::array<double, playerTypeSlots> gBudgetFactor{};
@@ -83,8 +85,6 @@ double typeParameter(std::span<const TypeParameter> parameters, int16_t type)
     return RecalcScope::Score(QLatin1String(parameters[size_t(type)].parameter),
                               QLatin1String(parameters[size_t(type)].category));
 }
-
-constexpr double noBaseline = -10000;
 
 double leagueNumber(const char* key)
 {
@@ -146,7 +146,7 @@ void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn)
     for (const rt::Collection::Entry& entry : league.vamGroupName()) {
         const QString group = rt::CStr(entry.item);
         const double slotCount = rt::CDbl(league.vamGroup().Item(group)) * teams + league.AdditionalPosAllowed(group);
-        double baseline = noBaseline;
+        double baseline = NoBaselineVam;
         if (slotCount > 0) {
             const IndexVector members = table.SortByFieldByGroup(baselineColumn, cols.POS, group, true);
             // A lone member is his own mean, as a group with fewer members than slots takes them all.
@@ -161,8 +161,8 @@ void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn)
     }
     for (int32_t record = 0; record < table.rows(); ++record) {
         const QString group = rt::CStr(league.pos2VamGroup().Item(table.TextMatrixRawRow(record, cols.POS)));
-        const double baseline = baselines.value(group, noBaseline);
-        const double vam = baseline == noBaseline ? noBaseline : table.NumberRawRow(record, valueColumn) - baseline;
+        const double baseline = baselines.value(group, NoBaselineVam);
+        const double vam = baseline == NoBaselineVam ? NoBaselineVam : table.NumberRawRow(record, valueColumn) - baseline;
         writeNumber(table, record, cols.VAM, vam);
         writeNumber(table, record, cols.effVAM, draftedOrFrozen(table, record) ? 0 : vam);
     }
@@ -283,6 +283,7 @@ void ResetPercentileTables()
     gTierCount = {};
     gTierAvailable = {};
     gTierSumFP = {};
+    gTierCountVAM = {};
     gTierSumVAM = {};
     gTierSumEAV = {};
 }
@@ -325,7 +326,11 @@ void CountPercentileBuckets(const IndexVector& sortedRows, const PlayerS& table,
         ++gTierCount[bucket][type];
         if (pointsLeague)
             gTierSumFP[bucket][type] += table.NumberRawRow(record, cols.FP);
-        gTierSumVAM[bucket][type] += table.NumberRawRow(record, cols.VAM);
+        const double vam = table.NumberRawRow(record, cols.VAM);
+        if (vam != NoBaselineVam) {
+            ++gTierCountVAM[bucket][type];
+            gTierSumVAM[bucket][type] += vam;
+        }
         gTierSumEAV[bucket][type] += table.NumberRawRow(record, cols.EAVDollar);
         const bool drafted = rt::IsNumeric(rt::Variant(table.TextMatrixRawRow(record, cols.Drafted)));
         if (!frozenRecord(table, record) && !drafted)

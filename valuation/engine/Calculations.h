@@ -25,6 +25,8 @@ using TierTable = std::array<std::array<T, playerTypeSlots>, bucketCount>;
 extern TierTable<int16_t> gTierCount;
 extern TierTable<int16_t> gTierAvailable;
 extern TierTable<double> gTierSumFP;
+// Over the players of the bucket whose VAM group has a baseline: their number and VAM sum.
+extern TierTable<int16_t> gTierCountVAM;
 extern TierTable<double> gTierSumVAM;
 extern TierTable<double> gTierSumEAV;
 
@@ -53,7 +55,7 @@ double CalcDollarsAllowedTimesFactor(const PlayerS& table);
 void CalcDollars(PlayerS& table, int32_t record, int32_t effDollarColumn, int32_t dollarColumn, int32_t valueColumn,
                  double& dollarsAllowed, const MedianClass& range);
 // Writes VAM and effVAM of every record: the value above the mean of the best of the player's VAM
-// group, -10000 where the group has no baseline. The column-index cache is set for the table.
+// group, NoBaselineVam where the group has no baseline. The column-index cache is set for the table.
 void CalcVam(PlayerS& table, int32_t baselineColumn, int32_t valueColumn);
 
 // Dollars per unit of raw expected value of each player type, from the last budget allocation.

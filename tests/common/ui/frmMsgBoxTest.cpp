@@ -2,6 +2,8 @@
 #include "common/frmMsgBox.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -99,6 +101,33 @@ TEST_F(frmMsgBoxTest, ServiceShowsAFreshBoxPerMessage)
     EXPECT_EQ(service.ShowMessage("Retry the download?", 5, "Update", 48), 4);
     whenShown([](QWidget* shown) { key(shown, Qt::Key_N); });
     EXPECT_EQ(service.ShowMessage("Delete?", 36, {}, 32), 7);
+}
+
+TEST_F(frmMsgBoxTest, AMessageForLaterOpensFromTheEventLoopOncePerWaitingPrompt)
+{
+    QtMessageService service;
+    QStringList opened;
+    QTimer answer;
+    answer.callOnTimeout([&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            opened << box->findChild<QLabel*>(QStringLiteral("txtMessage"))->text();
+            button(box, 0)->click();
+        }
+    });
+    answer.start(10);
+    service.ShowMessageLater("Players are missing", {});
+    service.ShowMessageLater("Players are missing", {});
+    service.ShowMessageLater("Innings are missing", {});
+    EXPECT_TRUE(opened.isEmpty()) << "nothing opens from inside the caller";
+    bool done = false;
+    QTimer::singleShot(0, [&] { done = true; });
+    for (QDeadlineTimer deadline(10000); !(done && opened.size() == 2) && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(opened, (QStringList{"Players are missing", "Innings are missing"}));
+    service.ShowMessageLater("Players are missing", {});
+    for (QDeadlineTimer deadline(10000); opened.size() < 3 && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(opened.size(), 3) << "a prompt once shown can wait again";
 }
 
 TEST_F(frmMsgBoxTest, YahooDialogAnswersTheCaptionOfTheKeyedButton)

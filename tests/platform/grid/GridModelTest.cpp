@@ -358,6 +358,23 @@ TEST_F(GridSubtotalTest, TotalsShareOneRowAboveTheSlots)
     }
 }
 
+TEST_F(GridSubtotalTest, TheColumnsNoValueMarkerShowsEmptyAndCountsInNoTotal)
+{
+    g.SetColFormat(1, "#.0");
+    g.SetColNoValue(1, -10000);
+    g.SetTextMatrix(3, 1, "-10000");
+    const std::pair<SubtotalFn, const char*> cases[] = {{SubtotalFn::Sum, "14.5"}, {SubtotalFn::Average, "7.25"}};
+    for (const auto& [fn, total] : cases) {
+        subtotals(fn);
+        EXPECT_EQ(g.TextMatrix(2, 1), total);
+    }
+    EXPECT_EQ(g.DisplayText(4, 1), "");
+    EXPECT_EQ(g.TextMatrix(4, 1), "-10000") << "the stored text stays";
+    EXPECT_EQ(g.DisplayText(5, 1), "4.5");
+    g.SetColNoValue(1, std::nullopt);
+    EXPECT_EQ(g.DisplayText(4, 1), "-10000.0");
+}
+
 TEST_F(GridSubtotalTest, ClearRemovesExactlyTheSubtotalRows)
 {
     subtotals(SubtotalFn::Sum);

@@ -3,6 +3,7 @@
 #include "league/InflationClass.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
+#include "players/NoBaselineVam.h"
 #include "players/PlayerTableFixture.h"
 #include "players/ScoringParamterList.h"
 #include "valuation/engine/FootballLeague.h"
@@ -45,6 +46,8 @@ TEST(BudgetAllocationTest, FactorCapAndInflation)
                                      {4, 1.0}, {5, "False"}, {6, ""}, {7, raw[i]}})
             table->StoreReadValue(record, column, value);
     }
+    // The last QB's group has no baseline: his VAM is no amount to add up.
+    table->StoreReadValue(12, 4, NoBaselineVam);
     PlayerS* tables[] = {table.get()};
     auto eavOf = [&](int32_t record) { return table->NumberRawRow(record, gColumnIndexes.EAVDollar); };
     auto infOf = [&](int32_t record) { return table->NumberRawRow(record, gColumnIndexes.INFDollar); };
@@ -66,6 +69,8 @@ TEST(BudgetAllocationTest, FactorCapAndInflation)
     }
     Inflation().overall = 0;
     EXPECT_EQ(Calculations::gTierCount[3][0], 13) << "every QB in tier 4 at percentile 0.5";
+    EXPECT_EQ(Calculations::gTierCountVAM[3][0], 12);
+    EXPECT_DOUBLE_EQ(Calculations::gTierSumVAM[3][0], 12);
 }
 
 }  // namespace
