@@ -1,8 +1,8 @@
 #include "common/AppDefaultsClass.h"
 
-#include "common/Calculations.h"
 #include "common/DataCheck.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
 #include "common/MessageService.h"
 #include "common/ProgramEnd.h"

@@ -1,6 +1,6 @@
 #include "common/DBGrid.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/Shared.h"

@@ -1,6 +1,6 @@
 #include "common/GV.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/MessageService.h"
 #include "common/Shared.h"
 #include "platform/grid/GridModel.h"

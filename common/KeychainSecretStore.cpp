@@ -1,6 +1,6 @@
 #include "common/KeychainSecretStore.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/Shared.h"
 
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "common/StagedFiles.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/FilePlacement.h"
 #include "platform/runtime/StepHook.h"

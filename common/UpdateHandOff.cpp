@@ -1,7 +1,7 @@
 #include "common/UpdateHandOff.h"
 
-#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
 #include "common/ProcessStarter.h"
 #include "common/VersionFile.h"

@@ -1,6 +1,6 @@
 #include "common/VersionFile.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/Shared.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Sha256.h"

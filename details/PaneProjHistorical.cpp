@@ -1,8 +1,8 @@
 #include "details/PaneProjHistorical.h"
 
 #include "common/AppDefaultsClass.h"
-#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"

@@ -1,8 +1,8 @@
 #include "details/PaneProjImpact.h"
 
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/TeamTotals.h"
+#include "draft/DraftLookups.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/TeamTotals.h"
 #include "gridui/NumberFormats.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"

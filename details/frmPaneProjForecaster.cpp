@@ -1,7 +1,7 @@
 #include "details/frmPaneProjForecaster.h"
 
 #include "details/PaneProjForecaster.h"
-#include "details/QtPaneGrid.h"
+#include "details/QtPanePlacement.h"
 #include "platform/gridview/GridPictures.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
@@ -53,7 +53,7 @@ frmPaneProjForecaster::frmPaneProjForecaster(PaneProjForecaster& pane, QWidget* 
     setObjectName(QStringLiteral("frmPaneProjForecaster"));
     registerMarks();
     grid_ = new grid::GridView(pane.fg(), this);
-    QtPaneGrid::ShowExplanations(pane_.hover(), *grid_);
+    QtPanePlacement::ShowExplanations(pane_.hover(), *grid_);
 }
 
 void frmPaneProjForecaster::resizeEvent(QResizeEvent* event)
@@ -61,5 +61,5 @@ void frmPaneProjForecaster::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int dpi = logicalDpiX();
     pane_.SetSize(grid::PixelsToTwips(width(), dpi), grid::PixelsToTwips(height(), dpi));
-    grid_->setGeometry(QtPaneGrid::Pixels(pane_.GridRect(), *this));
+    grid_->setGeometry(QtPanePlacement::Pixels(pane_.GridRect(), *this));
 }

@@ -1,7 +1,7 @@
 #include "details/frmPaneProjHistorical.h"
 
 #include "details/PaneProjHistorical.h"
-#include "details/QtPaneGrid.h"
+#include "details/QtPanePlacement.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 
@@ -26,9 +26,9 @@ void frmPaneProjHistorical::resizeEvent(QResizeEvent* event)
 
 void frmPaneProjHistorical::place()
 {
-    grid_->setGeometry(QtPaneGrid::Pixels(pane_.GridRect(), *this));
+    grid_->setGeometry(QtPanePlacement::Pixels(pane_.GridRect(), *this));
     // The notes take what the tab leaves below the grid, at least their own height.
-    QRect notes = QtPaneGrid::Pixels(pane_.NotesRect(), *this);
+    QRect notes = QtPanePlacement::Pixels(pane_.NotesRect(), *this);
     notes.setHeight(std::max(notes.height(), height() - notes.top()));
     notes_->setGeometry(notes);
 }

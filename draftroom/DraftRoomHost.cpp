@@ -1,7 +1,7 @@
 #include "draftroom/DraftRoomHost.h"
 
 #include "common/ProcessingModule.h"
-#include "draft/engine/RosterBoardGrid.h"
+#include "draft/RosterBoardGrid.h"
 #include "platform/grid/GridModel.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/ProjectionsWindow.h"

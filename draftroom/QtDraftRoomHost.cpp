@@ -1,8 +1,8 @@
 #include "draftroom/QtDraftRoomHost.h"
 
 #include "draftroom/DraftRoomExports.h"
-#include "gridui/playermenu/PlayerPopupMenu.h"
-#include "gridui/playermenu/QtPlayerMenuPopup.h"
+#include "playermenu/PlayerPopupMenu.h"
+#include "playermenu/QtPlayerMenuPopup.h"
 #include "projections/frmProjections.h"
 
 #include <QApplication>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "draftroom/BoardDisplayOptions.h"
 #include "draftroom/DraftSelectorPanePresenter.h"
-#include "gridui/playermenu/PlayerMenuOwner.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
+#include "playermenu/PlayerMenuOwner.h"
 #include "shell/AppEventListener.h"
 
 #include <QString>

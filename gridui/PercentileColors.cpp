@@ -3,7 +3,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
-#include "valuation/engine/Calculations.h"
+#include "valuation/Calculations.h"
 
 #include <algorithm>
 #include <array>

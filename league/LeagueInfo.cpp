@@ -1,19 +1,19 @@
 #include "league/LeagueInfo.h"
 
-#include "common/Calculations.h"
+#include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
-#include "common/AppDefaultsClass.h"
 #include "common/Shared.h"
-#include "draft/DraftModule.h"
 #include "league/Converters.h"
+#include "league/DraftRoster.h"
+#include "league/EAVMultiplier.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
-#include "valuation/EAVMultiplier.h"
 
 #include <algorithm>
 #include <functional>

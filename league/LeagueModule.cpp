@@ -8,7 +8,7 @@
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"

@@ -1,8 +1,8 @@
 #include "mockdraft/BestPlayerChooser.h"
 
 #include "common/Edition.h"
-#include "draft/engine/SlotFinder.h"
-#include "draft/league/DraftModule.h"
+#include "draft/SlotFinder.h"
+#include "league/DraftMoney.h"
 #include "league/LeagueInfo.h"
 #include "league/TeamClass.h"
 #include "mockdraft/MockCandidates.h"

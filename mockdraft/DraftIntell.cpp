@@ -1,7 +1,7 @@
 #include "mockdraft/DraftIntell.h"
 
 #include "common/Edition.h"
-#include "draft/engine/SlotFinder.h"
+#include "draft/SlotFinder.h"
 #include "league/LeagueInfo.h"
 #include "mockdraft/MockCandidates.h"
 #include "mockdraft/PositionCaps.h"

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "gridui/playermenu/PlayerMenuOwner.h"
 #include "mockdraft/DraftIntell.h"
 #include "mockdraft/GridRowWidths.h"
 #include "mockdraft/MockCandidates.h"
 #include "mockdraft/MockDraftRun.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
-#include "shell/DraftWindowTargets.h"
+#include "playermenu/PlayerMenuOwner.h"
 #include "shell/AppEventListener.h"
+#include "shell/DraftWindowTargets.h"
 
 #include <QString>
 

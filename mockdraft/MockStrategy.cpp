@@ -1,8 +1,8 @@
 #include "mockdraft/MockStrategy.h"
 
 #include "common/Edition.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/RosterList.h"
+#include "draft/RosterList.h"
+#include "league/DraftRoster.h"
 #include "platform/runtime/Convert.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "mockdraft/PositionCaps.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/MessageService.h"
 #include "common/Shared.h"
 #include "league/LeagueInfo.h"

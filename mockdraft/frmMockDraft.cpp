@@ -1,10 +1,10 @@
 #include "mockdraft/frmMockDraft.h"
 
-#include "draft/engine/Keepers.h"
+#include "draft/Keepers.h"
 #include "gridui/QtQuickDraftKey.h"
-#include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "mockdraft/MockDraftTexts.h"
 #include "platform/gridview/GridView.h"
+#include "playermenu/QtPlayerMenuPopup.h"
 #include "shell/CommandRegistry.h"
 #include "shell/CommandTable.h"
 #include "shell/HourglassScope.h"

@@ -1,8 +1,8 @@
 #include "online/HttpFilePresenter.h"
 
 #include "common/AppDefaultsClass.h"
-#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/EditionSite.h"
 #include "common/FileSystemWrapper.h"
 #include "common/MessageService.h"
 #include "common/ProcessingModule.h"

@@ -1,9 +1,9 @@
 #include "online/LinkPlayerMap.h"
 
 #include "common/GenericDb.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/RosterList.h"
-#include "online/link/Comm.h"
+#include "draft/RosterList.h"
+#include "league/DraftRoster.h"
+#include "link/Comm.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "online/RTSModule.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/Shared.h"
 
 #include <QFile>

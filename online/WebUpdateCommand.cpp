@@ -3,7 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/DatabaseSettings.h"
 #include "common/Shared.h"
-#include "online/link/Comm.h"
+#include "link/Comm.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/SetupForm.h"

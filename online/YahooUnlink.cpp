@@ -3,7 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
 #include "common/Shared.h"
-#include "online/link/Comm.h"
+#include "link/Comm.h"
 #include "platform/runtime/Convert.h"
 
 namespace Comm {

@@ -1,6 +1,6 @@
 #include "online/frmHttpFile.h"
 
-#include "common/Calculations.h"
+#include "common/EditionSite.h"
 #include "common/ProgramGlobals.h"
 #include "online/ProgramDataReload.h"
 #include "online/WebUpdateCommand.h"

@@ -1,8 +1,8 @@
 #include "panes/BestRemainingPresenter.h"
 
 #include "common/Edition.h"
-#include "draft/league/DraftModule.h"
 #include "league/Converters.h"
+#include "league/DraftMoney.h"
 #include "league/LeagueInfo.h"
 #include "panes/NeededModule.h"
 #include "platform/grid/RedrawScope.h"
@@ -13,7 +13,7 @@
 #include "players/PlayerS.h"
 #include "shell/HourglassScope.h"
 #include "shell/MainModule.h"
-#include "valuation/engine/FBCalculations.h"
+#include "valuation/FBCalculations.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/RedrawScope.h"

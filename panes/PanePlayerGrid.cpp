@@ -1,10 +1,10 @@
 #include "panes/PanePlayerGrid.h"
 
 #include "common/ProcessingModule.h"
-#include "gridui/playermenu/PlayerPopupMenu.h"
 #include "panes/PaneHost.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "playermenu/PlayerPopupMenu.h"
 #include "shell/HourglassScope.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gridui/playermenu/PlayerMenuOwner.h"
 #include "platform/grid/GridListener.h"
+#include "playermenu/PlayerMenuOwner.h"
 
 #include <QString>
 

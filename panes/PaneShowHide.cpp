@@ -3,7 +3,7 @@
 #include "common/Edition.h"
 #include "common/ProgramOptions.h"
 #include "common/Shared.h"
-#include "draft/engine/DraftLookups.h"
+#include "draft/DraftLookups.h"
 #include "gridui/PercentileColors.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/RedrawScope.h"

@@ -2,9 +2,9 @@
 
 #include "gridui/QtToolTipWindows.h"
 #include "gridui/ToolTips.h"
-#include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "platform/grid/GridListener.h"
 #include "platform/gridview/GridView.h"
+#include "playermenu/QtPlayerMenuPopup.h"
 
 #include <QPoint>
 

@@ -2,9 +2,9 @@
 
 #include "common/Edition.h"
 #include "common/Shared.h"
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/TeamTotals.h"
+#include "draft/DraftLookups.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/TeamTotals.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "panes/PaneHost.h"

@@ -1,7 +1,7 @@
 #include "panes/SearchPresenter.h"
 
 #include "common/Edition.h"
-#include "draft/engine/GuiHelper.h"
+#include "draft/GuiHelper.h"
 #include "gridui/PercentileColors.h"
 #include "league/LeagueInfo.h"
 #include "league/TeamClass.h"

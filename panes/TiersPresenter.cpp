@@ -2,11 +2,12 @@
 
 #include "common/Edition.h"
 #include "common/Shared.h"
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/TeamBudgets.h"
-#include "draft/league/DraftModule.h"
+#include "draft/DraftLookups.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/TeamBudgets.h"
+#include "gridui/PercentileColors.h"
 #include "league/Converters.h"
+#include "league/DraftMoney.h"
 #include "league/LeagueInfo.h"
 #include "league/TeamClass.h"
 #include "panes/NeededModule.h"
@@ -17,8 +18,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
-#include "gridui/PercentileColors.h"
-#include "valuation/engine/Calculations.h"
+#include "valuation/Calculations.h"
 
 #include <array>
 

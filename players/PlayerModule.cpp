@@ -1,13 +1,13 @@
 #include "players/PlayerModule.h"
 
 #include "common/Edition.h"
-#include "platform/runtime/Convert.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
 #include "players/ColumnIndexes.h"
-#include "players/InSeasonModule.h"
 #include "players/FlagColors.h"
+#include "players/InSeasonModule.h"
 #include "players/PlayerS.h"
 
 std::array<std::unique_ptr<PlayerS>, 10> gPlayerTables;

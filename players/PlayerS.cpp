@@ -1,8 +1,8 @@
 #include "players/PlayerS.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/MessageService.h"
-#include "draft/league/DraftModule.h"
+#include "league/DraftMoney.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"

@@ -1,11 +1,11 @@
 #include "projections/DetailArea.h"
 
 #include "common/AppDefaultsClass.h"
-#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/GenericDb.h"
-#include "common/ProgramOptions.h"
 #include "common/ProgramGlobals.h"
+#include "common/ProgramOptions.h"
 #include "gridui/PlayerNotes.h"
 #include "league/Converters.h"
 #include "league/LeagueInfo.h"

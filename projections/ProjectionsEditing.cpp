@@ -3,8 +3,8 @@
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventClass.h"
 #include "common/AppEventRaiser.h"
-#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
@@ -19,8 +19,8 @@
 #include "players/PlayerOverrides.h"
 #include "players/PlayerS.h"
 #include "projections/ProjectionsPresenter.h"
-#include "valuation/engine/BBCalculations.h"
-#include "valuation/engine/FBCalculations.h"
+#include "valuation/BBCalculations.h"
+#include "valuation/FBCalculations.h"
 
 namespace {
 

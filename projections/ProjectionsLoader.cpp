@@ -2,15 +2,15 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
-#include "common/Calculations.h"
 #include "common/DataCheck.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/Keepers.h"
-#include "draft/engine/RosterBoardWindow.h"
-#include "draft/engine/RosterList.h"
+#include "draft/Keepers.h"
+#include "draft/RosterBoardWindow.h"
+#include "draft/RosterList.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -24,8 +24,8 @@
 #include "projections/ProjectionsView.h"
 #include "shell/MainFormPresenter.h"
 #include "shell/ShellStatusBar.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 // The recalculation's event seam: while the window loads, "RecalcCompleted" goes nowhere.
 class ProjectionsLoader::LoadingEvents : public AppEventRaiser {

@@ -2,8 +2,10 @@
 
 #include "common/AppEventClass.h"
 #include "common/AppEventRaiser.h"
+#include "gridui/ChooserProjections.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Variant.h"
+#include "playermenu/PlayerMenuOwner.h"
 #include "projections/DetailPanes.h"
 #include "projections/ListButtons.h"
 #include "projections/ListSortState.h"
@@ -14,8 +16,6 @@
 #include "projections/ProjectionsPrinting.h"
 #include "projections/ProjectionsSorting.h"
 #include "projections/SortBar.h"
-#include "gridui/ChooserProjections.h"
-#include "gridui/playermenu/PlayerMenuOwner.h"
 #include "shell/AppEventListener.h"
 
 #include <QString>

@@ -1,8 +1,8 @@
 #include "projections/ProjectionsPrinting.h"
 
-#include "common/Calculations.h"
 #include "common/DatabaseSettings.h"
 #include "common/Edition.h"
+#include "common/EditionSite.h"
 #include "common/ProgramGlobals.h"
 #include "gridui/ExcelExport.h"
 #include "league/Converters.h"

@@ -1,7 +1,7 @@
 #include "projections/RowFilter.h"
 
-#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "league/Converters.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/RedrawScope.h"

@@ -2,7 +2,7 @@
 
 #include "common/ProgramOptions.h"
 #include "common/ProgressService.h"
-#include "draft/league/DraftModule.h"
+#include "league/DraftMoney.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"

@@ -2,14 +2,14 @@
 
 #include "common/ProgramOptions.h"
 #include "common/ProgressService.h"
-#include "draft/league/DraftModule.h"
+#include "league/DraftMoney.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "reports/SheetColors.h"
-#include "valuation/engine/FBCalculations.h"
+#include "valuation/FBCalculations.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gridui/playermenu/PlayerMenuOwner.h"
+#include "playermenu/PlayerMenuOwner.h"
 #include "reports/ReportFrame.h"
 #include "shell/AppEventListener.h"
 

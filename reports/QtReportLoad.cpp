@@ -1,6 +1,6 @@
 #include "reports/QtReportLoad.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/Shared.h"
 #include "platform/runtime/Error.h"
 #include "shell/HourglassScope.h"

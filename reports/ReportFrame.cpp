@@ -1,6 +1,6 @@
 #include "reports/ReportFrame.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/Shared.h"
 #include "gridui/ExcelExport.h"
 #include "platform/runtime/Error.h"

@@ -1,6 +1,6 @@
 #include "reports/SheetBuild.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/ProgressScope.h"
 #include "common/ProgressService.h"
 #include "common/Shared.h"

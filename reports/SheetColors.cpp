@@ -2,7 +2,7 @@
 
 #include "gridui/PercentileColors.h"
 #include "platform/grid/GridModel.h"
-#include "valuation/engine/Calculations.h"
+#include "valuation/Calculations.h"
 
 #include <cmath>
 #include <limits>

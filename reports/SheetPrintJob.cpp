@@ -1,7 +1,7 @@
 #include "reports/SheetPrintJob.h"
 
-#include "common/Calculations.h"
 #include "common/DatabaseSettings.h"
+#include "common/EditionSite.h"
 
 QString CheatsheetPrintTitle()
 {

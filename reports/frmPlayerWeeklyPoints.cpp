@@ -1,8 +1,8 @@
 #include "reports/frmPlayerWeeklyPoints.h"
 
-#include "gridui/playermenu/PlayerPopupMenu.h"
-#include "gridui/playermenu/QtPlayerMenuPopup.h"
 #include "platform/gridview/ReportView.h"
+#include "playermenu/PlayerPopupMenu.h"
+#include "playermenu/QtPlayerMenuPopup.h"
 #include "players/PlayerModule.h"
 #include "reports/QtReportLoad.h"
 

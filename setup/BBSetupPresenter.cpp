@@ -3,10 +3,10 @@
 #include "common/AppDefaultsClass.h"
 #include "common/DataCheck.h"
 #include "common/GenericDb.h"
-#include "draft/DraftModule.h"
-#include "draft/league/DraftModule.h"
 #include "gridui/EavOption.h"
 #include "league/Converters.h"
+#include "league/DraftMoney.h"
+#include "league/DraftRoster.h"
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Recordset.h"
@@ -20,7 +20,7 @@
 #include "setup/SetupNumbers.h"
 #include "setup/SetupPresenter.h"
 #include "shell/MainModule.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/InflationModule.h"
 
 #include <cmath>
 

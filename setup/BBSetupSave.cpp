@@ -2,9 +2,9 @@
 
 #include "common/DataCheck.h"
 #include "common/Edition.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "gridui/EavOption.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
@@ -17,7 +17,7 @@
 #include "setup/SetupNumbers.h"
 #include "setup/SetupSaveRunner.h"
 #include "shell/ProjectionsWindow.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/InflationModule.h"
 
 #include <optional>
 

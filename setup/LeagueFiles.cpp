@@ -6,9 +6,9 @@
 #include "common/Edition.h"
 #include "common/FileSystemWrapper.h"
 #include "common/ProgramGlobals.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueModule.h"
-#include "online/link/Comm.h"
+#include "link/Comm.h"
 #include "platform/database/Database.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draft/engine/DraftOrderPresenter.h"
+#include "draft/DraftOrderPresenter.h"
 #include "platform/database/Database.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/ProgramSettingsPage.h"

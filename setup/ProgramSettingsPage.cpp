@@ -1,8 +1,8 @@
 #include "setup/ProgramSettingsPage.h"
 
-#include "draft/DraftModule.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
+#include "league/DraftRoster.h"
 #include "mockdraft/MockDraftPresenter.h"
 #include "platform/runtime/Convert.h"
 

@@ -2,9 +2,9 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
-#include "common/StagedFiles.h"
 #include "common/ProgramGlobals.h"
-#include "draft/DraftModule.h"
+#include "common/StagedFiles.h"
+#include "league/DraftRoster.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"

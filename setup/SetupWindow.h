@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draft/engine/DraftOrderCtlView.h"
+#include "draft/DraftOrderCtlView.h"
 #include "gridui/QuickDraftSetup.h"
 #include "setup/ProgramSettingsPage.h"
 #include "setup/QtBoxLeave.h"

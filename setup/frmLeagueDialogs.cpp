@@ -1,6 +1,6 @@
 #include "setup/frmLeagueDialogs.h"
 
-#include "common/Calculations.h"
+#include "common/EditionSite.h"
 #include "setup/LeagueList.h"
 #include "setup/NewLeaguePresenter.h"
 #include "setup/QtDialogTitle.h"

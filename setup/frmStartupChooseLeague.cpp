@@ -1,6 +1,6 @@
 #include "setup/frmStartupChooseLeague.h"
 
-#include "common/Calculations.h"
+#include "common/EditionSite.h"
 #include "setup/QtDialogTitle.h"
 #include "shell/QtFormBackColor.h"
 

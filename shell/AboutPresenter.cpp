@@ -1,8 +1,9 @@
 #include "shell/AboutPresenter.h"
 
-#include "common/Calculations.h"
 #include "common/DatabaseSettings.h"
 #include "common/Edition.h"
+#include "common/EditionSite.h"
+#include "common/ErrorLog.h"
 #include "platform/runtime/DateTime.h"
 #include "shell/MainFormPresenter.h"
 

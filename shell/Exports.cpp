@@ -1,6 +1,6 @@
 #include "shell/Exports.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/Shared.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"

@@ -1,8 +1,8 @@
 #include "shell/LeagueBackup.h"
 
 #include "common/AppDefaultsClass.h"
-#include "common/Calculations.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
 #include "common/ProgramGlobals.h"
 #include "common/ProgressScope.h"

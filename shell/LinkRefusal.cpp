@@ -1,7 +1,7 @@
 #include "shell/LinkRefusal.h"
 
 #include "common/Shared.h"
-#include "online/link/Comm.h"
+#include "link/Comm.h"
 
 namespace LinkRefusal {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "platform/runtime/Error.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draft/engine/DraftWindows.h"
+#include "draft/DraftWindows.h"
 
 // The windows the draft engine calls, as the shell holds them: the projections window (or the
 // headless recalculation while it is missing), the draft summary, the event log, the status bar,

@@ -3,12 +3,12 @@
 #include "common/AppEventRaiser.h"
 #include "common/Edition.h"
 #include "common/ProgramOptions.h"
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/DraftLookups.h"
+#include "draft/RosterBoardWindow.h"
 #include "shell/PaneWindow.h"
 #include "shell/ProjectionsWindow.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 namespace ShellRecalculation {
 

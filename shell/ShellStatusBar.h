@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valuation/engine/DraftStatusBar.h"
+#include "valuation/DraftStatusBar.h"
 
 #include <QString>
 

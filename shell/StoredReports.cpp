@@ -1,6 +1,6 @@
 #include "shell/StoredReports.h"
 
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/GenericDb.h"
 #include "common/ProgramGlobals.h"
 #include "common/Shared.h"

@@ -1,7 +1,7 @@
 #include "summaries/QtDraftSummaryCommand.h"
 
 #include "common/Edition.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DraftSummaryWindow.h"
 #include "shell/HourglassScope.h"

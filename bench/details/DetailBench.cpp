@@ -2,8 +2,8 @@
 #include "bench/support/BenchMeasures.h"
 #include "common/AppEventRaiser.h"
 #include "details/topProjCtl.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QCoreApplication>
 

@@ -3,12 +3,12 @@
 #include "bench/support/PickCandidates.h"
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/HeadlessRosterBoard.h"
-#include "draft/engine/RosterBoardWindow.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "draft/DraftPicks.h"
+#include "draft/HeadlessRosterBoard.h"
+#include "draft/RosterBoardWindow.h"
+#include "league/DraftRoster.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QCoreApplication>
 #include <QDir>

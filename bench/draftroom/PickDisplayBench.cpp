@@ -3,13 +3,13 @@
 #include "bench/support/PickCandidates.h"
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/DraftLookups.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardWindow.h"
 #include "draftroom/RosterBoardPresenter.h"
 #include "draftroom/RosterReportPresenter.h"
 #include "draftroom/RoundReportPresenter.h"
+#include "league/DraftRoster.h"
 #include "panes/ListsPresenter.h"
 #include "panes/SearchPresenter.h"
 #include "panes/TiersPresenter.h"
@@ -18,8 +18,8 @@
 #include "summaries/DraftSummaryPresenter.h"
 #include "summaries/FBDraftSummaryPresenter.h"
 #include "support/DispatchedAppEvents.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,15 +1,15 @@
 // The player menu of an undrafted player on a half-full board of the demo league, against the
 // open-slot look-up it makes once per team.
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/DraftChoices.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/RosterBoardWindow.h"
-#include "gridui/playermenu/PlayerMenuOwner.h"
-#include "gridui/playermenu/PlayerPopupMenu.h"
+#include "draft/DraftChoices.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
 #include "league/Converters.h"
 #include "league/TeamClass.h"
 #include "platform/grid/GridModel.h"
+#include "playermenu/PlayerMenuOwner.h"
+#include "playermenu/PlayerPopupMenu.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,11 @@
 #include "common/AppDefaultsClass.h"
 #include "common/MemorySettingsStore.h"
 #include "common/SettingsStore.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/RosterBoardWindow.h"
-#include "draft/engine/TeamBudgets.h"
-#include "draft/engine/TeamSlots.h"
+#include "draft/CurrentPick.h"
+#include "draft/RosterBoardWindow.h"
+#include "draft/TeamBudgets.h"
+#include "draft/TeamSlots.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "mockdraft/BestPlayerChooser.h"
 #include "mockdraft/MockDraftPresenter.h"
@@ -15,9 +16,8 @@
 #include "platform/runtime/Error.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/AppEventListener.h"
-#include "draft/engine/CurrentPick.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

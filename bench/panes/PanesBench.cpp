@@ -3,17 +3,17 @@
 #include "bench/support/PickCandidates.h"
 #include "bench/support/ScaledLeague.h"
 #include "common/AppDefaultsClass.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/HeadlessRosterBoard.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/DraftPicks.h"
+#include "draft/HeadlessRosterBoard.h"
+#include "draft/RosterBoardWindow.h"
+#include "league/DraftRoster.h"
 #include "panes/ListsPresenter.h"
 #include "panes/SearchPresenter.h"
 #include "panes/TiersPresenter.h"
 #include "panes/Top100Presenter.h"
 #include "support/DispatchedAppEvents.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 #include "platform/runtime/Error.h"
 #include "reports/FBCheatsheetBuilder.h"
 #include "reports/PlayerWeeklyPointsPresenter.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QApplication>
 #include <QFileInfo>

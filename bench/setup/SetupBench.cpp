@@ -6,8 +6,8 @@
 #include "common/Shared.h"
 #include "setup/BBSetupPresenter.h"
 #include "setup/SetupPresenter.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QCoreApplication>
 

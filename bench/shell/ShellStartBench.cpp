@@ -7,16 +7,16 @@
 #include "common/ProgramGlobals.h"
 #include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "platform/runtime/Error.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/AppEventListener.h"
+#include "shell/frmMain.h"
 #include "shell/MainModule.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/ShellRecalculation.h"
-#include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

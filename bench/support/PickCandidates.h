@@ -1,7 +1,7 @@
 #pragma once
 
-#include "draft/engine/CurrentPick.h"
-#include "draft/engine/SlotFinder.h"
+#include "draft/CurrentPick.h"
+#include "draft/SlotFinder.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"

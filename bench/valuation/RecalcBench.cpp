@@ -4,8 +4,8 @@
 #include "league/LeagueInfo.h"
 #include "platform/database/Recordset.h"
 #include "players/InSeasonCalcs.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "data/generator/DemoWriter.h"
 
-#include "data/generator/SchemaScript.h"
+#include "data/generator/SchemaFile.h"
 
 #include <QFile>
 
@@ -8,7 +8,7 @@ DemoWriter::DemoWriter(const QString& path, const QString& schemaFile)
 {
     QFile::remove(path);
     database_ = db::Database::Create(path);
-    database_->Execute(SchemaScript::Read(schemaFile));
+    database_->Execute(SchemaFile::Read(schemaFile));
     transaction_.emplace(*database_);
 }
 

@@ -1,4 +1,5 @@
-#include "common/Calculations.h"
+#include "common/EditionSite.h"
+#include "common/ErrorLog.h"
 
 #include "CommonFixture.h"
 #include "platform/runtime/DateTime.h"

@@ -1,8 +1,8 @@
 #include "common/UpdateHandOff.h"
 
-#include "CommonFixture.h"
-#include "common/Calculations.h"
+#include "common/ErrorLog.h"
 #include "common/VersionFile.h"
+#include "CommonFixture.h"
 #include "support/RecordingProcessStarter.h"
 #include "support/TestFiles.h"
 

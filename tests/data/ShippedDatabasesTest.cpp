@@ -1,4 +1,4 @@
-#include "data/generator/SchemaScript.h"
+#include "data/generator/SchemaFile.h"
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
 
@@ -71,7 +71,7 @@ TEST_P(ShippedFile, HoldsEveryTableAndColumnOfItsSchema)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     db::DatabaseRef fresh = db::Database::Create(folder.filePath(QStringLiteral("fresh.db")));
-    fresh->Execute(SchemaScript::Read(
+    fresh->Execute(SchemaFile::Read(
         QDir(QStringLiteral(TOLVERN_SCHEMA_DIR)).filePath(QString::fromUtf8(GetParam().schema) + ".sql")));
     db::DatabaseRef shipped = openShipped(QString::fromUtf8(GetParam().file));
 

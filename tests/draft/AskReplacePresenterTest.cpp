@@ -1,4 +1,4 @@
-#include "draft/engine/AskReplacePresenter.h"
+#include "draft/AskReplacePresenter.h"
 
 #include "draft/DemoDraftLeague.h"
 

@@ -1,9 +1,9 @@
+#include "draft/CurrentPick.h"
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/CurrentPick.h"
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/SlotFinder.h"
+#include "draft/DraftLookups.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/SlotFinder.h"
 #include "platform/grid/GridModel.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "draft/DraftModule.h"
-#include "draft/engine/RosterList.h"
-#include "draft/engine/TeamSlots.h"
-#include "draft/league/DraftModule.h"
+#include "draft/RosterList.h"
+#include "draft/TeamSlots.h"
+#include "league/DraftMoney.h"
+#include "league/DraftRoster.h"
 
 #include "common/SettingsStore.h"
+#include "draft/RosterBoardFixture.h"
 #include "league/LeagueFixture.h"
 #include "league/LeagueInfo.h"
-#include "draft/RosterBoardFixture.h"
 #include "support/ScriptedMessageService.h"
 
 #include <gtest/gtest.h>

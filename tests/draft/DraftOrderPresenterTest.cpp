@@ -1,4 +1,4 @@
-#include "draft/engine/DraftOrderPresenter.h"
+#include "draft/DraftOrderPresenter.h"
 
 #include "draft/DemoDraftLeague.h"
 #include "players/ColumnIndexes.h"

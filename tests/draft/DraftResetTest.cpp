@@ -1,13 +1,13 @@
-#include "draft/engine/DraftReset.h"
+#include "draft/DraftReset.h"
 
 #include "common/FileSystemWrapper.h"
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/GuiHelper.h"
-#include "valuation/engine/Calculations.h"
-#include "draft/engine/RosterBoardFile.h"
-#include "draft/engine/RosterBoardGrid.h"
+#include "draft/DraftPicks.h"
+#include "draft/GuiHelper.h"
+#include "draft/RosterBoardFile.h"
+#include "draft/RosterBoardGrid.h"
 #include "platform/grid/GridModel.h"
+#include "valuation/Calculations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "draft/engine/Keepers.h"
+#include "draft/Keepers.h"
 
+#include "draft/CurrentPick.h"
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/CurrentPick.h"
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/RosterBoardFile.h"
-#include "draft/engine/RosterBoardGrid.h"
+#include "draft/DraftLookups.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardFile.h"
+#include "draft/RosterBoardGrid.h"
+#include "link/Comm.h"
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
-#include "online/link/Comm.h"
 #include "players/PlayerRosters.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "draft/engine/TeamTotals.h"
+#include "draft/TeamTotals.h"
 
 #include "draft/RosterBoardFixture.h"
-#include "draft/engine/RosterBoardGrid.h"
+#include "draft/RosterBoardGrid.h"
 #include "league/LeagueFixture.h"
 #include "league/LeagueInfo.h"
 #include "players/PlayerModule.h"

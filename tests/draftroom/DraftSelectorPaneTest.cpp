@@ -1,7 +1,7 @@
 #include "draftroom/DraftSelectorPanePresenter.h"
 
 #include "DraftRoomFixture.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 
 #include <gtest/gtest.h>
 

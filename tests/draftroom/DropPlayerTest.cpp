@@ -1,14 +1,14 @@
 #include "draftroom/RosterBoardPresenter.h"
 
-#include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "draftroom/DraftRoomHost.h"
+#include "DraftRoomFixture.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridListener.h"
 #include "platform/runtime/Convert.h"
 #include "players/PlayerS.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <gtest/gtest.h>
 

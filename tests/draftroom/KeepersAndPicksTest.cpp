@@ -1,10 +1,10 @@
 #include "draftroom/RosterBoardPresenter.h"
 
-#include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "common/ProcessingFakes.h"
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/RosterBoardFile.h"
+#include "draft/DraftLookups.h"
+#include "draft/RosterBoardFile.h"
+#include "DraftRoomFixture.h"
 #include "platform/grid/GridListener.h"
 #include "platform/runtime/Convert.h"
 

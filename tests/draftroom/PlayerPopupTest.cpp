@@ -1,9 +1,9 @@
 #include "draftroom/PlayerPopupPresenter.h"
 
-#include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "common/SettingsStore.h"
-#include "draft/engine/TeamBudgets.h"
+#include "draft/TeamBudgets.h"
+#include "DraftRoomFixture.h"
 #include "platform/runtime/Convert.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "draftroom/RosterReportPresenter.h"
 #include "draftroom/RoundReportPresenter.h"
 
-#include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
-#include "draft/DraftModule.h"
 #include "draftroom/DraftRoomExports.h"
+#include "DraftRoomFixture.h"
+#include "league/DraftRoster.h"
 #include "platform/runtime/Convert.h"
 #include "reports/XlsxCells.h"
 #include "shell/AppEventBroadcast.h"

@@ -1,9 +1,9 @@
 #include "draftroom/RosterBoardPresenter.h"
 
-#include "DraftRoomFixture.h"
 #include "common/GenericDb.h"
 #include "common/SettingsStore.h"
-#include "draft/engine/RosterBoardFile.h"
+#include "draft/RosterBoardFile.h"
+#include "DraftRoomFixture.h"
 #include "platform/runtime/Convert.h"
 #include "shell/FormPlacement.h"
 

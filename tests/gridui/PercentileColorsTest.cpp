@@ -4,7 +4,7 @@
 #include "gridui/GridCopy.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
-#include "valuation/engine/Calculations.h"
+#include "valuation/Calculations.h"
 
 #include <gtest/gtest.h>
 

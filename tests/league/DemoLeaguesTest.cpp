@@ -2,9 +2,9 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/ProgramGlobals.h"
+#include "league/EAVMultiplier.h"
 #include "league/LeagueFixture.h"
 #include "platform/runtime/Convert.h"
-#include "valuation/EAVMultiplier.h"
 
 #include <QFile>
 #include <QTemporaryDir>

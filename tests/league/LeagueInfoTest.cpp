@@ -1,9 +1,9 @@
 #include "league/LeagueInfo.h"
 
+#include "league/EAVMultiplier.h"
 #include "league/LeagueFixture.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
-#include "valuation/EAVMultiplier.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueFixture.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"

@@ -4,12 +4,12 @@
 #include "common/ProgressPresenter.h"
 #include "common/SettingsStore.h"
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "platform/database/Recordset.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/AppEventListener.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QStringList>
 

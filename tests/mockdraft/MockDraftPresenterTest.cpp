@@ -1,8 +1,8 @@
 #include "mockdraft/MockDraftPresenter.h"
 
-#include "MockDraftLeague.h"
 #include "common/Edition.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
+#include "MockDraftLeague.h"
 #include "platform/runtime/Convert.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "mockdraft/MockStrategy.h"
 
 #include "common/Edition.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/MemorySettingsStore.h"
 #include "common/SettingsStore.h"
-#include "online/link/Comm.h"
+#include "link/Comm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "panes/ListsPresenter.h"
 #include "panes/SearchPresenter.h"
 
-#include "draft/engine/GuiHelper.h"
-#include "gridui/playermenu/PlayerMenuPopup.h"
+#include "draft/GuiHelper.h"
 #include "panes/PaneLeague.h"
+#include "playermenu/PlayerMenuPopup.h"
 
 #include <algorithm>
 

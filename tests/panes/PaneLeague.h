@@ -1,13 +1,13 @@
 #pragma once
 
+#include "draft/CurrentPick.h"
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/CurrentPick.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/HeadlessRosterBoard.h"
-#include "draft/engine/RosterBoardWindow.h"
-#include "draft/engine/SlotFinder.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "draft/DraftPicks.h"
+#include "draft/HeadlessRosterBoard.h"
+#include "draft/RosterBoardWindow.h"
+#include "draft/SlotFinder.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <memory>
 

@@ -3,9 +3,9 @@
 #include "panes/TiersPresenter.h"
 #include "panes/Top100Presenter.h"
 
-#include "draft/engine/GuiHelper.h"
-#include "draft/engine/Keepers.h"
-#include "draft/engine/PlayerFlags.h"
+#include "draft/GuiHelper.h"
+#include "draft/Keepers.h"
+#include "draft/PlayerFlagToggle.h"
 #include "panes/PaneLeague.h"
 #include "shell/AppEventBroadcast.h"
 

@@ -2,7 +2,7 @@
 
 #include "panes/PaneLeague.h"
 #include "platform/runtime/Convert.h"
-#include "valuation/engine/Calculations.h"
+#include "valuation/Calculations.h"
 
 #include <gtest/gtest.h>
 

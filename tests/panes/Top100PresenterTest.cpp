@@ -1,10 +1,10 @@
 #include "panes/Top100Presenter.h"
 
-#include "draft/engine/DraftLookups.h"
-#include "draft/engine/RosterBoardGrid.h"
+#include "common/ProgramOptions.h"
+#include "draft/DraftLookups.h"
+#include "draft/RosterBoardGrid.h"
 #include "panes/PaneLeague.h"
 #include "platform/runtime/Convert.h"
-#include "common/ProgramOptions.h"
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"

@@ -1,12 +1,12 @@
 #include "players/PlayerModule.h"
 
-#include "DemoLeagueTables.h"
 #include "common/GenericDb.h"
-#include "platform/runtime/Convert.h"
 #include "common/MemorySettingsStore.h"
 #include "common/SettingsStore.h"
-#include "draft/DraftModule.h"
+#include "DemoLeagueTables.h"
+#include "league/DraftRoster.h"
 #include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
 #include "players/InSeasonModule.h"
 
 #include <gtest/gtest.h>

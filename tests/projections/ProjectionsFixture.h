@@ -3,16 +3,16 @@
 #include "common/AppEventRaiser.h"
 #include "common/MemorySettingsStore.h"
 #include "common/SettingsStore.h"
-#include "draft/DraftModule.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/runtime/Convert.h"
+#include "players/advScoringParameterList.h"
 #include "players/AdvScoringWeights.h"
 #include "players/DemoLeagueTables.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "players/ScoringParamterList.h"
-#include "players/advScoringParameterList.h"
 #include "projections/ProjectionsPresenter.h"
 
 #include <QStringList>

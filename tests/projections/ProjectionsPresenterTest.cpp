@@ -1,13 +1,13 @@
 #include "projections/ProjectionsPresenter.h"
 
-#include "ProjectionsFixture.h"
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
-#include "draft/engine/DraftWindows.h"
+#include "draft/DraftWindows.h"
 #include "league/Converters.h"
 #include "platform/runtime/Error.h"
 #include "players/ColumnIndexes.h"
-#include "valuation/engine/Calculations.h"
+#include "ProjectionsFixture.h"
+#include "valuation/Calculations.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/AppEventRaiser.h"
+#include "platform/runtime/Convert.h"
+#include "players/advScoringParameterList.h"
 #include "players/AdvScoringWeights.h"
 #include "players/DemoLeagueTables.h"
 #include "players/ScoringParamterList.h"
-#include "players/advScoringParameterList.h"
-#include "platform/runtime/Convert.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "reports/FBCheatsheetBuilder.h"
 
 #include "platform/grid/GridModel.h"
-#include "players/PlayerS.h"
 #include "players/DemoLeagueTables.h"
-#include "valuation/engine/FBCalculations.h"
+#include "players/PlayerS.h"
+#include "valuation/FBCalculations.h"
 
 #include <gtest/gtest.h>
 

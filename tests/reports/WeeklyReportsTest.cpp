@@ -3,13 +3,13 @@
 #include "reports/SosPresenter.h"
 
 #include "DemoFootballLeague.h"
-#include "gridui/playermenu/PlayerMenuPopup.h"
-#include "gridui/playermenu/PlayerPopupMenu.h"
-#include "shell/FakeProjectionsWindow.h"
-#include "platform/xlsx/Workbook.h"
-#include "XlsxCells.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
+#include "platform/xlsx/Workbook.h"
+#include "playermenu/PlayerMenuPopup.h"
+#include "playermenu/PlayerPopupMenu.h"
+#include "shell/FakeProjectionsWindow.h"
+#include "XlsxCells.h"
 
 #include <QTemporaryDir>
 

@@ -1,12 +1,12 @@
 #include "setup/SetupPresenter.h"
 
-#include "OtherWindows.h"
-#include "SetupFixture.h"
 #include "common/SettingsStore.h"
-#include "draft/engine/DraftPicks.h"
+#include "draft/DraftPicks.h"
 #include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
+#include "OtherWindows.h"
 #include "setup/ScoringBoxes.h"
+#include "SetupFixture.h"
 #include "support/KillSweep.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 
 #include "common/GenericDb.h"
 #include "common/ProcessingModule.h"
-#include "draft/DraftModule.h"
-#include "draft/engine/CurrentPick.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/RosterBoardWindow.h"
-#include "draft/engine/RosterList.h"
-#include "draft/engine/SlotFinder.h"
+#include "draft/CurrentPick.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardWindow.h"
+#include "draft/RosterList.h"
+#include "draft/SlotFinder.h"
+#include "league/DraftRoster.h"
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
 #include "league/TeamClass.h"
@@ -16,7 +16,7 @@
 #include "platform/runtime/Error.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/AppEventListener.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/InflationModule.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "StartupFixture.h"
 
 #include "common/GenericDb.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "gridui/BalloonTooltips.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"

@@ -3,7 +3,7 @@
 #include "StartupFixture.h"
 
 #include "common/GenericDb.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "shell/AboutPresenter.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MdiChild.h"

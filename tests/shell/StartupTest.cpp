@@ -2,9 +2,9 @@
 
 #include "common/GenericDb.h"
 #include "common/ProgramOptions.h"
-#include "draft/DraftModule.h"
-#include "players/InSeasonModule.h"
+#include "league/DraftRoster.h"
 #include "platform/runtime/Convert.h"
+#include "players/InSeasonModule.h"
 
 #include <QRegularExpression>
 

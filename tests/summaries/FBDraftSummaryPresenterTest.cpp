@@ -1,7 +1,7 @@
 #include "summaries/FBDraftSummaryPresenter.h"
 
 #include "common/SettingsStore.h"
-#include "draft/engine/RosterBoardFile.h"
+#include "draft/RosterBoardFile.h"
 #include "league/LeagueInfo.h"
 #include "summaries/SummaryLeague.h"
 

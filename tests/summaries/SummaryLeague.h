@@ -1,9 +1,9 @@
 #pragma once
 
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/RosterBoardGrid.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
 #include "league/Converters.h"
 #include "platform/grid/GridModel.h"
 #include "players/PlayerModule.h"

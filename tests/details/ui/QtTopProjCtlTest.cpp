@@ -2,10 +2,10 @@
 
 #include "details/DetailsFixture.h"
 #include "details/HistoryKeys.h"
-#include "draft/engine/RosterBoardWindow.h"
-#include "projections/frmProjections.h"
+#include "draft/RosterBoardWindow.h"
 #include "platform/grid/GridListener.h"
 #include "platform/gridview/GridView.h"
+#include "projections/frmProjections.h"
 #include "shell/AppEventBroadcast.h"
 
 #include <QApplication>

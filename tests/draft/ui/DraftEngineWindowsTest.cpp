@@ -1,5 +1,5 @@
-#include "draft/engine/DraftOrderCtlView.h"
-#include "draft/engine/frmAskReplaceDrafted.h"
+#include "draft/DraftOrderCtlView.h"
+#include "draft/frmAskReplaceDrafted.h"
 
 #include "draft/DemoDraftLeague.h"
 #include "platform/gridview/GridView.h"

@@ -2,17 +2,17 @@
 
 #include "common/GenericDb.h"
 #include "draft/DemoDraftLeague.h"
-#include "draft/engine/DraftPicks.h"
-#include "draft/engine/RosterBoardGrid.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardGrid.h"
 #include "draftroom/DraftRoomHost.h"
-#include "draftroom/PlayerPopupPresenter.h"
 #include "draftroom/frmDraftRoundReport.h"
 #include "draftroom/frmDraftSelectorReport.h"
+#include "draftroom/PlayerPopupPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/gridview/GridView.h"
 #include "shell/CommandRegistry.h"
-#include "valuation/engine/FullRecalculation.h"
-#include "valuation/engine/InflationModule.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <QApplication>
 #include <QDockWidget>

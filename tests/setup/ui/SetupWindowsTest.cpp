@@ -1,11 +1,11 @@
 #include "setup/frmWizardFB.h"
 #include "setup/frmWizardBB.h"
 
+#include "common/EditionSite.h"
 #include "common/SettingsStore.h"
 #include "gridui/QuickDraft.h"
 #include "setup/frmSettings.h"
 #include "setup/frmStartupChooseLeague.h"
-#include "common/Calculations.h"
 
 #include "draft/DemoDraftLeague.h"
 #include "platform/gridview/GridView.h"

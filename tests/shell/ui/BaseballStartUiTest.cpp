@@ -1,13 +1,13 @@
 #include "../StartupFixture.h"
 
 #include "common/QtMessageService.h"
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "platform/database/Database.h"
 #include "players/InSeasonModule.h"
 #include "projections/frmProjections.h"
+#include "shell/frmMain.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/QtWindowFactories.h"
-#include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

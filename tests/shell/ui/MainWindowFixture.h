@@ -2,9 +2,9 @@
 
 #include "../StartupFixture.h"
 
-#include "draft/engine/RosterBoardWindow.h"
-#include "shell/QtShellWindowFactory.h"
+#include "draft/RosterBoardWindow.h"
 #include "shell/frmMain.h"
+#include "shell/QtShellWindowFactory.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
+#include "shell/frmMain.h"
 #include "shell/QtFormBackColor.h"
 #include "shell/QtShellWindowFactory.h"
 #include "shell/QtWorkspace.h"
-#include "shell/frmMain.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,12 +1,12 @@
 #include "shell/StartupFixture.h"
 
-#include "draft/engine/RosterBoardWindow.h"
+#include "draft/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DraftSummaryWindow.h"
-#include "shell/QtShellWindowFactory.h"
 #include "shell/frmMain.h"
-#include "summaries/QtDraftSummaryCommand.h"
+#include "shell/QtShellWindowFactory.h"
 #include "summaries/frmFBDraftSummary.h"
+#include "summaries/QtDraftSummaryCommand.h"
 #include "support/WidgetApplication.h"
 
 #include <QApplication>

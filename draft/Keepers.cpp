@@ -1,0 +1,287 @@
+#include "draft/Keepers.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/ErrorLog.h"
+#include "common/GenericDb.h"
+#include "common/Shared.h"
+#include "draft/CurrentPick.h"
+#include "draft/DraftLookups.h"
+#include "draft/DraftPicks.h"
+#include "draft/DraftReset.h"
+#include "draft/DraftWindows.h"
+#include "draft/RosterBoardFile.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
+#include "draft/SlotFinder.h"
+#include "draft/TeamBudgets.h"
+#include "league/DraftRoster.h"
+#include "league/LeagueInfo.h"
+#include "link/Comm.h"
+#include "platform/database/Database.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+#include "players/InSeasonCalcs.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+#include "valuation/InflationModule.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+
+namespace DraftModule {
+
+bool gKeepersRepaired = false;
+
+namespace {
+
+bool draftingKeepers = false;
+
+// Holds the projections window frozen and the cost popup off for the clear command, also when
+// it fails.
+class ClearScope {
+public:
+    ClearScope() : popupCost_(gPopupCost)
+    {
+        DraftEngineWindows().FreezeProjections();
+        gPopupCost = false;
+    }
+    ~ClearScope()
+    {
+        gPopupCost = popupCost_;
+        DraftEngineWindows().UnFreezeProjections();
+    }
+    ClearScope(const ClearScope&) = delete;
+    ClearScope& operator=(const ClearScope&) = delete;
+
+private:
+    bool popupCost_;
+};
+
+// Places the rosters table's picks missing from the board; true when one was placed.
+bool placeMissingPicks()
+{
+    bool placed = false;
+    QStringList unplaced;
+    int32_t lastOpenRow = 0;
+    bool usedFlex = false;
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select playerId, position, teamId, cost from ")
+                                                + Edition::SportCode() + QStringLiteral("Rosters order by draftorder"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int32_t playerId = rt::CLng(rs[0]);
+        const int16_t teamId = int16_t(rt::CInt(rs[2]));
+        const double cost = rs[3].isNull() ? 0 : rt::CDbl(rs[3]);
+        QString slot;
+        if (teamId < 0 || FindPlayerOnRoster(QString::number(playerId), slot) >= 0)
+            continue;
+        const int16_t teamNumber = League().TeamNumberFromTeamId(teamId);
+        int32_t type = -1;
+        int32_t record = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(playerId, type, position, record);
+        if (record < 0 || teamNumber < 1) {
+            unplaced << QString::number(playerId);
+            continue;
+        }
+        QString slotCode;
+        const int16_t row = FindOpenRosterRow(playerId, teamNumber, position, slotCode, false, lastOpenRow, usedFlex);
+        if (row < 0)
+            continue;
+        FillRosterRow(int16_t(type), position, row, teamNumber, record, cost, -1);
+        placed = true;
+    }
+    rs.Close();
+    if (!unplaced.isEmpty())
+        Calculations::WriteErrorLog(QStringLiteral("Picks of players or teams that no longer exist were not put on the "
+                                                   "roster board: ")
+                                    + unplaced.join(QStringLiteral(", ")));
+    return placed;
+}
+
+}  // namespace
+
+void DraftKeepers(const void* owner)
+{
+    if (draftingKeepers)
+        return;
+    draftingKeepers = true;
+    struct Reset {
+        ~Reset() { draftingKeepers = false; }
+    } reset;
+    QStringList unplaced;
+    for (const DraftPickRef& pick : League().GetDraftOrder()) {
+        if (pick->KeeperId == 0)
+            continue;
+        RosterBoard::CreateHidden();
+        QString slot;
+        if (FindPlayerOnRoster(QString::number(pick->KeeperId), slot) >= 0)
+            continue;
+        const int16_t teamNumber = League().TeamNumberFromTeamId(int16_t(pick->teamId));
+        int32_t type = -1;
+        int32_t record = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(pick->KeeperId, type, position, record);
+        if (record < 0 || teamNumber < 1) {
+            unplaced << QString::number(pick->KeeperId);
+            continue;
+        }
+        int32_t lastOpenRow = 0;
+        bool usedFlex = false;
+        QString slotCode;
+        int32_t row = FindOpenRosterRow(pick->KeeperId, teamNumber, position, slotCode, false, lastOpenRow, usedFlex);
+        if (row <= 0 && lastOpenRow > 0) {
+            // The fallback row has no slot code of its own: it is counted under its label.
+            row = lastOpenRow;
+            slotCode = RosterBoard::Grid()->TextMatrix(row, 0);
+        }
+        if (row <= 0)
+            continue;
+        const double cost = pick->KeeperCost > 0 ? pick->KeeperCost : -1;
+        DraftPlayer(owner, row, teamNumber, slotCode, pick->KeeperId, pick->draftOrder, cost, true, QString());
+    }
+    if (!unplaced.isEmpty())
+        Calculations::WriteErrorLog(QStringLiteral("Keepers of players or teams that no longer exist were not put on "
+                                                   "the roster board: ")
+                                    + unplaced.join(QStringLiteral(", ")));
+    CalcDraftInflation();
+    if (RosterBoardWindow* window = RosterBoard::Window())
+        window->Update();
+}
+
+bool HasDuplicateKeepers()
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return false;
+    for (const DraftPickRef& pick : League().GetDraftOrder()) {
+        if (pick->KeeperId == 0)
+            continue;
+        const int16_t teamNumber = League().TeamNumberFromTeamId(int16_t(pick->teamId));
+        if (teamNumber < 1)
+            continue;
+        const int32_t col = GetRosterCol(teamNumber, fieldId);
+        int32_t count = 0;
+        for (int32_t row = kFirstSlotRow; row < board->Rows(); ++row)
+            if (const auto id = rt::ParseNumber(board->TextMatrix(row, col)); id && *id == pick->KeeperId)
+                ++count;
+        if (count > 1)
+            return true;
+    }
+    return false;
+}
+
+void RepairDuplicateKeepers()
+{
+    if (!RosterFileExists() || gKeepersRepaired)
+        return;
+    gKeepersRepaired = true;
+    if (!HasDuplicateKeepers())
+        return;
+    if (grid::GridModel* board = RosterBoard::Grid())
+        ClearRosterCells(*board);
+    RebuildRosterGrid();
+    DraftEngineWindows().EventLog(QStringLiteral("Duplicate keepers found (and repaired) league: ")
+                                  + AppDefaults().leagueName());
+}
+
+void RebuildRosterGrid()
+{
+    RosterBoardWindow* window = RosterBoard::Window();
+    if (!window)
+        return;
+    placeMissingPicks();
+    window->SaveTeams();
+}
+
+void ReconcileRosterGrid()
+{
+    RosterBoardWindow* window = RosterBoard::Window();
+    if (!window)
+        return;
+    grid::GridModel& board = window->fg();
+    struct Pick {
+        int32_t teamNumber;
+        double cost;
+    };
+    QHash<QString, Pick> recorded;
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select playerId, teamId, cost from ")
+                                                + Edition::SportCode() + QStringLiteral("Rosters where teamId >= 0"));
+    for (; !rs.Eof(); rs.MoveNext())
+        recorded.insert(QString::number(rt::CLng(rs[0])),
+                        {League().TeamNumberFromTeamId(int16_t(rt::CInt(rs[1]))), rs[2].isNull() ? 0 : rt::CDbl(rs[2])});
+    rs.Close();
+    // The rosters table is the record: a slot of a player it does not hold, holds for another
+    // team or holds in a slot met before is emptied (and placed again below); a price follows it.
+    bool changed = false;
+    QSet<QString> seen;
+    const int32_t teams = (board.Cols() - 1) / kFieldsPerTeam;
+    for (int32_t row = kFirstSlotRow; row < board.Rows(); ++row)
+        for (int32_t team = 1; team <= teams; ++team) {
+            const QString id = board.TextMatrix(row, GetRosterCol(team, fieldId));
+            if (id.isEmpty())
+                continue;
+            const auto pick = recorded.constFind(id);
+            if (pick == recorded.constEnd() || pick->teamNumber != team || seen.contains(id)) {
+                for (int32_t field = 0; field < kFieldsPerTeam; ++field)
+                    board.SetTextMatrix(row, GetRosterCol(team, field), QString());
+                changed = true;
+                continue;
+            }
+            seen.insert(id);
+            const int32_t costCol = GetRosterCol(team, fieldCost);
+            if (rt::ParseNumber(board.TextMatrix(row, costCol)).value_or(0) != pick->cost) {
+                board.SetTextMatrix(row, costCol, pick->cost == 0 ? QString() : rt::CStr(rt::Variant(pick->cost)));
+                changed = true;
+            }
+        }
+    if (placeMissingPicks() || changed)
+        window->SaveTeams();
+}
+
+void ClearRostersCommand(bool ask)
+{
+    if (ask && Comm::IsLinkRunning() && Comm::IsDraftInProgress()) {
+        Shared::ShowMessage(QStringLiteral("Your draft is currently in progress.  Please exit the YAHOO link before "
+                                           "clearing the rosters.\nAfter clearing, you will be able to reestablish the "
+                                           "link with YAHOO"),
+                            0, {}, {}, 0, 32);
+        return;
+    }
+    // A board file lost after picks were stored still leaves picks to clear.
+    if (!RosterFileExists() && GetRosterCount() == 0)
+        return;
+    if (ask && Shared::ShowMessage(QStringLiteral("Clear current rosters for this league?"), 4, {}, {}, 0, 32) != 6)
+        return;
+    if (RosterBoardWindow* window = RosterBoard::Window())
+        window->SetVisible(false);
+    DraftEngineWindows().PumpEvents();
+    ClearScope scope;
+    ResetDraft();
+    RosterBoard::Unload();
+    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("update ") + Edition::SportCode()
+                       + QStringLiteral("PositionParameters  set draftedCount=0, draftedAtCount=0, myDraftedAtCount=0"));
+    RosterBoard::CreateHidden().Update();
+    DraftKeepers(nullptr);
+    DraftEngineWindows().UpdateAdvisor();
+    CalcDraftInflation();
+    DraftEngineWindows().ClearMockDraft();
+    RecalcRosters();
+    // The status line would show the cleared draft's last pick until the next pick.
+    if (DraftStatusBar* bar = DraftEngineWindows().StatusBar())
+        InflationModule::DisplayInflation(*bar);
+    DraftEngineWindows().UnloadDraftSummary();
+    DraftEngineWindows().RedrawProjections();
+    DraftEngineWindows().PumpEvents();
+}
+
+void RecalcRosters()
+{
+    DraftEngineWindows().RecalcProjections();
+    if (RosterBoardWindow* window = RosterBoard::Window(); window && League().InSeason() == 0)
+        window->UpdateRosterCalcs();
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type)
+        InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(type));
+}
+
+}  // namespace DraftModule

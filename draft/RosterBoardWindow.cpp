@@ -1,0 +1,67 @@
+#include "draft/RosterBoardWindow.h"
+
+#include "draft/HeadlessRosterBoard.h"
+#include "draft/Keepers.h"
+#include "draft/RosterBoardGrid.h"
+
+bool gPopupCost = false;
+
+namespace RosterBoard {
+
+namespace {
+
+Factory& factory()
+{
+    static Factory installed;
+    return installed;
+}
+
+std::unique_ptr<RosterBoardWindow>& window()
+{
+    static std::unique_ptr<RosterBoardWindow> current;
+    return current;
+}
+
+}  // namespace
+
+bool Exists()
+{
+    return bool(window());
+}
+
+RosterBoardWindow* Window()
+{
+    return window().get();
+}
+
+grid::GridModel* Grid()
+{
+    return window() ? &window()->fg() : nullptr;
+}
+
+RosterBoardWindow& CreateHidden()
+{
+    if (!window()) {
+        window() = factory() ? factory()() : std::make_unique<HeadlessRosterBoard>();
+        window()->SetVisible(false);
+        DraftModule::ReconcileRosterGrid();
+    }
+    return *window();
+}
+
+void Unload()
+{
+    if (!window())
+        return;
+    // The kept board reference must not outlive the grid it names.
+    if (DraftModule::GetRosterGrid() == &window()->fg())
+        DraftModule::InitRosterGrid(nullptr);
+    window().reset();
+}
+
+void SetFactory(Factory newFactory)
+{
+    factory() = std::move(newFactory);
+}
+
+}  // namespace RosterBoard

@@ -1,0 +1,187 @@
+#include "draft/SlotFinder.h"
+
+#include "common/Edition.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
+#include "league/Converters.h"
+#include "league/DraftRoster.h"
+#include "league/LeagueInfo.h"
+#include "link/Comm.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
+
+namespace DraftModule {
+
+namespace {
+
+struct FlexSlot {
+    const char* label;
+    const char* code;
+    const char* definition;
+};
+
+constexpr FlexSlot kFlexSlots[] = {
+    {"Flex 1", "UF", "flexDefinition"},
+    {"Flex 2", "UF2", "flexDefinition2"},
+    {"Flex 3", "UF3", "flexDefinition3"},
+};
+
+bool flexAdmits(const FlexSlot& slot, const QString& position)
+{
+    const LeagueInfo& league = League();
+    if (rt::CDbl(league.val(QString::fromLatin1(slot.code))) <= 0)
+        return false;
+    const QString definition = rt::CStr(league.val(QString::fromLatin1(slot.definition)));
+    return definition == QLatin1String("All Positions") || definition.contains(position);
+}
+
+int32_t firstSlotRow(const grid::GridModel& board)
+{
+    const QString label = board.Rows() > 2 ? board.TextMatrix(2, 0) : QString();
+    const bool subtotal = label == QLatin1String("None") || label == QLatin1String("Sum") || label == QLatin1String("Average");
+    return subtotal ? kFirstSlotRow : 2;
+}
+
+}  // namespace
+
+bool IsFlexEligible(const QString& position)
+{
+    if (Edition::IsBaseball() || position == QLatin1String("D"))
+        return false;
+    for (const FlexSlot& slot : kFlexSlots)
+        if (flexAdmits(slot, position))
+            return true;
+    return false;
+}
+
+bool FitsFlexSlot(const QString& position, const QString& slotLabel)
+{
+    if (Edition::IsBaseball() || position == QLatin1String("D"))
+        return false;
+    for (const FlexSlot& slot : kFlexSlots)
+        if (slotLabel == QLatin1String(slot.label))
+            return flexAdmits(slot, position);
+    return false;
+}
+
+bool QualifiesAtPosition(int32_t playerId, int32_t playerType, const QString&, const QString& slotPosition)
+{
+    if (!Edition::IsBaseball() || playerType != 0)
+        return false;
+    static const char* const kPositions[] = {"C", "1B", "2B", "SS", "3B", "OF", "DH"};
+    for (const char* code : kPositions) {
+        if (slotPosition != QLatin1String(code))
+            continue;
+        const PlayerS& batters = PlayerModule::PlayerTable(0);
+        const int32_t record = batters.PlayerIdToRow(playerId);
+        const int32_t col = batters.ColIndex(QStringLiteral("lastYear") + slotPosition);
+        if (record < 0 || col < 0)
+            return false;
+        const rt::Variant games(batters.TextMatrixRawRow(record, col));
+        const int32_t needed = rt::CLng(League().val(QStringLiteral("positionEligibility")));
+        return rt::IsNumeric(games) && !games.stringValue().isEmpty() && rt::CLng(games) >= needed;
+    }
+    return false;
+}
+
+int32_t CountTeamPosition(const QString& position, int16_t teamNumber)
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return 0;
+    const int32_t col = GetRosterCol(teamNumber, fieldPos);
+    int32_t count = 0;
+    for (int32_t row = kFirstSlotRow; row < board->Rows(); ++row)
+        if (board->TextMatrix(row, col) == position)
+            ++count;
+    return count;
+}
+
+int16_t FindOpenRosterRow(int32_t playerId, int32_t teamNumber, const QString& position, QString& slotCode,
+                          bool favourStarters, int32_t& lastOpenRow, bool& usedFlex)
+{
+    slotCode.clear();
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return -1;
+    const int32_t playerCol = GetRosterCol(teamNumber, fieldPlayer);
+    if (teamNumber < 1 || playerCol >= board->Cols())
+        return -1;
+    const int32_t first = firstSlotRow(*board);
+    const bool baseball = Edition::IsBaseball();
+    const int16_t type = Converters::PlayerTypeFromPosition(position);
+
+    // Calls visit on each open row in order; a true answer takes the row.
+    auto pass = [&](auto&& takes) -> int16_t {
+        for (int32_t row = first; row < board->Rows(); ++row) {
+            if (!board->TextMatrix(row, playerCol).isEmpty())
+                continue;
+            lastOpenRow = row;
+            slotCode = board->TextMatrix(row, 0);
+            if (takes(row, slotCode))
+                return int16_t(row);
+        }
+        return -1;
+    };
+
+    int16_t found = pass([&](int32_t, const QString& label) { return label == position; });
+    if (found >= 0)
+        return found;
+    if (baseball) {
+        found = pass([&](int32_t, const QString& label) { return QualifiesAtPosition(playerId, type, position, label); });
+        if (found >= 0)
+            return found;
+    }
+
+    bool starterSeen = false;
+    bool stop = false;
+    found = pass([&](int32_t, QString& label) {
+        const bool reserve = IsReserveSlot(label);
+        if (!reserve)
+            starterSeen = true;
+        if (!baseball) {
+            if (position == QLatin1String("D") && label == QLatin1String("Team D")) {
+                label = QStringLiteral("D");
+                return true;
+            }
+            if (IsFlexEligible(position) && label.startsWith(QLatin1String("Flex"))) {
+                if (!FitsFlexSlot(position, label))
+                    return false;
+                usedFlex = true;
+                return true;
+            }
+            if (reserve && !(favourStarters && starterSeen)) {
+                if (Converters::IsDefensivePosition(position) && !gLinkUsed
+                    && CountTeamPosition(position, int16_t(teamNumber)) >= 2 * rt::CDbl(League().val(position))) {
+                    stop = true;
+                    return true;
+                }
+                label = QStringLiteral("RF");
+                return true;
+            }
+            return false;
+        }
+        auto qualifies = [&](const char* code) {
+            return position == QLatin1String(code) || QualifiesAtPosition(playerId, type, position, QString::fromLatin1(code));
+        };
+        if (label == QLatin1String("MI"))
+            return qualifies("SS") || qualifies("2B");
+        if (label == QLatin1String("CN"))
+            return qualifies("3B") || qualifies("1B");
+        if (label == QLatin1String("U"))
+            return type == 0;
+        if (label == QLatin1String("UP"))
+            return type == 1;
+        if (label == QLatin1String("RB") || label == QLatin1String("RZ"))
+            return !(favourStarters && starterSeen);
+        return false;
+    });
+    if (found >= 0 && !stop)
+        return found;
+    slotCode.clear();
+    return -1;
+}
+
+}  // namespace DraftModule

@@ -1,0 +1,164 @@
+#include "valuation/InflationModule.h"
+
+#include "common/AppDefaultsClass.h"
+#include "common/Edition.h"
+#include "common/ErrorLog.h"
+#include "common/GenericDb.h"
+#include "league/DraftMoney.h"
+#include "league/InflationClass.h"
+#include "league/LeagueInfo.h"
+#include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
+#include "valuation/DraftStatusBar.h"
+
+#include <algorithm>
+
+namespace InflationModule {
+
+double CalcInflationPercent(double budget, double spent, double value)
+{
+    if (budget - value == 0)
+        return 0;
+    const double r = (budget - spent) / (budget - value) * 100 - 100;
+    return std::clamp(r, -100.0, 400.0);
+}
+
+LabelText InflationLabel(const QString& caption, double percent)
+{
+    static const Rgb red{255, 0, 0};
+    static const Rgb blue{0, 0, 255};
+    return {caption + rt::Format(rt::Variant(percent / 100), u"0%"), percent < -0.5 ? red : blue, 0};
+}
+
+void CalcInflation(const DraftedAmounts& drafted)
+{
+    if (!DraftModule::IsAuctionDraft())
+        return;
+    const double budget = League().GetLeagueBudget();
+    double hittingSplit = 0;
+    double pitchingSplit = 0;
+    if (Edition::IsBaseball()) {
+        hittingSplit = rt::CDbl(League().val(QStringLiteral("hittingSplit")));
+        pitchingSplit = rt::CDbl(League().val(QStringLiteral("pitchingSplit")));
+    }
+    InflationClass& inflation = Inflation();
+    inflation.overall = CalcInflationPercent(budget, drafted.spentAll, drafted.valueAll);
+    inflation.hitting = CalcInflationPercent(hittingSplit * budget, drafted.spentHitting, drafted.valueHitting);
+    inflation.pitching = CalcInflationPercent(pitchingSplit * budget, drafted.spentPitching, drafted.valuePitching);
+    SaveInflation();
+}
+
+DraftedAmounts SumDraftedAmounts(const grid::GridModel* board)
+{
+    DraftedAmounts sums;
+    if (!board)
+        return sums;
+    const bool baseball = Edition::IsBaseball();
+    const int32_t teams = League().GetNumberFantasyTeams();
+    for (int32_t team = 1; team <= teams; ++team) {
+        sums.spentAll += DraftModule::GetTeamSpent(*board, team, -1);
+        sums.valueAll += DraftModule::GetTeamEAV(*board, team, -1);
+        if (baseball) {
+            sums.spentHitting += DraftModule::GetTeamSpent(*board, team, 0);
+            sums.spentPitching += DraftModule::GetTeamSpent(*board, team, 1);
+            sums.valueHitting += DraftModule::GetTeamEAV(*board, team, 0);
+            sums.valuePitching += DraftModule::GetTeamEAV(*board, team, 1);
+        }
+    }
+    return sums;
+}
+
+void CalcInflation(const grid::GridModel* board)
+{
+    CalcInflation(SumDraftedAmounts(board));
+}
+
+void ShowInflation(DraftStatusBar& bar)
+{
+    try {
+        bar.SetInflationPaneVisible(DraftModule::IsAuctionDraft());
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("ShowInflation"), error);
+    }
+    try {
+        DisplayInflation(bar);
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("ShowInflation"), error);
+    }
+}
+
+void DisplayInflation(DraftStatusBar& bar)
+{
+    const InflationClass& inflation = Inflation();
+    bar.SetLabel(DraftStatusBar::Label::lblAllInf, InflationLabel(QStringLiteral("INF: "), inflation.overall));
+    bar.SetLabel(DraftStatusBar::Label::lblHittingInf, InflationLabel(QStringLiteral("Hitting: "), inflation.hitting));
+    bar.SetLabel(DraftStatusBar::Label::lblPitchingInf,
+                 InflationLabel(QStringLiteral("Pitching: "), inflation.pitching));
+    DisplayDraftStatus(bar);
+}
+
+void DisplayDraftStatus(DraftStatusBar& bar)
+{
+    using Label = DraftStatusBar::Label;
+    const LeagueInfo& league = League();
+    const std::vector<DraftPickRef> picks = league.GetDraftOrder();
+    LabelText round;
+    LabelText pick;
+    LabelText picking;
+    if (!picks.empty()) {
+        const int16_t last = int16_t(picks.size() - 1);
+        const int16_t teams = rt::CInt(league.val(QStringLiteral("NumberTeams")));
+        const int16_t p = std::max<int16_t>(int16_t(rt::CInt(league.val(QStringLiteral("draftPosition"))) - 1), 0);
+        const DraftOrderClass* current = picks[size_t(std::min(p, last))].get();
+        const DraftOrderClass* next = picks[size_t(last)].get();
+        if (p + 1 <= last) {
+            current = picks[size_t(DraftModule::GetNextOpenPick(p, false))].get();
+            next = picks[size_t(DraftModule::GetNextOpenPick(int16_t(current->draftOrder), false))].get();
+        }
+        const DraftOrderClass& lastPick = *picks[size_t(last)];
+        round.text = QStringLiteral("Round %1 of %2").arg(current->RoundNumber).arg(lastPick.RoundNumber);
+        pick.text = QStringLiteral("Pick %1 of %2").arg(current->PickNumber).arg(teams);
+        if (next == &lastPick) {
+            picking.text = QString::number(current->RoundNumber) + QStringLiteral(" Rounds Completed");
+        } else if (p != 0) {
+            const auto teamName = [&](int32_t teamId) {
+                const TeamRef team = league.TeamFromTeamId(int16_t(teamId));
+                return team ? team->name() : QString();
+            };
+            picking.colour = bar.ForeColor(Label::lblPick);
+            picking.text = QStringLiteral("Up: ") + teamName(current->teamId) + QStringLiteral("  -  On Deck: ")
+                           + teamName(next->teamId);
+        } else {
+            picking.colour = Rgb{0, 128, 0};
+            picking.text = QStringLiteral("Ready to Draft?   Right Mouse click on player name for options");
+        }
+    }
+    picking.fontSize = picking.text.size() <= 70 ? 7 : 6;
+    bar.SetLabel(Label::lblRound, round);
+    bar.SetLabel(Label::lblPick, pick);
+    bar.SetLabel(Label::lblPicking, picking);
+}
+
+void LoadInflation()
+{
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from Inflation"));
+    if (!rs.Eof()) {
+        InflationClass& inflation = Inflation();
+        inflation.overall = rt::CDbl(rs[QStringLiteral("overall")]);
+        inflation.hitting = rt::CDbl(rs[QStringLiteral("hitting")]);
+        inflation.pitching = rt::CDbl(rs[QStringLiteral("pitching")]);
+    }
+    rs.Close();
+}
+
+void SaveInflation()
+{
+    const InflationClass& inflation = Inflation();
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("insert into Inflation (overall, hitting, pitching) select 0, 0, 0 "
+                                                    "where not exists (select 1 from Inflation)"));
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Inflation set overall=?, hitting=?, pitching=?"),
+                          {inflation.overall, inflation.hitting, inflation.pitching});
+}
+
+}  // namespace InflationModule
