@@ -20,6 +20,7 @@
 #include "players/PlayerOverrides.h"
 #include "players/PlayerS.h"
 #include "projections/DetailArea.h"
+#include "projections/ListButtons.h"
 #include "projections/ProjectionsPresenter.h"
 #include "projections/ProjectionsView.h"
 #include "shell/MainFormPresenter.h"
@@ -67,7 +68,6 @@ void ProjectionsLoader::FormInitialize(bool Recalc)
         DataCheck::DebugBox(trace + QStringLiteral(".3"));
         window_.posCol_[size_t(t)] = window_.table(t).ColIndex(QStringLiteral("POS"));
         DataCheck::DebugBox(trace + QStringLiteral(".4"));
-        markListSized(t);
     }
     ReadAAV();
     DataCheck::DebugBox(QStringLiteral("FI 4"));
@@ -137,17 +137,6 @@ FullRecalculation& ProjectionsLoader::recalculation()
     return *recalculation_;
 }
 
-void ProjectionsLoader::ResetResizeFlags()
-{
-    listSized_.fill(false);
-}
-
-void ProjectionsLoader::markListSized(int16_t list)
-{
-    if (window_.gridVisible_[size_t(list)] && !listSized_[size_t(list)])
-        listSized_[size_t(list)] = true;
-}
-
 void ProjectionsLoader::withoutDrawing(const std::function<void()>& rowWork)
 {
     // The visible grids paint again afterwards, and the list on show, even inside a caller's freeze.
@@ -168,7 +157,6 @@ void ProjectionsLoader::CalcRowItems()
 
 void ProjectionsLoader::Recalc()
 {
-    ResetResizeFlags();
     const ProjectionsPresenter::FreezeScope freeze(window_);
     withoutDrawing([this] { recalculation().Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); });
 }
@@ -199,7 +187,6 @@ void ProjectionsLoader::SortAndResizeGrids()
         window_.ApplyRowFilter(1, caption, true);
     }
     for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        markListSized(t);
         const int row = currentRows[size_t(t)];
         if (row >= 0 && !window_.loading_ && row < window_.PlayerGrid(t).Rows())
             window_.PlayerGrid(t).SetRow(row);

@@ -1,10 +1,7 @@
 #pragma once
 
-#include "projections/ListButtons.h"
-
 #include <QString>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,7 +28,6 @@ public:
     void Recalc();
     void RecalcAll();
     void CalcRowItems();
-    void ResetResizeFlags();
     void SortAndResizeGrids();
     // The window's one recalculation, made on first use; in baseball it loads the roto lookup
     // tables.
@@ -40,12 +36,10 @@ public:
 private:
     class LoadingEvents;
 
-    void markListSized(int16_t list);
     void withoutDrawing(const std::function<void()>& rowWork);
 
     ProjectionsPresenter& window_;
     QString lookupFolder_;
     std::unique_ptr<LoadingEvents> recalcEvents_;
     std::unique_ptr<FullRecalculation> recalculation_;
-    std::array<bool, ListButtons::listSlots> listSized_{};
 };

@@ -255,7 +255,6 @@ void ProjectionsPresenter::Form_Load()
     DataCheck::DebugMessage(QStringLiteral("50"));
     editing_.SetUnsavedEdits(false);
     loading_ = false;
-    loadComplete_ = true;
     DataCheck::DebugMessage(QStringLiteral("51"));
     view().ControlsChanged();
     DataCheck::DebugMessage(QStringLiteral("52"));

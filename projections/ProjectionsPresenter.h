@@ -212,7 +212,6 @@ public:
     // one freeze.
     void RecalcAll() { loader_.RecalcAll(); }
     void CalcRowItems() { loader_.CalcRowItems(); }
-    void ResetResizeFlags() { loader_.ResetResizeFlags(); }
     void SortAndResizeGrids() { loader_.SortAndResizeGrids(); }
 
     // Application events.
@@ -288,7 +287,6 @@ private:
     int menuRow_ = 0;
     int revertList_ = -1;
     bool loading_ = false;
-    bool loadComplete_ = false;
     bool frozenState_ = false;
     bool advancedGridReady_ = false;
     bool rowChangeOff_ = false;
