@@ -28,6 +28,8 @@
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
 
+#include <array>
+
 // The recalculation's event seam: while the window loads, "RecalcCompleted" goes nowhere.
 class ProjectionsLoader::LoadingEvents : public AppEventRaiser {
 public:
