@@ -244,7 +244,10 @@ void FastDic::InsertEntry(const Probe& probe, const rt::Variant& NewItem)
         index_.resize(size_t(count_) + 257);
     void* block = arena_.Allocate(EntrySize(probe.imageSize));
     auto* entry = new (block) Entry{NewItem, nullptr, nullptr, probe.kind, probe.length, probe.hash};
-    std::memcpy(entry->image(), probe.image(), PaddedSize(probe.imageSize));
+    // Word by word: most images are one or two words.
+    const uint8_t* image = probe.image();
+    for (uint32_t i = 0; i < PaddedSize(probe.imageSize); i += 8)
+        std::memcpy(entry->image() + i, image + i, 8);
 
     slots_[FreeSlotFor(probe.hash)] = Slot{probe.hash, entry};
     if (!first_)

@@ -121,7 +121,8 @@ private:
         Entry* entry;  // null for an empty slot
     };
     static constexpr uint32_t NoSlot = ~0u;
-    static constexpr uint32_t FirstSlots = 16;
+    // Room for 16 keys, which most dictionaries never outgrow.
+    static constexpr uint32_t FirstSlots = 32;
 
     // Fills the probe; false for a key that every operation ignores. Throws a type mismatch for a
     // key that is neither an integer nor text.
@@ -138,15 +139,16 @@ private:
     uint32_t SlotCount() const { return slotMask_ + 1; }
 
     // An empty dictionary points at one shared empty slot, so that a look-up needs no test for a
-    // missing table; the first insertion replaces it.
+    // missing table; the first insertion replaces it. What a look-up reads comes first, to share a
+    // cache line.
     static Slot noSlots_[1];
     Slot* slots_ = noSlots_;
     uint32_t slotMask_ = 0;
+    int32_t compareMode_ = 1;
     DicArena arena_;
     std::vector<Entry*> index_;
     bool indexValid_ = false;
     int32_t count_ = 0;
-    int32_t compareMode_ = 1;
     Entry* first_ = nullptr;
     Entry* last_ = nullptr;
     Cursor* cursors_ = nullptr;

@@ -66,6 +66,7 @@ TEST(FastDicTest, KeyImages)
         {Key(u"Qb"), Text, "04965142"},
         {Key(u"K"), Binary, "024c4b00"},
         {Key(u"abc"), Text, "06cc414243000000"},
+        {Key(u"\u00FF\u00FF\u00FF\u00FF\u00FF"), Binary, "0a0affffffffff00"},
         {Char(0x0100), Text, "02010001"},
         // Keys with high bytes keep every high byte in its place.
         {Key(u"\u0141A"), Text, "0485414101000000"},
