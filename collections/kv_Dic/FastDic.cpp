@@ -238,7 +238,7 @@ void FastDic::Add(const rt::Variant& Key, const rt::Variant& NewItem)
 void FastDic::InsertEntry(const Probe& probe, const rt::Variant& NewItem)
 {
     // Everything that can fail comes first, so a failure leaves the dictionary as it was.
-    if (uint32_t(count_ + 1) * 2 > SlotCount())
+    if (uint64_t(count_ + 1) * 4 > uint64_t(SlotCount()) * 3)
         GrowTable();
     if (indexValid_ && count_ % 256 == 0)
         index_.resize(size_t(count_) + 257);

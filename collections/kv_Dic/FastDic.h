@@ -13,8 +13,9 @@ namespace kv {
 // The hashed dictionary: integer or text keys to variant values, in insertion order. Keys are
 // reduced to a compact byte image; entries and the slot table live in the dictionary's arena.
 //
-// The slot table is open addressing by a 32-bit hash of the key image, at most half full: per slot
-// the hash and the entry, so that a look-up reads only entries whose hash matches, and a small
+// The slot table is open addressing by a 32-bit hash of the key image: per slot the hash and the
+// entry, so that a look-up reads only entries whose hash matches. It is at most three quarters
+// full, which keeps a large dictionary's table small enough to stay in cache, and a small
 // dictionary costs a table sized to what it holds.
 //
 // Keys: Byte, Integer and Long values are one integer kind; String is the text kind; an Empty key
@@ -121,7 +122,7 @@ private:
         Entry* entry;  // null for an empty slot
     };
     static constexpr uint32_t NoSlot = ~0u;
-    // Room for 16 keys, which most dictionaries never outgrow.
+    // Room for 24 keys, which most dictionaries never outgrow.
     static constexpr uint32_t FirstSlots = 32;
 
     // Fills the probe; false for a key that every operation ignores. Throws a type mismatch for a
