@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 namespace kv {
@@ -146,16 +145,6 @@ void DicArena::Free(void* block, size_t size)
     auto* freed = static_cast<FreeBlock*>(block);
     freed->next = freeBlocks_[sizeClass];
     freeBlocks_[sizeClass] = freed;
-}
-
-void* DicArena::Resize(void* block, size_t oldSize, size_t newSize)
-{
-    if (SizeClass(std::max<size_t>(oldSize, 1)) == SizeClass(std::max<size_t>(newSize, 1)))
-        return block;
-    void* moved = Allocate(newSize);
-    std::memcpy(moved, block, std::min(oldSize, newSize));
-    Free(block, oldSize);
-    return moved;
 }
 
 void DicArena::Discard()

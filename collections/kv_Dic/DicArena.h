@@ -23,8 +23,6 @@ public:
 
     void* Allocate(size_t size);
     void Free(void* block, size_t size);
-    // Moves a block to one of the new size, keeping the first min(oldSize, newSize) bytes.
-    void* Resize(void* block, size_t oldSize, size_t newSize);
     // Gives back every block; the arena is empty and usable again.
     void Discard();
 
