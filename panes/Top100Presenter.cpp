@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using grid::SortKind;
 
@@ -158,6 +159,9 @@ void Top100Presenter::ShowViewForTab(int tab)
 
 void Top100Presenter::UpdateBB(int16_t playerType, int32_t)
 {
+    // With the recalculation on, the list was refilled as it completed after the pick.
+    if (std::exchange(refilledAfterPick_, false))
+        return;
     PlayerModule::PlayerTable(playerType);
     Update();
 }
@@ -222,10 +226,11 @@ void Top100Presenter::Redraw_FgRight()
             const IndexVector order = table.SortByField(keyColumn, ascending);
             const PlayerArray& cells = table.getPlayerArray();
             const int32_t byeCol = table.ColIndex(QStringLiteral("Bye"));
+            const int firstRow = fgRight_.Rows();
+            fgRight_.SetRows(firstRow + int(order.size()));
             for (size_t k = 0; k < order.size(); ++k) {
                 const int32_t record = order[k];
-                const int row = fgRight_.Rows();
-                fgRight_.SetRows(row + 1);
+                const int row = firstRow + int(k);
                 const QString position = cell(cells, record, columns.POS);
                 fgRight_.SetTextMatrix(row, colPlayerId, cell(cells, record, columns.playerId));
                 fgRight_.SetTextMatrix(row, colOrder, QString::number(k + 1));
@@ -434,6 +439,7 @@ void Top100Presenter::pickEvent(int32_t playerId, bool drafted)
 {
     // Showing a row again needs the full pass, so the display limit holds.
     const bool fullPass = !drafted;
+    refilledAfterPick_ = false;
     grid::RedrawScope off(fgRight_);
     MarkPlayerDrafted(fgRight_, playerId, drafted);
     UpdateGridShowHide(playerId, fullPass);
@@ -454,12 +460,11 @@ void Top100Presenter::formatPlayerRows(int32_t playerId)
 void Top100Presenter::RecalcCompletedEvent(AppEventClass&)
 {
     readRosteredCount();
-    if (!Edition::IsBaseball()) {
-        UpdateGridShowHide(0);
-        if (best_.loaded())
-            best_.UpdateGridShowHide(0);
-    }
+    // The list's own pass comes with its refill.
+    if (!Edition::IsBaseball() && best_.loaded())
+        best_.UpdateGridShowHide(0);
     Redraw_Fg();
+    refilledAfterPick_ = true;
 }
 
 void Top100Presenter::SettingsChangedEvent()

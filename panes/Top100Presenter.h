@@ -101,4 +101,6 @@ private:
     bool sortAscending_ = false;
     bool columnsSized_ = false;
     bool activated_ = false;
+    // A recalculation's refill since the last pick, which the pick's own refresh need not repeat.
+    bool refilledAfterPick_ = false;
 };

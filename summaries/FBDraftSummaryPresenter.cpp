@@ -108,24 +108,18 @@ void FBDraftSummaryPresenter::Load()
     ClickList(0);
 }
 
-void FBDraftSummaryPresenter::loadBoardCopy()
+const grid::GridModel& FBDraftSummaryPresenter::boardToSum()
 {
+    // The draft room's board is the board file's source and never behind it.
+    if (const grid::GridModel* board = DraftModule::GetRosterGrid())
+        return *board;
     fg_.SetRows(1);
     fg_.SetCols(1);
     fg_.SetTextMatrix(0, 0, QString());
     fg_.SetCols(14 * rt::CLng(League().val(QStringLiteral("NumberTeams"))) + 1);
     const QString file = DraftModule::CurrentRosterFileName();
-    if (!QFileInfo::exists(file)) {
-        // A board not saved yet: its team names and picks as the draft room holds them.
-        if (const grid::GridModel* board = DraftModule::GetRosterGrid()) {
-            fg_.SetRows(board->Rows());
-            fg_.SetCols(board->Cols());
-            for (int row = 0; row < board->Rows(); ++row)
-                for (int col = 0; col < board->Cols(); ++col)
-                    fg_.SetTextMatrix(row, col, board->TextMatrix(row, col));
-        }
-        return;
-    }
+    if (!QFileInfo::exists(file))
+        return fg_;
     try {
         fg_.LoadGrid(file);
     } catch (const rt::Error& error) {
@@ -133,12 +127,13 @@ void FBDraftSummaryPresenter::loadBoardCopy()
         Shared::ShowMessage(QStringLiteral("The roster board file ") + file + QStringLiteral(" could not be read: ")
                             + error.description());
     }
+    return fg_;
 }
 
 void FBDraftSummaryPresenter::Setup()
 {
     grid::RedrawScope topRedraw(fgTop_), bottomRedraw(fgBottom_);
-    // The board copy is read by the recomputation below.
+    // The board is summed by the recomputation below.
     for (grid::GridModel* g : {&fgTop_, &fgBottom_}) {
         g->SetRows(2);
         g->SetCols(4);
@@ -201,7 +196,7 @@ void FBDraftSummaryPresenter::Update()
 {
     updating_ = true;
     try {
-        loadBoardCopy();
+        const grid::GridModel& board = boardToSum();
         grid::RedrawScope topRedraw(fgTop_), bottomRedraw(fgBottom_);
         const int lastCategory = fgTop_.Cols() - 1;
         // The key column is gone before the look is applied.
@@ -210,9 +205,9 @@ void FBDraftSummaryPresenter::Update()
             const int teams = fgTop_.Rows() - 1;
             std::vector<bool> hasStats(size_t(teams) + 1, false);
             for (int e = 1; e <= teams; ++e) {
-                startTeamRow(e, teamKey, fg_);
+                startTeamRow(e, teamKey, board);
                 for (int c = kFPCol; c <= lastCategory; ++c)
-                    fgTop_.SetTextMatrix(e, c, rt::NumberText(DraftModule::SumTeamPlayerStat(fg_, e, fgTop_.TextMatrix(0, c), -1, false)));
+                    fgTop_.SetTextMatrix(e, c, rt::NumberText(DraftModule::SumTeamPlayerStat(board, e, fgTop_.TextMatrix(0, c), -1, false)));
                 hasStats[size_t(e)] = RankPoints::RowSum(fgTop_, e, kFPCol + 1, lastCategory) != 0;
             }
             for (int c = kFPCol; c <= lastCategory; ++c) {

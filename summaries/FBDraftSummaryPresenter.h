@@ -10,8 +10,8 @@
 
 // The football draft summary: one row per fantasy team with its totals of every scored category
 // and the rank points they earn, and the selected team's drafted players position by position.
-// It reads the league's board file, the roster cache, the player tables and the scoring tables and
-// writes nothing but its own settings.
+// It reads the draft room's board (the league's board file while there is none), the roster
+// cache, the player tables and the scoring tables and writes nothing but its own settings.
 class FBDraftSummaryPresenter : public DraftSummaryBase {
 public:
     static constexpr int kLists = 7;
@@ -45,7 +45,8 @@ public:
     int FirstMoreColumn() const { return firstMoreColumn_; }
 
 private:
-    void loadBoardCopy();
+    // The draft room's board while there is one, else the league's board file read into fg_.
+    const grid::GridModel& boardToSum();
     void appendCategoryColumns(const QString& sql);
     void applyLook();
     void setupPlayerListColumns(int list);

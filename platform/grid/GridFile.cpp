@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 #include <variant>
 
@@ -69,6 +70,14 @@ QString unescaped(QStringView value)
     return out;
 }
 
+// The decimal digits without a temporary array: a board file writes some ten thousand numbers.
+void appendNumber(QByteArray& out, int64_t value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end - digits);
+}
+
 [[noreturn]] void badFile(const QString& path, int line, const QString& why)
 {
     rt::Raise(errBadFileFormat, QStringLiteral("%1, line %2: %3").arg(path).arg(line).arg(why), source);
@@ -87,7 +96,7 @@ public:
     void index(int64_t value)
     {
         out_ += '\t';
-        out_ += QByteArray::number(qlonglong(value));
+        appendNumber(out_, value);
         headEnd_ = out_.size();
     }
     void add(const char* name, const QString& value)
@@ -98,7 +107,7 @@ public:
     void add(const char* name, int64_t value)
     {
         field(name);
-        out_ += QByteArray::number(qlonglong(value));
+        appendNumber(out_, value);
     }
     void add(const char* name, double value) { add(name, QString::number(value, 'g', 17)); }
     void end() { out_ += '\n'; }

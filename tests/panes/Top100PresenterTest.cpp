@@ -210,6 +210,9 @@ TEST(Top100Baseball, ShowsTheRefreshedValuesAfterAPickWithoutTheFullRecalculatio
     const int32_t drafted = int32_t(rt::Val(text(1, "playerId")));
     const int32_t other = int32_t(rt::Val(text(2, "playerId")));
     const QString before = text(2, "INF$");
+    // A recalculation before the pick leaves the pick's own refresh to show it.
+    AppEventClass completed;
+    pane.RecalcCompletedEvent(completed);
 
     // Far below his value: the money left rises and with it every INF$.
     ASSERT_TRUE(league.Draft(drafted, text(1, "POS"), 1));

@@ -168,6 +168,8 @@ TEST_F(FBDraftSummaryPresenterTest, HeaderSortMovesBothGridsAndSelectsNoTeam)
 
 TEST_F(FBDraftSummaryPresenterTest, AnUnreadableBoardFileIsNamedOnceAndCountsAsNone)
 {
+    // The file is read only while the draft room holds no board.
+    RosterBoard::Unload();
     QFile file(DraftModule::CurrentRosterFileName());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("not a grid");
@@ -192,6 +194,31 @@ TEST_F(FBDraftSummaryPresenterTest, WithoutABoardFileTheDraftRoomsBoardIsRead)
     EXPECT_EQ(top(teamName(3), "FP"), QStringLiteral("300"));
     for (int team = 1; team <= 12; ++team)
         EXPECT_NE(rowOf(summary.fgTop(), teamName(team)), -1) << team;
+    EXPECT_TRUE(league.messages.shown.empty());
+}
+
+TEST_F(FBDraftSummaryPresenterTest, PicksTheBoardFileHasNotCaughtUpWithShowAtOnce)
+{
+    const int32_t qb = league.player("QB");
+    league.setCell(qb, "FP", QStringLiteral("300"));
+    summary.Load();
+    AppEventClass event;
+    {
+        // A run of picks writes the board file at its end only.
+        DraftModule::RosterFileSaveBatch batch;
+        ASSERT_TRUE(league.draft(qb, 3, "QB"));
+        summary.PlayerDraftedEvent(event);
+        EXPECT_EQ(summary.fgTop().TextMatrix(1, 0), teamName(3));
+        EXPECT_EQ(top(teamName(3), "FP"), QStringLiteral("300"));
+        // A board file left unreadable is not the draft room's board.
+        QFile file(DraftModule::CurrentRosterFileName());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a grid");
+        file.close();
+        DraftModule::UndraftPlayer(nullptr, qb);
+        summary.PlayerUnDraftedEvent(event);
+        EXPECT_EQ(top(teamName(3), "FP"), QStringLiteral("0"));
+    }
     EXPECT_TRUE(league.messages.shown.empty());
 }
 
