@@ -32,6 +32,8 @@ public:
 
     void* Take(size_t size)
     {
+        if (ListOf(size) == Sizes)
+            return nullptr;
         void*& list = lists_[ListOf(size)];
         void* chunk = list;
         if (chunk) {
@@ -99,20 +101,26 @@ DicArena::~DicArena()
 void* DicArena::Allocate(size_t size)
 {
     const size_t sizeClass = SizeClass(std::max<size_t>(size, 1));
+    const size_t bytes = sizeClass * Granule;
+    if (bytes > LargestBlock) {
+        Chunk* chunk = NewChunk(ChunkHeader + bytes);
+        chunk->next = largeChunks_;
+        chunk->size = ChunkHeader + bytes;
+        largeChunks_ = chunk;
+        return reinterpret_cast<char*>(chunk) + ChunkHeader;
+    }
     if (sizeClass < freeBlocks_.size() && freeBlocks_[sizeClass]) {
         FreeBlock* block = freeBlocks_[sizeClass];
         freeBlocks_[sizeClass] = block->next;
         return block;
     }
-    const size_t bytes = sizeClass * Granule;
     if (size_t(end_ - cursor_) < bytes) {
-        constexpr size_t header = (sizeof(Chunk) + Granule - 1) / Granule * Granule;
-        const size_t chunkSize = std::max(nextChunkSize_, header + bytes);
+        const size_t chunkSize = std::max(nextChunkSize_, ChunkHeader + bytes);
         Chunk* chunk = NewChunk(chunkSize);
         chunk->next = chunks_;
         chunk->size = chunkSize;
         chunks_ = chunk;
-        cursor_ = reinterpret_cast<char*>(chunk) + header;
+        cursor_ = reinterpret_cast<char*>(chunk) + ChunkHeader;
         end_ = reinterpret_cast<char*>(chunk) + chunkSize;
         nextChunkSize_ = std::min(nextChunkSize_ * 2, LargestChunkSize);
     }
@@ -124,6 +132,15 @@ void* DicArena::Allocate(size_t size)
 void DicArena::Free(void* block, size_t size)
 {
     const size_t sizeClass = SizeClass(std::max<size_t>(size, 1));
+    if (sizeClass * Granule > LargestBlock) {
+        Chunk** link = &largeChunks_;
+        while (reinterpret_cast<char*>(*link) + ChunkHeader != block)
+            link = &(*link)->next;
+        Chunk* chunk = *link;
+        *link = chunk->next;
+        ReleaseChunk(chunk);
+        return;
+    }
     if (sizeClass >= freeBlocks_.size())
         freeBlocks_.resize(sizeClass + 1, nullptr);
     auto* freed = static_cast<FreeBlock*>(block);
@@ -143,10 +160,12 @@ void* DicArena::Resize(void* block, size_t oldSize, size_t newSize)
 
 void DicArena::Discard()
 {
-    while (chunks_) {
-        Chunk* next = chunks_->next;
-        ReleaseChunk(chunks_);
-        chunks_ = next;
+    for (Chunk** list : {&chunks_, &largeChunks_}) {
+        while (*list) {
+            Chunk* next = (*list)->next;
+            ReleaseChunk(*list);
+            *list = next;
+        }
     }
     cursor_ = end_ = nullptr;
     nextChunkSize_ = FirstChunkSize;

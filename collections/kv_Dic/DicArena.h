@@ -5,9 +5,10 @@
 
 namespace kv {
 
-// The private heap of one dictionary: its entries and bucket arrays are carved from a few large
+// The private heap of one dictionary: its entries and slot table are carved from a few large
 // chunks, freed blocks are kept for reuse by size, and Discard gives every chunk back at once, so
-// emptying a dictionary costs no walk over its blocks.
+// emptying a dictionary costs no walk over its blocks. A block larger than a quarter of the largest
+// chunk (a large slot table) gets a chunk of its own, given back as soon as the block is freed.
 //
 // The chunks a discarded heap gives back are kept, up to 16 MB, for the next heaps on the same
 // thread: dictionaries made after others ended reuse memory the process already holds, without a
@@ -36,9 +37,12 @@ private:
         FreeBlock* next;
     };
     static constexpr size_t Granule = 16;
+    static constexpr size_t ChunkHeader = 16;  // a Chunk, rounded up to the granule
+    static_assert(sizeof(Chunk) <= ChunkHeader);
     static size_t SizeClass(size_t size) { return (size + Granule - 1) / Granule; }
 
     Chunk* chunks_ = nullptr;
+    Chunk* largeChunks_ = nullptr;  // one block each
     char* cursor_ = nullptr;
     char* end_ = nullptr;
     size_t nextChunkSize_ = FirstChunkSize;
@@ -46,6 +50,7 @@ private:
 
     static constexpr size_t FirstChunkSize = 1024;
     static constexpr size_t LargestChunkSize = 64 * 1024;
+    static constexpr size_t LargestBlock = LargestChunkSize / 4;
 
     static Chunk* NewChunk(size_t size);
     static void ReleaseChunk(Chunk* chunk);

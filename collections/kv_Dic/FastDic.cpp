@@ -3,66 +3,62 @@
 #include "platform/runtime/Error.h"
 
 #include <array>
-#include <cmath>
 #include <cstring>
 #include <new>
-#include <random>
 
 namespace kv {
 namespace {
 
-// The tables of the string hash. hash: the 256 values T[i], successive uniform fractions of a
-// generator reset to its fixed seed, times 2^30 - 1; every dictionary holds the same values, so
-// they are drawn once. textLow and binaryLow: a character's low byte as each compare mode keeps it.
-struct KeyTables {
-    std::array<uint32_t, 256> hash{};
-    std::array<uint8_t, 256> textLow{};
-    std::array<uint8_t, 256> binaryLow{};
+// A character's low byte as each compare mode keeps it. Text mode folds a low byte above 96 down
+// by 32 when that bit is set, so that folding a folded byte changes nothing: y-diaeresis (255) and
+// sharp s (223) are one key, and a key returned folded finds its entry again.
+struct FoldTables {
+    std::array<uint8_t, 256> text{};
+    std::array<uint8_t, 256> binary{};
 };
 
-const KeyTables& Tables()
+constexpr FoldTables MakeFoldTables()
 {
-    static const KeyTables tables = [] {
-        KeyTables made;
-        std::mt19937 generator;  // the standard's fixed default seed
-        for (uint32_t& value : made.hash)
-            value = uint32_t(std::llround(double(generator()) / 4294967296.0 * 1073741823.0));
-        // Text mode folds a low byte above 96 down by 32 when that bit is set, so that folding a
-        // folded byte changes nothing: y-diaeresis (255) and sharp s (223) are one key, and a key
-        // returned folded finds its entry again.
-        for (uint32_t c = 0; c < 256; ++c) {
-            made.binaryLow[c] = uint8_t(c);
-            made.textLow[c] = uint8_t(c > 96 && (c & 0x20) ? c - 32 : c);
-        }
-        return made;
-    }();
-    return tables;
+    FoldTables made;
+    for (uint32_t c = 0; c < 256; ++c) {
+        made.binary[c] = uint8_t(c);
+        made.text[c] = uint8_t(c > 96 && (c & 0x20) ? c - 32 : c);
+    }
+    return made;
 }
 
-// Room for one more reference in a bucket array made with 1: 3, then 6, then six more at every
-// multiple of six.
-uint32_t GrownCapacity(uint32_t count, uint32_t capacity)
+constexpr FoldTables foldTables = MakeFoldTables();
+
+uint64_t ReadWord(const uint8_t* bytes)
 {
-    if (count == 1)
-        return 3;
-    if (count == 3)
-        return 6;
-    if (count % 6 == 0)
-        return count + 6;
-    return capacity;
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// A multiply-and-fold hash over whole 64-bit words, its high half taken last: the table places
+// keys by its low bits, which a multiplication alone leaves to the low bits of the input.
+uint32_t HashWords(const uint8_t* bytes, uint32_t size, uint64_t seed)
+{
+    uint64_t h = seed;
+    for (uint32_t i = 0; i < size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+    }
+    h *= 0xD6E8FEB86659FD93ull;
+    return uint32_t(h >> 32);
 }
 
 size_t EntrySize(uint32_t imageSize)
 {
-    return sizeof(FastDic::Entry) + imageSize;
-}
-
-uint16_t BucketOf(const FastDic::Entry& entry)
-{
-    return uint16_t(entry.kindAndBucket & 0xFFFF);
+    return sizeof(FastDic::Entry) + FastDic::PaddedSize(imageSize);
 }
 
 }  // namespace
+
+FastDic::Slot FastDic::noSlots_[1] = {{0, nullptr}};
 
 FastDic::Cursor::Cursor(FastDic& dictionary)
     : dictionary_(dictionary), first_(dictionary.first_), current_(dictionary.first_)
@@ -89,275 +85,171 @@ void FastDic::Cursor::Advance()
         current_ = current_->next;
 }
 
-FastDic::FastDic()
-{
-    Tables();
-}
+FastDic::FastDic() = default;
 
 FastDic::~FastDic()
 {
     RemoveAll();
 }
 
-bool FastDic::IsIgnoredKey(const rt::Variant& Key) const
+bool FastDic::Prepare(const rt::Variant& Key, Probe& probe) const
 {
-    return Key.isEmpty() || (Key.isString() && Key.stringValue().isEmpty());
-}
-
-FastDic::HashedKey FastDic::Hash(const rt::Variant& Key) const
-{
-    HashedKey key;
-    if (Key.isInteger()) {
-        key.word = uint32_t(Key.integerValue());
-        key.kind = IntegerKind;
-        key.bucket = key.word & (BucketCount - 1);
-        key.tag = key.word;
-        return key;
-    }
-    if (!Key.isString() && !Key.isEmpty())
-        rt::Raise(rt::errTypeMismatch, QStringLiteral("A dictionary key is an integer or a text"),
-                  QStringLiteral("kv_Dic.FastDic"));
-
-    const QStringView text = Key.isString() ? QStringView(Key.stringValue()) : QStringView();
-    const uint32_t n = uint32_t(text.size());
-    const char16_t* units = text.utf16();
-    const KeyTables& tables = Tables();
-    const uint8_t* lowOf = compareMode_ == 1 ? tables.textLow.data() : tables.binaryLow.data();
-    const uint32_t* hashOf = tables.hash.data();
-    // h(n) is the sum of T[e(j)] + e(j) + j + c(j) over the characters, taken modulo 2048 only at
-    // the end, where its higher bits serve as the tag; the sums of j and of c(j) need no step.
-    uint32_t e = 0;
-    uint32_t sumT = 0;
-    uint32_t sumE = 0;
-    uint32_t sumC = 0;
-    uint32_t high = 0;
-    for (uint32_t j = 1; j <= n; ++j) {
-        const uint32_t unit = units[j - 1];
-        high |= unit;
-        const uint32_t c = lowOf[unit & 0xFF];
-        e = (j + e + c) & 255;
-        sumT += hashOf[e];
-        sumE += e;
-        sumC += c;
-    }
-    const uint32_t h = sumT + sumE + sumC + n * (n + 1) / 2;
-    uint32_t tag = h ^ (e << 24) ^ n;
-    if (high > 0xFF) {
-        key.kind = HighBytesKind;
-        for (uint32_t j = 0; j < n; ++j)
-            tag = ((tag << 5) | (tag >> 27)) ^ (uint32_t(units[j]) >> 8);
-    }
-    tag *= 0x9E3779B1u;
-    key.tag = tag ^ (tag >> 16);
-    key.bucket = h & (BucketCount - 1);
-    key.length = n;
-    key.word = e;
-    key.units = units;
-    key.lowOf = lowOf;
-    return key;
-}
-
-void FastDic::WriteImage(const HashedKey& key, uint8_t* image)
-{
-    if (key.kind & IntegerKind) {
-        for (int i = 0; i < 4; ++i)
-            image[i] = uint8_t(key.word >> (8 * i));
-        return;
-    }
-    // Every high byte is kept, in its place, once any is non-zero: keys that differ only in where
-    // their high bytes sit stay distinct, and a key whose high bytes are all zero keeps its short
-    // image.
-    const uint32_t n = key.length;
-    std::memset(image + ImageSize(key.kind, n) - 4, 0, 4);  // the padding of the last word
-    image[0] = uint8_t((2 * n) & 255);
-    image[1] = uint8_t(key.word);
-    for (uint32_t j = 0; j < n; ++j)
-        image[2 + j] = key.lowOf[key.units[j] & 0xFF];
-    if (key.kind & HighBytesKind) {
-        for (uint32_t j = 0; j < n; ++j)
-            image[2 + n + j] = uint8_t(key.units[j] >> 8);
-    }
-}
-
-bool FastDic::Matches(const Entry& entry, const HashedKey& key)
-{
-    if ((entry.kindAndBucket & KindBits) != key.kind || entry.length != key.length)
-        return false;
-    const uint8_t* image = entry.image();
-    if (key.kind & IntegerKind) {
-        uint32_t word = 0;
-        for (int i = 0; i < 4; ++i)
-            word |= uint32_t(image[i]) << (8 * i);
-        return word == key.word;
-    }
-    // The same length makes the same length byte and padding.
-    const uint32_t n = key.length;
-    if (image[1] != uint8_t(key.word))
-        return false;
-    for (uint32_t j = 0; j < n; ++j) {
-        if (image[2 + j] != key.lowOf[key.units[j] & 0xFF])
+    if (Key.isString()) {
+        const QString& text = Key.stringValue();
+        if (text.isEmpty())
             return false;
-    }
-    if (key.kind & HighBytesKind) {
-        for (uint32_t j = 0; j < n; ++j) {
-            if (image[2 + n + j] != uint8_t(key.units[j] >> 8))
-                return false;
+        const uint32_t n = uint32_t(text.size());
+        const char16_t* units = QStringView(text).utf16();
+        const uint8_t* lowOf = compareMode_ == 1 ? foldTables.text.data() : foldTables.binary.data();
+        // Room for the length and final bytes, low and high bytes, and a zero word behind them.
+        const uint32_t room = 2 * n + 10;
+        uint8_t* image = probe.shortImage.data();
+        if (room > Probe::ShortImageBytes) {
+            probe.longImage.resize(room);
+            image = probe.longImage.data();
         }
+        // Four characters at a time, read as one word, then the rest one by one.
+        uint32_t sumC = 0;
+        uint64_t high = 0;
+        uint32_t j = 0;
+        for (; j + 4 <= n; j += 4) {
+            uint64_t four;
+            std::memcpy(&four, units + j, sizeof four);
+            high |= four;
+            for (uint32_t k = 0; k < 4; ++k) {
+                const uint8_t c = lowOf[(four >> (16 * k)) & 0xFF];
+                image[2 + j + k] = c;
+                sumC += c;
+            }
+        }
+        for (; j < n; ++j) {
+            high |= units[j];
+            const uint8_t c = lowOf[units[j] & 0xFF];
+            image[2 + j] = c;
+            sumC += c;
+        }
+        image[0] = uint8_t(2 * n);
+        // The final running byte e(n), with e(j) = (j + e(j-1) + c(j)) mod 256, is the sum of
+        // j + c(j) over the characters.
+        image[1] = uint8_t(uint64_t(n) * (n + 1) / 2 + sumC);
+        uint32_t end = 2 + n;
+        probe.kind = 0;
+        // Every high byte is kept, in its place, once any is non-zero: keys that differ only in
+        // where their high bytes sit stay distinct, and a key whose high bytes are all zero keeps
+        // its short image.
+        if (high & 0xFF00FF00FF00FF00ull) {
+            probe.kind = HighBytesKind;
+            for (uint32_t j = 0; j < n; ++j)
+                image[end + j] = uint8_t(units[j] >> 8);
+            end += n;
+        }
+        std::memset(image + end, 0, 8);
+        probe.length = n;
+        probe.imageSize = ImageSize(probe.kind, n);
+        probe.hash = HashWords(image, PaddedSize(end), uint64_t(probe.kind) | n);
+        return true;
     }
-    return true;
+    if (Key.isInteger()) {
+        const uint32_t word = uint32_t(Key.integerValue());
+        uint8_t* image = probe.shortImage.data();
+        for (int i = 0; i < 4; ++i)
+            image[i] = uint8_t(word >> (8 * i));
+        std::memset(image + 4, 0, 4);
+        probe.kind = IntegerKind;
+        probe.length = 0;
+        probe.imageSize = 4;
+        probe.hash = HashWords(image, 8, IntegerKind);
+        return true;
+    }
+    if (Key.isEmpty())
+        return false;
+    rt::Raise(rt::errTypeMismatch, QStringLiteral("A dictionary key is an integer or a text"),
+              QStringLiteral("kv_Dic.FastDic"));
 }
 
 FastDic::Probe FastDic::PrepareKey(const rt::Variant& Key) const
 {
-    const HashedKey key = Hash(Key);
     Probe probe;
-    probe.integer = (key.kind & IntegerKind) != 0;
-    probe.bucket = uint16_t(key.bucket);
-    probe.length = key.length;
-    probe.image.resize(ImageSize(key.kind, key.length));
-    WriteImage(key, probe.image.data());
+    Prepare(Key, probe);
     return probe;
 }
 
-uint32_t FastDic::DirectorySlot(uint32_t bucket) const
+bool FastDic::Matches(const Entry& entry, const Probe& probe)
 {
-    const uint32_t mask = directorySlots_ - 1;
-    uint32_t slot = bucket & mask;
-    while (numbers_[slot] != bucket && numbers_[slot] != NoBucket)
-        slot = (slot + 1) & mask;
+    if (entry.kind != probe.kind || entry.length != probe.length)
+        return false;
+    // The same kind and length make the same image size; both images are padded alike.
+    const uint8_t* image = entry.image();
+    const uint8_t* wanted = probe.image();
+    for (uint32_t i = 0; i < PaddedSize(probe.imageSize); i += 8) {
+        if (ReadWord(image + i) != ReadWord(wanted + i))
+            return false;
+    }
+    return true;
+}
+
+uint32_t FastDic::Find(const Probe& probe) const
+{
+    for (uint32_t slot = probe.hash & slotMask_; slots_[slot].entry; slot = (slot + 1) & slotMask_) {
+        if (slots_[slot].hash == probe.hash && Matches(*slots_[slot].entry, probe))
+            return slot;
+    }
+    return NoSlot;
+}
+
+uint32_t FastDic::FreeSlotFor(uint32_t hash) const
+{
+    uint32_t slot = hash & slotMask_;
+    while (slots_[slot].entry)
+        slot = (slot + 1) & slotMask_;
     return slot;
 }
 
-void FastDic::ReserveBucket()
+void FastDic::GrowTable()
 {
-    if (directorySlots_ == BucketCount || (bucketsInUse_ + 1) * 2 <= directorySlots_)
-        return;
-    const uint32_t grownSlots = directorySlots_ ? directorySlots_ * 2 : FirstDirectorySlots;
-    void* block = arena_.Allocate(DirectoryBytes(grownSlots));
-    BucketArray** const oldArrays = directory_;
-    const uint16_t* const oldNumbers = numbers_;
-    const uint32_t oldSlots = directorySlots_;
-    directory_ = static_cast<BucketArray**>(block);
-    numbers_ = reinterpret_cast<uint16_t*>(directory_ + grownSlots);
-    directorySlots_ = grownSlots;
-    std::fill(directory_, directory_ + grownSlots, nullptr);
-    std::memset(numbers_, 0xFF, grownSlots * sizeof(uint16_t));  // NoBucket
-    for (uint32_t i = 0; i < oldSlots; ++i) {
-        if (oldNumbers[i] == NoBucket)
-            continue;
-        const uint32_t slot = DirectorySlot(oldNumbers[i]);
-        numbers_[slot] = oldNumbers[i];
-        directory_[slot] = oldArrays[i];
+    const uint32_t oldCount = slots_ == noSlots_ ? 0 : SlotCount();
+    const uint32_t grownCount = oldCount ? oldCount * 2 : FirstSlots;
+    auto* grown = static_cast<Slot*>(arena_.Allocate(grownCount * sizeof(Slot)));
+    std::fill(grown, grown + grownCount, Slot{0, nullptr});
+    Slot* const old = slots_;
+    slots_ = grown;
+    slotMask_ = grownCount - 1;
+    for (uint32_t i = 0; i < oldCount; ++i) {
+        if (old[i].entry)
+            slots_[FreeSlotFor(old[i].hash)] = old[i];
     }
-    if (oldArrays)
-        arena_.Free(oldArrays, DirectoryBytes(oldSlots));
-}
-
-void FastDic::RemoveFromDirectory(uint32_t slot)
-{
-    numbers_[slot] = NoBucket;
-    directory_[slot] = nullptr;
-    --bucketsInUse_;
-    if (directorySlots_ == BucketCount)
-        return;
-    // Moves back the buckets that probed past the freed slot, so that every bucket stays
-    // reachable from its home slot without a gap.
-    const uint32_t mask = directorySlots_ - 1;
-    uint32_t hole = slot;
-    for (uint32_t next = (hole + 1) & mask; numbers_[next] != NoBucket; next = (next + 1) & mask) {
-        const uint32_t home = numbers_[next] & mask;
-        if (((next - home) & mask) >= ((next - hole) & mask)) {
-            numbers_[hole] = numbers_[next];
-            directory_[hole] = directory_[next];
-            numbers_[next] = NoBucket;
-            directory_[next] = nullptr;
-            hole = next;
-        }
-    }
-}
-
-FastDic::BucketArray* FastDic::GrownBucket(BucketArray* bucket, uint32_t capacity)
-{
-    auto* grown = static_cast<BucketArray*>(arena_.Allocate(BucketArray::SizeFor(capacity)));
-    *grown = BucketArray{bucket->count, capacity};
-    std::memcpy(grown->tags(), bucket->tags(), bucket->count * sizeof(uint32_t));
-    std::memcpy(grown->refs(), bucket->refs(), bucket->count * sizeof(Entry*));
-    arena_.Free(bucket, BucketArray::SizeFor(bucket->capacity));
-    return grown;
-}
-
-uint32_t FastDic::BucketEntries(int bucket) const
-{
-    const BucketArray* array = BucketAt(uint32_t(bucket));
-    return array ? array->count : 0;
-}
-
-uint32_t FastDic::BucketCapacity(int bucket) const
-{
-    const BucketArray* array = BucketAt(uint32_t(bucket));
-    return array ? array->capacity : 0;
-}
-
-FastDic::Place FastDic::Find(const HashedKey& key) const
-{
-    const BucketArray* bucket = BucketAt(key.bucket);
-    if (!bucket)
-        return {};
-    const uint32_t* tags = bucket->tags();
-    Entry* const* refs = bucket->refs();
-    for (uint32_t slot = 0; slot < bucket->count; ++slot) {
-        if (tags[slot] == key.tag && Matches(*refs[slot], key))
-            return {refs[slot], slot};
-    }
-    return {};
+    if (oldCount)
+        arena_.Free(old, oldCount * sizeof(Slot));
 }
 
 void FastDic::Add(const rt::Variant& Key, const rt::Variant& NewItem)
 {
-    if (IsIgnoredKey(Key))
+    Probe probe;
+    if (!Prepare(Key, probe))
         return;
-    const HashedKey key = Hash(Key);
-    if (Entry* present = Find(key).entry) {
-        present->value = NewItem;
+    const uint32_t slot = Find(probe);
+    if (slot != NoSlot) {
+        slots_[slot].entry->value = NewItem;
         return;
     }
-    const size_t size = EntrySize(ImageSize(key.kind, key.length));
-    void* block = arena_.Allocate(size);
-    auto* entry = new (block) Entry{NewItem, nullptr, nullptr, key.kind | key.bucket, key.length};
-    WriteImage(key, entry->image());
-    try {
-        InsertEntry(entry, key);
-    } catch (...) {
-        entry->~Entry();
-        arena_.Free(block, size);
-        throw;
-    }
+    InsertEntry(probe, NewItem);
 }
 
-void FastDic::InsertEntry(Entry* entry, const HashedKey& key)
+void FastDic::InsertEntry(const Probe& probe, const rt::Variant& NewItem)
 {
     // Everything that can fail comes first, so a failure leaves the dictionary as it was.
+    if (uint64_t(count_ + 1) * 4 > uint64_t(SlotCount()) * 3)
+        GrowTable();
     if (indexValid_ && count_ % 256 == 0)
         index_.resize(size_t(count_) + 257);
-    BucketArray* bucket = BucketAt(key.bucket);
-    if (!bucket) {
-        ReserveBucket();
-        bucket = static_cast<BucketArray*>(arena_.Allocate(BucketArray::SizeFor(1)));
-        *bucket = BucketArray{0, 1};
-        const uint32_t slot = DirectorySlot(key.bucket);
-        numbers_[slot] = uint16_t(key.bucket);
-        directory_[slot] = bucket;
-        ++bucketsInUse_;
-    } else if (const uint32_t capacity = GrownCapacity(bucket->count, bucket->capacity);
-               capacity != bucket->capacity) {
-        const uint32_t slot = DirectorySlot(key.bucket);
-        bucket = GrownBucket(bucket, capacity);
-        directory_[slot] = bucket;
-    }
+    void* block = arena_.Allocate(EntrySize(probe.imageSize));
+    auto* entry = new (block) Entry{NewItem, nullptr, nullptr, probe.kind, probe.length, probe.hash};
+    // Word by word: most images are one or two words.
+    const uint8_t* image = probe.image();
+    for (uint32_t i = 0; i < PaddedSize(probe.imageSize); i += 8)
+        std::memcpy(entry->image() + i, image + i, 8);
 
-    bucket->tags()[bucket->count] = key.tag;
-    bucket->refs()[bucket->count] = entry;
-    ++bucket->count;
+    slots_[FreeSlotFor(probe.hash)] = Slot{probe.hash, entry};
     if (!first_)
         first_ = entry;
     else {
@@ -366,16 +258,29 @@ void FastDic::InsertEntry(Entry* entry, const HashedKey& key)
     }
     last_ = entry;
     if (indexValid_)
-        index_[count_] = entry;
+        index_[size_t(count_)] = entry;
     ++count_;
 }
 
-void FastDic::UnlinkEntry(uint16_t bucketNumber, uint32_t slot)
+void FastDic::RemoveSlot(uint32_t slot)
 {
-    const uint32_t place = DirectorySlot(bucketNumber);
-    BucketArray* bucket = directory_[place];
-    Entry* entry = bucket->refs()[slot];
-    --bucket->count;
+    // Moves back the entries that probed past the freed slot, so that every entry stays
+    // reachable from its home slot without a gap.
+    uint32_t hole = slot;
+    for (uint32_t next = (hole + 1) & slotMask_; slots_[next].entry; next = (next + 1) & slotMask_) {
+        const uint32_t home = slots_[next].hash & slotMask_;
+        if (((next - home) & slotMask_) >= ((next - hole) & slotMask_)) {
+            slots_[hole] = slots_[next];
+            hole = next;
+        }
+    }
+    slots_[hole] = Slot{0, nullptr};
+}
+
+void FastDic::UnlinkEntry(uint32_t slot)
+{
+    Entry* entry = slots_[slot].entry;
+    RemoveSlot(slot);
     --count_;
 
     (entry->previous ? entry->previous->next : first_) = entry->next;
@@ -385,17 +290,6 @@ void FastDic::UnlinkEntry(uint16_t bucketNumber, uint32_t slot)
             cursor->first_ = entry->next;
         if (cursor->current_ == entry)
             cursor->current_ = entry->next;
-    }
-
-    if (bucket->count == 0) {
-        RemoveFromDirectory(place);
-        arena_.Free(bucket, BucketArray::SizeFor(bucket->capacity));
-    } else {
-        const uint32_t later = bucket->count - slot;
-        uint32_t* tags = bucket->tags();
-        Entry** refs = bucket->refs();
-        std::memmove(tags + slot, tags + slot + 1, later * sizeof(uint32_t));
-        std::memmove(refs + slot, refs + slot + 1, later * sizeof(Entry*));
     }
 
     const size_t size = EntrySize(entry->imageSize());
@@ -420,10 +314,11 @@ rt::Variant FastDic::Item(const rt::Variant& Key) const
 
 const rt::Variant* FastDic::ValueOf(const rt::Variant& Key) const
 {
-    if (IsIgnoredKey(Key))
+    Probe probe;
+    if (!Prepare(Key, probe))
         return nullptr;
-    const Entry* entry = Find(Hash(Key)).entry;
-    return entry ? &entry->value : nullptr;
+    const uint32_t slot = Find(probe);
+    return slot == NoSlot ? nullptr : &slots_[slot].entry->value;
 }
 
 rt::Variant FastDic::ItemByIndex(int32_t IdxZeroBased)
@@ -437,18 +332,19 @@ rt::Variant FastDic::ItemByIndex(int32_t IdxZeroBased)
 
 bool FastDic::Exists(const rt::Variant& Key) const
 {
-    return !IsIgnoredKey(Key) && Find(Hash(Key)).entry != nullptr;
+    Probe probe;
+    return Prepare(Key, probe) && Find(probe) != NoSlot;
 }
 
 void FastDic::Remove(const rt::Variant& Key)
 {
-    if (IsIgnoredKey(Key))
+    Probe probe;
+    if (!Prepare(Key, probe))
         return;
-    const HashedKey key = Hash(Key);
-    const Place place = Find(key);
-    if (!place.entry)
+    const uint32_t slot = Find(probe);
+    if (slot == NoSlot)
         return;
-    UnlinkEntry(uint16_t(key.bucket), place.slot);
+    UnlinkEntry(slot);
     indexValid_ = false;
 }
 
@@ -460,13 +356,11 @@ void FastDic::RemoveByIndex(int32_t IdxZeroBased)
         RebuildIndex();
     const size_t position = size_t(IdxZeroBased);
     const size_t oldCount = size_t(count_);
-    Entry* entry = index_[position];
-    const uint16_t bucketNumber = BucketOf(*entry);
-    Entry* const* refs = BucketAt(bucketNumber)->refs();
-    uint32_t slot = 0;
-    while (refs[slot] != entry)
-        ++slot;
-    UnlinkEntry(bucketNumber, slot);
+    const Entry* entry = index_[position];
+    uint32_t slot = entry->hash & slotMask_;
+    while (slots_[slot].entry != entry)
+        slot = (slot + 1) & slotMask_;
+    UnlinkEntry(slot);
     std::copy(index_.begin() + position + 1, index_.begin() + oldCount, index_.begin() + position);
     index_[oldCount - 1] = nullptr;
 }
@@ -478,10 +372,8 @@ void FastDic::RemoveAll()
         entry->~Entry();
         entry = next;
     }
-    directory_ = nullptr;
-    numbers_ = nullptr;
-    directorySlots_ = 0;
-    bucketsInUse_ = 0;
+    slots_ = noSlots_;
+    slotMask_ = 0;
     count_ = 0;
     first_ = last_ = nullptr;
     std::vector<Entry*>().swap(index_);
@@ -494,7 +386,7 @@ void FastDic::RemoveAll()
 rt::Variant FastDic::KeyOf(const Entry& entry)
 {
     const uint8_t* image = entry.image();
-    if (entry.kindAndBucket & IntegerKind) {
+    if (entry.kind & IntegerKind) {
         uint32_t word = 0;
         for (int i = 0; i < 4; ++i)
             word |= uint32_t(image[i]) << (8 * i);

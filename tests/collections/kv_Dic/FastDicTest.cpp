@@ -25,7 +25,7 @@ rt::Variant Char(char16_t code)
 QByteArray ImageHex(const FastDic& dic, const rt::Variant& key)
 {
     const FastDic::Probe probe = dic.PrepareKey(key);
-    return QByteArray(reinterpret_cast<const char*>(probe.image.data()), probe.image.size()).toHex();
+    return QByteArray(reinterpret_cast<const char*>(probe.image()), probe.imageSize).toHex();
 }
 
 std::vector<rt::Variant> Values(const FastDic& dic)
@@ -55,7 +55,7 @@ bool SameValues(const std::vector<rt::Variant>& a, const std::vector<rt::Variant
     return true;
 }
 
-TEST(FastDicTest, KeyImagesAndBuckets)
+TEST(FastDicTest, KeyImages)
 {
     struct Case {
         rt::Variant key;
@@ -66,6 +66,7 @@ TEST(FastDicTest, KeyImagesAndBuckets)
         {Key(u"Qb"), Text, "04965142"},
         {Key(u"K"), Binary, "024c4b00"},
         {Key(u"abc"), Text, "06cc414243000000"},
+        {Key(u"\u00FF\u00FF\u00FF\u00FF\u00FF"), Binary, "0a0affffffffff00"},
         {Char(0x0100), Text, "02010001"},
         // Keys with high bytes keep every high byte in its place.
         {Key(u"\u0141A"), Text, "0485414101000000"},
@@ -81,18 +82,12 @@ TEST(FastDicTest, KeyImagesAndBuckets)
         EXPECT_EQ(ImageHex(dic, c.key), QByteArray(c.image)) << c.key.debugText().toStdString();
     }
 
-    // The hash table comes from a generator with a fixed seed: a text key always gets one bucket.
+    // The hash is the image's: keys that fold alike hash alike.
     FastDic dic;
-    EXPECT_EQ(dic.PrepareKey(Key(u"Qb")).bucket, 2038);
-    EXPECT_EQ(dic.PrepareKey(Key(u"abc")).bucket, 1727);
-    EXPECT_EQ(dic.PrepareKey(Key(u"QB.3")).bucket, 2042);
-    EXPECT_EQ(dic.PrepareKey(Key(u"qb.3")).bucket, 2042);
-    EXPECT_EQ(dic.PrepareKey(Key(u"\u0141A")).bucket, dic.PrepareKey(Key(u"AA")).bucket);
-    EXPECT_EQ(dic.PrepareKey(rt::Variant(int32_t(-1))).bucket, 2047);
-    EXPECT_EQ(dic.PrepareKey(rt::Variant(int32_t(2047))).bucket, 2047);
-    EXPECT_EQ(dic.PrepareKey(rt::Variant(int32_t(4100))).bucket, 4);
-    EXPECT_TRUE(dic.PrepareKey(rt::Variant(int32_t(4100))).integer);
-    EXPECT_FALSE(dic.PrepareKey(Key(u"4100")).integer);
+    EXPECT_EQ(dic.PrepareKey(Key(u"QB.3")).hash, dic.PrepareKey(Key(u"qb.3")).hash);
+    EXPECT_EQ(dic.PrepareKey(rt::Variant(int16_t(-1))).hash, dic.PrepareKey(rt::Variant(int32_t(-1))).hash);
+    EXPECT_TRUE(dic.PrepareKey(rt::Variant(int32_t(4100))).integer());
+    EXPECT_FALSE(dic.PrepareKey(Key(u"4100")).integer());
 }
 
 TEST(FastDicTest, WhichKeysAreOneKey)
@@ -258,46 +253,18 @@ TEST(FastDicTest, TheIndexGrowsInStepsOf256)
     EXPECT_TRUE(dic.ItemByIndex(512).isEmpty());
 }
 
-TEST(FastDicTest, BucketArraysGrowOneThreeSixThenBySix)
-{
-    FastDic dic;
-    const uint32_t capacities[] = {1, 3, 3, 6, 6, 6, 12, 12, 12, 12, 12, 12, 18, 18};
-    int32_t k = 0;
-    for (uint32_t capacity : capacities) {
-        dic.Add(rt::Variant(k * 2048), rt::Variant(k + 1));
-        EXPECT_EQ(dic.BucketCapacity(0), capacity) << k;
-        ++k;
-    }
-    EXPECT_EQ(dic.BucketEntries(0), uint32_t(std::size(capacities)));
-    for (int32_t i = 0; i < k; ++i)
-        EXPECT_TRUE(dic.Item(rt::Variant(i * 2048)).identical(rt::Variant(i + 1))) << i;
-
-    for (int32_t i = 0; i < k - 1; ++i)
-        dic.Remove(rt::Variant(i * 2048));
-    EXPECT_EQ(dic.BucketEntries(0), 1u);
-    EXPECT_EQ(dic.BucketCapacity(0), 18u);  // arrays do not shrink on removal
-    dic.Remove(rt::Variant((k - 1) * 2048));
-    EXPECT_EQ(dic.BucketCapacity(0), 0u);
-    EXPECT_EQ(dic.BucketEntries(0), 0u);
-
-    // A bucket is not limited to 255 entries.
-    for (int32_t i = 0; i < 300; ++i)
-        dic.Add(rt::Variant(i * 2048 + 5), rt::Variant(i));
-    EXPECT_EQ(dic.BucketEntries(5), 300u);
-    EXPECT_TRUE(dic.Item(rt::Variant(299 * 2048 + 5)).identical(rt::Variant(299)));
-}
-
-// The buckets in use are found through a directory that grows with them and closes the gaps that
-// emptied buckets leave; every key stays found through growth and removals in any order. Integer
-// keys a multiple of 32 apart fall into buckets that share one place in a small directory.
-TEST(FastDicTest, KeysStayFoundAsBucketsFillAndEmpty)
+// The slot table grows with the keys and closes the gaps that removals leave; every key stays found
+// through growth and removals in any order, and keys that agree in their low bits (a multiple of a
+// power of two apart) stay distinct, however many there are.
+TEST(FastDicTest, KeysStayFoundAsTheTableFillsAndEmpties)
 {
     struct Case {
         int32_t keys;
         int32_t integerStep;  // 0: text and integer keys alternate
         int32_t removeEvery;
     };
-    const Case cases[] = {{16, 32, 2}, {16, 32, 3}, {30, 64, 4}, {40, 0, 3}, {700, 0, 2}, {3000, 0, 3}, {3000, 0, 1}};
+    const Case cases[] = {{16, 32, 2},  {16, 32, 3},  {30, 64, 4},    {40, 0, 3},    {700, 0, 2},
+                          {3000, 0, 3}, {3000, 0, 1}, {300, 2048, 1}, {300, 2048, 3}, {20000, 0, 7}};
     for (const Case& c : cases) {
         FastDic dic;
         const auto key = [&c](int32_t i) {
@@ -324,6 +291,25 @@ TEST(FastDicTest, KeysStayFoundAsBucketsFillAndEmpty)
         for (int32_t i = 0; i < c.keys; ++i)
             EXPECT_TRUE(dic.Item(key(i)).identical(rt::Variant(i))) << c.keys << " keys, key " << i;
     }
+}
+
+// A key whose entry outgrows the arena's chunks, in a dictionary made after another one ended and
+// left its chunks for reuse.
+TEST(FastDicTest, AKeyLargerThanAChunk)
+{
+    {
+        FastDic before;
+        for (int32_t i = 0; i < 100; ++i)
+            before.Add(rt::Variant(i), rt::Variant(i));
+    }
+    FastDic dic;
+    const QString longKey(40000, QChar(u'k'));
+    dic.Add(rt::Variant(longKey), rt::Variant(1));
+    dic.Add(Key(u"short"), rt::Variant(2));
+    EXPECT_TRUE(dic.Item(rt::Variant(longKey.toUpper())).identical(rt::Variant(1)));
+    dic.Remove(rt::Variant(longKey));
+    EXPECT_EQ(dic.Count(), 1);
+    EXPECT_TRUE(dic.Item(Key(u"short")).identical(rt::Variant(2)));
 }
 
 TEST(FastDicTest, CompareModeAppliesToKeysPreparedAfterwards)
