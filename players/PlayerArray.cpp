@@ -171,6 +171,23 @@ void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
     cell.textPending = false;
 }
 
+void PlayerArray::SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
+{
+    if (values.empty())
+        return;
+    check(record, firstColumn);
+    // Room for the whole range at once, checked at its last column.
+    slot(record, firstColumn + int32_t(values.size()) - 1);
+    Cell* cells = records_[record].data() + firstColumn;
+    for (const rt::Variant& value : values) {
+        Cell& cell = *cells++;
+        cell.value = value;
+        cell.number = 0;
+        cell.reading = Reading::Unknown;
+        cell.textPending = false;
+    }
+}
+
 void PlayerArray::SetNumber(int32_t record, int32_t column, double value)
 {
     // NaN and the infinities write texts that are no numbers.

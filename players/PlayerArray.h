@@ -49,6 +49,8 @@ public:
     }
 
     void Set(int32_t record, int32_t column, rt::Variant value);
+    // The same as Set for each value, into the columns from the first one on.
+    void SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values);
     // The same as Set with rt::NumberText(value).
     void SetNumber(int32_t record, int32_t column, double value);
     // The same as Set with the other column's text.

@@ -147,11 +147,13 @@ public:
     // Filling the table. BeginLoad empties it for a player type (the decimal index) with no
     // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
     // AddRecord gives the player's record, appending one (at the end of the display order) for an
-    // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "".
+    // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "", and
+    // StoreReadRow the values of a row into the columns from the first one on.
     void BeginLoad(const QString& playerType);
     int32_t AddColumn(const ColumnInfo& info);
     int32_t AddRecord(int32_t playerId);
     void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
+    void StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::Variant> values);
     // Ends the filling: a table that read no player keeps one empty record, and the answer is true.
     bool EndLoad();
     // Loads the table from the league database (PlayerTableLoader).

@@ -17,7 +17,10 @@
 #include "players/PlayerS.h"
 #include "players/PlayerSelectItem.h"
 
+#include <QHash>
+
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -94,14 +97,14 @@ QString PlayerTableLoader::ReadColumns(const QString& viewList)
             QStringLiteral("  order by sortOrder"),
         {rt::Variant(playerType_), rt::Variant(rt::CStr(League().val(QStringLiteral("fantasySystem"))))});
     traceWord("5");
-    const PlayerSelectItem::Catalog& tables = PlayerTables();
+    PlayerSchema& schema = PlayerTables();
     skip_.clear();
     QString selectList = QStringLiteral("SELECT ");
     for (int32_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
         trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
         if (selectList != QLatin1String("SELECT "))
             selectList += QStringLiteral(", ");
-        selectList += SelectItem(rt::CStr(rs[QStringLiteral("databaseName")]), rt::CStr(rs[QStringLiteral("colKey")]), tables);
+        selectList += SelectItem(rt::CStr(rs[QStringLiteral("databaseName")]), rt::CStr(rs[QStringLiteral("colKey")]), schema);
         skip_.push_back(rt::CStr(rs[QStringLiteral("viewName")]) == QLatin1String("Ids") && columnStart_ != 0);
         if (skip_.back())
             continue;
@@ -115,22 +118,25 @@ QString PlayerTableLoader::ReadColumns(const QString& viewList)
     return selectList;
 }
 
-const PlayerSelectItem::Catalog& PlayerTableLoader::PlayerTables()
+struct PlayerTableLoader::PlayerSchema {
+    std::weak_ptr<db::Database> database;
+    QString sport;
+    int64_t schemaVersion = -1;
+    PlayerSelectItem::Catalog tables;
+    // By database name; none for a name that is not made of the tables' columns.
+    QHash<QString, std::optional<QString>> items;
+};
+
+PlayerTableLoader::PlayerSchema& PlayerTableLoader::PlayerTables()
 {
     // Every table's load asks, and reading the schema costs more than a load's own query: the
     // answer is kept for the open league file while its schema stays as it was.
-    struct Kept {
-        std::weak_ptr<db::Database> database;
-        QString sport;
-        int64_t schemaVersion = -1;
-        PlayerSelectItem::Catalog tables;
-    };
-    static Kept kept;
+    static PlayerSchema kept;
     const QString& s = Edition::SportCode();
     db::Database& league = GenericDb::Opened(gLeagueDb);
     const int64_t schemaVersion = int64_t(rt::CDbl(GenericDb::QueryValue(gLeagueDb, QStringLiteral("PRAGMA schema_version"))));
     if (kept.database.lock() == gLeagueDb && kept.sport == s && kept.schemaVersion == schemaVersion)
-        return kept.tables;
+        return kept;
 
     QStringList names = {s + QStringLiteral("Players"), s + QStringLiteral("Projections"), s + QStringLiteral("Positions"),
                          s + QStringLiteral("Teams"), QStringLiteral("InSeasonRecs"), QStringLiteral("InSeasonCalcs")};
@@ -145,14 +151,17 @@ const PlayerSelectItem::Catalog& PlayerTableLoader::PlayerTables()
         for (const db::Database::FieldInfo& field : league.Fields(name))
             columns.insert(field.name.toLower());
     }
-    kept = {gLeagueDb, s, schemaVersion, std::move(tables)};
-    return kept.tables;
+    kept = {gLeagueDb, s, schemaVersion, std::move(tables), {}};
+    return kept;
 }
 
-QString PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey, const PlayerSelectItem::Catalog& tables)
+QString PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema)
 {
-    if (const std::optional<QString> item = PlayerSelectItem::Rebuilt(databaseName, tables))
-        return *item;
+    auto item = schema.items.constFind(databaseName);
+    if (item == schema.items.constEnd())
+        item = schema.items.insert(databaseName, PlayerSelectItem::Rebuilt(databaseName, schema.tables));
+    if (*item)
+        return **item;
     // The column stays, empty, so that the fields keep their places.
     Calculations::WriteErrorLog(QStringLiteral("The player column ") + colKey + QStringLiteral(" is left empty: its database name \"") +
                                 databaseName + QStringLiteral("\" is not made of the player tables' columns"));
@@ -195,10 +204,19 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     const QString leagueType = baseball ? rt::CStr(League().val(QStringLiteral("leagueType"))) : QString();
     const bool oneLeague = leagueType == QLatin1String("AL") || leagueType == QLatin1String("NL");
 
+    // The type's players by their ids, found from the type's positions through the players'
+    // position index with the join's own comparison, and read in id order (the players table's
+    // own, which records and display order follow) with no sort: the join no longer runs over
+    // every player of the league for each type.
+    const QString typePlayers = QStringLiteral("SELECT ") + s + QStringLiteral("Players.playerId FROM ") + s +
+                                QStringLiteral("Positions INNER JOIN ") + s + QStringLiteral("Players ON ") + s +
+                                QStringLiteral("Positions.[position]=") + s + QStringLiteral("Players.[position] WHERE ") + s +
+                                QStringLiteral("Positions.positionCategoryId=?");
     db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
         selectList + QStringLiteral(" FROM ") + JoinText() + QStringLiteral(" WHERE ") + s +
-            QStringLiteral("Positions.positionCategoryId=?"),
-        {rt::Variant(playerType_)});
+            QStringLiteral("Positions.positionCategoryId=? AND ") + s + QStringLiteral("Players.playerId IN (") + typePlayers +
+            QStringLiteral(") ORDER BY ") + s + QStringLiteral("Players.playerId"),
+        {rt::Variant(playerType_), rt::Variant(playerType_)});
     const int32_t frozenField = RecordsetFieldIndex(rs, QStringLiteral("Frozen"));
     const int32_t frozenCol = table_.GetFrozenCol();
     // The fields by name, found once; a missing one fails on the first row as the lookup does.
@@ -211,6 +229,9 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     const int32_t playerIdField = field(QStringLiteral("playerId"));
     const int32_t leagueField = field(QStringLiteral("league"));
     const int32_t teamNameField = field(QStringLiteral("teamName"));
+    std::vector<bool> byeWeek;
+    for (int32_t column = columnStart_; column < table_.cols(); ++column)
+        byeWeek.push_back(table_.colInfo(column).ColType() == QLatin1String("byeweek"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
         const QString league = rt::CStr(rs[leagueField]);
@@ -229,7 +250,7 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         }
         if (table_.rows() % 100 == 0)
             trace(QStringLiteral("reading players"));
-        const int32_t record = ReadPlayerRow(rs, columnStart_, playerIdField);
+        const int32_t record = ReadPlayerRow(rs, playerIdField, byeWeek);
         // Without a "Frozen" column there is nowhere to put the field.
         if (frozenField >= 0 && frozenCol > 0) {
             table_.colInfo(frozenCol).setEditable(true);
@@ -240,22 +261,24 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     rs.Close();
 }
 
-int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t column, int32_t playerIdField)
+int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playerIdField, const std::vector<bool>& byeWeek)
 {
     const int32_t playerId = rt::CLng(row[playerIdField]);
     const int32_t before = table_.rows();
     const int32_t record = table_.AddRecord(playerId);
     if (table_.rows() != before)
         PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
+    std::vector<rt::Variant> values;
+    values.reserve(byeWeek.size());
     for (int32_t k = 0; k < row.FieldCount(); ++k) {
         if (size_t(k) < skip_.size() && skip_[size_t(k)])
             continue;
         rt::Variant value = row[k];
-        if (table_.colInfo(column).ColType() == QLatin1String("byeweek"))
+        if (values.size() < byeWeek.size() && byeWeek[values.size()])
             value = rt::Variant(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
-        table_.StoreReadValue(record, column, value);
-        ++column;
+        values.push_back(std::move(value));
     }
+    table_.StoreReadRow(record, columnStart_, std::move(values));
     if (table_.GetFrozenCol() > 0)
         table_.StoreReadValue(record, table_.GetFrozenCol(), rt::Variant(false));
     if (table_.GetDraftedCol() > 0)

@@ -32,10 +32,13 @@ private:
     QString ReadColumns(const QString& viewList);
     void ReadPlayers(const QString& selectList);
     QString JoinText() const;
-    // The player tables of the league file with their columns: what a select item may name.
-    static const PlayerSelectItem::Catalog& PlayerTables();
-    static QString SelectItem(const QString& databaseName, const QString& colKey, const PlayerSelectItem::Catalog& tables);
-    int32_t ReadPlayerRow(const db::Recordset& row, int32_t column, int32_t playerIdField);
+    struct PlayerSchema;
+    // The player tables of the league file with their columns (what a select item may name) and
+    // the select items already rebuilt from them.
+    static PlayerSchema& PlayerTables();
+    static QString SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
+    // Per column from the pass's first one: whether it is a bye-week column.
+    int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField, const std::vector<bool>& byeWeek);
 
     PlayerS& table_;
     int32_t playerType_ = 0;

@@ -59,6 +59,16 @@ TEST(PlayerTableLoaderTest, EveryFootballTableLoadsFromTheDemoLeague)
         for (int r = 0; r < table->rows(); ++r) {
             const int32_t id = table->GetPlayerId(r);
             EXPECT_EQ(table->PlayerIdToRow(id), r);
+            // Records follow the players table's id order, whatever the positions' order.
+            if (r > 0) {
+                EXPECT_LT(table->GetPlayerId(r - 1), id);
+            }
+            // The as-read copy holds every cell as read.
+            for (int c = 0; c < table->cols(); ++c) {
+                if (c != table->GetFrozenCol()) {
+                    EXPECT_EQ(table->getOrigPlayerArray().Text(r, c), table->TextMatrixRawRow(r, c)) << c;
+                }
+            }
             EXPECT_EQ(PlayerModule::GetPlayerTypeIndex(id), type);
             EXPECT_FALSE(rt::CBool(rt::Variant(table->TextMatrixRawRow(r, table->GetFrozenCol()))));
             EXPECT_EQ(table->TextMatrixRawRow(r, table->GetDraftedCol()), QString());
