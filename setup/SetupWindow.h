@@ -115,7 +115,14 @@ protected:
         teams_ = new teamSelectorCtl(presenter_.teamSelector(), this);
         draftOrder_ = new draftOrderCtl(presenter_.draftOrder(), this);
     }
-    ~SetupWindow() override { presenter_.SetChangedCallback({}); }
+    // The pages' widgets, and what goes with them, read the presenter's grids as they go: they go
+    // before the presenter does.
+    ~SetupWindow() override
+    {
+        presenter_.SetChangedCallback({});
+        while (!children().isEmpty())
+            delete children().constFirst();
+    }
 
     // A page scrolls where the window is smaller than the page needs, so that the window fits a
     // small screen beside the docked panes; the wizard buttons below the pages stay in view.
