@@ -38,10 +38,14 @@ QtGridDrag::QtGridDrag(grid::GridView& view, int16_t threshold) : QObject(&view)
 
 bool QtGridDrag::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only the mouse matters here; other events also come while the view is being taken down.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return false;
     if (!view_.hasGrid())
         return false;
     auto* viewport = static_cast<QWidget*>(watched);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPoint cell = view_.cellAt(viewport->mapTo(&view_, e->position().toPoint()));
