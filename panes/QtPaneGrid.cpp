@@ -19,9 +19,12 @@ QtPaneGrid::QtPaneGrid(grid::GridModel& grid, PanePlayerGrid& player, QWidget* p
 
 QtPaneGrid::~QtPaneGrid()
 {
+    // A window's presenter goes before the window's child views: a view that finds its grid
+    // gone finds the presenter's player grid gone with it.
+    if (!hasGrid())
+        return;
     player_.SetMenuPopup(nullptr);
-    if (hasGrid())
-        grid().RemoveListener(this);
+    grid().RemoveListener(this);
 }
 
 void QtPaneGrid::MouseMove(int, int, double, double)
