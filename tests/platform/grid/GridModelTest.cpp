@@ -518,8 +518,9 @@ TEST(GridModelTest, PerEditListSetByBeforeEdit)
 
 TEST(GridModelTest, RedrawOffHoldsNotificationsUntilRestored)
 {
-    GridModel g;
+    // The grid tells its observers when it goes, so they outlive it.
     CountingObserver observer;
+    GridModel g;
     g.AddObserver(&observer);
     g.SetRedraw(RedrawMode::Buffered);
     try {
