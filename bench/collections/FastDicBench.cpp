@@ -94,8 +94,9 @@ struct Shape {
     int64_t Elements() const { return int64_t(dictionaries) * keysEach; }
 };
 
+// Not inlined either: --toggle-collect='*Filled*' counts the insertions (and the dictionaries' making).
 template <class Side>
-std::vector<typename Side::Container> Filled(const Shape& shape)
+[[gnu::noinline]] std::vector<typename Side::Container> Filled(const Shape& shape)
 {
     std::vector<typename Side::Container> all;
     all.reserve(size_t(shape.dictionaries));
@@ -121,17 +122,24 @@ void BM_Insert(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * shape.Elements());
 }
 
+// Not inlined, so that a profiler can count the look-ups alone:
+// valgrind --tool=callgrind --toggle-collect='*FindAll*'.
+template <class Side>
+[[gnu::noinline]] void FindAll(const Shape& shape, const std::vector<typename Side::Container>& all)
+{
+    for (int d = 0; d < shape.dictionaries; ++d) {
+        for (int i = 0; i < shape.keysEach; ++i)
+            benchmark::DoNotOptimize(Side::Find(all[size_t(d)], shape.KeyOf(d, i)));
+    }
+}
+
 template <class Side>
 void BM_Lookup(benchmark::State& state)
 {
     const Shape shape(state);
     const auto all = Filled<Side>(shape);
-    for (auto _ : state) {
-        for (int d = 0; d < shape.dictionaries; ++d) {
-            for (int i = 0; i < shape.keysEach; ++i)
-                benchmark::DoNotOptimize(Side::Find(all[size_t(d)], shape.KeyOf(d, i)));
-        }
-    }
+    for (auto _ : state)
+        FindAll<Side>(shape, all);
     state.SetItemsProcessed(state.iterations() * shape.Elements());
 }
 

@@ -2,32 +2,49 @@
 
 #include "platform/runtime/Error.h"
 
-#include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 
 namespace kv {
 namespace {
 
-// A character's low byte as each compare mode keeps it. Text mode folds a low byte above 96 down
-// by 32 when that bit is set, so that folding a folded byte changes nothing: y-diaeresis (255) and
-// sharp s (223) are one key, and a key returned folded finds its entry again.
-struct FoldTables {
-    std::array<uint8_t, 256> text{};
-    std::array<uint8_t, 256> binary{};
-};
+static_assert(std::endian::native == std::endian::little, "key images are read and written as little-endian words");
 
-constexpr FoldTables MakeFoldTables()
+// Four UTF-16 characters read as one word hold one character per 16-bit lane.
+constexpr uint64_t LowBytes = 0x00FF00FF00FF00FFull;
+// Text mode folds a low byte above 96 down by 32 when that bit is set, so that folding a folded byte
+// changes nothing: y-diaeresis (255) and sharp s (223) are one key, and a key returned folded finds
+// its entry again. Binary mode folds nothing.
+constexpr uint64_t TextFoldBits = 0x0020002000200020ull;
+
+uint64_t ReadFour(const char16_t* units)
 {
-    FoldTables made;
-    for (uint32_t c = 0; c < 256; ++c) {
-        made.binary[c] = uint8_t(c);
-        made.text[c] = uint8_t(c > 96 && (c & 0x20) ? c - 32 : c);
-    }
-    return made;
+    uint64_t four;
+    std::memcpy(&four, units, sizeof four);
+    return four;
 }
 
-constexpr FoldTables foldTables = MakeFoldTables();
+// The low bytes of four characters, one per lane, folded lane by lane: adding 0x7F9F sets a lane's
+// top bit for a byte above 96, which the shift brings down to the fold bit.
+uint64_t FoldLanes(uint64_t lanes, uint64_t foldBits)
+{
+    const uint64_t above96 = (lanes + 0x7F9F7F9F7F9F7F9Full) >> 10;
+    return lanes - (above96 & lanes & foldBits);
+}
+
+// The four lanes' bytes side by side, as the image stores them.
+uint32_t PackLanes(uint64_t lanes)
+{
+    lanes = (lanes | lanes >> 8) & 0x0000FFFF0000FFFFull;
+    return uint32_t(lanes | lanes >> 16);
+}
+
+void StoreLanes(uint8_t* bytes, uint64_t lanes)
+{
+    const uint32_t packed = PackLanes(lanes);
+    std::memcpy(bytes, &packed, sizeof packed);
+}
 
 uint64_t ReadWord(const uint8_t* bytes)
 {
@@ -36,19 +53,37 @@ uint64_t ReadWord(const uint8_t* bytes)
     return word;
 }
 
-// A multiply-and-fold hash over whole 64-bit words, its high half taken last: the table places
-// keys by its low bits, which a multiplication alone leaves to the low bits of the input.
+// Multiplies two words to 128 bits and folds the halves together: every input bit reaches every
+// output bit.
+uint64_t Mix(uint64_t a, uint64_t b)
+{
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return uint64_t(product) ^ uint64_t(product >> 64);
+}
+
+// One step of the hash over two words of an image; the constants keep a word of zeros from zeroing
+// the product.
+uint64_t HashStep(uint64_t h, uint64_t first, uint64_t second)
+{
+    return Mix(first ^ 0xA0761D6478BD642Full, second ^ 0xE7037ED1A0B428DBull ^ h);
+}
+
+uint32_t FinalHash(uint64_t h)
+{
+    return uint32_t(h) ^ uint32_t(h >> 32);
+}
+
+// A hash over whole 64-bit words, two at a time: one multiplication for a key of up to 14
+// characters. A missing last word counts as zero.
 uint32_t HashWords(const uint8_t* bytes, uint32_t size, uint64_t seed)
 {
     uint64_t h = seed;
-    for (uint32_t i = 0; i < size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        h = (h ^ word) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 32;
-    }
-    h *= 0xD6E8FEB86659FD93ull;
-    return uint32_t(h >> 32);
+    uint32_t i = 0;
+    for (; i + 16 <= size; i += 16)
+        h = HashStep(h, ReadWord(bytes + i), ReadWord(bytes + i + 8));
+    if (i < size)
+        h = HashStep(h, ReadWord(bytes + i), 0);
+    return FinalHash(h);
 }
 
 size_t EntrySize(uint32_t imageSize)
@@ -92,103 +127,164 @@ FastDic::~FastDic()
     RemoveAll();
 }
 
-bool FastDic::Prepare(const rt::Variant& Key, Probe& probe) const
+void FastDic::RaiseKeyType()
 {
-    if (Key.isString()) {
+    rt::Raise(rt::errTypeMismatch, QStringLiteral("A dictionary key is an integer or a text"),
+              QStringLiteral("kv_Dic.FastDic"));
+}
+
+[[gnu::always_inline]] inline bool FastDic::Prepare(const rt::Variant& Key, Probe& probe) const
+{
+    if (Key.isString()) [[likely]] {
         const QString& text = Key.stringValue();
-        if (text.isEmpty())
-            return false;
         const uint32_t n = uint32_t(text.size());
+        if (n == 0)
+            return false;
         const char16_t* units = QStringView(text).utf16();
-        const uint8_t* lowOf = compareMode_ == 1 ? foldTables.text.data() : foldTables.binary.data();
-        // Room for the length and final bytes, low and high bytes, and a zero word behind them.
-        const uint32_t room = 2 * n + 10;
+        const uint64_t foldBits = compareMode_ == 1 ? TextFoldBits : 0;
+        if (n <= 8 && PrepareShortText(units, n, foldBits, probe))
+            return true;
+        // Room for the length and final bytes, low and high bytes, and a zero word behind them; a
+        // key of fewer than four characters writes four low bytes.
         uint8_t* image = probe.shortImage.data();
-        if (room > Probe::ShortImageBytes) {
-            probe.longImage.resize(room);
-            image = probe.longImage.data();
-        }
-        // Four characters at a time, read as one word, then the rest one by one.
-        uint32_t sumC = 0;
+        if (2 * n + 10 > Probe::ShortImageBytes) [[unlikely]]
+            image = probe.LongImage(2 * n + 10);
+        // Four characters at a time; the last four are read where they end, over characters
+        // already placed.
+        uint8_t* const low = image + 2;
         uint64_t high = 0;
         uint32_t j = 0;
-        for (; j + 4 <= n; j += 4) {
-            uint64_t four;
-            std::memcpy(&four, units + j, sizeof four);
+        for (; j + 4 < n; j += 4) {
+            const uint64_t four = ReadFour(units + j);
             high |= four;
-            for (uint32_t k = 0; k < 4; ++k) {
-                const uint8_t c = lowOf[(four >> (16 * k)) & 0xFF];
-                image[2 + j + k] = c;
-                sumC += c;
-            }
+            StoreLanes(low + j, FoldLanes(four & LowBytes, foldBits));
         }
-        for (; j < n; ++j) {
-            high |= units[j];
-            const uint8_t c = lowOf[units[j] & 0xFF];
-            image[2 + j] = c;
-            sumC += c;
+        uint64_t four = units[0];
+        if (n >= 4) {
+            j = n - 4;
+            four = ReadFour(units + j);
+        } else {
+            j = 0;
+            if (n > 1)
+                four |= uint64_t(units[1]) << 16;
+            if (n > 2)
+                four |= uint64_t(units[2]) << 32;
         }
-        image[0] = uint8_t(2 * n);
-        // The final running byte e(n), with e(j) = (j + e(j-1) + c(j)) mod 256, is the sum of
-        // j + c(j) over the characters.
-        image[1] = uint8_t(uint64_t(n) * (n + 1) / 2 + sumC);
+        high |= four;
+        StoreLanes(low + j, FoldLanes(four & LowBytes, foldBits));
+
+        const uint64_t zero = 0;
         uint32_t end = 2 + n;
+        std::memcpy(image + end, &zero, sizeof zero);
         probe.kind = 0;
         // Every high byte is kept, in its place, once any is non-zero: keys that differ only in
         // where their high bytes sit stay distinct, and a key whose high bytes are all zero keeps
         // its short image.
-        if (high & 0xFF00FF00FF00FF00ull) {
+        if (high & ~LowBytes) [[unlikely]] {
             probe.kind = HighBytesKind;
-            for (uint32_t j = 0; j < n; ++j)
-                image[end + j] = uint8_t(units[j] >> 8);
+            for (uint32_t k = 0; k < n; ++k)
+                image[end + k] = uint8_t(units[k] >> 8);
             end += n;
+            std::memcpy(image + end, &zero, sizeof zero);
         }
-        std::memset(image + end, 0, 8);
+        image[0] = uint8_t(2 * n);
+        image[1] = 0;
         probe.length = n;
         probe.imageSize = ImageSize(probe.kind, n);
         probe.hash = HashWords(image, PaddedSize(end), uint64_t(probe.kind) | n);
         return true;
     }
     if (Key.isInteger()) {
-        const uint32_t word = uint32_t(Key.integerValue());
-        uint8_t* image = probe.shortImage.data();
-        for (int i = 0; i < 4; ++i)
-            image[i] = uint8_t(word >> (8 * i));
-        std::memset(image + 4, 0, 4);
+        const uint64_t word = uint32_t(Key.integerValue());
+        std::memcpy(probe.shortImage.data(), &word, sizeof word);
         probe.kind = IntegerKind;
         probe.length = 0;
         probe.imageSize = 4;
-        probe.hash = HashWords(image, 8, IntegerKind);
+        probe.hash = HashWords(probe.shortImage.data(), 8, IntegerKind);
         return true;
     }
-    if (Key.isEmpty())
+    if (!Key.isEmpty())
+        RaiseKeyType();
+    return false;
+}
+
+// A key of up to eight characters, all without a high byte, as two words: the first four and the
+// last four characters, which overlap in the middle, give the image's low bytes.
+[[gnu::always_inline]] inline bool FastDic::PrepareShortText(const char16_t* units, uint32_t n, uint64_t foldBits, Probe& probe)
+{
+    uint64_t first = units[0];
+    uint64_t last = 0;
+    if (n >= 4) {
+        first = ReadFour(units);
+        last = ReadFour(units + n - 4);
+    } else {
+        if (n > 1)
+            first |= uint64_t(units[1]) << 16;
+        if (n > 2)
+            first |= uint64_t(units[2]) << 32;
+    }
+    if ((first | last) & ~LowBytes)
         return false;
-    rt::Raise(rt::errTypeMismatch, QStringLiteral("A dictionary key is an integer or a text"),
-              QStringLiteral("kv_Dic.FastDic"));
+    uint64_t words[2] = {2 * n | uint64_t(PackLanes(FoldLanes(first, foldBits))) << 16, 0};
+    if (n >= 4) {
+        // The last four low bytes end at byte n + 2, a shift of 16 to 48 bits.
+        const uint64_t packed = PackLanes(FoldLanes(last, foldBits));
+        words[0] |= packed << (8 * n - 16);
+        words[1] = packed >> (80 - 8 * n);
+    }
+    std::memcpy(probe.shortImage.data(), words, sizeof words);
+    probe.kind = 0;
+    probe.length = n;
+    probe.imageSize = (n + 5) & ~3u;
+    probe.hash = FinalHash(HashStep(n, words[0], words[1]));
+    return true;
+}
+
+uint8_t* FastDic::Probe::LongImage(uint32_t size)
+{
+    longImage.reset(new uint8_t[size]);
+    return longImage.get();
+}
+
+void FastDic::SetRunningByte(uint8_t* image, uint32_t kind, uint32_t length)
+{
+    if (kind & IntegerKind)
+        return;
+    // The final running byte e(n), with e(j) = (j + e(j-1) + c(j)) mod 256, is the sum of j + c(j)
+    // over the characters.
+    uint32_t sum = length * (length + 1) / 2;
+    for (uint32_t j = 0; j < length; ++j)
+        sum += image[2 + j];
+    image[1] = uint8_t(sum);
 }
 
 FastDic::Probe FastDic::PrepareKey(const rt::Variant& Key) const
 {
     Probe probe;
-    Prepare(Key, probe);
+    if (Prepare(Key, probe))
+        SetRunningByte(probe.image(), probe.kind, probe.length);
     return probe;
 }
 
-bool FastDic::Matches(const Entry& entry, const Probe& probe)
+[[gnu::always_inline]] inline bool FastDic::Matches(const Entry& entry, const Probe& probe)
 {
     if (entry.kind != probe.kind || entry.length != probe.length)
         return false;
-    // The same kind and length make the same image size; both images are padded alike.
+    // The same kind and length make the same image size; both images are padded alike. A text
+    // key's running byte follows from its other bytes, and only the entry's image holds it.
     const uint8_t* image = entry.image();
     const uint8_t* wanted = probe.image();
-    for (uint32_t i = 0; i < PaddedSize(probe.imageSize); i += 8) {
+    const uint64_t compared = probe.integer() ? ~0ull : ~0xFF00ull;
+    if ((ReadWord(image) ^ ReadWord(wanted)) & compared)
+        return false;
+    for (uint32_t i = 8; i < PaddedSize(probe.imageSize); i += 8) {
         if (ReadWord(image + i) != ReadWord(wanted + i))
             return false;
     }
     return true;
 }
 
-uint32_t FastDic::Find(const Probe& probe) const
+[[gnu::always_inline]] inline uint32_t FastDic::Find(const Probe& probe) const
 {
     for (uint32_t slot = probe.hash & slotMask_; slots_[slot].entry; slot = (slot + 1) & slotMask_) {
         if (slots_[slot].hash == probe.hash && Matches(*slots_[slot].entry, probe))
@@ -248,6 +344,7 @@ void FastDic::InsertEntry(const Probe& probe, const rt::Variant& NewItem)
     const uint8_t* image = probe.image();
     for (uint32_t i = 0; i < PaddedSize(probe.imageSize); i += 8)
         std::memcpy(entry->image() + i, image + i, 8);
+    SetRunningByte(entry->image(), probe.kind, probe.length);
 
     slots_[FreeSlotFor(probe.hash)] = Slot{probe.hash, entry};
     if (!first_)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kv {
@@ -48,18 +49,21 @@ public:
 
     // A key as an entry stores it: its kind, hash and image. The image runs on with zero bytes to
     // a multiple of 8, which the hash and the comparison read as whole words; a long key's image
-    // goes to the heap.
+    // goes to the heap. A text key's running byte (image byte 1) is left zero for the hash and the
+    // look-up: it is filled in only where an image is kept.
     struct Probe {
         uint32_t kind = 0;
         uint32_t length = 0;
         uint32_t hash = 0;
         uint32_t imageSize = 0;
-        const uint8_t* image() const { return longImage.empty() ? shortImage.data() : longImage.data(); }
+        const uint8_t* image() const { return longImage ? longImage.get() : shortImage.data(); }
+        uint8_t* image() { return longImage ? longImage.get() : shortImage.data(); }
         bool integer() const { return (kind & IntegerKind) != 0; }
 
         static constexpr uint32_t ShortImageBytes = 128;
         std::array<uint8_t, ShortImageBytes> shortImage;
-        std::vector<uint8_t> longImage;
+        std::unique_ptr<uint8_t[]> longImage;
+        uint8_t* LongImage(uint32_t size);
     };
     // Bytes of an image as an entry stores it, padding included.
     static uint32_t PaddedSize(uint32_t imageSize) { return (imageSize + 7) & ~7u; }
@@ -128,6 +132,9 @@ private:
     // Fills the probe; false for a key that every operation ignores. Throws a type mismatch for a
     // key that is neither an integer nor text.
     bool Prepare(const rt::Variant& Key, Probe& probe) const;
+    static bool PrepareShortText(const char16_t* units, uint32_t n, uint64_t foldBits, Probe& probe);
+    [[noreturn]] static void RaiseKeyType();
+    static void SetRunningByte(uint8_t* image, uint32_t kind, uint32_t length);
     static bool Matches(const Entry& entry, const Probe& probe);
     // The slot that holds the key's entry, or NoSlot.
     uint32_t Find(const Probe& probe) const;
