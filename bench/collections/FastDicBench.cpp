@@ -66,6 +66,17 @@ struct QHashSide {
     static void Clear(Container& c) { c.clear(); }
 };
 
+// QHash given the keys as they come, folding each one to upper case first: the case rule work that
+// FastDic does in text mode. QHashSide is given keys already in upper case and does none.
+struct QHashFoldingSide {
+    using Container = QHash<QString, rt::Variant>;
+    static Container Make() { return {}; }
+    static void Insert(Container& c, const Key& k, const rt::Variant& v) { c.insert(k.text.toUpper(), v); }
+    static rt::Variant Find(const Container& c, const Key& k) { return c.value(k.text.toUpper()); }
+    static int64_t Walk(const Container& c) { return QHashSide::Walk(c); }
+    static void Clear(Container& c) { c.clear(); }
+};
+
 struct UnorderedMapSide {
     using Container = std::unordered_map<QString, rt::Variant>;
     static Container Make() { return {}; }
@@ -181,6 +192,7 @@ void Shapes(benchmark::internal::Benchmark* b)
 #define FOR_EACH_SIDE(op)                                  \
     BENCHMARK_TEMPLATE(op, FastDicSide)->Apply(Shapes);     \
     BENCHMARK_TEMPLATE(op, QHashSide)->Apply(Shapes);       \
+    BENCHMARK_TEMPLATE(op, QHashFoldingSide)->Apply(Shapes); \
     BENCHMARK_TEMPLATE(op, UnorderedMapSide)->Apply(Shapes)
 
 FOR_EACH_SIDE(BM_Insert);

@@ -246,23 +246,29 @@ uint8_t* FastDic::Probe::LongImage(uint32_t size)
     return longImage.get();
 }
 
-void FastDic::SetRunningByte(uint8_t* image, uint32_t kind, uint32_t length)
+uint8_t FastDic::RunningByte(const Probe& probe)
 {
-    if (kind & IntegerKind)
-        return;
     // The final running byte e(n), with e(j) = (j + e(j-1) + c(j)) mod 256, is the sum of j + c(j)
-    // over the characters.
-    uint32_t sum = length * (length + 1) / 2;
-    for (uint32_t j = 0; j < length; ++j)
-        sum += image[2 + j];
-    image[1] = uint8_t(sum);
+    // over the characters. The low bytes are summed a word at a time: a probe's image has room for
+    // a word behind them.
+    const uint32_t n = probe.length;
+    const uint8_t* low = probe.image() + 2;
+    uint64_t sum = uint64_t(n) * (n + 1) / 2;
+    for (uint32_t j = 0; j < n; j += 8) {
+        uint64_t word = ReadWord(low + j);
+        if (n - j < 8)
+            word &= (1ull << (8 * (n - j))) - 1;
+        const uint64_t pairs = (word & LowBytes) + (word >> 8 & LowBytes);
+        sum += (pairs * 0x0001000100010001ull) >> 48;
+    }
+    return uint8_t(sum);
 }
 
 FastDic::Probe FastDic::PrepareKey(const rt::Variant& Key) const
 {
     Probe probe;
-    if (Prepare(Key, probe))
-        SetRunningByte(probe.image(), probe.kind, probe.length);
+    if (Prepare(Key, probe) && !probe.integer())
+        probe.image()[1] = RunningByte(probe);
     return probe;
 }
 
@@ -286,11 +292,12 @@ FastDic::Probe FastDic::PrepareKey(const rt::Variant& Key) const
 
 [[gnu::always_inline]] inline uint32_t FastDic::Find(const Probe& probe) const
 {
-    for (uint32_t slot = probe.hash & slotMask_; slots_[slot].entry; slot = (slot + 1) & slotMask_) {
+    uint32_t slot = probe.hash & slotMask_;
+    for (; slots_[slot].entry; slot = (slot + 1) & slotMask_) {
         if (slots_[slot].hash == probe.hash && Matches(*slots_[slot].entry, probe))
-            return slot;
+            break;
     }
-    return NoSlot;
+    return slot;
 }
 
 uint32_t FastDic::FreeSlotFor(uint32_t hash) const
@@ -324,35 +331,33 @@ void FastDic::Add(const rt::Variant& Key, const rt::Variant& NewItem)
     if (!Prepare(Key, probe))
         return;
     const uint32_t slot = Find(probe);
-    if (slot != NoSlot) {
+    if (slots_[slot].entry)
         slots_[slot].entry->value = NewItem;
-        return;
-    }
-    InsertEntry(probe, NewItem);
+    else
+        InsertEntry(probe, NewItem, slot);
 }
 
-void FastDic::InsertEntry(const Probe& probe, const rt::Variant& NewItem)
+void FastDic::InsertEntry(const Probe& probe, const rt::Variant& NewItem, uint32_t slot)
 {
     // Everything that can fail comes first, so a failure leaves the dictionary as it was.
-    if (uint64_t(count_ + 1) * 4 > uint64_t(SlotCount()) * 3)
+    if (uint64_t(count_ + 1) * 4 > uint64_t(SlotCount()) * 3) {
         GrowTable();
+        slot = FreeSlotFor(probe.hash);
+    }
     if (indexValid_ && count_ % 256 == 0)
         index_.resize(size_t(count_) + 257);
-    void* block = arena_.Allocate(EntrySize(probe.imageSize));
-    auto* entry = new (block) Entry{NewItem, nullptr, nullptr, probe.kind, probe.length, probe.hash};
+    const uint32_t imageBytes = PaddedSize(probe.imageSize);
+    void* block = arena_.Allocate(sizeof(Entry) + imageBytes);
+    auto* entry = new (block) Entry{NewItem, last_, nullptr, probe.kind, probe.length, probe.hash};
     // Word by word: most images are one or two words.
     const uint8_t* image = probe.image();
-    for (uint32_t i = 0; i < PaddedSize(probe.imageSize); i += 8)
+    for (uint32_t i = 0; i < imageBytes; i += 8)
         std::memcpy(entry->image() + i, image + i, 8);
-    SetRunningByte(entry->image(), probe.kind, probe.length);
+    if (!probe.integer())
+        entry->image()[1] = RunningByte(probe);
 
-    slots_[FreeSlotFor(probe.hash)] = Slot{probe.hash, entry};
-    if (!first_)
-        first_ = entry;
-    else {
-        last_->next = entry;
-        entry->previous = last_;
-    }
+    slots_[slot] = Slot{probe.hash, entry};
+    (last_ ? last_->next : first_) = entry;
     last_ = entry;
     if (indexValid_)
         index_[size_t(count_)] = entry;
@@ -414,8 +419,8 @@ const rt::Variant* FastDic::ValueOf(const rt::Variant& Key) const
     Probe probe;
     if (!Prepare(Key, probe))
         return nullptr;
-    const uint32_t slot = Find(probe);
-    return slot == NoSlot ? nullptr : &slots_[slot].entry->value;
+    Entry* entry = slots_[Find(probe)].entry;
+    return entry ? &entry->value : nullptr;
 }
 
 rt::Variant FastDic::ItemByIndex(int32_t IdxZeroBased)
@@ -430,7 +435,7 @@ rt::Variant FastDic::ItemByIndex(int32_t IdxZeroBased)
 bool FastDic::Exists(const rt::Variant& Key) const
 {
     Probe probe;
-    return Prepare(Key, probe) && Find(probe) != NoSlot;
+    return Prepare(Key, probe) && slots_[Find(probe)].entry;
 }
 
 void FastDic::Remove(const rt::Variant& Key)
@@ -439,7 +444,7 @@ void FastDic::Remove(const rt::Variant& Key)
     if (!Prepare(Key, probe))
         return;
     const uint32_t slot = Find(probe);
-    if (slot == NoSlot)
+    if (!slots_[slot].entry)
         return;
     UnlinkEntry(slot);
     indexValid_ = false;

@@ -125,7 +125,6 @@ private:
         uint32_t hash;
         Entry* entry;  // null for an empty slot
     };
-    static constexpr uint32_t NoSlot = ~0u;
     // Room for 24 keys, which most dictionaries never outgrow.
     static constexpr uint32_t FirstSlots = 32;
 
@@ -134,13 +133,14 @@ private:
     bool Prepare(const rt::Variant& Key, Probe& probe) const;
     static bool PrepareShortText(const char16_t* units, uint32_t n, uint64_t foldBits, Probe& probe);
     [[noreturn]] static void RaiseKeyType();
-    static void SetRunningByte(uint8_t* image, uint32_t kind, uint32_t length);
+    // The running byte of a text key's image, which a probe leaves out.
+    static uint8_t RunningByte(const Probe& probe);
     static bool Matches(const Entry& entry, const Probe& probe);
-    // The slot that holds the key's entry, or NoSlot.
+    // The slot that holds the key's entry, or else the empty slot where it would go.
     uint32_t Find(const Probe& probe) const;
     uint32_t FreeSlotFor(uint32_t hash) const;
     void GrowTable();
-    void InsertEntry(const Probe& probe, const rt::Variant& NewItem);
+    void InsertEntry(const Probe& probe, const rt::Variant& NewItem, uint32_t slot);
     void UnlinkEntry(uint32_t slot);
     void RemoveSlot(uint32_t slot);
     void RebuildIndex();
