@@ -208,8 +208,9 @@ void FastDic::RaiseKeyType()
     return false;
 }
 
-// A key of up to eight characters, all without a high byte, as two words: the first four and the
-// last four characters, which overlap in the middle, give the image's low bytes.
+// A key of up to eight ASCII characters, the common case, as two words: the first four and the last
+// four characters, which overlap in the middle, give the image's low bytes, folded eight at a time.
+// Below 128, a byte above 96 always has the fold bit.
 [[gnu::always_inline]] inline bool FastDic::PrepareShortText(const char16_t* units, uint32_t n, uint64_t foldBits, Probe& probe)
 {
     uint64_t first = units[0];
@@ -223,15 +224,14 @@ void FastDic::RaiseKeyType()
         if (n > 2)
             first |= uint64_t(units[2]) << 32;
     }
-    if ((first | last) & ~LowBytes)
+    if ((first | last) & 0xFF80FF80FF80FF80ull)
         return false;
-    uint64_t words[2] = {2 * n | uint64_t(PackLanes(FoldLanes(first, foldBits))) << 16, 0};
-    if (n >= 4) {
-        // The last four low bytes end at byte n + 2, a shift of 16 to 48 bits.
-        const uint64_t packed = PackLanes(FoldLanes(last, foldBits));
-        words[0] |= packed << (8 * n - 16);
-        words[1] = packed >> (80 - 8 * n);
-    }
+    uint64_t low = PackLanes(first);
+    if (n >= 4)
+        low |= uint64_t(PackLanes(last)) << (8 * n - 32);
+    const uint64_t above96 = ((low + 0x1F1F1F1F1F1F1F1Full) & 0x8080808080808080ull) >> 2;
+    low -= above96 & (foldBits | foldBits << 8);
+    const uint64_t words[2] = {2 * n | low << 16, low >> 48};
     std::memcpy(probe.shortImage.data(), words, sizeof words);
     probe.kind = 0;
     probe.length = n;
