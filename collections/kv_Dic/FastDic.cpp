@@ -142,8 +142,11 @@ void FastDic::RaiseKeyType()
             return false;
         const char16_t* units = QStringView(text).utf16();
         const uint64_t foldBits = compareMode_ == 1 ? TextFoldBits : 0;
-        if (n <= 8 && PrepareShortText(units, n, foldBits, probe))
+        ShortKey key;
+        if (n <= 8 && ShortKeyOf(units, n, foldBits, key)) {
+            key.Fill(probe);
             return true;
+        }
         // Room for the length and final bytes, low and high bytes, and a zero word behind them; a
         // key of fewer than four characters writes four low bytes.
         uint8_t* image = probe.shortImage.data();
@@ -211,7 +214,7 @@ void FastDic::RaiseKeyType()
 // A key of up to eight ASCII characters, the common case, as two words: the first four and the last
 // four characters, which overlap in the middle, give the image's low bytes, folded eight at a time.
 // Below 128, a byte above 96 always has the fold bit.
-[[gnu::always_inline]] inline bool FastDic::PrepareShortText(const char16_t* units, uint32_t n, uint64_t foldBits, Probe& probe)
+[[gnu::always_inline]] inline bool FastDic::ShortKeyOf(const char16_t* units, uint32_t n, uint64_t foldBits, ShortKey& key)
 {
     uint64_t first = units[0];
     uint64_t last = 0;
@@ -231,13 +234,42 @@ void FastDic::RaiseKeyType()
         low |= uint64_t(PackLanes(last)) << (8 * n - 32);
     const uint64_t above96 = ((low + 0x1F1F1F1F1F1F1F1Full) & 0x8080808080808080ull) >> 2;
     low -= above96 & (foldBits | foldBits << 8);
-    const uint64_t words[2] = {2 * n | low << 16, low >> 48};
+    key.words[0] = 2 * n | low << 16;
+    key.words[1] = low >> 48;
+    key.length = n;
+    key.hash = FinalHash(HashStep(n, key.words[0], key.words[1]));
+    return true;
+}
+
+[[gnu::always_inline]] inline bool FastDic::ShortKeyOf(const rt::Variant& Key, ShortKey& key) const
+{
+    if (!Key.isString())
+        return false;
+    const QString& text = Key.stringValue();
+    const uint32_t n = uint32_t(text.size());
+    return n - 1 < 8 && ShortKeyOf(QStringView(text).utf16(), n, compareMode_ == 1 ? TextFoldBits : 0, key);
+}
+
+void FastDic::ShortKey::Fill(Probe& probe) const
+{
     std::memcpy(probe.shortImage.data(), words, sizeof words);
     probe.kind = 0;
-    probe.length = n;
-    probe.imageSize = (n + 5) & ~3u;
-    probe.hash = FinalHash(HashStep(n, words[0], words[1]));
-    return true;
+    probe.length = length;
+    probe.imageSize = (length + 5) & ~3u;
+    probe.hash = hash;
+}
+
+// Find for a short key, whose image is one or two words.
+[[gnu::always_inline]] inline uint32_t FastDic::FindShort(const ShortKey& key) const
+{
+    uint32_t slot = key.hash & slotMask_;
+    for (; const Entry* entry = slots_[slot].entry; slot = (slot + 1) & slotMask_) {
+        if (slots_[slot].hash == key.hash && entry->kind == 0 && entry->length == key.length
+            && !((ReadWord(entry->image()) ^ key.words[0]) & ~0xFF00ull)
+            && (key.length <= 6 || ReadWord(entry->image() + 8) == key.words[1]))
+            break;
+    }
+    return slot;
 }
 
 uint8_t* FastDic::Probe::LongImage(uint32_t size)
@@ -415,6 +447,16 @@ rt::Variant FastDic::Item(const rt::Variant& Key) const
 }
 
 const rt::Variant* FastDic::ValueOf(const rt::Variant& Key) const
+{
+    ShortKey key;
+    if (ShortKeyOf(Key, key)) {
+        const Entry* entry = slots_[FindShort(key)].entry;
+        return entry ? &entry->value : nullptr;
+    }
+    return ValueOfAnyKey(Key);
+}
+
+[[gnu::noinline]] const rt::Variant* FastDic::ValueOfAnyKey(const rt::Variant& Key) const
 {
     Probe probe;
     if (!Prepare(Key, probe))

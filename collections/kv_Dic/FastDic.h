@@ -131,7 +131,17 @@ private:
     // Fills the probe; false for a key that every operation ignores. Throws a type mismatch for a
     // key that is neither an integer nor text.
     bool Prepare(const rt::Variant& Key, Probe& probe) const;
-    static bool PrepareShortText(const char16_t* units, uint32_t n, uint64_t foldBits, Probe& probe);
+    // A text key of up to eight ASCII characters: its image in two words, and its hash.
+    struct ShortKey {
+        uint64_t words[2];
+        uint32_t length;
+        uint32_t hash;
+        void Fill(Probe& probe) const;
+    };
+    static bool ShortKeyOf(const char16_t* units, uint32_t n, uint64_t foldBits, ShortKey& key);
+    bool ShortKeyOf(const rt::Variant& Key, ShortKey& key) const;
+    uint32_t FindShort(const ShortKey& key) const;
+    const rt::Variant* ValueOfAnyKey(const rt::Variant& Key) const;
     [[noreturn]] static void RaiseKeyType();
     // The running byte of a text key's image, which a probe leaves out.
     static uint8_t RunningByte(const Probe& probe);
