@@ -349,6 +349,7 @@ void FastDic::GrowTable()
     Slot* const old = slots_;
     slots_ = grown;
     slotMask_ = grownCount - 1;
+    growAt_ = grownCount / 4 * 3;
     for (uint32_t i = 0; i < oldCount; ++i) {
         if (old[i].entry)
             slots_[FreeSlotFor(old[i].hash)] = old[i];
@@ -372,7 +373,7 @@ void FastDic::Add(const rt::Variant& Key, const rt::Variant& NewItem)
 void FastDic::InsertEntry(const Probe& probe, const rt::Variant& NewItem, uint32_t slot)
 {
     // Everything that can fail comes first, so a failure leaves the dictionary as it was.
-    if (uint64_t(count_ + 1) * 4 > uint64_t(SlotCount()) * 3) {
+    if (uint32_t(count_) >= growAt_) {
         GrowTable();
         slot = FreeSlotFor(probe.hash);
     }
@@ -518,6 +519,7 @@ void FastDic::RemoveAll()
     }
     slots_ = noSlots_;
     slotMask_ = 0;
+    growAt_ = 0;
     count_ = 0;
     first_ = last_ = nullptr;
     std::vector<Entry*>().swap(index_);

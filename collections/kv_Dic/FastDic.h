@@ -162,6 +162,7 @@ private:
     static Slot noSlots_[1];
     Slot* slots_ = noSlots_;
     uint32_t slotMask_ = 0;
+    uint32_t growAt_ = 0;  // the count at which the table would be more than three quarters full
     int32_t compareMode_ = 1;
     DicArena arena_;
     std::vector<Entry*> index_;
