@@ -18,11 +18,25 @@ constexpr uint64_t LowBytes = 0x00FF00FF00FF00FFull;
 // its entry again. Binary mode folds nothing.
 constexpr uint64_t TextFoldBits = 0x0020002000200020ull;
 
+// Bit 7 of a low byte or any bit of a high byte: a character outside ASCII.
+constexpr uint64_t NotAscii = 0xFF80FF80FF80FF80ull;
+
 uint64_t ReadFour(const char16_t* units)
 {
     uint64_t four;
     std::memcpy(&four, units, sizeof four);
     return four;
+}
+
+// One to three characters in the first lanes of a word, the others zero.
+uint64_t ReadFewerThanFour(const char16_t* units, uint32_t n)
+{
+    uint64_t lanes = units[0];
+    if (n > 1)
+        lanes |= uint64_t(units[1]) << 16;
+    if (n > 2)
+        lanes |= uint64_t(units[2]) << 32;
+    return lanes;
 }
 
 // The low bytes of four characters, one per lane, folded lane by lane: adding 0x7F9F sets a lane's
@@ -162,17 +176,8 @@ void FastDic::RaiseKeyType()
             high |= four;
             StoreLanes(low + j, FoldLanes(four & LowBytes, foldBits));
         }
-        uint64_t four = units[0];
-        if (n >= 4) {
-            j = n - 4;
-            four = ReadFour(units + j);
-        } else {
-            j = 0;
-            if (n > 1)
-                four |= uint64_t(units[1]) << 16;
-            if (n > 2)
-                four |= uint64_t(units[2]) << 32;
-        }
+        j = n >= 4 ? n - 4 : 0;
+        const uint64_t four = n >= 4 ? ReadFour(units + j) : ReadFewerThanFour(units, n);
         high |= four;
         StoreLanes(low + j, FoldLanes(four & LowBytes, foldBits));
 
@@ -216,18 +221,9 @@ void FastDic::RaiseKeyType()
 // Below 128, a byte above 96 always has the fold bit.
 [[gnu::always_inline]] inline bool FastDic::ShortKeyOf(const char16_t* units, uint32_t n, uint64_t foldBits, ShortKey& key)
 {
-    uint64_t first = units[0];
-    uint64_t last = 0;
-    if (n >= 4) {
-        first = ReadFour(units);
-        last = ReadFour(units + n - 4);
-    } else {
-        if (n > 1)
-            first |= uint64_t(units[1]) << 16;
-        if (n > 2)
-            first |= uint64_t(units[2]) << 32;
-    }
-    if ((first | last) & 0xFF80FF80FF80FF80ull)
+    const uint64_t first = n >= 4 ? ReadFour(units) : ReadFewerThanFour(units, n);
+    const uint64_t last = n >= 4 ? ReadFour(units + n - 4) : 0;
+    if ((first | last) & NotAscii)
         return false;
     uint64_t low = PackLanes(first);
     if (n >= 4)
@@ -259,7 +255,8 @@ void FastDic::ShortKey::Fill(Probe& probe) const
     probe.hash = hash;
 }
 
-// Find for a short key, whose image is one or two words.
+// Find for a short key, whose image is one or two words: the same walk and the same comparison
+// (Matches) with the image at hand in registers.
 [[gnu::always_inline]] inline uint32_t FastDic::FindShort(const ShortKey& key) const
 {
     uint32_t slot = key.hash & slotMask_;
