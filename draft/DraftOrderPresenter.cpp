@@ -132,7 +132,7 @@ void DraftOrderPresenter::InitDraftOrder()
     keeperFilterText_ = kNoFilter;
     ResetDirty();
     LoadDraftOrder();
-    LoadKeeperList(KeeperListQuery());
+    keeperListRead_ = false;
     FormatOrderGrid();
 }
 
@@ -385,6 +385,24 @@ QString DraftOrderPresenter::KeeperListQuery()
          + QStringLiteral("order by playerName");
 }
 
+const QString& DraftOrderPresenter::KeeperComboList()
+{
+    keeperListNeeded();
+    return keeperComboList_;
+}
+
+const std::vector<int32_t>& DraftOrderPresenter::KeeperIds()
+{
+    keeperListNeeded();
+    return keeperIds_;
+}
+
+void DraftOrderPresenter::keeperListNeeded()
+{
+    if (!keeperListRead_)
+        LoadKeeperList(KeeperListQuery());
+}
+
 void DraftOrderPresenter::LoadKeeperList(const QString& query)
 {
     const FilterEntry none{kNoFilter, 0};
@@ -408,6 +426,7 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
     }
     rs.Close();
     keeperComboList_ = entries.join(QChar('|'));
+    keeperListRead_ = true;
 }
 
 void DraftOrderPresenter::btnClearKeepers_Click()
@@ -450,7 +469,7 @@ void DraftOrderPresenter::BeforeEdit(int row, int col, bool& cancel)
     const rt::Variant keeper = grid_.CellData(row, colKeeper);
     const int32_t keeperId = keeper.isEmpty() ? 0 : rt::CLng(keeper);
     if (col == colKeeper) {
-        grid_.SetEditComboList(keeperComboList_);
+        grid_.SetEditComboList(KeeperComboList());
         previousKeeperText_ = grid_.TextMatrix(row, colKeeper);
         previousKeeperId_ = keeperId;
     } else if (col == colCost) {
