@@ -25,41 +25,44 @@ public:
     void SystemMessage(const QString&, const QString&) override {}
 };
 
-// Every cell of every player table, as shown and as stored, with the players' ids in record order.
-std::vector<QStringList> playerCells()
+// Every cell of every player table, as shown and as stored, after the players' ids in record order.
+struct PlayerCells {
+    QStringList texts;
+    std::vector<double> numbers;
+};
+
+PlayerCells playerCells()
 {
-    std::vector<QStringList> tables;
+    PlayerCells cells;
     for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
         const PlayerS& table = PlayerModule::PlayerTable(t);
-        QStringList cells;
         for (int32_t r = 0; r < table.rows(); ++r) {
-            cells << QString::number(table.GetPlayerId(r));
+            cells.numbers.push_back(table.GetPlayerId(r));
             for (int32_t c = 0; c < table.cols(); ++c)
-                for (const PlayerArray* array : {&table.getPlayerArray(), &table.getOrigPlayerArray()})
-                    cells << array->Text(r, c) + QChar('|') + QString::number(array->Number(r, c), 'g', 17);
+                for (const PlayerArray* array : {&table.getPlayerArray(), &table.getOrigPlayerArray()}) {
+                    cells.texts << array->Text(r, c);
+                    cells.numbers.push_back(array->Number(r, c));
+                }
         }
-        tables.push_back(cells);
     }
-    return tables;
+    return cells;
 }
 
 // The cells of the saves' player tables that differ from those of the tables read again and
-// valued as a save did before it valued the players in memory; a table of another size counts
-// all its cells.
+// valued as a save did before it valued the players in memory; tables of other sizes count as
+// differing everywhere.
 int32_t cellsDifferingFromAReadAgain(const SetupServices& services, const void* owner)
 {
-    const std::vector<QStringList> saved = playerCells();
+    const PlayerCells saved = playerCells();
     SetupSaveRunner::ResetAndRecalc(true, true, owner, services);
-    const std::vector<QStringList> read = playerCells();
+    const PlayerCells read = playerCells();
+    if (saved.texts.size() != read.texts.size() || saved.numbers.size() != read.numbers.size())
+        return int32_t(std::max(saved.texts.size(), read.texts.size()));
     int32_t differing = 0;
-    for (size_t t = 0; t < saved.size(); ++t) {
-        if (saved[t].size() != read[t].size()) {
-            differing += int32_t(std::max(saved[t].size(), read[t].size()));
-            continue;
-        }
-        for (qsizetype k = 0; k < saved[t].size(); ++k)
-            differing += saved[t][k] != read[t][k] ? 1 : 0;
-    }
+    for (qsizetype k = 0; k < saved.texts.size(); ++k)
+        differing += saved.texts[k] != read.texts[k] ? 1 : 0;
+    for (size_t k = 0; k < saved.numbers.size(); ++k)
+        differing += saved.numbers[k] != read.numbers[k] ? 1 : 0;
     return differing;
 }
 
