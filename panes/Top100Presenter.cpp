@@ -207,6 +207,7 @@ void Top100Presenter::Redraw_FgRight()
         fgRight_.SetColHidden(colINF, !baseball);
         fgRight_.SetColHidden(colEAV, !baseball && !DraftModule::IsAuctionDraft());
         fgRight_.SetRows(1);
+        formatted_.clear();
 
         for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
             PlayerS& table = PlayerModule::PlayerTable(type);
@@ -252,28 +253,24 @@ void Top100Presenter::Redraw_FgRight()
                     fgRight_.SetTextMatrix(row, colBye, cells.Text(record, byeCol));
                 if (columns.Simple >= 0)
                     fgRight_.SetTextMatrix(row, colSimple, cells.Text(record, columns.Simple));
-                for (int bold : {colRK, colPos, colFP})
-                    fgRight_.SetCell(grid::CellSetting::FontBold, row, bold, rt::Variant(true));
                 if (!baseball)
                     PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
             }
         }
+        // Names show in bold, and the fit measures them so, shown or hidden.
+        if (fgRight_.Rows() > 1)
+            for (int bold : {colRK, colPos, colFP, colPlayer})
+                fgRight_.SetCell(grid::CellSetting::FontBold, 1, bold, fgRight_.Rows() - 1, bold, rt::Variant(true));
         for (int column = 0; column < columnCount; ++column)
             fgRight_.SetColKey(column, fgRight_.TextMatrix(0, column));
         sortFgRight();
         if (baseball && fgRight_.Rows() > 101 + state_.rosteredCount)
             fgRight_.SetRows(101 + state_.rosteredCount);
-        if (activated_)
-            for (int row = 1; row < fgRight_.Rows(); ++row)
-                PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"),
-                                                  rt::CLng(rt::Variant(fgRight_.TextMatrix(row, colPlayerId))), row);
         if (!columnsSized_) {
             fitColumns();
             columnsSized_ = true;
         }
         applyColumnLayout();
-        if (fgRight_.Rows() > 1)
-            fgRight_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgRight_.Rows() - 1, colPlayer, rt::Variant(true));
         UpdateGridShowHide(0);
     } catch (const rt::Error& error) {
         // A table without one of the columns: the list stays empty rather than half filled.
@@ -360,6 +357,23 @@ void Top100Presenter::AfterSort(int, int) { renumberRanks(); }
 void Top100Presenter::UpdateGridShowHide(int32_t playerId, bool fullPass)
 {
     ::UpdateGridShowHide(fgRight_, QStringLiteral("fgRight"), playerId, state_, fullPass);
+    formatShownRows();
+}
+
+void Top100Presenter::formatShownRows()
+{
+    if (!activated_)
+        return;
+    grid::RedrawScope off(fgRight_);
+    for (int row = fgRight_.NextShownRow(1); row >= 0; row = fgRight_.NextShownRow(row + 1)) {
+        const int32_t playerId = rt::CLng(rt::Variant(fgRight_.TextMatrix(row, colPlayerId)));
+        if (formatted_.contains(playerId))
+            continue;
+        formatted_.insert(playerId);
+        PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"), playerId, row);
+        // The formatting hides a row by the table's drafted mark; the show/hide pass decided.
+        fgRight_.SetRowHidden(row, false);
+    }
 }
 
 void Top100Presenter::MarkPlayerDrafted(grid::GridModel& grid, int32_t playerId, bool drafted)
@@ -432,6 +446,7 @@ void Top100Presenter::setRowHiddenByPlayerId(int32_t playerId, bool hide)
                 fgRight_.SetRowHidden(row, hide);
             break;
         }
+    formatShownRows();
     colorRows();
 }
 
@@ -502,6 +517,7 @@ void Top100Presenter::RosterClearedEvent()
         fgRight_.SetTextMatrix(row, colDrafted, QStringLiteral("-1"));
         fgRight_.SetRowHidden(row, false);
     }
+    formatShownRows();
 }
 
 void Top100Presenter::PlayerDraftedEvent(AppEventClass& record)

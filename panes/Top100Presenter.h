@@ -9,6 +9,7 @@
 #include "shell/DraftWindowTargets.h"
 #include "shell/AppEventListener.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
@@ -86,6 +87,9 @@ private:
     void applyColumnLayout();
     void setRowHiddenByPlayerId(int32_t playerId, bool hide);
     void colorRows();
+    // Flags and colours of the players' names, for the rows shown that do not have them yet:
+    // formatting the rows beyond the display limit would be work nobody sees.
+    void formatShownRows();
     void pickEvent(int32_t playerId, bool drafted);
     void formatPlayerRows(int32_t playerId);
 
@@ -103,4 +107,6 @@ private:
     bool activated_ = false;
     // A recalculation's refill since the last pick, which the pick's own refresh need not repeat.
     bool refilledAfterPick_ = false;
+    // The players whose rows have been formatted since the last refill.
+    QSet<int32_t> formatted_;
 };
