@@ -37,6 +37,7 @@ public:
     void ChoosePosition(int item);
     void UpdateAll();
     void RefreshForPosition(const QString& position);
+    // The next best players of the position's row; the columns are fitted by the caller.
     void UpdateBestRemaining(const QString& position);
     void UpdateTiers(const QString& position);
     void RebuildTeamGrid();
