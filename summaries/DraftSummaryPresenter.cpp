@@ -6,6 +6,7 @@
 #include "common/Shared.h"
 #include "draft/DraftLookups.h"
 #include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
 #include "draft/TeamTotals.h"
 #include "league/Converters.h"
 #include "league/DraftRoster.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using SummaryLook::AppendColumn;
 using SummaryLook::Cell;
@@ -289,6 +291,18 @@ void DraftSummaryPresenter::UpdateTeamNames()
     fgGoals_.SetTextMatrix(2, 0, QStringLiteral("Needed"));
     if (fgGoals_.Cols() > kNoCol)
         fgGoals_.SetColHidden(kNoCol, true);
+}
+
+void DraftSummaryPresenter::RosterChangeEvent(AppEventClass&)
+{
+    Update();
+    rosterChangeShown_ = true;
+}
+
+void DraftSummaryPresenter::pickEvent()
+{
+    if (!std::exchange(rosterChangeShown_, false) || !RosterBoard::Exists())
+        Update();
 }
 
 void DraftSummaryPresenter::Update()

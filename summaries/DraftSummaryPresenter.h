@@ -37,9 +37,11 @@ public:
     void Update() override;
     void LeftSubtotals() override;
 
-    void PlayerDraftedEvent(AppEventClass&) override { Update(); }
-    void PlayerUnDraftedEvent(AppEventClass&) override { Update(); }
-    void RosterChangeEvent(AppEventClass&) override { Update(); }
+    // The engine saves the board before it announces a pick: the board's "RosterChange" just
+    // before has shown the pick, so the pick itself recomputes only where no board announced it.
+    void PlayerDraftedEvent(AppEventClass&) override { pickEvent(); }
+    void PlayerUnDraftedEvent(AppEventClass&) override { pickEvent(); }
+    void RosterChangeEvent(AppEventClass&) override;
     void SettingsChangedEvent() override { Update(); }
 
     void SetMoreCategories(bool checked) override;
@@ -66,10 +68,13 @@ private:
     void topRowChanged(int oldRow, int newRow);
     void freezeGrids();
     void unFreezeGrids();
+    void pickEvent();
 
     grid::GridModel fgGoals_;
     std::unique_ptr<GridLink> goalsLink_, topLink_, bottomLink_;
     bool loaded_ = false;
     bool includeReserves_ = false;
     QString selectedTeam_;
+    // A "RosterChange" recomputed since the last pick event.
+    bool rosterChangeShown_ = false;
 };
