@@ -6,6 +6,7 @@
 #include "panes/ScoringNeedsPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
+#include "players/ColumnIndexes.h"
 #include "shell/DraftWindowTargets.h"
 #include "shell/AppEventListener.h"
 
@@ -14,12 +15,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The Top 100 pane: behind its tabs the Top 100 list, the baseball Scoring Needs view and the
 // Best Remaining view. The list ranks every player of every player table by one column (VAM
 // unless a heading was clicked), drafted players hidden and, in football, only the first 100
 // available players shown. Application events change single rows where they can and re-fill
 // where they must.
+class PlayerArray;
+
 class Top100Presenter : public AppEventListener, private grid::GridListener {
 public:
     // The tabs in their order; football hides "Scoring Needs".
@@ -78,6 +82,21 @@ private:
     // A click on a heading: a new sort column re-fills, then the grid sorts in the column's order.
     void BeforeSort(int col, int& order) override;
     void AfterSort(int col, int order) override;
+    // One player table's cells as the list reads them.
+    struct TableCells {
+        const PlayerArray* cells;
+        ColumnIndexes columns;
+        int32_t byeCol;
+    };
+    // The record a list row shows and its place in its table's order.
+    struct RowSource {
+        int16_t type;
+        int32_t record;
+        int32_t order;
+    };
+    // The text a column of the list shows for the row's record; none for a column left empty.
+    static std::optional<QString> cellText(int column, const TableCells& table, const RowSource& source);
+    void fillRow(int row, const TableCells& table, const RowSource& source);
     void setTitle(const QString& title);
     void readRosteredCount();
     void setupSortColumns();
