@@ -265,8 +265,8 @@ void Top100Presenter::Redraw_FgRight()
         if (fgRight_.Rows() > 1)
             for (int bold : {colRK, colPos, colFP, colPlayer})
                 fgRight_.SetCell(grid::CellSetting::FontBold, 1, bold, fgRight_.Rows() - 1, bold, rt::Variant(true));
+        // Ranks only: the show/hide pass colours the rows it shows.
         renumberRanks();
-        colorRows();
         if (!columnsSized_) {
             fitColumns();
             columnsSized_ = true;
@@ -318,8 +318,10 @@ std::optional<QString> Top100Presenter::cellText(int column, const TableCells& t
 void Top100Presenter::fillRow(int row, const TableCells& table, const RowSource& source)
 {
     for (int column = 0; column < columnCount; ++column)
-        if (const std::optional<QString> text = cellText(column, table, source))
-            fgRight_.SetTextMatrix(row, column, *text);
+        if (column != colVAM2)
+            if (const std::optional<QString> text = cellText(column, table, source))
+                fgRight_.SetTextMatrix(row, column, *text);
+    fgRight_.CopyCell(row, colVAM, colVAM2);
     if (!Edition::IsBaseball())
         PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
 }
@@ -561,6 +563,7 @@ void Top100Presenter::RosterClearedEvent()
         fgRight_.SetRowHidden(row, false);
     }
     formatShownRows();
+    colorRows();
 }
 
 void Top100Presenter::PlayerDraftedEvent(AppEventClass& record)
