@@ -6,7 +6,6 @@
 #include "common/Shared.h"
 #include "draft/DraftLookups.h"
 #include "draft/RosterBoardGrid.h"
-#include "draft/RosterBoardWindow.h"
 #include "draft/TeamTotals.h"
 #include "league/Converters.h"
 #include "league/DraftRoster.h"
@@ -24,7 +23,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 using SummaryLook::AppendColumn;
 using SummaryLook::Cell;
@@ -296,12 +294,12 @@ void DraftSummaryPresenter::UpdateTeamNames()
 void DraftSummaryPresenter::RosterChangeEvent(AppEventClass&)
 {
     Update();
-    rosterChangeShown_ = true;
+    rosterChange_.RosterChangeShown();
 }
 
 void DraftSummaryPresenter::pickEvent()
 {
-    if (!std::exchange(rosterChangeShown_, false) || !RosterBoard::Exists())
+    if (rosterChange_.PickNeedsRecompute())
         Update();
 }
 

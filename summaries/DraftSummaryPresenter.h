@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draft/PickAfterRosterChange.h"
 #include "summaries/DraftSummaryBase.h"
 #include "summaries/GridLink.h"
 
@@ -37,8 +38,6 @@ public:
     void Update() override;
     void LeftSubtotals() override;
 
-    // The engine saves the board before it announces a pick: the board's "RosterChange" just
-    // before has shown the pick, so the pick itself recomputes only where no board announced it.
     void PlayerDraftedEvent(AppEventClass&) override { pickEvent(); }
     void PlayerUnDraftedEvent(AppEventClass&) override { pickEvent(); }
     void RosterChangeEvent(AppEventClass&) override;
@@ -75,6 +74,5 @@ private:
     bool loaded_ = false;
     bool includeReserves_ = false;
     QString selectedTeam_;
-    // A "RosterChange" recomputed since the last pick event.
-    bool rosterChangeShown_ = false;
+    PickAfterRosterChange rosterChange_;
 };
