@@ -374,10 +374,24 @@ void TiersPresenter::LeagueChangedEvent(AppEventClass&) { close(); }
 void TiersPresenter::SettingsChangedEvent() { close(); }
 void TiersPresenter::RosterClearedEvent() { UpdateAll(); }
 void TiersPresenter::RecalcCompletedEvent(AppEventClass&) { UpdateAll(); }
-void TiersPresenter::PlayerDraftedEvent(AppEventClass& record) { RefreshForPosition(record.position); }
+void TiersPresenter::PlayerDraftedEvent(AppEventClass& record) { pickEvent(record.position); }
 void TiersPresenter::PlayerUnFrozenEvent(AppEventClass& record) { RefreshForPosition(record.position); }
 void TiersPresenter::PlayerFrozenEvent(AppEventClass& record) { RefreshForPosition(record.position); }
-void TiersPresenter::PlayerUnDraftedEvent(AppEventClass& record) { RefreshForPosition(record.position); }
+void TiersPresenter::PlayerUnDraftedEvent(AppEventClass& record) { pickEvent(record.position); }
 void TiersPresenter::ProjectionsEditedEvent(AppEventClass& record) { RefreshForPosition(record.position); }
-void TiersPresenter::RosterChangeEvent(AppEventClass&) { RebuildTeamGrid(); }
+void TiersPresenter::RosterChangeEvent(AppEventClass&)
+{
+    RebuildTeamGrid();
+    rosterChange_.RosterChangeShown();
+}
+
+void TiersPresenter::pickEvent(const QString& position)
+{
+    if (rosterChange_.PickNeedsRecompute()) {
+        RefreshForPosition(position);
+        return;
+    }
+    refreshPositions(position);
+    NeededModule::UpdateCounts(fgCounts_);
+}
 void TiersPresenter::InSeasonChangedEvent(AppEventClass&) { UpdateAll(); }
