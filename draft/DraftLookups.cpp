@@ -75,7 +75,10 @@ int32_t PlayerGridRowFromId(int16_t playerType, int32_t playerId)
 int32_t GetDraftedTeamNumber(const QString& playerId, const QString& position)
 {
     try {
-        const int32_t id = rt::CLng(rt::Variant(playerId));
+        // Ids are plain numbers; anything else goes the way of CLng.
+        bool plain = false;
+        const int32_t plainId = playerId.toInt(&plain);
+        const int32_t id = plain ? plainId : rt::CLng(rt::Variant(playerId));
         const int32_t type = position.isEmpty() ? PlayerModule::GetPlayerTypeIndex(id)
                                                 : Converters::PlayerTypeFromPosition(position);
         if (type < 0 || type > 9)

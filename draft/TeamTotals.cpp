@@ -12,6 +12,7 @@
 #include "players/PlayerS.h"
 #include "players/ScoringParamterList.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace DraftModule {
@@ -157,8 +158,14 @@ double GetTeamCategoryTotal(const grid::GridModel& board, int32_t teamNumber, co
 double SumTeamPlayerStat(const grid::GridModel& board, int32_t teamNumber, const QString& columnName,
                          int16_t playerType, bool includeReserves)
 {
-    double sum = 0;
-    bool noted = false;
+    return SumTeamPlayerStats(board, teamNumber, {columnName}, playerType, includeReserves).front();
+}
+
+std::vector<double> SumTeamPlayerStats(const grid::GridModel& board, int32_t teamNumber,
+                                       const std::vector<QString>& columnNames, int16_t playerType, bool includeReserves)
+{
+    std::vector<double> sums(columnNames.size(), 0);
+    std::vector<char> noted(columnNames.size(), false);
     for (int32_t row = kFirstSlotRow; row < board.Rows(); ++row) {
         const QString id = board.TextMatrix(row, GetRosterCol(teamNumber, fieldId));
         const auto number = rt::ParseNumber(id);
@@ -167,20 +174,29 @@ double SumTeamPlayerStat(const grid::GridModel& board, int32_t teamNumber, const
         if (IsReserveSlot(board.TextMatrix(row, 0)) && !includeReserves)
             continue;
         const int16_t typeOnBoard = Converters::PlayerTypeFromPosition(board.TextMatrix(row, GetRosterCol(teamNumber, fieldPos)));
-        const int32_t col = PlayerModule::PlayerTable(typeOnBoard).ColIndex(columnName);
         QString position;
         int32_t record = -1;
         PlayerModule::LocatePlayerRow(int32_t(*number), position, record);
         if (record < 0) {
-            noted = true;
+            std::fill(noted.begin(), noted.end(), true);
             continue;
         }
         const int16_t ownType = Converters::PlayerTypeFromPosition(position);
-        if ((playerType == -1 || playerType == ownType) && col != -1)
-            sum += StatReader(PlayerModule::PlayerTable(ownType), record, noted).read(columnName);
+        if (playerType != -1 && playerType != ownType)
+            continue;
+        const PlayerS& boardTable = PlayerModule::PlayerTable(typeOnBoard);
+        const PlayerS& ownTable = PlayerModule::PlayerTable(ownType);
+        for (size_t i = 0; i < columnNames.size(); ++i) {
+            if (boardTable.ColIndex(columnNames[i]) == -1)
+                continue;
+            bool unreadable = false;
+            sums[i] += StatReader(ownTable, record, unreadable).read(columnNames[i]);
+            noted[i] = noted[i] || unreadable;
+        }
     }
-    logUnreadable(noted, columnName);
-    return sum;
+    for (size_t i = 0; i < columnNames.size(); ++i)
+        logUnreadable(noted[i], columnNames[i]);
+    return sums;
 }
 
 double GetTeamGoalPercent(int32_t teamNumber, int16_t playerType, const QString& category)

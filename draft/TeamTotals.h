@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace grid {
 class GridModel;
@@ -27,6 +28,9 @@ double GetTeamCategoryTotal(const grid::GridModel& board, int32_t teamNumber, co
 // position.
 double SumTeamPlayerStat(const grid::GridModel& board, int32_t teamNumber, const QString& columnName,
                          int16_t playerType, bool includeReserves);
+// The same for several columns at once, in their order: the team's players are found once.
+std::vector<double> SumTeamPlayerStats(const grid::GridModel& board, int32_t teamNumber,
+                                       const std::vector<QString>& columnNames, int16_t playerType, bool includeReserves);
 // The team's total on the kept board as a percentage of the league's goal; 0 without a goal.
 double GetTeamGoalPercent(int32_t teamNumber, int16_t playerType, const QString& category);
 

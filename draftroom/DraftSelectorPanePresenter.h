@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draft/PickAfterRosterChange.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
 
@@ -45,9 +46,17 @@ public:
     // The summary column of a team's value cell (team numbers from 1).
     static int ValueColumn(int teamNumber) { return (teamNumber - 1) * 14 + 2; }
 
-    void PlayerDraftedEvent(AppEventClass&) override { ComputeSummary(); }
-    // A cost or team name edited on the board, an undone pick saved.
-    void RosterChangeEvent(AppEventClass&) override { ComputeSummary(); }
+    void PlayerDraftedEvent(AppEventClass&) override
+    {
+        if (rosterChange_.PickNeedsRecompute())
+            ComputeSummary();
+    }
+    // A cost or team name edited on the board, a pick or an undone pick saved.
+    void RosterChangeEvent(AppEventClass&) override
+    {
+        ComputeSummary();
+        rosterChange_.RosterChangeShown();
+    }
     void RosterClearedEvent() override;
     void SettingsChangedEvent() override;
 
@@ -56,4 +65,5 @@ private:
 
     grid::GridModel* board_ = nullptr;
     grid::GridModel fgSumm_;
+    PickAfterRosterChange rosterChange_;
 };

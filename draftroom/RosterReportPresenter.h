@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collections/FastDicPtr.h"
+#include "draft/PickAfterRosterChange.h"
 #include "platform/grid/ReportModel.h"
 #include "shell/AppEventListener.h"
 
@@ -32,19 +33,29 @@ public:
     void ReportDraftOrder();
     void Refill();
 
-    void PlayerDraftedEvent(AppEventClass&) override { Refill(); }
-    void PlayerUnDraftedEvent(AppEventClass&) override { Refill(); }
+    void PlayerDraftedEvent(AppEventClass&) override { pickEvent(); }
+    void PlayerUnDraftedEvent(AppEventClass&) override { pickEvent(); }
     void RosterClearedEvent() override { Refill(); }
-    void RosterChangeEvent(AppEventClass&) override { Refill(); }
+    void RosterChangeEvent(AppEventClass&) override
+    {
+        Refill();
+        rosterChange_.RosterChangeShown();
+    }
     void SettingsChangedEvent() override { Refill(); }
     void LeagueChangedEvent(AppEventClass&) override { Refill(); }
 
 private:
     void fillRecords();
     void finishView();
+    void pickEvent()
+    {
+        if (rosterChange_.PickNeedsRecompute())
+            Refill();
+    }
 
     RosterReportView* view_;
     grid::ReportModel report_;
     kv::FastDicPtr draftOrderNumbers_;
     QString sortColumnLetter_;
+    PickAfterRosterChange rosterChange_;
 };

@@ -59,10 +59,15 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
         if (grid.RowHidden(row) != hidden)
             grid.SetRowHidden(row, hidden);
     };
+    // The cell holds what this pass or a pick wrote, a plain number: read, not compared as text,
+    // so that the pass formats only the numbers it writes.
     auto setDrafted = [&](int row, int32_t team) {
-        const QString number = QString::number(team);
-        if (draftedCol >= 0 && text(row, draftedCol) != number)
-            grid.SetTextMatrix(row, draftedCol, number);
+        if (draftedCol < 0)
+            return;
+        bool isNumber = false;
+        const int32_t shown = text(row, draftedCol).toInt(&isNumber);
+        if (!isNumber || shown != team)
+            grid.SetTextMatrix(row, draftedCol, QString::number(team));
     };
     // Beyond the display limit a football pass hides every row whatever its player. A pass that
     // names the player whose pick changed his rows finishes there with the rows still shown and

@@ -250,7 +250,6 @@ void TiersPresenter::UpdateBestRemaining(const QString& position)
             fgRem_.SetTextMatrix(row, col, QString());
             fgRem_.SetCellData(row, col, rt::Variant(int32_t(noPlayer)));
         }
-    fgRem_.AutoSize(0, fgRem_.Cols() - 1);
 }
 
 void TiersPresenter::UpdateTiers(const QString& position)
@@ -285,8 +284,13 @@ void TiersPresenter::UpdateTiers(const QString& position)
 
 void TiersPresenter::refreshPositions(const QString& position)
 {
-    for (const QString& row : bestRowPositions())
-        UpdateBestRemaining(row);
+    {
+        grid::RedrawScope off(fgRem_);
+        for (const QString& row : bestRowPositions())
+            UpdateBestRemaining(row);
+        // Once for all the rows: a fit measures every cell of the grid.
+        fgRem_.AutoSize(0, fgRem_.Cols() - 1);
+    }
     if (Edition::IsBaseball()) {
         UpdateTiers(Converters::PlayerTypeFromPosition(position) == 1 ? QStringLiteral("Pitchers") : QStringLiteral("Hitters"));
         NeededModule::UpdateCounts(fgCounts_);
@@ -370,10 +374,24 @@ void TiersPresenter::LeagueChangedEvent(AppEventClass&) { close(); }
 void TiersPresenter::SettingsChangedEvent() { close(); }
 void TiersPresenter::RosterClearedEvent() { UpdateAll(); }
 void TiersPresenter::RecalcCompletedEvent(AppEventClass&) { UpdateAll(); }
-void TiersPresenter::PlayerDraftedEvent(AppEventClass& record) { RefreshForPosition(record.position); }
+void TiersPresenter::PlayerDraftedEvent(AppEventClass& record) { pickEvent(record.position); }
 void TiersPresenter::PlayerUnFrozenEvent(AppEventClass& record) { RefreshForPosition(record.position); }
 void TiersPresenter::PlayerFrozenEvent(AppEventClass& record) { RefreshForPosition(record.position); }
-void TiersPresenter::PlayerUnDraftedEvent(AppEventClass& record) { RefreshForPosition(record.position); }
+void TiersPresenter::PlayerUnDraftedEvent(AppEventClass& record) { pickEvent(record.position); }
 void TiersPresenter::ProjectionsEditedEvent(AppEventClass& record) { RefreshForPosition(record.position); }
-void TiersPresenter::RosterChangeEvent(AppEventClass&) { RebuildTeamGrid(); }
+void TiersPresenter::RosterChangeEvent(AppEventClass&)
+{
+    RebuildTeamGrid();
+    rosterChange_.RosterChangeShown();
+}
+
+void TiersPresenter::pickEvent(const QString& position)
+{
+    if (rosterChange_.PickNeedsRecompute()) {
+        RefreshForPosition(position);
+        return;
+    }
+    refreshPositions(position);
+    NeededModule::UpdateCounts(fgCounts_);
+}
 void TiersPresenter::InSeasonChangedEvent(AppEventClass&) { UpdateAll(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draft/PickAfterRosterChange.h"
 #include "panes/PanePlayerGrid.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
@@ -37,6 +38,7 @@ public:
     void ChoosePosition(int item);
     void UpdateAll();
     void RefreshForPosition(const QString& position);
+    // The next best players of the position's row; the columns are fitted by the caller.
     void UpdateBestRemaining(const QString& position);
     void UpdateTiers(const QString& position);
     void RebuildTeamGrid();
@@ -58,6 +60,9 @@ public:
 
 private:
     void refreshPositions(const QString& position);
+    // A pick or an undone pick; the team grid too unless the board's "RosterChange" just before
+    // rebuilt it.
+    void pickEvent(const QString& position);
     void setupBestRows();
     void setupTierGrid();
     void setupTeamHeader();
@@ -73,6 +78,7 @@ private:
     int checked_ = -1;
     QString caption_ = QStringLiteral("Select Position: QB");
     std::function<void()> closeRequested_;
+    PickAfterRosterChange rosterChange_;
 };
 
 // The open Draft Advisor window's logic; null while the window is closed.

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 using grid::SortKind;
@@ -207,11 +208,20 @@ void Top100Presenter::Redraw_FgRight()
         fgRight_.SetColHidden(colINF, !baseball);
         fgRight_.SetColHidden(colEAV, !baseball && !DraftModule::IsAuctionDraft());
         fgRight_.SetRows(1);
+        formatted_.clear();
 
+        // Baseball keeps only the first rows after the sort: its rows get the sort column and the
+        // player's id first, and the other cells once the cut is made.
+        const bool keysFirst = baseball;
+        std::vector<TableCells> tables;
+        tables.reserve(size_t(gPlayerTypeCount));
+        std::vector<RowSource> sources;
         for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
             PlayerS& table = PlayerModule::PlayerTable(type);
             InSeasonModule::SetColumnIndexes(table, gStatPeriod);
-            const ColumnIndexes columns = gColumnIndexes;
+            const TableCells& cells = tables.emplace_back(
+                TableCells{&table.getPlayerArray(), gColumnIndexes, table.ColIndex(QStringLiteral("Bye"))});
+            const ColumnIndexes& columns = cells.columns;
             const bool preseason = League().InSeason() <= 0;
             int32_t keyColumn = columns.VAM;
             bool ascending = false;
@@ -224,38 +234,20 @@ void Top100Presenter::Redraw_FgRight()
             }
             sortAscending_ = ascending;
             const IndexVector order = table.SortByField(keyColumn, ascending);
-            const PlayerArray& cells = table.getPlayerArray();
-            const int32_t byeCol = table.ColIndex(QStringLiteral("Bye"));
             const int firstRow = fgRight_.Rows();
             fgRight_.SetRows(firstRow + int(order.size()));
             for (size_t k = 0; k < order.size(); ++k) {
-                const int32_t record = order[k];
+                const RowSource source{type, order[k], int32_t(k)};
                 const int row = firstRow + int(k);
-                const QString position = cell(cells, record, columns.POS);
-                fgRight_.SetTextMatrix(row, colPlayerId, cell(cells, record, columns.playerId));
-                fgRight_.SetTextMatrix(row, colOrder, QString::number(k + 1));
-                fgRight_.SetTextMatrix(row, colPos, position);
-                fgRight_.SetTextMatrix(row, colVAM, cell(cells, record, columns.VAM));
-                fgRight_.SetTextMatrix(row, colVAM2, cell(cells, record, columns.VAM));
-                fgRight_.SetTextMatrix(row, colDollar, cell(cells, record, columns.Dollar));
-                fgRight_.SetTextMatrix(row, colPlayer, cell(cells, record, columns.PLAYER));
-                fgRight_.SetTextMatrix(row, colADP, cell(cells, record, columns.ADP));
-                fgRight_.SetTextMatrix(row, colPercentile, cell(cells, record, columns.Percentile));
-                fgRight_.SetTextMatrix(row, colCDM, cell(cells, record, columns.CDM));
-                fgRight_.SetTextMatrix(row, colFP, cell(cells, record, columns.FP));
-                fgRight_.SetTextMatrix(row, colEAV, cell(cells, record, columns.EAVDollar));
-                fgRight_.SetTextMatrix(row, colINF, cell(cells, record, columns.INFDollar));
-                fgRight_.SetTextMatrix(row, colPlayerType, QString::number(Converters::PlayerTypeFromPosition(position)));
-                fgRight_.SetTextMatrix(row, colAB, columns.AB >= 0 ? cells.Text(record, columns.AB) : QStringLiteral("-1"));
-                fgRight_.SetTextMatrix(row, colINN, columns.IP >= 0 ? cells.Text(record, columns.IP) : QStringLiteral("-1"));
-                if (!baseball && byeCol >= 0)
-                    fgRight_.SetTextMatrix(row, colBye, cells.Text(record, byeCol));
-                if (columns.Simple >= 0)
-                    fgRight_.SetTextMatrix(row, colSimple, cells.Text(record, columns.Simple));
-                for (int bold : {colRK, colPos, colFP})
-                    fgRight_.SetCell(grid::CellSetting::FontBold, row, bold, rt::Variant(true));
-                if (!baseball)
-                    PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
+                if (!keysFirst) {
+                    fillRow(row, cells, source);
+                    continue;
+                }
+                for (int column : {int(colPlayerId), int(sortColumn_)})
+                    if (const std::optional<QString> text = cellText(column, cells, source))
+                        fgRight_.SetTextMatrix(row, column, *text);
+                fgRight_.SetRowData(row, rt::Variant(int32_t(sources.size())));
+                sources.push_back(source);
             }
         }
         for (int column = 0; column < columnCount; ++column)
@@ -263,23 +255,75 @@ void Top100Presenter::Redraw_FgRight()
         sortFgRight();
         if (baseball && fgRight_.Rows() > 101 + state_.rosteredCount)
             fgRight_.SetRows(101 + state_.rosteredCount);
-        if (activated_)
-            for (int row = 1; row < fgRight_.Rows(); ++row)
-                PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"),
-                                                  rt::CLng(rt::Variant(fgRight_.TextMatrix(row, colPlayerId))), row);
+        if (keysFirst)
+            for (int row = 1; row < fgRight_.Rows(); ++row) {
+                const RowSource& source = sources[size_t(rt::CLng(fgRight_.RowData(row)))];
+                fillRow(row, tables[size_t(source.type)], source);
+                fgRight_.SetRowData(row, rt::Variant());
+            }
+        // Names show in bold, and the fit measures them so, shown or hidden.
+        if (fgRight_.Rows() > 1)
+            for (int bold : {colRK, colPos, colFP, colPlayer})
+                fgRight_.SetCell(grid::CellSetting::FontBold, 1, bold, fgRight_.Rows() - 1, bold, rt::Variant(true));
+        // Ranks only: the show/hide pass colours the rows it shows.
+        renumberRanks();
         if (!columnsSized_) {
             fitColumns();
             columnsSized_ = true;
         }
         applyColumnLayout();
-        if (fgRight_.Rows() > 1)
-            fgRight_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgRight_.Rows() - 1, colPlayer, rt::Variant(true));
         UpdateGridShowHide(0);
     } catch (const rt::Error& error) {
         // A table without one of the columns: the list stays empty rather than half filled.
         fgRight_.SetRows(1);
         Calculations::WriteErrorLog(QStringLiteral("Top 100: fill"), error);
     }
+}
+
+std::optional<QString> Top100Presenter::cellText(int column, const TableCells& table, const RowSource& source)
+{
+    const PlayerArray& cells = *table.cells;
+    const ColumnIndexes& columns = table.columns;
+    const int32_t record = source.record;
+    switch (column) {
+    case colPlayerId: return cell(cells, record, columns.playerId);
+    case colOrder: return QString::number(source.order + 1);
+    case colPos: return cell(cells, record, columns.POS);
+    case colVAM:
+    case colVAM2: return cell(cells, record, columns.VAM);
+    case colDollar: return cell(cells, record, columns.Dollar);
+    case colPlayer: return cell(cells, record, columns.PLAYER);
+    case colADP: return cell(cells, record, columns.ADP);
+    case colPercentile: return cell(cells, record, columns.Percentile);
+    case colCDM: return cell(cells, record, columns.CDM);
+    case colFP: return cell(cells, record, columns.FP);
+    case colEAV: return cell(cells, record, columns.EAVDollar);
+    case colINF: return cell(cells, record, columns.INFDollar);
+    case colPlayerType:
+        return QString::number(Converters::PlayerTypeFromPosition(cell(cells, record, columns.POS)));
+    case colAB: return columns.AB >= 0 ? cells.Text(record, columns.AB) : QStringLiteral("-1");
+    case colINN: return columns.IP >= 0 ? cells.Text(record, columns.IP) : QStringLiteral("-1");
+    case colBye:
+        if (!Edition::IsBaseball() && table.byeCol >= 0)
+            return cells.Text(record, table.byeCol);
+        return std::nullopt;
+    case colSimple:
+        if (columns.Simple >= 0)
+            return cells.Text(record, columns.Simple);
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void Top100Presenter::fillRow(int row, const TableCells& table, const RowSource& source)
+{
+    for (int column = 0; column < columnCount; ++column)
+        if (column != colVAM2)
+            if (const std::optional<QString> text = cellText(column, table, source))
+                fgRight_.SetTextMatrix(row, column, *text);
+    fgRight_.CopyCell(row, colVAM, colVAM2);
+    if (!Edition::IsBaseball())
+        PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
 }
 
 void Top100Presenter::fitColumns()
@@ -322,8 +366,6 @@ void Top100Presenter::sortFgRight()
         fgRight_.Select(1, sortColumn_, fgRight_.Rows() - 1, sortColumn_);
         fgRight_.Sort(SortKind::UseColSort, sortColumn_);
     }
-    renumberRanks();
-    colorRows();
 }
 
 void Top100Presenter::colorRows() { GuiUtility::ColorGridRows(fgRight_, 2, 1, 0, state_.stripeColor); }
@@ -360,6 +402,23 @@ void Top100Presenter::AfterSort(int, int) { renumberRanks(); }
 void Top100Presenter::UpdateGridShowHide(int32_t playerId, bool fullPass)
 {
     ::UpdateGridShowHide(fgRight_, QStringLiteral("fgRight"), playerId, state_, fullPass);
+    formatShownRows();
+}
+
+void Top100Presenter::formatShownRows()
+{
+    if (!activated_)
+        return;
+    grid::RedrawScope off(fgRight_);
+    for (int row = fgRight_.NextShownRow(1); row >= 0; row = fgRight_.NextShownRow(row + 1)) {
+        const int32_t playerId = rt::CLng(rt::Variant(fgRight_.TextMatrix(row, colPlayerId)));
+        if (formatted_.contains(playerId))
+            continue;
+        formatted_.insert(playerId);
+        PlayerModule::FormatPlayerGridRow(fgRight_, QStringLiteral("fgRight"), playerId, row);
+        // The formatting hides a row by the table's drafted mark; the show/hide pass decided.
+        fgRight_.SetRowHidden(row, false);
+    }
 }
 
 void Top100Presenter::MarkPlayerDrafted(grid::GridModel& grid, int32_t playerId, bool drafted)
@@ -432,6 +491,7 @@ void Top100Presenter::setRowHiddenByPlayerId(int32_t playerId, bool hide)
                 fgRight_.SetRowHidden(row, hide);
             break;
         }
+    formatShownRows();
     colorRows();
 }
 
@@ -502,6 +562,8 @@ void Top100Presenter::RosterClearedEvent()
         fgRight_.SetTextMatrix(row, colDrafted, QStringLiteral("-1"));
         fgRight_.SetRowHidden(row, false);
     }
+    formatShownRows();
+    colorRows();
 }
 
 void Top100Presenter::PlayerDraftedEvent(AppEventClass& record)

@@ -6,19 +6,24 @@
 #include "panes/ScoringNeedsPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
+#include "players/ColumnIndexes.h"
 #include "shell/DraftWindowTargets.h"
 #include "shell/AppEventListener.h"
 
+#include <QSet>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The Top 100 pane: behind its tabs the Top 100 list, the baseball Scoring Needs view and the
 // Best Remaining view. The list ranks every player of every player table by one column (VAM
 // unless a heading was clicked), drafted players hidden and, in football, only the first 100
 // available players shown. Application events change single rows where they can and re-fill
 // where they must.
+class PlayerArray;
+
 class Top100Presenter : public AppEventListener, private grid::GridListener {
 public:
     // The tabs in their order; football hides "Scoring Needs".
@@ -77,6 +82,21 @@ private:
     // A click on a heading: a new sort column re-fills, then the grid sorts in the column's order.
     void BeforeSort(int col, int& order) override;
     void AfterSort(int col, int order) override;
+    // One player table's cells as the list reads them.
+    struct TableCells {
+        const PlayerArray* cells;
+        ColumnIndexes columns;
+        int32_t byeCol;
+    };
+    // The record a list row shows and its place in its table's order.
+    struct RowSource {
+        int16_t type;
+        int32_t record;
+        int32_t order;
+    };
+    // The text a column of the list shows for the row's record; none for a column left empty.
+    static std::optional<QString> cellText(int column, const TableCells& table, const RowSource& source);
+    void fillRow(int row, const TableCells& table, const RowSource& source);
     void setTitle(const QString& title);
     void readRosteredCount();
     void setupSortColumns();
@@ -86,6 +106,9 @@ private:
     void applyColumnLayout();
     void setRowHiddenByPlayerId(int32_t playerId, bool hide);
     void colorRows();
+    // Flags and colours of the players' names, for the rows shown that do not have them yet:
+    // formatting the rows beyond the display limit would be work nobody sees.
+    void formatShownRows();
     void pickEvent(int32_t playerId, bool drafted);
     void formatPlayerRows(int32_t playerId);
 
@@ -103,4 +126,6 @@ private:
     bool activated_ = false;
     // A recalculation's refill since the last pick, which the pick's own refresh need not repeat.
     bool refilledAfterPick_ = false;
+    // The players whose rows have been formatted since the last refill.
+    QSet<int32_t> formatted_;
 };

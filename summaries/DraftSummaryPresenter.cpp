@@ -291,6 +291,18 @@ void DraftSummaryPresenter::UpdateTeamNames()
         fgGoals_.SetColHidden(kNoCol, true);
 }
 
+void DraftSummaryPresenter::RosterChangeEvent(AppEventClass&)
+{
+    Update();
+    rosterChange_.RosterChangeShown();
+}
+
+void DraftSummaryPresenter::pickEvent()
+{
+    if (rosterChange_.PickNeedsRecompute())
+        Update();
+}
+
 void DraftSummaryPresenter::Update()
 {
     freezeGrids();

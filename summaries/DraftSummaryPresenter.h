@@ -1,5 +1,6 @@
 #pragma once
 
+#include "draft/PickAfterRosterChange.h"
 #include "summaries/DraftSummaryBase.h"
 #include "summaries/GridLink.h"
 
@@ -37,9 +38,9 @@ public:
     void Update() override;
     void LeftSubtotals() override;
 
-    void PlayerDraftedEvent(AppEventClass&) override { Update(); }
-    void PlayerUnDraftedEvent(AppEventClass&) override { Update(); }
-    void RosterChangeEvent(AppEventClass&) override { Update(); }
+    void PlayerDraftedEvent(AppEventClass&) override { pickEvent(); }
+    void PlayerUnDraftedEvent(AppEventClass&) override { pickEvent(); }
+    void RosterChangeEvent(AppEventClass&) override;
     void SettingsChangedEvent() override { Update(); }
 
     void SetMoreCategories(bool checked) override;
@@ -66,10 +67,12 @@ private:
     void topRowChanged(int oldRow, int newRow);
     void freezeGrids();
     void unFreezeGrids();
+    void pickEvent();
 
     grid::GridModel fgGoals_;
     std::unique_ptr<GridLink> goalsLink_, topLink_, bottomLink_;
     bool loaded_ = false;
     bool includeReserves_ = false;
     QString selectedTeam_;
+    PickAfterRosterChange rosterChange_;
 };

@@ -204,10 +204,14 @@ void FBDraftSummaryPresenter::Update()
             const TeamKeyColumn teamKey(fgTop_);
             const int teams = fgTop_.Rows() - 1;
             std::vector<bool> hasStats(size_t(teams) + 1, false);
+            std::vector<QString> categories;
+            for (int c = kFPCol; c <= lastCategory; ++c)
+                categories.push_back(fgTop_.TextMatrix(0, c));
             for (int e = 1; e <= teams; ++e) {
                 startTeamRow(e, teamKey, board);
+                const std::vector<double> sums = DraftModule::SumTeamPlayerStats(board, e, categories, -1, false);
                 for (int c = kFPCol; c <= lastCategory; ++c)
-                    fgTop_.SetTextMatrix(e, c, rt::NumberText(DraftModule::SumTeamPlayerStat(board, e, fgTop_.TextMatrix(0, c), -1, false)));
+                    fgTop_.SetTextMatrix(e, c, rt::NumberText(sums[size_t(c - kFPCol)]));
                 hasStats[size_t(e)] = RankPoints::RowSum(fgTop_, e, kFPCol + 1, lastCategory) != 0;
             }
             for (int c = kFPCol; c <= lastCategory; ++c) {

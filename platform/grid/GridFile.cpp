@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
 #include <variant>
 
 // Layout, one record per line, fields separated by tabs, lines ending in LF:
@@ -38,10 +39,10 @@ constexpr int32_t errFileAccess = 75;
 constexpr int64_t cellsPerByte = 16;
 
 // The value as UTF-8 with its backslashes, tabs and line ends escaped; no byte of a longer
-// UTF-8 sequence is one of them.
-void appendEscaped(QByteArray& out, const QString& value)
+// UTF-8 sequence is one of them. Most texts are ASCII and go over without a UTF-8 copy.
+void appendEscaped(std::string& out, const QString& value)
 {
-    for (char ch : value.toUtf8()) {
+    const auto append = [&out](char ch) {
         switch (ch) {
         case '\\': out += "\\\\"; break;
         case '\t': out += "\\t"; break;
@@ -49,7 +50,14 @@ void appendEscaped(QByteArray& out, const QString& value)
         case '\r': out += "\\r"; break;
         default: out += ch;
         }
+    };
+    if (std::all_of(value.begin(), value.end(), [](QChar ch) { return ch.unicode() < 0x80; })) {
+        for (QChar ch : value)
+            append(char(ch.unicode()));
+        return;
     }
+    for (char ch : value.toUtf8())
+        append(ch);
 }
 
 QString unescaped(QStringView value)
@@ -71,7 +79,7 @@ QString unescaped(QStringView value)
 }
 
 // The decimal digits without a temporary array: a board file writes some ten thousand numbers.
-void appendNumber(QByteArray& out, int64_t value)
+void appendNumber(std::string& out, int64_t value)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -87,7 +95,7 @@ void appendNumber(QByteArray& out, int64_t value)
 // the line end.
 class Record {
 public:
-    Record(QByteArray& out, const char* kind) : out_(out), start_(out.size())
+    Record(std::string& out, const char* kind) : out_(out), start_(out.size())
     {
         out_ += kind;
         headEnd_ = out_.size();
@@ -117,7 +125,7 @@ public:
         if (out_.size() > headEnd_)
             end();
         else
-            out_.truncate(start_);
+            out_.resize(start_);
     }
 
 private:
@@ -128,9 +136,9 @@ private:
         out_ += '=';
     }
 
-    QByteArray& out_;
-    qsizetype start_;
-    qsizetype headEnd_;
+    std::string& out_;
+    size_t start_;
+    size_t headEnd_;
 };
 
 // The fields of one record being read, with the conversions that report a bad value.
@@ -316,9 +324,13 @@ void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wai
 {
     const int rows = grid.Rows(), cols = grid.Cols();
     const auto& c = grid.c_;
-    QByteArray out;
+    // A std::string: QByteArray's appends cost several times as much, and a board file is some
+    // tens of thousands of them on every pick.
+    std::string out;
     out.reserve(64 * 1024);
-    out += "QuorvantelGrid\t" + QByteArray::number(version) + '\n';
+    out += "QuorvantelGrid\t";
+    appendNumber(out, version);
+    out += '\n';
 
     Record head(out, "grid");
     head.add("rows", int64_t(rows));
@@ -386,7 +398,7 @@ void GridFile::Save(const GridModel& grid, const QString& path, rt::DiskWait wai
     }
     out += "end\n";
 
-    rt::WriteFileWhole(path, out, wait);
+    rt::WriteFileWhole(path, QByteArray(out.data(), qsizetype(out.size())), wait);
 }
 
 void GridFile::Load(GridModel& grid, const QString& path)

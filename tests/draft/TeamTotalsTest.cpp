@@ -116,6 +116,11 @@ TEST_F(TeamTotalsTest, FantasyPointsOnlyInAPointsLeagueAndStatSumsByOwnPosition)
     EXPECT_EQ(SumTeamPlayerStat(board.board, 1, "IP", 1, true), 330);
     EXPECT_EQ(SumTeamPlayerStat(board.board, 1, "AB", -1, false), 500);
     EXPECT_EQ(SumTeamPlayerStat(board.board, 2, "AB", -1, true), 0);
+    // Several columns at once sum as each alone, in their order.
+    EXPECT_EQ(SumTeamPlayerStats(board.board, 1, {"IP", "AB"}, -1, true),
+              (std::vector<double>{SumTeamPlayerStat(board.board, 1, "IP", -1, true),
+                                   SumTeamPlayerStat(board.board, 1, "AB", -1, true)}));
+    EXPECT_EQ(SumTeamPlayerStats(board.board, 1, {"IP", "AB"}, 1, false), (std::vector<double>{150, 0}));
 }
 
 }  // namespace

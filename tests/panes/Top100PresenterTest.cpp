@@ -136,6 +136,32 @@ TEST_F(Top100Test, APickHidesThePlayerAndItsUndoShowsHimAgain)
     EXPECT_EQ(visibleRows().size(), 100u);
 }
 
+// A row that shows again after a refill, as after an undone pick or a cleared roster, shows its
+// name formatted like the rows shown at the refill.
+TEST_F(Top100Test, RowsShownAfterTheRefillCarryTheNameFormatting)
+{
+    grid::GridModel& g = pane.grid();
+    const auto formatted = [&](int row) { return g.Style(row, col("PLAYER")).fore.has_value(); };
+    const int32_t id = rt::CLng(rt::Variant(g.TextMatrix(1, col("playerId"))));
+    ASSERT_TRUE(league.Draft(id, g.TextMatrix(1, col("POS"))));
+    AppEventClass record;
+    record.playerId = id;
+    pane.PlayerDraftedEvent(record);
+    pane.Update();
+    const int row = g.FindRow(QString::number(id), 1, col("playerId"));
+    ASSERT_GT(row, 0);
+    ASSERT_TRUE(g.RowHidden(row));
+
+    DraftModule::UndraftPlayer(nullptr, id);
+    pane.PlayerUnDraftedEvent(record);
+    ASSERT_FALSE(g.RowHidden(row));
+    EXPECT_TRUE(formatted(row));
+
+    pane.RosterClearedEvent();
+    for (int r = 1; r < g.Rows(); ++r)
+        EXPECT_TRUE(formatted(r)) << g.TextMatrix(r, col("PLAYER")).toStdString();
+}
+
 TEST_F(Top100Test, BestRemainingLoadsOnceAndFollowsAPick)
 {
     pane.ShowViewForTab(Top100Presenter::tabBestRemaining);

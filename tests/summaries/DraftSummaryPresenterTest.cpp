@@ -1,6 +1,7 @@
 #include "summaries/DraftSummaryPresenter.h"
 
 #include "league/LeagueInfo.h"
+#include "shell/AppEventBroadcast.h"
 #include "platform/runtime/Convert.h"
 #include "players/ScoringParamterList.h"
 #include "summaries/SummaryLeague.h"
@@ -97,6 +98,23 @@ TEST_F(DraftSummaryPresenterTest, GoalBarsAndNeedsOfTheUsersTeam)
     EXPECT_EQ(summary.fgGoals().TextMatrix(2, hrCol), QString());
     for (int row = 1; row < summary.fgTop().Rows(); ++row)
         EXPECT_EQ(rt::CLng(summary.fgTop().Cell(grid::CellSetting::BackColor, row, 0)), int32_t(SummaryLook::Orange));
+}
+
+// The summary follows each pick and its undo as the engine announces them, the board's
+// "RosterChange" first.
+TEST_F(DraftSummaryPresenterTest, FollowsEachPickAndItsUndo)
+{
+    open();
+    AppEventBroadcast broadcast;
+    SetAppEventRaiser(&broadcast);
+    const int32_t hitter = league.player("OF");
+    const double hr = league.cell(hitter, "HR").toDouble();
+    ASSERT_GT(hr, 0);
+    ASSERT_TRUE(league.draft(hitter, 1, "OF"));
+    EXPECT_DOUBLE_EQ(top(1, "HR").toDouble(), hr);
+    DraftModule::UndraftPlayer(nullptr, hitter);
+    EXPECT_DOUBLE_EQ(top(1, "HR").toDouble(), 0);
+    SetAppEventRaiser(nullptr);
 }
 
 TEST(DraftSummaryBars, ColourByShareOfTheGoal)

@@ -58,6 +58,7 @@ void buildBoard(GridModel& g)
     g.SetTextMatrix(3, 1, "Ames");
     g.SetTextMatrix(3, 2, "12.5");
     g.SetTextMatrix(4, 2, "3");
+    g.SetTextMatrix(4, 1, QStringLiteral("Mu\u00f1oz\tJr."));
     g.Subtotal(SubtotalFn::Sum, -1, 2, {}, colorButtonFace, {}, false, {}, true);
     g.SetTextMatrix(2, 0, "Sum");
     g.SetCell(CellSetting::FontBold, 0, 0, 1, 4, true);
