@@ -17,6 +17,7 @@
 #include "players/PlayerS.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace {
@@ -132,7 +133,7 @@ void DraftOrderPresenter::InitDraftOrder()
     keeperFilterText_ = kNoFilter;
     ResetDirty();
     LoadDraftOrder();
-    LoadKeeperList(KeeperListQuery());
+    keeperListRead_ = false;
     FormatOrderGrid();
 }
 
@@ -264,6 +265,7 @@ void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString&
     const int32_t n = int32_t(teams.size());
     db::Transaction transaction(GenericDb::Opened(gLeagueDb));
     GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("delete from DraftOrder"));
+    std::vector<std::array<rt::Variant, 6>> picks;
     for (int row = 1; row < grid_.Rows(); ++row) {
         const int32_t pick = rt::ParseNumber(grid_.TextMatrix(row, colDraftOrder)).value_or(row);
         const int32_t round = rt::ParseNumber(grid_.TextMatrix(row, colRound)).value_or(1);
@@ -281,9 +283,23 @@ void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString&
         const int32_t keeperId = keeperData.isEmpty() ? 0 : rt::CLng(keeperData);
         const QString costText = grid_.TextMatrix(row, colCost).trimmed();
         const double cost = keeperId == 0 || costText.isEmpty() ? 0 : rt::ParseNumber(costText).value_or(0);
-        GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, fantasyTeamId, "
-                                          "keeperId, keeperCost) values (?, ?, ?, ?, ?, ?)"),
-                           {pick, round, inRound, teamId, keeperId, cost});
+        picks.push_back({pick, round, inRound, teamId, keeperId, cost});
+    }
+    // Many picks to a statement: a statement of its own for each costs more than the rows. The
+    // parameters of one stay under the smallest limit SQLite builds have (999).
+    constexpr size_t picksPerStatement = 150;
+    for (size_t first = 0; first < picks.size(); first += picksPerStatement) {
+        const size_t count = std::min(picksPerStatement, picks.size() - first);
+        QStringList rows;
+        db::Params values;
+        for (size_t k = first; k < first + count; ++k) {
+            rows << QStringLiteral("(?, ?, ?, ?, ?, ?)");
+            values.insert(values.end(), picks[k].begin(), picks[k].end());
+        }
+        GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, "
+                                                            "fantasyTeamId, keeperId, keeperCost) values ") +
+                                                 rows.join(QStringLiteral(", ")),
+                                             values);
     }
     transaction.Commit();
     ResetDirty();
@@ -385,6 +401,24 @@ QString DraftOrderPresenter::KeeperListQuery()
          + QStringLiteral("order by playerName");
 }
 
+const QString& DraftOrderPresenter::KeeperComboList()
+{
+    keeperListNeeded();
+    return keeperComboList_;
+}
+
+const std::vector<int32_t>& DraftOrderPresenter::KeeperIds()
+{
+    keeperListNeeded();
+    return keeperIds_;
+}
+
+void DraftOrderPresenter::keeperListNeeded()
+{
+    if (!keeperListRead_)
+        LoadKeeperList(KeeperListQuery());
+}
+
 void DraftOrderPresenter::LoadKeeperList(const QString& query)
 {
     const FilterEntry none{kNoFilter, 0};
@@ -408,6 +442,7 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
     }
     rs.Close();
     keeperComboList_ = entries.join(QChar('|'));
+    keeperListRead_ = true;
 }
 
 void DraftOrderPresenter::btnClearKeepers_Click()
@@ -450,7 +485,7 @@ void DraftOrderPresenter::BeforeEdit(int row, int col, bool& cancel)
     const rt::Variant keeper = grid_.CellData(row, colKeeper);
     const int32_t keeperId = keeper.isEmpty() ? 0 : rt::CLng(keeper);
     if (col == colKeeper) {
-        grid_.SetEditComboList(keeperComboList_);
+        grid_.SetEditComboList(KeeperComboList());
         previousKeeperText_ = grid_.TextMatrix(row, colKeeper);
         previousKeeperId_ = keeperId;
     } else if (col == colCost) {

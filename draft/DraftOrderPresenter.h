@@ -68,8 +68,10 @@ public:
     void cmbKeeperFilter_DropDown();
     void btnClearKeepers_Click();
     QString KeeperListQuery();
-    const QString& KeeperComboList() const { return keeperComboList_; }
-    const std::vector<int32_t>& KeeperIds() const { return keeperIds_; }
+    // The keeper list is read when first needed, so that reloading the control costs no player
+    // query while nobody chooses a keeper.
+    const QString& KeeperComboList();
+    const std::vector<int32_t>& KeeperIds();
 
     // The slot (from 1) of the team making pick i of n teams.
     static int32_t TeamSlot(int32_t pick, int32_t teams, const QString& draftType);
@@ -82,6 +84,7 @@ private:
     void markChanged();
     void LoadDraftOrder();
     void LoadKeeperList(const QString& query);
+    void keeperListNeeded();
     void FormatOrderGrid();
     void clearKeeper(int row);
     void numberRow(int row, int32_t pick, int32_t teams);
@@ -95,6 +98,7 @@ private:
     bool changed_ = false;
     bool changedRequiresReset_ = false;
     bool orderPending_ = false;
+    bool keeperListRead_ = false;
     QString keeperComboList_;
     std::vector<int32_t> keeperIds_;
     std::vector<FilterEntry> filterEntries_;

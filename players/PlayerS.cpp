@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <utility>
 
@@ -540,6 +541,13 @@ void PlayerS::SortBy(int32_t column, bool ascending)
     if (column == -1)
         return;
     SortByFieldUsingVector(column, rowOrder_, ascending);
+}
+
+void PlayerS::RestoreReadOrder()
+{
+    rowOrder_.resize(size_t(rows_));
+    std::iota(rowOrder_.begin(), rowOrder_.end(), 0);
+    sortCache_ = kv::FastDicPtr::Create();
 }
 
 QString PlayerS::sortKey(int32_t column, bool ascending) const

@@ -73,6 +73,9 @@ public:
     void SortByFieldUsingVectorString(int32_t column, IndexVector& records, bool ascending) const;
     // The cached orders by their keys ("2 col:15 asc:False"), read-only.
     const kv::FastDicPtr& sortCache() const { return sortCache_; }
+    // The orders a read leaves: the records in the order read and no cached sort, so that the
+    // next sorts rank equal values as they would in a table just read.
+    void RestoreReadOrder();
 
     // Role columns.
     int32_t GetFrozenCol() const { return frozenCol_; }

@@ -13,6 +13,7 @@
 #include "setup/BBSetupPresenter.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/LeagueValues.h"
+#include "setup/PlayerReadInputs.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
 #include "setup/SetupSaveRunner.h"
@@ -236,6 +237,7 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
     if (gProjections)
         gProjections->Freeze();
     const std::function<void()> undo = UndoFailedWrite();
+    const PlayerReadInputs readBefore = PlayerReadInputs::Read();
     const bool written = SetupSaveRunner::WriteLeague(
         [this](db::Database& db) {
             WriteLeague(db);
@@ -260,7 +262,7 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
     setup_.settings.Save();
     League().reload();
     ScoringList().reload();
-    SetupSaveRunner::ResetAndRecalc(reset, &setup_, setup_.services_, [reset] {
+    SetupSaveRunner::ResetAndRecalc(reset, readBefore.ReadAgainNeeded(), &setup_, setup_.services_, [reset] {
         if (!reset)
             InflationModule::CalcInflation(RosterBoard::Grid());
         if (gProjections)

@@ -11,6 +11,7 @@
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/LeagueValues.h"
+#include "setup/PlayerReadInputs.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
@@ -245,13 +246,14 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
         setup_.services_.pumpEvents();
     if (gProjections)
         gProjections->Freeze();
+    const PlayerReadInputs readBefore = PlayerReadInputs::Read();
     if (!saveFromScreen(reset)) {
         if (gProjections)
             gProjections->UnFreeze();
         cancel = 1;
         return;
     }
-    SetupSaveRunner::ResetAndRecalc(reset, &setup_, setup_.services_);
+    SetupSaveRunner::ResetAndRecalc(reset, readBefore.ReadAgainNeeded(), &setup_, setup_.services_);
     MockDraftSettings::SavePickCount(
         AppDefaults().leagueName(),
         MockDraftSettings::DefaultPickCount(League().TotalStartersCount(), int32_t(leagueNumber("NumberTeams"))));

@@ -13,6 +13,8 @@
 #include "league/LeagueInfo.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
 #include "setup/SetupMessage.h"
 #include "shell/ProjectionsWindow.h"
 
@@ -25,6 +27,22 @@ const QString crLf = QStringLiteral("\r\n");
 QString rostersTable()
 {
     return Edition::SportCode() + QStringLiteral("Rosters");
+}
+
+// The tables kept in memory as a read would leave them: in the order read, without the sorts of
+// the values before (equal values then rank as after a read), and after a reset, which sets every
+// AAV$ to 0, with the AAV$ as stored.
+void keepAsRead(bool reset)
+{
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        table.RestoreReadOrder();
+        const int32_t aav = table.ColIndex(QStringLiteral("AAV$"));
+        if (!reset || aav < 0)
+            continue;
+        for (int32_t record = 0; record < table.rows(); ++record)
+            table.StoreReadValue(record, aav, table.getOrigPlayerArray().Value(record, aav));
+    }
 }
 
 bool HasNonKeeperPicks()
@@ -81,12 +99,14 @@ bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRos
     return true;
 }
 
-void ResetAndRecalc(bool reset, const void* owner, const SetupServices& services,
+void ResetAndRecalc(bool reset, bool readPlayers, const void* owner, const SetupServices& services,
                     const std::function<void()>& beforeRecalc)
 {
     if (reset)
         DraftModule::ResetDraft();
-    if (services.loadPlayers)
+    if (!readPlayers)
+        keepAsRead(reset);
+    else if (services.loadPlayers)
         services.loadPlayers();
     if (reset) {
         RosterBoardWindow& board = RosterBoard::CreateHidden();

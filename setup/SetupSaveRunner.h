@@ -20,9 +20,10 @@ void CloseBoardForReset(bool reset, const SetupServices& services);
 // told, and the result is false.
 bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRosters,
                  const std::function<void()>& restore);
-// After the writes: the reset, the player reload, the keepers back on a new hidden board before
-// the values (so they count as drafted), the edition's step, then the recalculation.
-void ResetAndRecalc(bool reset, const void* owner, const SetupServices& services,
+// After the writes: the reset, the player reload where the writes changed what the tables read
+// (else the players in memory are valued), the keepers back on a new hidden board before the
+// values (so they count as drafted), the edition's step, then the recalculation.
+void ResetAndRecalc(bool reset, bool readPlayers, const void* owner, const SetupServices& services,
                     const std::function<void()>& beforeRecalc = {});
 void AnnounceSettingsChanged(const void* sender);
 

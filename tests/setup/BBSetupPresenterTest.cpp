@@ -4,9 +4,13 @@
 #include "common/MemorySettingsStore.h"
 #include "common/Shared.h"
 #include "OtherWindows.h"
+#include "PlayerCells.h"
 #include "draft/DemoDraftLeague.h"
 #include "setup/GoalsDisplayPresenter.h"
 #include "setup/SetupMessage.h"
+#include "setup/SetupSaveRunner.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <gtest/gtest.h>
 
@@ -500,6 +504,57 @@ TEST(BBSetupFollowsOtherWindows, AChangeElsewhereSurvivesTheSetupSaveAndShows)
         EXPECT_TRUE(c.stored(windows));
         EXPECT_TRUE(c.shown(setup));
     }
+}
+
+TEST_F(BBSetupTest, ASaveReadsThePlayersAgainOnlyWhereItChangesWhatTheyHold)
+{
+    const struct Case {
+        const char* change;
+        std::function<void()> edit;
+        int loads;
+    } cases[] = {
+        {"a starter count", [&] { set("C", "1", nullptr); }, 0},
+        {"the points system, which has columns of its own", [&] { setup->tbtnFantasy_Click(); }, 1},
+        {"back to roto", [&] { setup->tbtnRoto_Click(); }, 1},
+        {"a league type that leaves out players", [&] { setup->cmbLeague_Change(QStringLiteral("AL")); }, 1},
+        {"a starter count while the league type leaves out players", [&] { set("C", "2", nullptr); }, 0},
+        {"every league again", [&] { setup->cmbLeague_Change(QStringLiteral("AL/NL")); }, 1},
+    };
+    for (const Case& c : cases) {
+        loads = recalcs = 0;
+        c.edit();
+        EXPECT_TRUE(setup->DirtyRequiresReset()) << c.change;
+        EXPECT_TRUE(setup->Save()) << c.change;
+        EXPECT_EQ(loads, c.loads) << c.change;
+        EXPECT_EQ(recalcs, 1) << c.change;
+    }
+}
+
+TEST(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
+{
+    // Made in the football edition first, as for the other tests of this executable.
+    AppDefaults();
+    DemoDraftLeague league{"BB"};
+    if (!league.present())
+        GTEST_SKIP() << "shipped demo league missing";
+    FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
+    SetupServices services;
+    services.loadPlayers = [] {
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+    };
+    services.recalculate = [&] { recalculation.Recalc({}); };
+    BBSetupPresenter setup(services);
+    setup.Load();
+    setup.Activate();
+    recalculation.Recalc({});
+    for (const char* starters : {"1", "2", "1"}) {
+        setup.txtPosition_Change(0, QLatin1String(starters));
+        ASSERT_TRUE(setup.Save());
+    }
+    const std::vector<QStringList> kept = PlayerCells();
+    SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
+    EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "OtherWindows.h"
+#include "PlayerCells.h"
 #include "setup/ScoringBoxes.h"
+#include "setup/SetupSaveRunner.h"
 #include "SetupFixture.h"
 #include "support/KillSweep.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <gtest/gtest.h>
 
@@ -514,6 +518,74 @@ TEST_F(SetupTest, AResettingSaveStoppedAnywhereLeavesPicksCountersAndCurrentPick
         league.expectBoardFollowsRosters();
     };
     EXPECT_GE(sweep.Run(), 2);
+}
+
+TEST_F(SetupTest, ASaveReadsThePlayersAgainOnlyWhereItChangesWhatTheyHold)
+{
+    struct Case {
+        const char* change;
+        std::function<void()> edit;
+        bool reset;
+        int loads;
+    };
+    const Case cases[] = {
+        {"a starter count", [&] { setup->txtPosition_Change(slot("QB"), QStringLiteral("2")); }, true, 0},
+        {"a scoring value", [&] { setup->txtParameter_Change(box("pointsPerPassingTD"), QStringLiteral("5")); }, false, 0},
+        {"a pick the reset clears",
+         [&] {
+             league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position) "
+                                                "values (1, 1, 1, 5, 'QB')"));
+             league.messages.answer(SetupMessage::Yes);
+             setup->txtPosition_Change(slot("QB"), QStringLiteral("1"));
+         },
+         true, 1},
+        {"a player's edit not stored",
+         [&] {
+             PlayerModule::PlayerTable(0).SetRowDirty(0, true);
+             setup->txtParameter_Change(box("pointsPerPassingTD"), QStringLiteral("6"));
+         },
+         false, 1},
+    };
+    for (const Case& c : cases) {
+        loads = recalcs = 0;
+        c.edit();
+        EXPECT_EQ(setup->DirtyRequiresReset(), c.reset) << c.change;
+        int16_t cancel = 0;
+        setup->SaveWithChecks(cancel);
+        EXPECT_EQ(cancel, 0) << c.change;
+        EXPECT_EQ(loads, c.loads) << c.change;
+        EXPECT_EQ(recalcs, 1) << c.change;
+    }
+    PlayerModule::PlayerTable(0).SetRowDirty(0, false);
+}
+
+TEST(SetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
+{
+    DemoDraftLeague league;
+    if (!league.present())
+        GTEST_SKIP() << "shipped demo league missing";
+    FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
+    SetupServices services;
+    services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+    services.loadPlayers = [] {
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+    };
+    services.recalculate = [&] { recalculation.Recalc({}); };
+    SetupPresenter setup(services);
+    setup.Load();
+    setup.Activate();
+    recalculation.Recalc({});
+    // Equal values rank by the order of the sorts before them, which a read starts afresh.
+    for (const char* starters : {"2", "1", "2"}) {
+        setup.txtPosition_Change(0, QLatin1String(starters));
+        int16_t cancel = 0;
+        setup.SaveWithChecks(cancel);
+        ASSERT_EQ(cancel, 0);
+    }
+    const std::vector<QStringList> kept = PlayerCells();
+    SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
+    EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
 }
 
 }  // namespace
