@@ -66,6 +66,17 @@ struct QHashSide {
     static void Clear(Container& c) { c.clear(); }
 };
 
+// QHash given the keys as they come, folding each one to upper case first: the case rule work that
+// FastDic does in text mode. QHashSide is given keys already in upper case and does none.
+struct QHashFoldingSide {
+    using Container = QHash<QString, rt::Variant>;
+    static Container Make() { return {}; }
+    static void Insert(Container& c, const Key& k, const rt::Variant& v) { c.insert(k.text.toUpper(), v); }
+    static rt::Variant Find(const Container& c, const Key& k) { return c.value(k.text.toUpper()); }
+    static int64_t Walk(const Container& c) { return QHashSide::Walk(c); }
+    static void Clear(Container& c) { c.clear(); }
+};
+
 struct UnorderedMapSide {
     using Container = std::unordered_map<QString, rt::Variant>;
     static Container Make() { return {}; }
@@ -94,8 +105,9 @@ struct Shape {
     int64_t Elements() const { return int64_t(dictionaries) * keysEach; }
 };
 
+// Not inlined either: --toggle-collect='*Filled*' counts the insertions (and the dictionaries' making).
 template <class Side>
-std::vector<typename Side::Container> Filled(const Shape& shape)
+[[gnu::noinline]] std::vector<typename Side::Container> Filled(const Shape& shape)
 {
     std::vector<typename Side::Container> all;
     all.reserve(size_t(shape.dictionaries));
@@ -121,17 +133,24 @@ void BM_Insert(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * shape.Elements());
 }
 
+// Not inlined, so that a profiler can count the look-ups alone:
+// valgrind --tool=callgrind --toggle-collect='*FindAll*'.
+template <class Side>
+[[gnu::noinline]] void FindAll(const Shape& shape, const std::vector<typename Side::Container>& all)
+{
+    for (int d = 0; d < shape.dictionaries; ++d) {
+        for (int i = 0; i < shape.keysEach; ++i)
+            benchmark::DoNotOptimize(Side::Find(all[size_t(d)], shape.KeyOf(d, i)));
+    }
+}
+
 template <class Side>
 void BM_Lookup(benchmark::State& state)
 {
     const Shape shape(state);
     const auto all = Filled<Side>(shape);
-    for (auto _ : state) {
-        for (int d = 0; d < shape.dictionaries; ++d) {
-            for (int i = 0; i < shape.keysEach; ++i)
-                benchmark::DoNotOptimize(Side::Find(all[size_t(d)], shape.KeyOf(d, i)));
-        }
-    }
+    for (auto _ : state)
+        FindAll<Side>(shape, all);
     state.SetItemsProcessed(state.iterations() * shape.Elements());
 }
 
@@ -173,6 +192,7 @@ void Shapes(benchmark::internal::Benchmark* b)
 #define FOR_EACH_SIDE(op)                                  \
     BENCHMARK_TEMPLATE(op, FastDicSide)->Apply(Shapes);     \
     BENCHMARK_TEMPLATE(op, QHashSide)->Apply(Shapes);       \
+    BENCHMARK_TEMPLATE(op, QHashFoldingSide)->Apply(Shapes); \
     BENCHMARK_TEMPLATE(op, UnorderedMapSide)->Apply(Shapes)
 
 FOR_EACH_SIDE(BM_Insert);

@@ -97,7 +97,7 @@ DicArena::~DicArena()
     Discard();
 }
 
-void* DicArena::Allocate(size_t size)
+void* DicArena::AllocateElsewhere(size_t size)
 {
     const size_t sizeClass = SizeClass(std::max<size_t>(size, 1));
     const size_t bytes = sizeClass * Granule;

@@ -21,7 +21,19 @@ public:
     DicArena& operator=(const DicArena&) = delete;
     ~DicArena();
 
-    void* Allocate(size_t size);
+    // A block from the current chunk, unless a freed block of its size waits or the chunk is full.
+    void* Allocate(size_t size)
+    {
+        const size_t sizeClass = SizeClass(size);
+        const size_t bytes = sizeClass * Granule;
+        if (bytes - 1 < size_t(end_ - cursor_) && bytes <= LargestBlock
+            && (sizeClass >= freeBlocks_.size() || !freeBlocks_[sizeClass])) {
+            void* block = cursor_;
+            cursor_ += bytes;
+            return block;
+        }
+        return AllocateElsewhere(size);
+    }
     void Free(void* block, size_t size);
     // Gives back every block; the arena is empty and usable again.
     void Discard();
@@ -50,6 +62,7 @@ private:
     static constexpr size_t LargestChunkSize = 64 * 1024;
     static constexpr size_t LargestBlock = LargestChunkSize / 4;
 
+    void* AllocateElsewhere(size_t size);
     static Chunk* NewChunk(size_t size);
     static void ReleaseChunk(Chunk* chunk);
 };

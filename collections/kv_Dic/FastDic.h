@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kv {
@@ -48,18 +49,21 @@ public:
 
     // A key as an entry stores it: its kind, hash and image. The image runs on with zero bytes to
     // a multiple of 8, which the hash and the comparison read as whole words; a long key's image
-    // goes to the heap.
+    // goes to the heap. A text key's running byte (image byte 1) is left zero for the hash and the
+    // look-up: it is filled in only where an image is kept.
     struct Probe {
         uint32_t kind = 0;
         uint32_t length = 0;
         uint32_t hash = 0;
         uint32_t imageSize = 0;
-        const uint8_t* image() const { return longImage.empty() ? shortImage.data() : longImage.data(); }
+        const uint8_t* image() const { return longImage ? longImage.get() : shortImage.data(); }
+        uint8_t* image() { return longImage ? longImage.get() : shortImage.data(); }
         bool integer() const { return (kind & IntegerKind) != 0; }
 
         static constexpr uint32_t ShortImageBytes = 128;
         std::array<uint8_t, ShortImageBytes> shortImage;
-        std::vector<uint8_t> longImage;
+        std::unique_ptr<uint8_t[]> longImage;
+        uint8_t* LongImage(uint32_t size);
     };
     // Bytes of an image as an entry stores it, padding included.
     static uint32_t PaddedSize(uint32_t imageSize) { return (imageSize + 7) & ~7u; }
@@ -121,19 +125,32 @@ private:
         uint32_t hash;
         Entry* entry;  // null for an empty slot
     };
-    static constexpr uint32_t NoSlot = ~0u;
     // Room for 24 keys, which most dictionaries never outgrow.
     static constexpr uint32_t FirstSlots = 32;
 
     // Fills the probe; false for a key that every operation ignores. Throws a type mismatch for a
     // key that is neither an integer nor text.
     bool Prepare(const rt::Variant& Key, Probe& probe) const;
+    // A text key of up to eight ASCII characters: its image in two words, and its hash.
+    struct ShortKey {
+        uint64_t words[2];
+        uint32_t length;
+        uint32_t hash;
+        void Fill(Probe& probe) const;
+    };
+    static bool ShortKeyOf(const char16_t* units, uint32_t n, uint64_t foldBits, ShortKey& key);
+    bool ShortKeyOf(const rt::Variant& Key, ShortKey& key) const;
+    uint32_t FindShort(const ShortKey& key) const;
+    const rt::Variant* ValueOfAnyKey(const rt::Variant& Key) const;
+    [[noreturn]] static void RaiseKeyType();
+    // The running byte of a text key's image, which a probe leaves out.
+    static uint8_t RunningByte(const Probe& probe);
     static bool Matches(const Entry& entry, const Probe& probe);
-    // The slot that holds the key's entry, or NoSlot.
+    // The slot that holds the key's entry, or else the empty slot where it would go.
     uint32_t Find(const Probe& probe) const;
     uint32_t FreeSlotFor(uint32_t hash) const;
     void GrowTable();
-    void InsertEntry(const Probe& probe, const rt::Variant& NewItem);
+    void InsertEntry(const Probe& probe, const rt::Variant& NewItem, uint32_t slot);
     void UnlinkEntry(uint32_t slot);
     void RemoveSlot(uint32_t slot);
     void RebuildIndex();
@@ -145,6 +162,7 @@ private:
     static Slot noSlots_[1];
     Slot* slots_ = noSlots_;
     uint32_t slotMask_ = 0;
+    uint32_t growAt_ = 0;  // the count at which the table would be more than three quarters full
     int32_t compareMode_ = 1;
     DicArena arena_;
     std::vector<Entry*> index_;

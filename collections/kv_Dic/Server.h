@@ -32,9 +32,10 @@ HRESULT Answer(Interface* self, const Guid& iid, std::initializer_list<Guid> off
     return E_NOINTERFACE;
 }
 
-// Runs one interface call, turning what it throws into the result code the caller sees.
+// Runs one interface call, turning what it throws into the result code the caller sees. Inlined, so
+// that a call costs no more than its own work.
 template <class Call>
-HRESULT Guarded(Call&& call) noexcept
+[[gnu::always_inline]] inline HRESULT Guarded(Call&& call) noexcept
 {
     try {
         return call();

@@ -90,6 +90,26 @@ TEST(FastDicTest, KeyImages)
     EXPECT_FALSE(dic.PrepareKey(Key(u"4100")).integer());
 }
 
+// Every low byte folds by the one rule, wherever it stands, in keys of every length: short ASCII
+// keys, longer ones and ones with high bytes are put together by different code.
+TEST(FastDicTest, EveryLowByteFoldsByTheRule)
+{
+    FastDic dic;
+    for (const int length : {1, 3, 4, 7, 8, 9, 12, 17}) {
+        for (uint32_t c = 0; c < 256; ++c) {
+            for (const char16_t high : {char16_t(0), char16_t(0x0100)}) {
+                QString text(length, QChar(u'a'));
+                const int at = int(c) % length;
+                text[at] = QChar(char16_t(high | c));
+                const FastDic::Probe probe = dic.PrepareKey(rt::Variant(text));
+                const uint8_t folded = c > 96 && (c & 0x20) ? uint8_t(c - 32) : uint8_t(c);
+                EXPECT_EQ(probe.image()[2 + at], folded) << length << " characters, byte " << c;
+                EXPECT_EQ(probe.image()[2 + (at + 1) % length], length > 1 ? 'A' : folded) << length << ", " << c;
+            }
+        }
+    }
+}
+
 TEST(FastDicTest, WhichKeysAreOneKey)
 {
     struct Case {
