@@ -162,13 +162,17 @@ PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
     return cells[column];
 }
 
-void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
+void PlayerArray::assign(Cell& cell, rt::Variant value)
 {
-    Cell& cell = slot(record, column);
     cell.value = std::move(value);
     cell.number = 0;
     cell.reading = Reading::Unknown;
     cell.textPending = false;
+}
+
+void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
+{
+    assign(slot(record, column), std::move(value));
 }
 
 void PlayerArray::SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
@@ -179,13 +183,8 @@ void PlayerArray::SetRange(int32_t record, int32_t firstColumn, const std::vecto
     // Room for the whole range at once, checked at its last column.
     slot(record, firstColumn + int32_t(values.size()) - 1);
     Cell* cells = records_[record].data() + firstColumn;
-    for (const rt::Variant& value : values) {
-        Cell& cell = *cells++;
-        cell.value = value;
-        cell.number = 0;
-        cell.reading = Reading::Unknown;
-        cell.textPending = false;
-    }
+    for (const rt::Variant& value : values)
+        assign(*cells++, value);
 }
 
 void PlayerArray::SetNumber(int32_t record, int32_t column, double value)

@@ -72,6 +72,8 @@ private:
     Cell& slot(int32_t record, int32_t column);
     void check(int32_t record, int32_t column) const;
     static void read(const Cell& cell);
+    // A cell written afresh: its reading is worked out again on the next numeric read.
+    static void assign(Cell& cell, rt::Variant value);
     static void makeText(const Cell& cell);
 
     std::vector<std::vector<Cell>> records_;

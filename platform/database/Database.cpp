@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cctype>
+
 #include <sqlite3.h>
 
 namespace db {
@@ -104,10 +106,14 @@ DatabaseRef Database::Create(const QString& path)
     return database;
 }
 
-Database::~Database() = default;
+Database::~Database()
+{
+    statements_->Close();
+}
 
 void Database::Close()
 {
+    statements_->Close();
     handle_.reset();
 }
 
@@ -118,10 +124,52 @@ sqlite3* Database::handle() const
     return handle_.get();
 }
 
+namespace {
+
+// Whether only blanks and semicolons follow a statement: the text holds that one statement alone.
+bool onlyStatement(const char* next, const char* end)
+{
+    for (; next < end; ++next) {
+        if (!std::isspace(static_cast<unsigned char>(*next)) && *next != ';')
+            return false;
+    }
+    return true;
+}
+
+struct Outcome {
+    int changes = 0;
+    bool committed = false;  // a write outside a transaction, committed by itself
+};
+
+// Binds and runs the statement to its end. A statement that fails is finalized.
+Outcome run(sqlite3* h, sqlite3_stmt* statement, const Params& params, const QString& sql)
+{
+    bindAll(statement, params, sql);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        rc = sqlite3_extended_errcode(h);
+        sqlite3_finalize(statement);  // keeps the connection's error message
+        ThrowSqlite(h, rc, sql);
+    }
+    return {sqlite3_changes(h), !sqlite3_stmt_readonly(statement) && sqlite3_get_autocommit(h)};
+}
+
+}  // namespace
+
 int Database::Execute(const QString& sql, const Params& params)
 {
     sqlite3* h = handle();
-    QByteArray utf8 = JetSql::ToSqlite(sql).toUtf8();
+    if (StatementCache::Prepared kept = statements_->Take(sql); kept.statement) {
+        const Outcome outcome = run(h, kept.statement, params, sql);
+        statements_->GiveBack(sql, std::move(kept));
+        if (outcome.committed)
+            rt::ReachedStep("statement committed");
+        return outcome.changes;
+    }
+    const QString text = JetSql::ToSqlite(sql);
+    const QByteArray utf8 = text.toUtf8();
     const char* tail = utf8.constData();
     const char* end = tail + utf8.size();
     int changes = 0;
@@ -132,6 +180,7 @@ int Database::Execute(const QString& sql, const Params& params)
         int rc = sqlite3_prepare_v2(h, tail, int(end - tail), &statement, &next);
         if (rc != SQLITE_OK)
             ThrowSqlite(h, rc, sql);
+        const bool alone = statements == 0 && onlyStatement(next, end);
         tail = next;
         if (!statement)
             continue;  // blanks or a comment
@@ -139,19 +188,13 @@ int Database::Execute(const QString& sql, const Params& params)
             sqlite3_finalize(statement);
             ThrowDb(jetGeneral, QStringLiteral("Parameters need a single statement."), sql);
         }
-        bindAll(statement, params, sql);
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE) {
-            rc = sqlite3_extended_errcode(h);
-            sqlite3_finalize(statement);  // keeps the connection's error message
-            ThrowSqlite(h, rc, sql);
-        }
-        changes = sqlite3_changes(h);
-        // A write outside a transaction is committed by itself.
-        const bool committed = !sqlite3_stmt_readonly(statement) && sqlite3_get_autocommit(h);
-        sqlite3_finalize(statement);
-        if (committed)
+        const Outcome outcome = run(h, statement, params, sql);
+        changes = outcome.changes;
+        if (alone && StatementCache::Keeps(statement))
+            statements_->GiveBack(sql, {statement, text});
+        else
+            sqlite3_finalize(statement);
+        if (outcome.committed)
             rt::ReachedStep("statement committed");
     }
     return changes;
@@ -160,16 +203,22 @@ int Database::Execute(const QString& sql, const Params& params)
 Recordset Database::OpenRecordset(const QString& sql, const Params& params)
 {
     sqlite3* h = handle();
-    QString text = JetSql::ToSqlite(sql);
-    QByteArray utf8 = text.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &statement, nullptr);
-    if (rc != SQLITE_OK)
-        ThrowSqlite(h, rc, sql);
-    if (!statement)
-        ThrowDb(jetGeneral, QStringLiteral("Empty query."), sql);
-    bindAll(statement, params, sql);
-    return Recordset(handle_, statement, text);
+    StatementCache::Prepared prepared = statements_->Take(sql);
+    bool keep = prepared.statement != nullptr;
+    if (!keep) {
+        prepared.text = JetSql::ToSqlite(sql);
+        const QByteArray utf8 = prepared.text.toUtf8();
+        const char* next = nullptr;
+        int rc = sqlite3_prepare_v2(h, utf8.constData(), int(utf8.size()), &prepared.statement, &next);
+        if (rc != SQLITE_OK)
+            ThrowSqlite(h, rc, sql);
+        if (!prepared.statement)
+            ThrowDb(jetGeneral, QStringLiteral("Empty query."), sql);
+        // A text of more statements than the one run is not kept: Execute runs all of them.
+        keep = onlyStatement(next, utf8.constData() + utf8.size()) && StatementCache::Keeps(prepared.statement);
+    }
+    bindAll(prepared.statement, params, sql);
+    return Recordset(handle_, keep ? statements_ : nullptr, sql, std::move(prepared));
 }
 
 int64_t Database::LastInsertId() const

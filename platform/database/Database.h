@@ -29,6 +29,9 @@ using Params = std::vector<rt::Variant>;
 //   copies the source's declaration. SQLite's own LIKE is case-insensitive already.
 // - A result with duplicate column names (select * over a join) names each duplicate
 //   "alias.column" as Jet did ("a.teamId"); the bare name is then not found.
+// - A query or a change of rows run again (same SQL text) reuses its prepared statement: the
+//   statements not in use are kept (StatementCache) until Close, which finalizes them so that the
+//   file is closed and can be copied or replaced.
 // Failures throw rt::Error: the engine's message, a Jet-style number and, as source, the SQL text.
 class Database {
 public:
@@ -45,6 +48,7 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    // Closes the file once the last open recordset is closed too.
     void Close();
     bool IsOpen() const { return handle_ != nullptr; }
     const QString& Name() const { return path_; }
@@ -86,7 +90,10 @@ public:
 
 private:
     Database(QString path, std::shared_ptr<sqlite3> handle);
+    // The statement of the SQL text, translated and prepared unless kept; null for blank text.
+    StatementCache::Prepared prepare(const QString& sql);
     std::shared_ptr<sqlite3> handle_;
+    std::shared_ptr<StatementCache> statements_ = std::make_shared<StatementCache>();
     QString path_;
     int attachCount_ = 0;
     friend class Attachment;

@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace db {
 
 const QString& Field::Name() const
@@ -18,11 +20,18 @@ rt::Variant Field::Value() const
     return recordset_->value(index_);
 }
 
-Recordset::Recordset(std::shared_ptr<sqlite3> connection, sqlite3_stmt* statement, const QString& sql)
-    : connection_(std::move(connection)), statement_(statement), sql_(sql)
+Recordset::Recordset(std::shared_ptr<sqlite3> connection, std::shared_ptr<StatementCache> cache, QString key,
+                     StatementCache::Prepared prepared)
+    : connection_(std::move(connection)),
+      cache_(std::move(cache)),
+      key_(std::move(key)),
+      statement_(prepared.statement),
+      sql_(std::move(prepared.text))
 {
-    nameColumns();
+    // Named after the first step: a kept statement that SQLite prepared again there for a changed
+    // schema may have other columns now.
     step();
+    nameColumns();
 }
 
 Recordset::~Recordset()
@@ -32,6 +41,8 @@ Recordset::~Recordset()
 
 Recordset::Recordset(Recordset&& other) noexcept
     : connection_(std::move(other.connection_)),
+      cache_(std::move(other.cache_)),
+      key_(std::move(other.key_)),
       statement_(std::exchange(other.statement_, nullptr)),
       sql_(std::move(other.sql_)),
       names_(std::move(other.names_)),
@@ -47,6 +58,8 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
     if (this != &other) {
         Close();
         connection_ = std::move(other.connection_);
+        cache_ = std::move(other.cache_);
+        key_ = std::move(other.key_);
         statement_ = std::exchange(other.statement_, nullptr);
         sql_ = std::move(other.sql_);
         names_ = std::move(other.names_);
@@ -104,7 +117,7 @@ void Recordset::step()
         try {
             ThrowSqlite(handle, extended, sql);
         } catch (...) {
-            Close();
+            discard();
             throw;
         }
     }
@@ -117,12 +130,21 @@ void Recordset::MoveNext()
     step();
 }
 
+void Recordset::discard()
+{
+    sqlite3_finalize(std::exchange(statement_, nullptr));
+    Close();
+}
+
 void Recordset::Close()
 {
     if (statement_) {
-        sqlite3_finalize(statement_);
-        statement_ = nullptr;
+        if (cache_)
+            cache_->GiveBack(key_, {std::exchange(statement_, nullptr), sql_});
+        else
+            sqlite3_finalize(std::exchange(statement_, nullptr));
     }
+    cache_.reset();
     eof_ = true;
     connection_.reset();
 }

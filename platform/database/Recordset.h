@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/database/StatementCache.h"
 #include "platform/runtime/Variant.h"
 
 #include <QHash>
@@ -29,10 +30,12 @@ private:
 };
 
 // A forward-only recordset over the result of one SQL statement; positioned on the first row when
-// opened. Field names are found without regard to case.
+// opened. Field names are found without regard to case. Closed, it gives its statement back to the
+// cache it came with (when any) for the next recordset of the same SQL text.
 class Recordset {
 public:
-    Recordset(std::shared_ptr<sqlite3> connection, sqlite3_stmt* statement, const QString& sql);
+    Recordset(std::shared_ptr<sqlite3> connection, std::shared_ptr<StatementCache> cache, QString key,
+              StatementCache::Prepared prepared);
     ~Recordset();
     Recordset(Recordset&& other) noexcept;
     Recordset& operator=(Recordset&& other) noexcept;
@@ -57,9 +60,13 @@ private:
     friend class Field;
     void step();
     void nameColumns();
+    // Finalizes a statement that failed, so that it never goes back to the cache.
+    void discard();
     rt::Variant value(int index) const;
 
     std::shared_ptr<sqlite3> connection_;
+    std::shared_ptr<StatementCache> cache_;
+    QString key_;  // the SQL text as asked, the cache's key
     sqlite3_stmt* statement_ = nullptr;
     QString sql_;
     QStringList names_;

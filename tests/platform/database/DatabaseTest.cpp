@@ -252,6 +252,100 @@ TEST_F(DatabaseTest, AReaderIsNotBlockedByAnotherConnectionsOpenWrite)
     EXPECT_EQ(count(*reader, "select count(*) from CommDraft"), 2);
 }
 
+TEST_F(DatabaseTest, AStatementRunAgainTakesNewParametersRowsAndColumns)
+{
+    DatabaseRef database = create("a.mdb", "create table T (id integer unique);");
+    for (int32_t id = 1; id <= 5; ++id)
+        database->Execute("insert into T values (?)", {Variant(id)});
+    const char* above = "select id from T where id > ? order by id";
+    for (int32_t floor : {3, 0, 4}) {
+        // Left after its first row: given back, it must start afresh.
+        db::Recordset rs = database->OpenRecordset(above, {Variant(floor)});
+        EXPECT_EQ(rs[0].integerValue(), floor + 1);
+    }
+    EXPECT_EQ(count(*database, "select count(*) from T"), 5);
+    database->Execute("insert into T values (6)");
+    EXPECT_EQ(count(*database, "select count(*) from T"), 6);
+
+    // A kept "select *" meets a changed table with the table's new columns.
+    database->OpenRecordset("select * from T").Close();
+    database->Execute("alter table T add column name text");
+    db::Recordset all = database->OpenRecordset("select * from T");
+    ASSERT_EQ(all.FieldCount(), 2);
+    EXPECT_EQ(all.Fields(1).Name(), "name");
+
+    // A recordset closed part-way holds no read open: another connection can checkpoint the whole
+    // write-ahead log.
+    database->OpenRecordset(above, {Variant(0)}).Close();
+    all.Close();
+    DatabaseRef other = Database::Open(dir.filePath("a.mdb"));
+    db::Recordset checkpoint = other->OpenRecordset("PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(checkpoint[0].integerValue(), 0) << "busy";
+}
+
+TEST_F(DatabaseTest, RecordsetsOfTheSameTextOpenAtOnceReadApart)
+{
+    DatabaseRef database = create("a.mdb", "create table T (id integer); insert into T values (1), (2), (3);");
+    const char* sql = "select id from T order by id";
+    QStringList pairs;
+    for (int round = 0; round < 2; ++round) {
+        for (db::Recordset outer = database->OpenRecordset(sql); !outer.Eof(); outer.MoveNext()) {
+            for (db::Recordset inner = database->OpenRecordset(sql); !inner.Eof(); inner.MoveNext())
+                pairs << QStringLiteral("%1%2").arg(outer[0].integerValue()).arg(inner[0].integerValue());
+        }
+    }
+    const QStringList once = {"11", "12", "13", "21", "22", "23", "31", "32", "33"};
+    EXPECT_EQ(pairs, once + once);
+}
+
+TEST_F(DatabaseTest, CloseClosesTheFileThoughStatementsWereKept)
+{
+    const QString file = dir.filePath("a.mdb");
+    DatabaseRef database = create("a.mdb", "create table T (id integer);");
+    database->Execute("insert into T values (?)", {Variant(int32_t(1))});
+    EXPECT_EQ(count(*database, "select count(*) from T"), 1);
+    db::Recordset open = database->OpenRecordset("select id from T");
+    database->Close();
+    // A recordset still open keeps the file until it closes.
+    EXPECT_EQ(open[0].integerValue(), 1);
+    EXPECT_TRUE(QFile::exists(file + "-wal"));
+    open.Close();
+    // The last connection to close removes the write-ahead log: nothing holds the file.
+    EXPECT_FALSE(QFile::exists(file + "-wal"));
+    DatabaseRef exclusive = Database::Open(file, true);
+    exclusive->Execute("insert into T values (2)");
+    EXPECT_EQ(count(*exclusive, "select count(*) from T"), 2);
+}
+
+TEST_F(DatabaseTest, AStatementThatFailedLeavesTheNextRunOfItsTextSound)
+{
+    DatabaseRef database = create("a.mdb", "create table T (id integer unique, x real);");
+    const char* insert = "insert into T (id) values (?)";
+    const auto failure = [&](const db::Params& params) {
+        try {
+            database->Execute(insert, params);
+        } catch (const rt::Error& e) {
+            return e.number();
+        }
+        return 0;
+    };
+    EXPECT_EQ(failure({Variant(int32_t(1))}), 0);
+    EXPECT_EQ(failure({Variant(int32_t(1))}), 3022);
+    EXPECT_EQ(failure({Variant(int32_t(1)), Variant(int32_t(2))}), 3061);
+    EXPECT_EQ(failure({Variant(int32_t(1))}), 3022);
+    EXPECT_EQ(failure({Variant(int32_t(2))}), 0);
+    EXPECT_EQ(count(*database, "select count(*) from T"), 2);
+
+    // A query that fails on a row: once the row is mended, the same text reads it.
+    const char* days = "select format(x, 'dddd') from T where id = ?";
+    database->Execute("update T set x = 1e300 where id = 2");
+    database->OpenRecordset(days, {Variant(int32_t(1))}).Close();
+    EXPECT_THROW(database->OpenRecordset(days, {Variant(int32_t(2))}), rt::Error);
+    database->Execute("update T set x = 2 where id = 2");
+    db::Recordset rs = database->OpenRecordset(days, {Variant(int32_t(2))});
+    EXPECT_EQ(rs[0].stringValue(), "Monday");
+}
+
 TEST_F(DatabaseTest, CopyTableFromAnotherFileReplacesRowsByColumnName)
 {
     DatabaseRef base = create("it's base.mdb",
