@@ -90,8 +90,6 @@ public:
 
 private:
     Database(QString path, std::shared_ptr<sqlite3> handle);
-    // The statement of the SQL text, translated and prepared unless kept; null for blank text.
-    StatementCache::Prepared prepare(const QString& sql);
     std::shared_ptr<sqlite3> handle_;
     std::shared_ptr<StatementCache> statements_ = std::make_shared<StatementCache>();
     QString path_;
