@@ -109,7 +109,8 @@ void PlayerS::ClearTable()
 {
     columnsChanged();
     // A reloaded table is a fresh one: a reload that finds no player must not show the rows of
-    // the last one, nor the last load's columns, roles or unsaved edits.
+    // the last one, nor the last load's roles or unsaved edits (EndLoad drops its columns past
+    // the new ones).
     SetAllDirty(false);
     compact_ = false;
     players_.Clear();
@@ -117,8 +118,6 @@ void PlayerS::ClearTable()
     players_.SetUnbounded(false);
     rows_ = 0;
     cols_ = 5;
-    for (std::unique_ptr<ColumnInfo>& info : colInfos_)
-        info.reset();
     for (int32_t PlayerS::*role : {&PlayerS::userOverridesCol_, &PlayerS::playerIdCol_, &PlayerS::draftedCol_,
                                    &PlayerS::playerCol_, &PlayerS::playerNameCol_, &PlayerS::vamCol_, &PlayerS::effVamCol_,
                                    &PlayerS::posCol_, &PlayerS::eavCol_, &PlayerS::fpCol_, &PlayerS::adpCol_,
@@ -396,6 +395,8 @@ void PlayerS::StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::
 
 bool PlayerS::EndLoad()
 {
+    for (size_t c = size_t(cols_); c < colInfos_.size(); ++c)
+        colInfos_[c].reset();
     if (rows_ > 0)
         return false;
     rows_ = 1;

@@ -134,12 +134,11 @@ PlayerTableLoader::PassColumns PlayerTableLoader::ReadColumns(const QString& vie
 void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema)
 {
     skip_.clear();
-    QString selectList = QStringLiteral("SELECT ");
+    QStringList items;
     for (const ColumnInfo& info : columns) {
-        trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
-        if (selectList != QLatin1String("SELECT "))
-            selectList += QStringLiteral(", ");
-        selectList += SelectItem(info.DatabaseName(), info.colKey(), schema);
+        if (gDebugBoxes)
+            trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
+        items << SelectItem(info.DatabaseName(), info.colKey(), schema);
         skip_.push_back(info.viewName() == QLatin1String("Ids") && columnStart_ != 0);
         if (!skip_.back())
             table_.AddColumn(info);
@@ -148,7 +147,7 @@ void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerS
     traceWord("6");
     if (columns.empty())
         return;
-    ReadPlayers(selectList);
+    ReadPlayers(QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")));
     // The copied fields are exactly the columns this pass added, whether or not any player was
     // read, so a later pass never appends the same columns again.
     columnStart_ = table_.cols();
@@ -271,8 +270,6 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         byeWeek.push_back(table_.colInfo(column).ColType() == QLatin1String("byeweek"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
-        const QString league = rt::CStr(rs[leagueField]);
-        const QString teamName = rt::CStr(rs[teamNameField]);
         if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() >= maxPlayers) {
             const QString message = QStringLiteral("Error in array, too many players: ") + QString::number(maxPlayers) +
                                     QStringLiteral(" contact customer support");
@@ -282,7 +279,8 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         }
         if (baseball && !(keepers && keepers.Exists(rt::Variant(playerId))) &&
             !rostered.Exists(rt::Variant(QString::number(playerId)))) {
-            if ((oneLeague && leagueType != league) || (excluded && excluded.Exists(rt::Variant(teamName.toUpper()))))
+            if ((oneLeague && leagueType != rt::CStr(rs[leagueField])) ||
+                (excluded && excluded.Exists(rt::Variant(rt::CStr(rs[teamNameField]).toUpper()))))
                 continue;
         }
         if (table_.rows() % 100 == 0)

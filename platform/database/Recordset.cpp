@@ -170,6 +170,13 @@ Field Recordset::Fields(int index) const
     return Field(*this, index);
 }
 
+rt::Variant Recordset::operator[](int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        ThrowDb(jetItemNotFound, QStringLiteral("Item not found in this collection."), QString::number(index));
+    return value(index);
+}
+
 Field Recordset::Fields(const QString& name) const
 {
     int index = FieldIndex(name);

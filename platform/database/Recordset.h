@@ -53,7 +53,7 @@ public:
     int FieldIndex(const QString& name) const;
 
     // Shortcuts for Fields(...).Value().
-    rt::Variant operator[](int index) const { return Fields(index).Value(); }
+    rt::Variant operator[](int index) const;
     rt::Variant operator[](const QString& name) const { return Fields(name).Value(); }
 
 private:
