@@ -132,9 +132,9 @@ void DraftOrderPresenter::InitDraftOrder()
     filterIndex_ = 0;
     keeperFilterText_ = kNoFilter;
     ResetDirty();
+    // The load formats the grid it fills.
     LoadDraftOrder();
     keeperListRead_ = false;
-    FormatOrderGrid();
 }
 
 void DraftOrderPresenter::LoadDraftOrder()
