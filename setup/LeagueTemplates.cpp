@@ -13,8 +13,10 @@ const QString table = QStringLiteral("LeagueTemplates");
 QStringList columns(const db::DatabaseRef& database)
 {
     QStringList names;
-    for (const rt::Collection::Entry& entry : GenericDb::GetFieldNames(database, table))
-        names << rt::CStr(entry.item);
+    db::Recordset rs = GenericDb::Opened(database).OpenRecordset(QStringLiteral("select * from ") + table +
+                                                                 QStringLiteral(" where 1=0"));
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        names << rs.Fields(i).Name();
     return names;
 }
 

@@ -173,7 +173,7 @@ void SetupPresenter::BindPositions()
         row.max = SetupBox{QStringLiteral("10"), {}, true, true, {}};
     }
     positionCount_ = 0;
-    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from ") +
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select positionName, screenLabel from ") +
                                                                  sportTable("PositionParameters") +
                                                                  QStringLiteral(" order by sortKey"));
     for (; !rs.Eof() && positionCount_ < PositionSlots; rs.MoveNext()) {
