@@ -205,7 +205,7 @@ void PlayerArray::setRange(int32_t record, int32_t firstColumn, Values&& values)
         cells.reserve(std::max(widest_, size_t(lastColumn) + 1));
         cells.resize(firstColumn);
         for (auto& v : values)
-            cells.push_back(Cell{value(v)});
+            cells.emplace_back(value(v));
     } else {
         slot(record, lastColumn);
         Cell* cell = cells.data() + firstColumn;

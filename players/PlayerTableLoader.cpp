@@ -308,10 +308,10 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
     for (int32_t k = 0; k < row.FieldCount(); ++k) {
         if (size_t(k) < skip_.size() && skip_[size_t(k)])
             continue;
-        rt::Variant value = row[k];
-        if (values.size() < byeWeek.size() && byeWeek[values.size()])
+        const bool bye = values.size() < byeWeek.size() && byeWeek[values.size()];
+        rt::Variant& value = values.emplace_back(row[k]);
+        if (bye)
             value = rt::Variant(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
-        values.push_back(std::move(value));
     }
     table_.StoreReadRow(record, columnStart_, std::move(values));
     if (table_.GetFrozenCol() > 0)
