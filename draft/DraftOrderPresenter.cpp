@@ -17,7 +17,6 @@
 #include "players/PlayerS.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 
 namespace {
@@ -132,9 +131,9 @@ void DraftOrderPresenter::InitDraftOrder()
     filterIndex_ = 0;
     keeperFilterText_ = kNoFilter;
     ResetDirty();
+    // The load formats the grid it fills.
     LoadDraftOrder();
     keeperListRead_ = false;
-    FormatOrderGrid();
 }
 
 void DraftOrderPresenter::LoadDraftOrder()
@@ -265,7 +264,10 @@ void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString&
     const int32_t n = int32_t(teams.size());
     db::Transaction transaction(GenericDb::Opened(gLeagueDb));
     GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("delete from DraftOrder"));
-    std::vector<std::array<rt::Variant, 6>> picks;
+    // One statement, prepared once and bound anew for each pick: no parameter lists of hundreds of
+    // values to build and free.
+    const QString insert = QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, fantasyTeamId, "
+                                          "keeperId, keeperCost) values (?, ?, ?, ?, ?, ?)");
     for (int row = 1; row < grid_.Rows(); ++row) {
         const int32_t pick = rt::ParseNumber(grid_.TextMatrix(row, colDraftOrder)).value_or(row);
         const int32_t round = rt::ParseNumber(grid_.TextMatrix(row, colRound)).value_or(1);
@@ -283,23 +285,7 @@ void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString&
         const int32_t keeperId = keeperData.isEmpty() ? 0 : rt::CLng(keeperData);
         const QString costText = grid_.TextMatrix(row, colCost).trimmed();
         const double cost = keeperId == 0 || costText.isEmpty() ? 0 : rt::ParseNumber(costText).value_or(0);
-        picks.push_back({pick, round, inRound, teamId, keeperId, cost});
-    }
-    // Many picks to a statement: a statement of its own for each costs more than the rows. The
-    // parameters of one stay under the smallest limit SQLite builds have (999).
-    constexpr size_t picksPerStatement = 150;
-    for (size_t first = 0; first < picks.size(); first += picksPerStatement) {
-        const size_t count = std::min(picksPerStatement, picks.size() - first);
-        QStringList rows;
-        db::Params values;
-        for (size_t k = first; k < first + count; ++k) {
-            rows << QStringLiteral("(?, ?, ?, ?, ?, ?)");
-            values.insert(values.end(), picks[k].begin(), picks[k].end());
-        }
-        GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, "
-                                                            "fantasyTeamId, keeperId, keeperCost) values ") +
-                                                 rows.join(QStringLiteral(", ")),
-                                             values);
+        GenericDb::Opened(gLeagueDb).Execute(insert, {pick, round, inRound, teamId, keeperId, cost});
     }
     transaction.Commit();
     ResetDirty();

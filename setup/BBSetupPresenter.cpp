@@ -203,7 +203,7 @@ void BBSetupPresenter::BindPositions()
 {
     positionCount_ = 0;
     try {
-        db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from ") +
+        db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select positionName, screenLabel from ") +
                                                                       sportTable("PositionParameters") +
                                                                       QStringLiteral(" order by sortKey"));
         for (; !rs.Eof() && positionCount_ < SlotCount; rs.MoveNext()) {

@@ -30,6 +30,14 @@ QString FBAuctionPage::DollarFrameCaption() const
                                   : QStringLiteral("Max Player $ Value (autocalc)");
 }
 
+QStringList FBAuctionPage::groupSettings(const char* suffix)
+{
+    QStringList names;
+    for (const char* tag : SetupPresenter::groupTags)
+        names << QLatin1String(tag) + QLatin1String(suffix);
+    return names;
+}
+
 double FBAuctionPage::dollarsAllowedOfLeague() const
 {
     return leagueNumber("DollarsAllowed");
@@ -45,7 +53,7 @@ void FBAuctionPage::RefreshMaxPlayerDollars(bool format)
             continue;
         const QString text = rt::NumberText(dollars * (*ratio * (9 / starters)));
         if (text != setup_.dollarFields[size_t(g)].text)
-            dollarField_Change(g, text);
+            setDollarField(g, text, starters);
     }
     if (!format)
         return;
@@ -55,14 +63,18 @@ void FBAuctionPage::RefreshMaxPlayerDollars(bool format)
             continue;
         const QString text = QString::number(*value, 'f', 2);
         if (text != setup_.dollarFields[size_t(g)].text)
-            dollarField_Change(g, text);
+            setDollarField(g, text, starters);
     }
 }
 
 void FBAuctionPage::dollarField_Change(int group, const QString& text)
 {
+    setDollarField(group, text, League().TotalFBStartersCount());
+}
+
+void FBAuctionPage::setDollarField(int group, const QString& text, double starters)
+{
     setup_.dollarFields[size_t(group)].text = text;
-    const double starters = League().TotalFBStartersCount();
     double dollars = dollarsAllowedOfLeague();
     const int ratioIndex = setup_.ratioBox_[size_t(group)];
     if (const auto value = numberOf(text)) {
@@ -119,20 +131,48 @@ void FBAuctionPage::AutoFillBudgetAllocation(QString& column)
 {
     if (column.isEmpty())
         column = DefaultAutoFillColumn();
-    const QHash<QString, QString> values = LeagueTemplates::Read(gLeagueDb, column);
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g)
-        setup_.writeBox(setup_.allocBox_[size_t(g)], values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("alloc")));
-    UpdateAllocationTotal();
+    fillBudgetAllocation(LeagueTemplates::Read(gLeagueDb, column, groupSettings("alloc")));
 }
 
 void FBAuctionPage::AutoFillMaxPlayerDollars(QString& column)
 {
     if (column.isEmpty())
         column = DefaultAutoFillColumn();
-    const QHash<QString, QString> values = LeagueTemplates::Read(gLeagueDb, column);
+    fillMaxPlayerDollars(LeagueTemplates::Read(gLeagueDb, column, groupSettings("ratio")));
+}
+
+void FBAuctionPage::fillBudgetAllocation(const QHash<QString, QString>& values)
+{
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g)
+        setup_.writeBox(setup_.allocBox_[size_t(g)], values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("alloc")));
+    UpdateAllocationTotal();
+}
+
+void FBAuctionPage::fillMaxPlayerDollars(const QHash<QString, QString>& values)
+{
     for (int g = 0; g < SetupPresenter::GroupCount; ++g)
         setup_.writeBox(setup_.ratioBox_[size_t(g)], values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("ratio")));
     RefreshMaxPlayerDollars(true);
+}
+
+void FBAuctionPage::LoadAllocations(bool manualDollars, bool manualBudget)
+{
+    // One read of the templates fills both automatic frames.
+    QStringList settings;
+    if (!manualDollars)
+        settings << groupSettings("ratio");
+    if (!manualBudget)
+        settings << groupSettings("alloc");
+    const QHash<QString, QString> values =
+        settings.isEmpty() ? QHash<QString, QString>() : LeagueTemplates::Read(gLeagueDb, DefaultAutoFillColumn(), settings);
+    setup_.manualDollarAllocation = manualDollars;
+    if (!manualDollars)
+        fillMaxPlayerDollars(values);
+    setup_.manualBudgetAllocation = manualBudget;
+    if (!manualBudget)
+        fillBudgetAllocation(values);
+    setup_.dirty_ = true;
+    setup_.notify();
 }
 
 void FBAuctionPage::frameBudgetAllocation_Check(bool manual)

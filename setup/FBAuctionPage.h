@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class SetupPresenter;
 
@@ -18,6 +20,8 @@ public:
     void btnAlloc_Click(const QString& tag, bool up);
     void frameBudgetAllocation_Check(bool manual);
     void frameDollarAllocation_Check(bool manual);
+    // Both frames as a league stores them, as the two checks would set them.
+    void LoadAllocations(bool manualDollars, bool manualBudget);
     void RefreshAuctionFields();
     void RefreshMaxPlayerDollars(bool format);
     void UpdateAllocationTotal();
@@ -26,7 +30,13 @@ public:
     QString DefaultAutoFillColumn() const;
 
 private:
+    // The template settings of every position group with the suffix, "qbratio" say.
+    static QStringList groupSettings(const char* suffix);
+    void fillBudgetAllocation(const QHash<QString, QString>& values);
+    void fillMaxPlayerDollars(const QHash<QString, QString>& values);
     double dollarsAllowedOfLeague() const;
+    // A group's maximum dollars and the ratio they give, for a count of starters the caller holds.
+    void setDollarField(int group, const QString& text, double starters);
 
     SetupPresenter& setup_;
 };

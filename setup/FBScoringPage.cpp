@@ -13,10 +13,8 @@ using SetupNumbers::numberOf;
 
 void FBScoringPage::LoadScoring()
 {
+    // A box whose tag binds no field is left alone by the list.
     for (SetupBox& box : setup_.txtParameter) {
-        const QString field = box.tag.section(QLatin1Char('|'), 1);
-        if (box.tag.count(QLatin1Char('|')) != 1 || field.isEmpty())
-            continue;
         struct BoxControl : DBTable::Control {
             SetupBox& b;
             explicit BoxControl(SetupBox& box) : b(box) {}

@@ -8,6 +8,7 @@
 #include "mockdraft/MockDraftSettings.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameterList.h"
+#include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/LeagueValues.h"
@@ -18,6 +19,9 @@
 #include "setup/SetupPresenter.h"
 #include "setup/SetupSaveRunner.h"
 #include "shell/ProjectionsWindow.h"
+
+#include <utility>
+#include <vector>
 
 using LeagueValues::sportTable;
 using LeagueValues::leagueText;
@@ -116,8 +120,16 @@ void FBSetupSave::SaveLeagueParameters(db::Database& db)
                 int32_t(setup_.chkExcludeWeek17 == 1 ? 1 : 0), int32_t(setup_.chkAutoInflation)});
 }
 
-void FBSetupSave::SaveScoring()
+void FBSetupSave::SaveScoring(db::Database& db)
 {
+    // The list holds what the table holds (a failed save reads it again): only the scores the
+    // boxes change are written.
+    std::vector<std::pair<const ScoringParameter*, double>> held;
+    for (const rt::Collection::Entry& entry : ScoringList().list()) {
+        const auto parameter = entry.item.objectAs<ScoringParameter>();
+        if (parameter && !parameter->ScreenFieldName().isEmpty())
+            held.emplace_back(parameter.get(), parameter->score());
+    }
     for (SetupBox& box : setup_.txtParameter) {
         struct BoxControl : DBTable::Control {
             const SetupBox& b;
@@ -133,7 +145,11 @@ void FBSetupSave::SaveScoring()
             // A field the scoring list lacks is not written.
         }
     }
-    ScoringList().Save();
+    for (const auto& [parameter, score] : held)
+        if (parameter->score() != score)
+            db.Execute(QStringLiteral("update ") + sportTable("ScoringParameters") +
+                           QStringLiteral(" set score=? where screenFieldName=?"),
+                       {parameter->score(), parameter->ScreenFieldName()});
 }
 
 void FBSetupSave::SaveAdvancedScoring()
@@ -174,7 +190,7 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
             League().SetNewNumberTeams(int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text))));
             SaveLeagueParameters(db);
             setup_.SavePositions(db);
-            SaveScoring();
+            SaveScoring(db);
             SaveAdvancedScoring();
             setup_.teams_.UpdateFantasyTeams();
             setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType);

@@ -13,8 +13,10 @@ const QString table = QStringLiteral("LeagueTemplates");
 QStringList columns(const db::DatabaseRef& database)
 {
     QStringList names;
-    for (const rt::Collection::Entry& entry : GenericDb::GetFieldNames(database, table))
-        names << rt::CStr(entry.item);
+    db::Recordset rs = GenericDb::Opened(database).OpenRecordset(QStringLiteral("select * from ") + table +
+                                                                 QStringLiteral(" where 1=0"));
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        names << rs.Fields(i).Name();
     return names;
 }
 
@@ -33,22 +35,37 @@ QStringList TemplateNames(const db::DatabaseRef& database)
     return names;
 }
 
-QHash<QString, QString> Read(const db::DatabaseRef& database, const QString& column)
+QHash<QString, QString> Read(const db::DatabaseRef& database, const QString& column, const QStringList& names)
 {
+    QString sql = QStringLiteral("select * from ") + table;
+    db::Params wanted;
+    if (!names.isEmpty()) {
+        QStringList marks;
+        for (const QString& name : names) {
+            marks << QStringLiteral("?");
+            wanted.push_back(rt::Variant(name));
+        }
+        sql += QStringLiteral(" where parameterName collate nocase in (") + marks.join(QStringLiteral(", ")) + u')';
+    }
+    db::Recordset rs = GenericDb::Opened(database).OpenRecordset(sql, wanted);
+    // The column is found among the table's own, so the caller's text never reaches a statement.
+    int key = -1;
+    int settings = -1;
+    for (int i = rs.FieldCount() - 1; i >= 0; --i) {
+        if (rs.Fields(i).Name().compare(QLatin1String("parameterName"), Qt::CaseInsensitive) == 0)
+            key = i;
+        if (rs.Fields(i).Name() == column)
+            settings = i;
+    }
     QHash<QString, QString> values;
-    // Only a real column of the table reaches the statement, quoted.
-    if (!columns(database).contains(column))
+    if (key < 0 || settings < 0)
         return values;
-    QString quoted = column;
-    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    db::Recordset rs = GenericDb::Opened(database).OpenRecordset(QStringLiteral("select parameterName, \"") + quoted +
-                                                                 QStringLiteral("\" from ") + table);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const rt::Variant key = rs[0];
-        if (key.isNull() || rt::CStr(key).isEmpty())
+        const rt::Variant name = rs[key];
+        if (name.isNull() || rt::CStr(name).isEmpty())
             continue;
-        const rt::Variant value = rs[1];
-        values.insert(rt::CStr(key).toLower(), value.isNull() ? QString() : rt::CStr(value));
+        const rt::Variant value = rs[settings];
+        values.insert(rt::CStr(name).toLower(), value.isNull() ? QString() : rt::CStr(value));
     }
     return values;
 }

@@ -14,7 +14,8 @@ namespace LeagueTemplates {
 // columns and the four template-copy columns.
 QStringList TemplateNames(const db::DatabaseRef& database);
 // The settings of one column by lower-case setting name; an empty value reads as empty text. A
-// name that is not a column of the table gives no settings.
-QHash<QString, QString> Read(const db::DatabaseRef& database, const QString& column);
+// name that is not a column of the table gives no settings. Given lower-case setting names, only
+// those settings.
+QHash<QString, QString> Read(const db::DatabaseRef& database, const QString& column, const QStringList& names = {});
 
 }  // namespace LeagueTemplates

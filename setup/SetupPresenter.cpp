@@ -173,7 +173,7 @@ void SetupPresenter::BindPositions()
         row.max = SetupBox{QStringLiteral("10"), {}, true, true, {}};
     }
     positionCount_ = 0;
-    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select * from ") +
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select positionName, screenLabel from ") +
                                                                  sportTable("PositionParameters") +
                                                                  QStringLiteral(" order by sortKey"));
     for (; !rs.Eof() && positionCount_ < PositionSlots; rs.MoveNext()) {
@@ -221,8 +221,7 @@ void SetupPresenter::LoadLeagueParameters()
             flexDefinition[size_t(k)] = stored;
     }
     chkAutoInflation = int16_t(leagueNumber("autoInflation"));
-    frameDollarAllocation_Check(leagueNumber("manualDollarAllocation") != 0);
-    frameBudgetAllocation_Check(leagueNumber("manualBudgetAllocation") != 0);
+    auction_.LoadAllocations(leagueNumber("manualDollarAllocation") != 0, leagueNumber("manualBudgetAllocation") != 0);
     SetDraftType(btnDraftType);
     chkSpecialTeams = leagueNumber("usesSpecialTeams") == 1 ? 1 : 0;
     chkCombination = leagueNumber("usesCombinations") == 1 ? 1 : 0;

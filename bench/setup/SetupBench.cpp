@@ -85,7 +85,9 @@ int main(int argc, char** argv)
         FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
         recalculation.Recalc({});
         const double recalcMs = MedianMs(runs, [&] { recalculation.Recalc({}); });
-        const double reloadMs = MedianMs(runs, [] { League().reload(); });
+        // Figures under a millisecond take ten times the runs: single runs of them vary most.
+        const int quickRuns = 10 * runs;
+        const double reloadMs = MedianMs(quickRuns, [] { League().reload(); });
 
         SetupServices services;
         services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
@@ -100,7 +102,7 @@ int main(int argc, char** argv)
         if (baseball) {
             BBSetupPresenter setup(services);
             setup.Load();
-            loadMs = MedianMs(runs, [&] { setup.Load(); });
+            loadMs = MedianMs(quickRuns, [&] { setup.Load(); });
             setup.Activate();
             saveMs = MedianMs(runs, [&] {
                 setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
@@ -111,7 +113,7 @@ int main(int argc, char** argv)
         } else {
             SetupPresenter setup(services);
             setup.Load();
-            loadMs = MedianMs(runs, [&] { setup.Load(); });
+            loadMs = MedianMs(quickRuns, [&] { setup.Load(); });
             setup.Activate();
             saveMs = MedianMs(runs, [&] {
                 setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
