@@ -9,6 +9,11 @@
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <utility>
+
 namespace DraftModule {
 
 namespace {
@@ -41,6 +46,7 @@ bool RosterFileExists()
 
 bool LoadRosterFile(grid::GridModel& board)
 {
+    FlushRosterFile();
     grid::GridModel loaded;
     try {
         grid::GridFile::Load(loaded, CurrentRosterFileName());
@@ -61,18 +67,58 @@ bool LoadRosterFile(grid::GridModel& board)
 namespace {
 
 int batchDepth = 0;
-bool savePending = false;
+// The file of a save of the open board that is left to later; empty when none is.
+QString pendingFile;
+bool flushScheduled = false;
+
+// The pending save is written once the program has finished what it is doing (the pick's events
+// and the frame that shows them), coalescing the saves of picks that come meanwhile.
+void scheduleFlush()
+{
+    if (flushScheduled || !QCoreApplication::instance())
+        return;
+    flushScheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+        flushScheduled = false;
+        if (batchDepth == 0)
+            FlushRosterFile();
+    });
+}
 
 }  // namespace
 
 void SaveRosterFile(const grid::GridModel& board)
 {
-    const bool exists = RosterFileExists();
-    if (batchDepth > 0 && exists) {
-        savePending = true;
+    const QString file = CurrentRosterFileName();
+    if (!gFileSystem.FileExists(file)) {
+        pendingFile.clear();
+        grid::GridFile::Save(board, file, rt::DiskWait::Wait);
         return;
     }
-    grid::GridFile::Save(board, CurrentRosterFileName(), exists ? rt::DiskWait::NoWait : rt::DiskWait::Wait);
+    if (&board != RosterBoard::Grid()) {
+        grid::GridFile::Save(board, file, rt::DiskWait::NoWait);
+        return;
+    }
+    pendingFile = file;
+    if (batchDepth == 0)
+        scheduleFlush();
+}
+
+void FlushRosterFile()
+{
+    if (pendingFile.isEmpty())
+        return;
+    const QString file = std::exchange(pendingFile, QString());
+    const grid::GridModel* board = RosterBoard::Grid();
+    // A file removed meanwhile (the draft reset, the league deleted) stays removed.
+    if (!board || !gFileSystem.FileExists(file))
+        return;
+    try {
+        grid::GridFile::Save(*board, file, rt::DiskWait::NoWait);
+    } catch (const rt::Error& error) {
+        // The rosters table holds the picks: the next board is rebuilt from it.
+        Calculations::WriteErrorLog(QStringLiteral("Roster board file"), error);
+    }
 }
 
 RosterFileSaveBatch::RosterFileSaveBatch()
@@ -82,16 +128,8 @@ RosterFileSaveBatch::RosterFileSaveBatch()
 
 RosterFileSaveBatch::~RosterFileSaveBatch()
 {
-    if (--batchDepth > 0 || !savePending)
-        return;
-    savePending = false;
-    try {
-        if (const grid::GridModel* board = RosterBoard::Grid())
-            grid::GridFile::Save(*board, CurrentRosterFileName(), rt::DiskWait::NoWait);
-    } catch (const rt::Error& error) {
-        // The rosters table holds the picks: the next board is rebuilt from it.
-        Calculations::WriteErrorLog(QStringLiteral("Roster board file"), error);
-    }
+    if (--batchDepth == 0)
+        FlushRosterFile();
 }
 
 }  // namespace DraftModule

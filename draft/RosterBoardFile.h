@@ -17,16 +17,19 @@ bool RosterFileExists();
 // the board left as laid out, when the file does not load or holds another layout: other slot
 // labels, another number of rows or teams.
 bool LoadRosterFile(grid::GridModel& board);
-// Writes the file, or, while a RosterFileSaveBatch lives and the file exists, leaves it to the
-// batch's end. The file is replaced in one step, so a crash leaves the old board or the new. A
-// pick does not wait for the disk: the rosters table is the record, and a board file that missed
-// picks is brought in line with it when the board is next created. Only a first file is waited
-// for, as a league without its board file starts its draft afresh.
+// Saves the board to the file. A first file is written at once and waited for, as a league
+// without its board file starts its draft afresh. A later save of the open board is left pending
+// and written when the program is next idle (after the pick's frame, once for the picks that came
+// meanwhile), at the end of a RosterFileSaveBatch, or by FlushRosterFile. The file is replaced in
+// one step, so a crash leaves the old board or the new; the rosters table is the record, and a
+// board file that missed picks is brought in line with it when the board is next created.
 void SaveRosterFile(const grid::GridModel& board);
+// Writes a pending save now, from the open board. Called before anything reads, copies or
+// replaces the file, and before the board goes away.
+void FlushRosterFile();
 
-// A run of picks that saves the board file once, at its end (from the open board), instead of
-// after every pick. The rosters table records every pick meanwhile, and a board file that missed
-// some is brought in line with it when the board is next created.
+// A run of picks that saves the board file once, at its end, even where the run lets the
+// program idle between its picks.
 class RosterFileSaveBatch {
 public:
     RosterFileSaveBatch();

@@ -2,6 +2,7 @@
 
 #include "draft/HeadlessRosterBoard.h"
 #include "draft/Keepers.h"
+#include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
 
 bool gPopupCost = false;
@@ -53,6 +54,7 @@ void Unload()
 {
     if (!window())
         return;
+    DraftModule::FlushRosterFile();
     // The kept board reference must not outlive the grid it names.
     if (DraftModule::GetRosterGrid() == &window()->fg())
         DraftModule::InitRosterGrid(nullptr);

@@ -758,8 +758,10 @@ bool RosterBoardPresenter::QueryUnload(CloseReason reason)
         SetVisible(false);
         return false;
     }
-    if (reason == CloseReason::System)
+    if (reason == CloseReason::System) {
         SaveRosterFile(fg_);
+        FlushRosterFile();
+    }
     return true;
 }
 

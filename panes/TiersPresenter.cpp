@@ -282,12 +282,23 @@ void TiersPresenter::UpdateTiers(const QString& position)
     fgTier_.AutoSize(0, 5);
 }
 
-void TiersPresenter::refreshPositions(const QString& position)
+void TiersPresenter::refreshPositions(const QString& position, int32_t pickedId)
 {
+    // A pick changes the rows whose players include the picked one: his position's and his
+    // table's IDP row. The other rows' players and values are as the last refresh left them.
+    int32_t pickedType = -1, pickedRecord = -1;
+    QString pickedPosition;
+    if (pickedId != 0)
+        PlayerModule::GetPlayerLocation(pickedId, pickedType, pickedPosition, pickedRecord);
+    const auto changed = [&](const QString& row) {
+        return pickedRecord < 0 || (Converters::PlayerTypeFromPosition(row) == pickedType &&
+                                    (row == pickedPosition || row == QLatin1String("IDP")));
+    };
     {
         grid::RedrawScope off(fgRem_);
         for (const QString& row : bestRowPositions())
-            UpdateBestRemaining(row);
+            if (changed(row))
+                UpdateBestRemaining(row);
         // Once for all the rows: a fit measures every cell of the grid.
         fgRem_.AutoSize(0, fgRem_.Cols() - 1);
     }
@@ -374,10 +385,10 @@ void TiersPresenter::LeagueChangedEvent(AppEventClass&) { close(); }
 void TiersPresenter::SettingsChangedEvent() { close(); }
 void TiersPresenter::RosterClearedEvent() { UpdateAll(); }
 void TiersPresenter::RecalcCompletedEvent(AppEventClass&) { UpdateAll(); }
-void TiersPresenter::PlayerDraftedEvent(AppEventClass& record) { pickEvent(record.position); }
+void TiersPresenter::PlayerDraftedEvent(AppEventClass& record) { pickEvent(record); }
 void TiersPresenter::PlayerUnFrozenEvent(AppEventClass& record) { RefreshForPosition(record.position); }
 void TiersPresenter::PlayerFrozenEvent(AppEventClass& record) { RefreshForPosition(record.position); }
-void TiersPresenter::PlayerUnDraftedEvent(AppEventClass& record) { pickEvent(record.position); }
+void TiersPresenter::PlayerUnDraftedEvent(AppEventClass& record) { pickEvent(record); }
 void TiersPresenter::ProjectionsEditedEvent(AppEventClass& record) { RefreshForPosition(record.position); }
 void TiersPresenter::RosterChangeEvent(AppEventClass&)
 {
@@ -385,13 +396,13 @@ void TiersPresenter::RosterChangeEvent(AppEventClass&)
     rosterChange_.RosterChangeShown();
 }
 
-void TiersPresenter::pickEvent(const QString& position)
+void TiersPresenter::pickEvent(const AppEventClass& record)
 {
     if (rosterChange_.PickNeedsRecompute()) {
-        RefreshForPosition(position);
+        RefreshForPosition(record.position);
         return;
     }
-    refreshPositions(position);
+    refreshPositions(record.position, record.playerId);
     NeededModule::UpdateCounts(fgCounts_);
 }
 void TiersPresenter::InSeasonChangedEvent(AppEventClass&) { UpdateAll(); }

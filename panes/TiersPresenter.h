@@ -59,10 +59,12 @@ public:
     void InSeasonChangedEvent(AppEventClass& record) override;
 
 private:
-    void refreshPositions(const QString& position);
+    // Every best-remaining row, or with a picked player's id the rows his pick changes; then the
+    // tiers of the position.
+    void refreshPositions(const QString& position, int32_t pickedId = 0);
     // A pick or an undone pick; the team grid too unless the board's "RosterChange" just before
     // rebuilt it.
-    void pickEvent(const QString& position);
+    void pickEvent(const AppEventClass& record);
     void setupBestRows();
     void setupTierGrid();
     void setupTeamHeader();

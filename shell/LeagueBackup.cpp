@@ -8,6 +8,7 @@
 #include "common/ProgressScope.h"
 #include "common/ProgressService.h"
 #include "common/Shared.h"
+#include "draft/RosterBoardFile.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
@@ -79,6 +80,8 @@ QString canonicalFolder(const QString& folder)
 
 Outcome CopyLeagues(const QString& folder, const std::function<void(double)>& progress)
 {
+    // The open league's board file, where a pick left it to the idle program, is copied as it is.
+    DraftModule::FlushRosterFile();
     const AppDefaultsClass& defaults = AppDefaults();
     const QStringList leagues =
         QDir(gLeaguesFolder).entryList({QStringLiteral("*-f.mdb")}, QDir::Files, QDir::Name | QDir::IgnoreCase);

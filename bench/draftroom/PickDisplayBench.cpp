@@ -5,6 +5,7 @@
 #include "common/AppEventRaiser.h"
 #include "draft/DraftLookups.h"
 #include "draft/DraftPicks.h"
+#include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardWindow.h"
 #include "draftroom/RosterBoardPresenter.h"
 #include "draftroom/RosterReportPresenter.h"
@@ -104,8 +105,10 @@ int main(int argc, char** argv)
             recalculation.Recalc(InflationModule::SumDraftedAmounts(&window.fg()));
         const double recalcMs = double(clock.nsecsElapsed()) / 1e6 / runs;
         clock.restart();
-        for (int i = 0; i < runs; ++i)
+        for (int i = 0; i < runs; ++i) {
             window.SaveTeams();
+            DraftModule::FlushRosterFile();
+        }
         const double saveMs = double(clock.nsecsElapsed()) / 1e6 / runs;
         const double recordMs = timePicks(runs, Follow::None, recalculation, quiet, pool);
         const double withWindowsMs = timePicks(runs, Follow::Windows, recalculation, dispatched, pool);

@@ -76,9 +76,11 @@ PaneFigures measure(const BenchArguments& args)
         tiers.Load();
         figures.fillMs = MedianMs(runs, [&] { top100.Redraw_FgRight(); });
 
+        // A figure of a millisecond: the median of many picks, after a few that warm the caches.
         const std::vector<PickCandidate> pool = PickCandidates();
+        const size_t warmUp = 5, picks = warmUp + 4 * size_t(runs);
         std::vector<double> pickMs;
-        for (size_t next = 0; pickMs.size() < size_t(runs) && next < pool.size(); ++next) {
+        for (size_t next = 0, done = 0; done < picks && next < pool.size(); ++next) {
             const PickCandidate& c = pool[next];
             OpenSlot open = FindOpenSlot(c);
             if (open.row < 0)
@@ -86,7 +88,8 @@ PaneFigures measure(const BenchArguments& args)
             broadcast.handlerNs = 0;
             DraftModule::DraftPlayer(nullptr, open.row, open.team, open.slot, c.playerId, -1, -1, false, QString());
             DraftModule::UndraftPlayer(nullptr, c.playerId);
-            pickMs.push_back(double(broadcast.handlerNs) / 1e6);
+            if (++done > warmUp)
+                pickMs.push_back(double(broadcast.handlerNs) / 1e6);
         }
         figures.pickAndUndoMs = pickMs.empty() ? 0 : Median(pickMs);
 

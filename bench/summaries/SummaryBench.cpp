@@ -53,6 +53,7 @@ int32_t fillBoard(bool baseball)
             ++filled;
         }
     RosterBoard::Window()->SaveTeams();
+    DraftModule::FlushRosterFile();
     return filled;
 }
 

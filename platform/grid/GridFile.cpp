@@ -504,8 +504,7 @@ void GridFile::Load(GridModel& grid, const QString& path)
             CellStyle style;
             readStyle(f, style);
             if (!style.IsDefault()) {
-                row.styles.resize(cols);
-                row.styles[index[1]] = style;
+                row.styles.at(index[1]) = style;
             }
         } else {
             badFile(path, lineNo, QStringLiteral("unknown record %1").arg(kind));

@@ -110,8 +110,7 @@ void GridModel::SetCols(int cols)
     for (RowRecord& row : c_.rows) {
         if (!row.texts.empty())
             row.texts.resize(cols);
-        if (!row.styles.empty())
-            row.styles.resize(cols);
+        row.styles.truncate(cols);
         if (!row.cellData.empty())
             row.cellData.resize(cols);
     }
@@ -616,15 +615,13 @@ const CellStyle& GridModel::Style(int row, int col) const
     static const CellStyle none;
     checkCell(row, col);
     const RowRecord* r = rowIfStored(row);
-    return r && !r->styles.empty() ? r->styles[col] : none;
+    const CellStyle* style = r ? r->styles.find(col) : nullptr;
+    return style ? *style : none;
 }
 
 CellStyle& GridModel::styleAt(int row, int col)
 {
-    RowRecord& r = rowAt(row);
-    if (r.styles.empty())
-        r.styles.resize(c_.cols.size());
-    return r.styles[col];
+    return rowAt(row).styles.at(col);
 }
 
 rt::Variant GridModel::Cell(CellSetting setting, int row, int col) const
@@ -1031,9 +1028,8 @@ void GridModel::Subtotal(SubtotalFn fn, int groupOn, int totalOn, const QString&
     total.texts[totalOn] = text;
     if (!totalsOnly && !caption.isEmpty())
         total.texts[0] = caption;
-    if (total.styles.empty())
-        total.styles.resize(c_.cols.size());
-    for (CellStyle& s : total.styles) {
+    for (int col = 0; col < int(c_.cols.size()); ++col) {
+        CellStyle& s = total.styles.at(col);
         if (back)
             s.back = back;
         if (fore)

@@ -2,6 +2,7 @@
 
 #include "platform/grid/ComboList.h"
 #include "platform/grid/GridTypes.h"
+#include "platform/grid/RowStyles.h"
 #include "platform/runtime/Variant.h"
 
 #include <QHash>
@@ -260,7 +261,7 @@ private:
     };
     struct RowRecord {
         std::vector<QString> texts;       // unbound grids and the header row of a bound one
-        std::vector<CellStyle> styles;    // empty until a cell of the row gets a style
+        RowStyles styles;
         std::vector<rt::Variant> cellData;  // empty until a cell gets data
         Twips height = defaultRowHeight;
         bool hidden = false;

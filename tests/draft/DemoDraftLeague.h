@@ -7,6 +7,7 @@
 #include "common/ProgramGlobals.h"
 #include "draft/DraftLookups.h"
 #include "draft/DraftReset.h"
+#include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
 #include "league/DraftRoster.h"
@@ -109,6 +110,7 @@ public:
         kept.removeRecursively();
         QDir().mkpath(kept.path());
         gLeagueDb->Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        DraftModule::FlushRosterFile();
         gSharedDb->Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         for (const QString& path : keptPaths())
             if (QFile::exists(path))

@@ -108,7 +108,8 @@ protected:
         for (const char* code : {"QB", "RB", "WR", "TE", "K", "D", "RF", "UF"})
             inMemory += League().DraftedAtPosCounts(QString::fromLatin1(code));
         EXPECT_EQ(inMemory, rows);
-        // The saved board is the board.
+        // The saved board, once written, is the board.
+        FlushRosterFile();
         grid::GridModel saved;
         grid::GridFile::Load(saved, CurrentRosterFileName());
         for (int row = kFirstSlotRow; row < board().Rows(); ++row)

@@ -137,15 +137,16 @@ TEST(KeepersTest, APickSurvivesAKillRightAfterItAndTheReopenedBoardShowsIt)
         gLeagueDb = db::Database::Open(path);
         QString slot = QStringLiteral("QB");
         DraftPlayer(nullptr, 3, 1, slot, id, -1, -1, false, QString());
-        // The board file never follows the record, as after a crash between the two.
-        const QString saved = CurrentRosterFileName();
-        QFile::remove(saved);
-        QFile::copy(saved + ".before", saved);
+        // Killed before the program is idle again, when the board file would follow the record.
         kill(getpid(), SIGKILL);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
+    QFile before(CurrentRosterFileName() + ".before");
+    QFile after(CurrentRosterFileName());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+    ASSERT_EQ(after.readAll(), before.readAll()) << "the board file is as the pick found it";
 
     gLeagueDb = db::Database::Open(path);
     League().reload();
@@ -290,7 +291,8 @@ TEST(KeepersTest, TheReopenedBoardFollowsTheRostersTableWhereTheFileDiffers)
                 row = r;
         ASSERT_GE(row, 0);
         EXPECT_EQ(RosterBoard::Window()->fg().TextMatrix(row, GetRosterCol(2, fieldCost)), "12");
-        // The board file follows too.
+        // The board file follows too, once written.
+        FlushRosterFile();
         grid::GridModel saved;
         grid::GridFile::Load(saved, CurrentRosterFileName());
         EXPECT_EQ(saved.TextMatrix(row, GetRosterCol(2, fieldCost)), "12");

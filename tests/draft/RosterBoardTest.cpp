@@ -3,11 +3,19 @@
 #include "common/FileSystemWrapper.h"
 #include "draft/DemoDraftLeague.h"
 #include "draft/DraftLookups.h"
+#include "draft/DraftPicks.h"
+#include "draft/DraftReset.h"
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardWindow.h"
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
+#include "support/CoreApplication.h"
+#include "support/WaitFor.h"
+
+#include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +136,84 @@ TEST(RosterBoardTest, BoardFileOfALeagueNameLeavingTheFolderIsRefused)
     AppDefaults().setLeagueName(QStringLiteral("../elsewhere"));
     EXPECT_THROW(CurrentRosterFileName(), rt::Error);
     AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
+}
+
+// The id on the first slot row of the team in the board file as it stands on disk.
+QString savedId(int32_t team)
+{
+    grid::GridModel saved;
+    grid::GridFile::Load(saved, CurrentRosterFileName());
+    return saved.TextMatrix(kFirstSlotRow, GetRosterCol(team, fieldId));
+}
+
+// Each team's first slot, drafted with the next quarterbacks of the table.
+std::vector<QString> draftQuarterbacks(int32_t teams)
+{
+    std::vector<QString> ids;
+    for (int32_t team = 1; team <= teams; ++team) {
+        const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(team - 1);
+        QString slot = QStringLiteral("QB");
+        EXPECT_TRUE(DraftPlayer(nullptr, kFirstSlotRow, team, slot, id, -1, -1, false, QString()));
+        ids.push_back(QString::number(id));
+    }
+    return ids;
+}
+
+TEST(RosterBoardTest, PicksLeaveTheBoardFileToTheIdleProgramWhichWritesThemAllAtOnce)
+{
+    EnsureCoreApplication();
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    // A league's first board file is written at once.
+    RosterBoard::CreateHidden().SaveTeams();
+    ASSERT_TRUE(RosterFileExists());
+    QFile file(CurrentRosterFileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    const std::vector<QString> ids = draftQuarterbacks(3);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before) << "a pick does not wait for the board file";
+    file.close();
+    EXPECT_TRUE(WaitFor([] { return !savedId(3).isEmpty(); }));
+    for (int32_t team = 1; team <= 3; ++team)
+        EXPECT_EQ(savedId(team), ids[size_t(team - 1)]) << "team " << team;
+}
+
+// Whatever reads the file, or ends the board (a league switch, a reset, the program's end),
+// finds the picks written; a file removed meanwhile stays removed.
+TEST(RosterBoardTest, APendingBoardFileIsWrittenBeforeItIsReadOrTheBoardGoes)
+{
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        bool written;
+    } cases[] = {
+        {"the board unloaded", [] { RosterBoard::Unload(); }, true},
+        {"the file loaded into another board",
+         [] {
+             grid::GridModel other;
+             LayoutRosterBoard(other);
+             EXPECT_TRUE(LoadRosterFile(other));
+             EXPECT_FALSE(other.TextMatrix(kFirstSlotRow, GetRosterCol(1, fieldId)).isEmpty());
+         },
+         true},
+        {"the draft reset", [] { ClearRosters(); RosterBoard::Unload(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DemoDraftLeague league;
+        ASSERT_TRUE(league.present());
+        RosterBoard::CreateHidden().SaveTeams();
+        const std::vector<QString> ids = draftQuarterbacks(1);
+        ASSERT_TRUE(savedId(1).isEmpty());
+        c.step();
+        if (c.written)
+            EXPECT_EQ(savedId(1), ids[0]);
+        else
+            EXPECT_FALSE(RosterFileExists());
+    }
 }
 
 }  // namespace

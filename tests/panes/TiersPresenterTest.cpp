@@ -1,6 +1,8 @@
 #include "panes/TiersPresenter.h"
 
+#include "draft/DraftPicks.h"
 #include "panes/PaneLeague.h"
+#include "players/PlayerModule.h"
 #include "platform/runtime/Convert.h"
 #include "valuation/Calculations.h"
 
@@ -59,6 +61,34 @@ TEST_F(TiersTest, DraftingTheBestMovesTheOthersUp)
     EXPECT_EQ(rem().TextMatrix(row, 1), second);
     EXPECT_NE(rt::CLng(rem().CellData(row, 1)), best);
     EXPECT_EQ(tiers.FindPositionRow("LB"), tiers.FindPositionRow("IDP"));
+}
+
+// A pick refreshes only the rows it changes: after it, and after its undo, the rows are as a
+// window opened afresh shows them.
+TEST_F(TiersTest, APickAndItsUndoLeaveEveryRowAsAFreshWindowShowsIt)
+{
+    auto expectAsFresh = [this] {
+        TiersPresenter fresh;
+        fresh.Load();
+        for (int row = 1; row < rem().Rows(); ++row)
+            for (int col = 0; col < rem().Cols(); ++col) {
+                EXPECT_EQ(rem().TextMatrix(row, col), fresh.fgRem().TextMatrix(row, col)) << row << "," << col;
+                EXPECT_EQ(rt::CLng(rem().CellData(row, col)), rt::CLng(fresh.fgRem().CellData(row, col))) << row << "," << col;
+            }
+    };
+    for (const char* rowLabel : {"QB", "K", "D"}) {
+        SCOPED_TRACE(rowLabel);
+        AppEventClass record;
+        record.playerId = rt::CLng(rem().CellData(tiers.FindPositionRow(rowLabel), 1));
+        int32_t type = -1, tableRow = -1;
+        PlayerModule::GetPlayerLocation(record.playerId, type, record.position, tableRow);
+        ASSERT_TRUE(league.Draft(record.playerId, record.position));
+        tiers.PlayerDraftedEvent(record);
+        expectAsFresh();
+        DraftModule::UndraftPlayer(nullptr, record.playerId);
+        tiers.PlayerUnDraftedEvent(record);
+        expectAsFresh();
+    }
 }
 
 TEST_F(TiersTest, EmptyTierShowsZeroAndAnAverageRoundingToZeroIsEmpty)
