@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -175,16 +176,53 @@ void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
     assign(slot(record, column), std::move(value));
 }
 
-void PlayerArray::SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
+void PlayerArray::Clear()
+{
+    for (std::vector<Cell>& cells : records_)
+        cells.clear();
+    widest_ = 0;
+}
+
+template <typename Values>
+void PlayerArray::setRange(int32_t record, int32_t firstColumn, Values&& values)
 {
     if (values.empty())
         return;
+    const int32_t lastColumn = firstColumn + int32_t(values.size()) - 1;
     check(record, firstColumn);
-    // Room for the whole range at once, checked at its last column.
-    slot(record, firstColumn + int32_t(values.size()) - 1);
-    Cell* cells = records_[record].data() + firstColumn;
-    for (const rt::Variant& value : values)
-        assign(*cells++, value);
+    check(record, lastColumn);
+    if (size_t(record) >= records_.size())
+        records_.resize(record + 1);
+    std::vector<Cell>& cells = records_[record];
+    const auto value = [](auto& v) -> decltype(auto) {
+        if constexpr (std::is_rvalue_reference_v<Values&&>)
+            return std::move(v);
+        else
+            return static_cast<const rt::Variant&>(v);
+    };
+    if (cells.size() <= size_t(firstColumn)) {
+        // A row read afresh: its cells are made from the values, none written twice.
+        cells.reserve(std::max(widest_, size_t(lastColumn) + 1));
+        cells.resize(firstColumn);
+        for (auto& v : values)
+            cells.emplace_back(value(v));
+    } else {
+        slot(record, lastColumn);
+        Cell* cell = cells.data() + firstColumn;
+        for (auto& v : values)
+            assign(*cell++, value(v));
+    }
+    widest_ = std::max(widest_, cells.size());
+}
+
+void PlayerArray::SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
+{
+    setRange(record, firstColumn, values);
+}
+
+void PlayerArray::SetRange(int32_t record, int32_t firstColumn, std::vector<rt::Variant>&& values)
+{
+    setRange(record, firstColumn, std::move(values));
 }
 
 void PlayerArray::SetNumber(int32_t record, int32_t column, double value)

@@ -41,16 +41,15 @@ public:
     // Lets records past the record slots be written and read (the compact candidate tables, which
     // hold every player of every type).
     void SetUnbounded(bool unbounded) { unbounded_ = unbounded; }
-    // Every cell empty again.
-    void Clear()
-    {
-        records_.clear();
-        widest_ = 0;
-    }
+    // Every cell empty again. The records keep their room, so that a reload of as many cells
+    // allocates no row again.
+    void Clear();
 
     void Set(int32_t record, int32_t column, rt::Variant value);
-    // The same as Set for each value, into the columns from the first one on.
+    // The same as Set for each value, into the columns from the first one on; the values are
+    // copied or, from an rvalue, moved.
     void SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values);
+    void SetRange(int32_t record, int32_t firstColumn, std::vector<rt::Variant>&& values);
     // The same as Set with rt::NumberText(value).
     void SetNumber(int32_t record, int32_t column, double value);
     // The same as Set with the other column's text.
@@ -75,6 +74,8 @@ private:
     // A cell written afresh: its reading is worked out again on the next numeric read.
     static void assign(Cell& cell, rt::Variant value);
     static void makeText(const Cell& cell);
+    template <typename Values>
+    void setRange(int32_t record, int32_t firstColumn, Values&& values);
 
     std::vector<std::vector<Cell>> records_;
     size_t widest_ = 0;

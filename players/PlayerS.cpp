@@ -108,18 +108,25 @@ void PlayerS::columnsChanged()
 void PlayerS::ClearTable()
 {
     columnsChanged();
+    // A reloaded table is a fresh one: a reload that finds no player must not show the rows of
+    // the last one, nor the last load's roles or unsaved edits (EndLoad drops its columns past
+    // the new ones).
+    SetAllDirty(false);
     compact_ = false;
-    // A reload that finds no player must not show the rows of the last one.
     players_.Clear();
     origPlayers_.Clear();
     players_.SetUnbounded(false);
     rows_ = 0;
     cols_ = 5;
+    for (int32_t PlayerS::*role : {&PlayerS::userOverridesCol_, &PlayerS::playerIdCol_, &PlayerS::draftedCol_,
+                                   &PlayerS::playerCol_, &PlayerS::playerNameCol_, &PlayerS::vamCol_, &PlayerS::effVamCol_,
+                                   &PlayerS::posCol_, &PlayerS::eavCol_, &PlayerS::fpCol_, &PlayerS::adpCol_,
+                                   &PlayerS::playerTypeCol_, &PlayerS::percentileCol_, &PlayerS::rowInFullCol_})
+        this->*role = 0;
     frozenCol_ = -1;
     sortCache_ = kv::FastDicPtr::Create();
     playerIdToRowMap_ = kv::FastDicPtr::Create();
     colKeyIndex_ = kv::FastDicPtr::Create();
-    SetAllDirty(false);
 }
 
 void PlayerS::SetAllDirty(bool dirty)
@@ -383,11 +390,13 @@ void PlayerS::StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::
             value = rt::Variant(QString());
     }
     origPlayers_.SetRange(record, firstColumn, values);
-    players_.SetRange(record, firstColumn, values);
+    players_.SetRange(record, firstColumn, std::move(values));
 }
 
 bool PlayerS::EndLoad()
 {
+    for (size_t c = size_t(cols_); c < colInfos_.size(); ++c)
+        colInfos_[c].reset();
     if (rows_ > 0)
         return false;
     rows_ = 1;

@@ -147,7 +147,7 @@ public:
     bool VisibleInView(const QString& column) const;
     void setVisibleInView(const QString& column, bool visible);
 
-    // Filling the table. BeginLoad empties it for a player type (the decimal index) with no
+    // Filling the table. BeginLoad empties it, as a new table is, for a player type (the decimal index) with no
     // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
     // AddRecord gives the player's record, appending one (at the end of the display order) for an
     // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "", and
@@ -157,7 +157,8 @@ public:
     int32_t AddRecord(int32_t playerId);
     void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
     void StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::Variant> values);
-    // Ends the filling: a table that read no player keeps one empty record, and the answer is true.
+    // Ends the filling: the column slots past the columns read are fresh again, and a table that
+    // read no player keeps one empty record, and the answer is true.
     bool EndLoad();
     // Loads the table from the league database (PlayerTableLoader).
     void ReadData(const QString& playerType, int32_t statPeriod);

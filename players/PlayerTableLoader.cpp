@@ -56,17 +56,48 @@ void PlayerTableLoader::ReadData(const QString& playerType, int32_t /*statPeriod
 {
     // The type goes into SQL text and the type map as a number, so only a decimal index passes.
     bool isNumber = false;
-    playerType_ = playerType.trimmed().toInt(&isNumber);
+    const int32_t type = playerType.trimmed().toInt(&isNumber);
     if (!isNumber)
         rt::Raise(rt::errTypeMismatch, {}, QStringLiteral("PlayerTableLoader"));
+    std::vector<PassColumns> columns;
+    std::vector<const std::vector<ColumnInfo>*> passes;
+    for (const QString& views : PassViews())
+        columns.push_back(ReadColumns(views, type, 1));
+    for (const PassColumns& pass : columns)
+        passes.push_back(&pass[0]);
+    Load(type, passes, PlayerTables());
+}
+
+void PlayerTableLoader::ReadTables(const std::vector<PlayerS*>& tables)
+{
+    const int32_t count = int32_t(tables.size());
+    std::vector<PassColumns> columns;
+    for (const QString& views : PassViews())
+        columns.push_back(ReadColumns(views, 0, count));
+    PlayerSchema& schema = PlayerTables();
+    for (int32_t type = 0; type < count; ++type) {
+        std::vector<const std::vector<ColumnInfo>*> passes;
+        for (const PassColumns& pass : columns)
+            passes.push_back(&pass[size_t(type)]);
+        PlayerTableLoader(*tables[size_t(type)]).Load(type, passes, schema);
+    }
+}
+
+std::vector<QString> PlayerTableLoader::PassViews()
+{
+    if (League().InSeason() != 0)
+        return {inSeasonFirstViews, inSeasonSecondViews};
+    return {preseasonViews};
+}
+
+void PlayerTableLoader::Load(int32_t playerType, const std::vector<const std::vector<ColumnInfo>*>& passes,
+                             PlayerSchema& schema)
+{
+    playerType_ = playerType;
     table_.BeginLoad(QString::number(playerType_));
     columnStart_ = 0;
-    if (League().InSeason() != 0) {
-        ReadView(inSeasonFirstViews);
-        ReadView(inSeasonSecondViews);
-    } else {
-        ReadView(preseasonViews);
-    }
+    for (const std::vector<ColumnInfo>* columns : passes)
+        ReadView(*columns, schema);
     if (table_.EndLoad()) {
         Messages().SystemMessage(QStringLiteral("Your setup excluded all teams and all players, review your league "
                                                 "and team exclusions in setup and try again"),
@@ -75,47 +106,52 @@ void PlayerTableLoader::ReadData(const QString& playerType, int32_t /*statPeriod
     PlayerRosters::ReadRosters(table_);
 }
 
-void PlayerTableLoader::ReadView(const QString& viewList)
+PlayerTableLoader::PassColumns PlayerTableLoader::ReadColumns(const QString& viewList, int32_t firstType, int32_t typeCount)
 {
     trace(QStringLiteral("sql2"));
-    const QString selectList = ReadColumns(viewList);
-    if (selectList == QLatin1String("SELECT "))
+    const QString gridColumns = Edition::SportCode() + gGridColumnsTable;
+    // Ties of sortOrder keep the order of the table's unique index on (positionCategoryId,
+    // fantasySystem, colKey), which a query of one type walks before it sorts.
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
+        QStringLiteral("select * from ") + gridColumns + QStringLiteral(" where positionCategoryId >= ? AND positionCategoryId < ? AND ") +
+            gridColumns + QStringLiteral(".fantasySystem=? AND viewName in ") + viewList +
+            QStringLiteral("  order by positionCategoryId, sortOrder, colKey"),
+        {rt::Variant(firstType), rt::Variant(firstType + typeCount),
+         rt::Variant(rt::CStr(League().val(QStringLiteral("fantasySystem"))))});
+    traceWord("5");
+    PassColumns columns(static_cast<size_t>(typeCount));
+    const GridColumnRow row(rs);
+    const int32_t typeField = rs.FieldIndex(QStringLiteral("positionCategoryId"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int32_t type = rt::CLng(typeField >= 0 ? rs[typeField] : rs[QStringLiteral("positionCategoryId")]);
+        ColumnInfo& info = columns[size_t(type - firstType)].emplace_back();
+        row.Fill(info);
+    }
+    rs.Close();
+    return columns;
+}
+
+void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema)
+{
+    skip_.clear();
+    QStringList items;
+    for (const ColumnInfo& info : columns) {
+        if (gDebugBoxes)
+            trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
+        items << SelectItem(info.DatabaseName(), info.colKey(), schema);
+        skip_.push_back(info.viewName() == QLatin1String("Ids") && columnStart_ != 0);
+        if (!skip_.back())
+            table_.AddColumn(info);
+    }
+    table_.RecomputeColumns();
+    traceWord("6");
+    if (columns.empty())
         return;
-    ReadPlayers(selectList);
+    ReadPlayers(QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")));
     // The copied fields are exactly the columns this pass added, whether or not any player was
     // read, so a later pass never appends the same columns again.
     columnStart_ = table_.cols();
     traceWord("7");
-}
-
-QString PlayerTableLoader::ReadColumns(const QString& viewList)
-{
-    const QString gridColumns = Edition::SportCode() + gGridColumnsTable;
-    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
-        QStringLiteral("select * from ") + gridColumns + QStringLiteral(" where positionCategoryId = ? AND ") +
-            gridColumns + QStringLiteral(".fantasySystem=? AND viewName in ") + viewList +
-            QStringLiteral("  order by sortOrder"),
-        {rt::Variant(playerType_), rt::Variant(rt::CStr(League().val(QStringLiteral("fantasySystem"))))});
-    traceWord("5");
-    PlayerSchema& schema = PlayerTables();
-    skip_.clear();
-    QString selectList = QStringLiteral("SELECT ");
-    for (int32_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
-        trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
-        if (selectList != QLatin1String("SELECT "))
-            selectList += QStringLiteral(", ");
-        selectList += SelectItem(rt::CStr(rs[QStringLiteral("databaseName")]), rt::CStr(rs[QStringLiteral("colKey")]), schema);
-        skip_.push_back(rt::CStr(rs[QStringLiteral("viewName")]) == QLatin1String("Ids") && columnStart_ != 0);
-        if (skip_.back())
-            continue;
-        ColumnInfo info;
-        GridColumnRow::Fill(info, rs);
-        table_.AddColumn(info);
-    }
-    rs.Close();
-    table_.RecomputeColumns();
-    traceWord("6");
-    return selectList;
 }
 
 struct PlayerTableLoader::PlayerSchema {
@@ -234,8 +270,6 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         byeWeek.push_back(table_.colInfo(column).ColType() == QLatin1String("byeweek"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
-        const QString league = rt::CStr(rs[leagueField]);
-        const QString teamName = rt::CStr(rs[teamNameField]);
         if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() >= maxPlayers) {
             const QString message = QStringLiteral("Error in array, too many players: ") + QString::number(maxPlayers) +
                                     QStringLiteral(" contact customer support");
@@ -245,7 +279,8 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         }
         if (baseball && !(keepers && keepers.Exists(rt::Variant(playerId))) &&
             !rostered.Exists(rt::Variant(QString::number(playerId)))) {
-            if ((oneLeague && leagueType != league) || (excluded && excluded.Exists(rt::Variant(teamName.toUpper()))))
+            if ((oneLeague && leagueType != rt::CStr(rs[leagueField])) ||
+                (excluded && excluded.Exists(rt::Variant(rt::CStr(rs[teamNameField]).toUpper()))))
                 continue;
         }
         if (table_.rows() % 100 == 0)
@@ -273,10 +308,10 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
     for (int32_t k = 0; k < row.FieldCount(); ++k) {
         if (size_t(k) < skip_.size() && skip_[size_t(k)])
             continue;
-        rt::Variant value = row[k];
-        if (values.size() < byeWeek.size() && byeWeek[values.size()])
+        const bool bye = values.size() < byeWeek.size() && byeWeek[values.size()];
+        rt::Variant& value = values.emplace_back(row[k]);
+        if (bye)
             value = rt::Variant(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
-        values.push_back(std::move(value));
     }
     table_.StoreReadRow(record, columnStart_, std::move(values));
     if (table_.GetFrozenCol() > 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ColumnInfo.h"
 #include "players/PlayerSelectItem.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace db {
 class Recordset;
 }
 
-// Fills one player table from the league database: the grid-columns rows of the player type, the
+// Fills player tables from the league database: the grid-columns rows of the player type, the
 // league's fantasy system and the season state's views become the columns, and one query built
 // from their expressions yields the players. In season a second pass appends the in-season
 // columns behind the first pass's columns. Drafted players are marked from the rosters at the end.
@@ -26,13 +27,23 @@ public:
 
     // The stat period is not read: which columns show is RecomputeColumns's business.
     void ReadData(const QString& playerType, int32_t statPeriod);
+    // Loads the table of every player type, tables[t] that of type t, as ReadData loads each
+    // (the same columns in the same order, the same cells), with one grid-columns query a pass
+    // for all of them.
+    static void ReadTables(const std::vector<PlayerS*>& tables);
 
 private:
-    void ReadView(const QString& viewList);
-    QString ReadColumns(const QString& viewList);
+    // The grid-columns rows of one pass, by player type from the first one asked.
+    using PassColumns = std::vector<std::vector<ColumnInfo>>;
+    struct PlayerSchema;
+    // The view lists of the passes the season state reads.
+    static std::vector<QString> PassViews();
+    static PassColumns ReadColumns(const QString& viewList, int32_t firstType, int32_t typeCount);
+    // Loads the table as the player type from the grid columns of each pass.
+    void Load(int32_t playerType, const std::vector<const std::vector<ColumnInfo>*>& passes, PlayerSchema& schema);
+    void ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema);
     void ReadPlayers(const QString& selectList);
     QString JoinText() const;
-    struct PlayerSchema;
     // The player tables of the league file with their columns (what a select item may name) and
     // the select items already rebuilt from them.
     static PlayerSchema& PlayerTables();

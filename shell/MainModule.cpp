@@ -38,6 +38,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "players/PlayerTableLoader.h"
 #include "players/ScoringParamterList.h"
 #include "shell/DraftSummaryWindow.h"
 #include "shell/HeldWork.h"
@@ -509,11 +510,11 @@ void LoadPlayers()
         transaction.Commit();
     }
     PlayerModule::CreatePlayerTypeMap();
-    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
-        auto table = std::make_unique<PlayerS>();
-        table->ReadData(QString::number(type), gStatPeriod);
-        gPlayerTables[size_t(type)] = std::move(table);
-    }
+    // Each table is loaded afresh in place: it keeps the room of its cells for the new ones.
+    std::vector<PlayerS*> tables;
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type)
+        tables.push_back(&PlayerModule::PlayerTable(type));
+    PlayerTableLoader::ReadTables(tables);
 }
 
 QString StoredStatPeriodName()

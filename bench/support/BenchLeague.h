@@ -13,6 +13,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "players/PlayerTableLoader.h"
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
 
@@ -67,8 +68,10 @@ public:
     static void ReadPlayerTables()
     {
         PlayerModule::CreatePlayerTypeMap();
+        std::vector<PlayerS*> tables;
         for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+            tables.push_back(&PlayerModule::PlayerTable(t));
+        PlayerTableLoader::ReadTables(tables);
     }
 
 private:

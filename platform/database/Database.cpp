@@ -191,7 +191,7 @@ int Database::Execute(const QString& sql, const Params& params)
         const Outcome outcome = run(h, statement, params, sql);
         changes = outcome.changes;
         if (alone && StatementCache::Keeps(statement))
-            statements_->GiveBack(sql, {statement, text});
+            statements_->GiveBack(sql, {statement, text, {}});
         else
             sqlite3_finalize(statement);
         if (outcome.committed)

@@ -12,7 +12,7 @@ namespace db {
 
 const QString& Field::Name() const
 {
-    return recordset_->names_[index_];
+    return recordset_->columns_->names[index_];
 }
 
 rt::Variant Field::Value() const
@@ -31,7 +31,7 @@ Recordset::Recordset(std::shared_ptr<sqlite3> connection, std::shared_ptr<Statem
     // Named after the first step: a kept statement that SQLite prepared again there for a changed
     // schema may have other columns now.
     step();
-    nameColumns();
+    nameColumns(std::move(prepared.columns));
 }
 
 Recordset::~Recordset()
@@ -45,10 +45,8 @@ Recordset::Recordset(Recordset&& other) noexcept
       key_(std::move(other.key_)),
       statement_(std::exchange(other.statement_, nullptr)),
       sql_(std::move(other.sql_)),
-      names_(std::move(other.names_)),
-      byName_(std::move(other.byName_)),
+      columns_(other.columns_),
       byAskedName_(std::move(other.byAskedName_)),
-      kinds_(std::move(other.kinds_)),
       eof_(std::exchange(other.eof_, true))
 {
 }
@@ -62,29 +60,35 @@ Recordset& Recordset::operator=(Recordset&& other) noexcept
         key_ = std::move(other.key_);
         statement_ = std::exchange(other.statement_, nullptr);
         sql_ = std::move(other.sql_);
-        names_ = std::move(other.names_);
-        byName_ = std::move(other.byName_);
+        columns_ = other.columns_;
         byAskedName_ = std::move(other.byAskedName_);
-        kinds_ = std::move(other.kinds_);
         eof_ = std::exchange(other.eof_, true);
     }
     return *this;
 }
 
-void Recordset::nameColumns()
+void Recordset::nameColumns(std::shared_ptr<const StatementCache::Columns> kept)
 {
+    const int preparedAgain = sqlite3_stmt_status(statement_, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (kept && kept->preparedAgain == preparedAgain) {
+        columns_ = std::move(kept);
+        return;
+    }
+    auto columns = std::make_shared<StatementCache::Columns>();
+    columns->preparedAgain = preparedAgain;
+    QStringList& names = columns->names;
     const int count = sqlite3_column_count(statement_);
     QHash<QString, int> seen;
     for (int i = 0; i < count; ++i) {
-        names_ << QString::fromUtf8(sqlite3_column_name(statement_, i));
-        kinds_.push_back(char(KindOfDeclaredType(sqlite3_column_decltype(statement_, i))));
-        ++seen[names_.back().toLower()];
+        names << QString::fromUtf8(sqlite3_column_name(statement_, i));
+        columns->kinds.push_back(char(KindOfDeclaredType(sqlite3_column_decltype(statement_, i))));
+        ++seen[names.back().toLower()];
     }
     // Jet names a column that appears more than once "alias.column".
     QHash<QString, QString> aliases;
     bool aliasesRead = false;
     for (int i = 0; i < count; ++i) {
-        if (seen.value(names_[i].toLower()) < 2)
+        if (seen.value(names[i].toLower()) < 2)
             continue;
         const char* table = sqlite3_column_table_name(statement_, i);
         const char* origin = sqlite3_column_origin_name(statement_, i);
@@ -95,10 +99,11 @@ void Recordset::nameColumns()
             aliasesRead = true;
         }
         QString tableName = QString::fromUtf8(table);
-        names_[i] = aliases.value(tableName.toLower(), tableName) + u'.' + QString::fromUtf8(origin);
+        names[i] = aliases.value(tableName.toLower(), tableName) + u'.' + QString::fromUtf8(origin);
     }
     for (int i = count - 1; i >= 0; --i)
-        byName_.insert(names_[i].toLower(), i);
+        columns->byName.insert(names[i].toLower(), i);
+    columns_ = std::move(columns);
 }
 
 void Recordset::step()
@@ -140,7 +145,7 @@ void Recordset::Close()
 {
     if (statement_) {
         if (cache_)
-            cache_->GiveBack(key_, {std::exchange(statement_, nullptr), sql_});
+            cache_->GiveBack(key_, {std::exchange(statement_, nullptr), sql_, columns_});
         else
             sqlite3_finalize(std::exchange(statement_, nullptr));
     }
@@ -154,15 +159,22 @@ int Recordset::FieldIndex(const QString& name) const
     // Callers ask the same names row after row: each spelling is lowered once.
     auto asked = byAskedName_.constFind(name);
     if (asked == byAskedName_.constEnd())
-        asked = byAskedName_.insert(name, byName_.value(name.toLower(), -1));
+        asked = byAskedName_.insert(name, columns_->byName.value(name.toLower(), -1));
     return *asked;
 }
 
 Field Recordset::Fields(int index) const
 {
-    if (index < 0 || index >= int(names_.size()))
+    if (index < 0 || index >= FieldCount())
         ThrowDb(jetItemNotFound, QStringLiteral("Item not found in this collection."), QString::number(index));
     return Field(*this, index);
+}
+
+rt::Variant Recordset::operator[](int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        ThrowDb(jetItemNotFound, QStringLiteral("Item not found in this collection."), QString::number(index));
+    return value(index);
 }
 
 Field Recordset::Fields(const QString& name) const
@@ -177,7 +189,7 @@ rt::Variant Recordset::value(int index) const
 {
     if (eof_)
         ThrowDb(jetNoCurrentRecord, QStringLiteral("No current record."), sql_);
-    return ColumnValue(statement_, index, ColumnKind(kinds_[index]));
+    return ColumnValue(statement_, index, ColumnKind(columns_->kinds[index]));
 }
 
 }  // namespace db

@@ -48,18 +48,19 @@ public:
 
     Field Fields(int index) const;
     Field Fields(const QString& name) const;
-    int FieldCount() const { return int(names_.size()); }  // Fields.Count
+    int FieldCount() const { return int(columns_->names.size()); }  // Fields.Count
     // The field's position, or -1.
     int FieldIndex(const QString& name) const;
 
     // Shortcuts for Fields(...).Value().
-    rt::Variant operator[](int index) const { return Fields(index).Value(); }
+    rt::Variant operator[](int index) const;
     rt::Variant operator[](const QString& name) const { return Fields(name).Value(); }
 
 private:
     friend class Field;
     void step();
-    void nameColumns();
+    // The kept statement's names while it was not prepared again, else names found afresh.
+    void nameColumns(std::shared_ptr<const StatementCache::Columns> kept);
     // Finalizes a statement that failed, so that it never goes back to the cache.
     void discard();
     rt::Variant value(int index) const;
@@ -69,10 +70,8 @@ private:
     QString key_;  // the SQL text as asked, the cache's key
     sqlite3_stmt* statement_ = nullptr;
     QString sql_;
-    QStringList names_;
-    QHash<QString, int> byName_;
+    std::shared_ptr<const StatementCache::Columns> columns_;
     mutable QHash<QString, int> byAskedName_;
-    std::vector<char> kinds_;  // per column: declared Boolean, date or plain
     bool eof_ = true;
 };
 

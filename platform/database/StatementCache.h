@@ -2,8 +2,11 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -17,9 +20,19 @@ namespace db {
 // nothing: every statement given back is finalized, so that the connection can close.
 class StatementCache {
 public:
+    // A statement's result columns as a recordset named them after its first step, kept with
+    // the statement. They hold while SQLite has not prepared the statement again (for a changed
+    // schema), which its count of such preparations tells.
+    struct Columns {
+        QStringList names;
+        QHash<QString, int> byName;  // by the lowered name
+        std::vector<char> kinds;     // per column: declared Boolean, date or plain
+        int preparedAgain = 0;
+    };
     struct Prepared {
         sqlite3_stmt* statement = nullptr;
         QString text;  // the SQL as SQLite runs it
+        std::shared_ptr<const Columns> columns;  // none until a recordset named them
     };
 
     StatementCache() = default;

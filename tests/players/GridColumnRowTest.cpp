@@ -30,7 +30,7 @@ protected:
         db::Recordset rs = db_->OpenRecordset(QStringLiteral("select * from FBGridColumns where colName=?"),
                                               {QString::fromUtf8(colName)});
         ASSERT_FALSE(rs.Eof());
-        GridColumnRow::Fill(info, rs);
+        GridColumnRow(rs).Fill(info);
     }
 
     void add(const char* values)

@@ -128,4 +128,49 @@ TEST(PlayerArrayTest, CopiesAndDatesAgreeWithTheirTexts)
     EXPECT_FALSE(cells.TextDate(0, count - 1).has_value());  // a time of day: the text decides
 }
 
+TEST(PlayerArrayTest, ARangeReadsAsItsCellsWrittenOneByOneAlsoAfterAClear)
+{
+    const std::vector<rt::Variant> values = storedValues();
+    const auto width = int32_t(values.size());
+    // A record's cells before the range: none, all of them (read once), or fewer than the range's
+    // first column.
+    struct Case {
+        int32_t firstColumn;
+        int32_t cellsBefore;
+        bool moved;
+    } cases[] = {{0, 0, false}, {0, 0, true}, {3, width + 5, false}, {3, width + 5, true}, {6, 2, false}, {6, 2, true}};
+    for (const bool cleared : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.firstColumn << " " << c.cellsBefore << " " << c.moved << " " << cleared);
+            PlayerArray cells;
+            PlayerArray expected;
+            for (int32_t column = 0; column < c.cellsBefore; ++column) {
+                cells.Set(1, column, rt::Variant(QStringLiteral("7")));
+                cells.Number(1, column);
+                expected.Set(1, column, rt::Variant(QStringLiteral("7")));
+            }
+            if (cleared) {
+                // A wider load before: none of its cells may show.
+                for (int32_t record = 0; record < 3; ++record)
+                    cells.SetRange(record, 0, std::vector<rt::Variant>(size_t(width + 8), rt::Variant(QStringLiteral("9"))));
+                cells.Clear();
+                expected.Clear();
+            }
+            std::vector<rt::Variant> range = values;
+            if (c.moved)
+                cells.SetRange(1, c.firstColumn, std::move(range));
+            else
+                cells.SetRange(1, c.firstColumn, range);
+            for (int32_t k = 0; k < width; ++k)
+                expected.Set(1, c.firstColumn + k, values[size_t(k)]);
+            for (int32_t record = 0; record < 3; ++record) {
+                for (int32_t column = 0; column < width + 10; ++column) {
+                    EXPECT_TRUE(cells.Value(record, column).identical(expected.Value(record, column))) << record << "," << column;
+                    EXPECT_TRUE(sameBits(cells.Number(record, column), expected.Number(record, column))) << record << "," << column;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 int count(const QString& sql, const db::Params& params = {})
@@ -30,6 +36,60 @@ int expectedColumns(const QString& s, int type, const QString& views)
                      .arg(s, views),
                  {type, rt::CStr(League().val(QStringLiteral("fantasySystem")))});
 }
+
+// Two tables hold the same columns (also in the slots past the last one), role columns and cells
+// of both matrices (also in the records and columns past the last ones, up to the given bounds).
+void expectSameTable(const PlayerS& table, const PlayerS& expected, int columnBound, int recordBound)
+{
+    ASSERT_EQ(table.cols(), expected.cols());
+    ASSERT_EQ(table.rows(), expected.rows());
+    for (int c = 0; c < std::max(columnBound, expected.cols()); ++c) {
+        const ColumnInfo& info = table.colInfo(c);
+        const ColumnInfo& want = expected.colInfo(c);
+        EXPECT_EQ(info.colKey(), want.colKey()) << c;
+        EXPECT_EQ(info.fieldName(), want.fieldName()) << c;
+        EXPECT_EQ(info.DatabaseName(), want.DatabaseName()) << c;
+        EXPECT_EQ(info.viewName(), want.viewName()) << c;
+        EXPECT_EQ(info.Format(), want.Format()) << c;
+        EXPECT_EQ(info.Visible(), want.Visible()) << c;
+        EXPECT_EQ(info.Editable(), want.Editable()) << c;
+    }
+    const std::pair<const char*, int32_t (PlayerS::*)() const> roles[] = {
+        {"Frozen", &PlayerS::GetFrozenCol},       {"VAM", &PlayerS::GetVAMCol},
+        {"effVAM", &PlayerS::GetEffVAMCol},       {"EAV$", &PlayerS::GetEAVCol},
+        {"FP", &PlayerS::GetFPCol},               {"ADP", &PlayerS::GetADPCol},
+        {"POS", &PlayerS::GetPositionCol},        {"playerId", &PlayerS::GetPlayerIdCol},
+        {"PLAYER", &PlayerS::GetPlayerNameCol},   {"Drafted", &PlayerS::GetDraftedCol},
+        {"UserOverrides", &PlayerS::GetUserOverridesCol}};
+    for (const auto& [name, role] : roles)
+        EXPECT_EQ((table.*role)(), (expected.*role)()) << name;
+    for (int r = 0; r < std::max(recordBound, expected.rows()); ++r) {
+        for (int c = 0; c < std::max(columnBound, expected.cols()); ++c) {
+            EXPECT_TRUE(table.getPlayerArray().Value(r, c).identical(expected.getPlayerArray().Value(r, c))) << r << "," << c;
+            EXPECT_TRUE(table.getOrigPlayerArray().Value(r, c).identical(expected.getOrigPlayerArray().Value(r, c)))
+                << r << "," << c;
+        }
+    }
+    EXPECT_EQ(table.Dirty(), expected.Dirty());
+}
+
+// Every table of the edition loaded at once into new tables.
+std::vector<std::unique_ptr<PlayerS>> loadTogether(int types)
+{
+    std::vector<std::unique_ptr<PlayerS>> tables;
+    std::vector<PlayerS*> loading;
+    for (int type = 0; type < types; ++type)
+        loading.push_back(tables.emplace_back(std::make_unique<PlayerS>()).get());
+    PlayerTableLoader::ReadTables(loading);
+    return tables;
+}
+
+struct DemoEdition {
+    const char* sport;
+    const char* file;
+    int types;
+};
+constexpr DemoEdition demoEditions[] = {{"FB", "customfdb.mdb", 7}, {"BB", "custombdb.mdb", 2}};
 
 TEST(PlayerTableLoaderTest, EveryFootballTableLoadsFromTheDemoLeague)
 {
@@ -285,6 +345,84 @@ TEST(PlayerTableLoaderTest, TooManyPlayersStopsAtTheLimitWithOneMessage)
     EXPECT_EQ(table->cols(), first + second);
     ASSERT_FALSE(demo.messages.shown.empty());
     EXPECT_EQ(demo.messages.shown[0].prompt, QStringLiteral("Error in array, too many players: 2500 contact customer support"));
+}
+
+TEST(PlayerTableLoaderTest, AllTablesReadAtOnceAreTheTablesReadOneByOne)
+{
+    for (const DemoEdition& edition : demoEditions) {
+        for (const bool inSeason : {false, true}) {
+            SCOPED_TRACE(std::string(edition.sport) + (inSeason ? " in season" : " preseason"));
+            DemoLeagueTables demo(edition.sport, edition.file);
+            if (!demo.present())
+                GTEST_SKIP() << "the shipped databases are not built";
+            if (inSeason) {
+                demo.league().Execute(QStringLiteral("update InSeason set dayNo=5"));
+                demo.reload();
+            }
+            PlayerModule::CreatePlayerTypeMap();
+            std::vector<std::unique_ptr<PlayerS>> alone;
+            for (int type = 0; type < edition.types; ++type)
+                alone.push_back(demo.load(type));
+            const auto together = loadTogether(edition.types);
+            for (int type = 0; type < edition.types; ++type) {
+                SCOPED_TRACE(type);
+                EXPECT_GT(together[size_t(type)]->rows(), 1);
+                expectSameTable(*together[size_t(type)], *alone[size_t(type)], 0, 0);
+                for (int r = 0; r < together[size_t(type)]->rows(); ++r)
+                    EXPECT_EQ(PlayerModule::GetPlayerTypeIndex(together[size_t(type)]->GetPlayerId(r)), type);
+            }
+        }
+    }
+}
+
+TEST(PlayerTableLoaderTest, ColumnsOfEqualSortOrderComeInTheOrderAQueryOfTheirTypeGives)
+{
+    for (const DemoEdition& edition : demoEditions) {
+        SCOPED_TRACE(edition.sport);
+        DemoLeagueTables demo(edition.sport, edition.file);
+        if (!demo.present())
+            GTEST_SKIP() << "the shipped databases are not built";
+        const QString s = QString::fromLatin1(edition.sport);
+        demo.league().Execute(QStringLiteral("update %1GridColumns set sortOrder = colId % 3").arg(s));
+        const auto together = loadTogether(edition.types);
+        for (int type = 0; type < edition.types; ++type) {
+            SCOPED_TRACE(type);
+            QStringList expected;
+            db::Recordset rs = demo.league().OpenRecordset(
+                QStringLiteral("select * from %1GridColumns where positionCategoryId = ? AND %1GridColumns.fantasySystem=? "
+                               "AND viewName in ('Ids', 'Preseason', 'Any', 'Any1', 'Any2' )  order by sortOrder")
+                    .arg(s),
+                {type, rt::CStr(League().val(QStringLiteral("fantasySystem")))});
+            for (; !rs.Eof(); rs.MoveNext())
+                expected << rt::CStr(rs[QStringLiteral("colKey")]);
+            QStringList keys;
+            for (int c = 0; c < together[size_t(type)]->cols(); ++c)
+                keys << together[size_t(type)]->colInfo(c).colKey();
+            EXPECT_EQ(keys, expected);
+        }
+    }
+}
+
+TEST(PlayerTableLoaderTest, ATableLoadedAgainAsAnotherTypeIsTheTableAFreshLoadGives)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    // The second type has fewer players and columns, and no ADP column to take the role.
+    demo.league().Execute(QStringLiteral("delete from FBGridColumns where positionCategoryId=4 and colName='ADP'"));
+    PlayerModule::CreatePlayerTypeMap();
+    const auto table = demo.load(1);
+    const int columns = table->cols();
+    const int records = table->rows();
+    ASSERT_GT(table->GetADPCol(), 0);
+    table->SetRowDirty(0, true);
+
+    table->ReadData(QStringLiteral("4"), 0);
+    const auto fresh = demo.load(4);
+    ASSERT_LT(fresh->cols(), columns);
+    ASSERT_LT(fresh->rows(), records);
+    expectSameTable(*table, *fresh, columns, records);
+    EXPECT_FALSE(table->Dirty());
 }
 
 }  // namespace

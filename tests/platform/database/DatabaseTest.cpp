@@ -281,6 +281,15 @@ TEST_F(DatabaseTest, AStatementRunAgainTakesNewParametersRowsAndColumns)
     DatabaseRef other = Database::Open(dir.filePath("a.mdb"));
     db::Recordset checkpoint = other->OpenRecordset("PRAGMA wal_checkpoint(TRUNCATE)");
     EXPECT_EQ(checkpoint[0].integerValue(), 0) << "busy";
+    checkpoint.Close();
+
+    // A table made again with as many columns, under other names and declared types.
+    database->OpenRecordset("select * from T").Close();
+    database->Execute("drop table T; create table T (key integer, flag boolean); insert into T values (1, -1)");
+    db::Recordset remade = database->OpenRecordset("select * from T");
+    ASSERT_EQ(remade.FieldCount(), 2);
+    EXPECT_EQ(remade.Fields(0).Name(), "key");
+    EXPECT_TRUE(remade["flag"].identical(Variant(true)));
 }
 
 TEST_F(DatabaseTest, RecordsetsOfTheSameTextOpenAtOnceReadApart)
