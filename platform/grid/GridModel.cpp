@@ -677,6 +677,8 @@ void GridModel::SetCell(CellSetting setting, int row1, int col1, int row2, int c
     if (!apply)
         rt::Raise(rt::errInvalidProperty, {}, source);
     for (int r = range.r1; r <= range.r2; ++r) {
+        // A row styled afresh across its columns grows its styles once.
+        rowAt(r).styles.reserveFor(range.c2 + 1);
         for (int c = range.c1; c <= range.c2; ++c)
             apply(styleAt(r, c));
     }

@@ -12,12 +12,16 @@ bool beforeCol(const std::pair<int, CellStyle>& cell, int col) { return cell.fir
 
 const CellStyle* RowStyles::find(int col) const
 {
+    if (atOwnIndex(col))
+        return &cells_[size_t(col)].second;
     const auto at = std::lower_bound(cells_.begin(), cells_.end(), col, beforeCol);
     return at != cells_.end() && at->first == col ? &at->second : nullptr;
 }
 
 CellStyle& RowStyles::at(int col)
 {
+    if (atOwnIndex(col))
+        return cells_[size_t(col)].second;
     // Rows are mostly styled from left to right.
     if (cells_.empty() || cells_.back().first < col)
         return cells_.emplace_back(col, CellStyle{}).second;
