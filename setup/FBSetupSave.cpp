@@ -8,7 +8,6 @@
 #include "mockdraft/MockDraftSettings.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameterList.h"
-#include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueFormatting.h"
 #include "setup/LeagueValues.h"
@@ -19,9 +18,6 @@
 #include "setup/SetupPresenter.h"
 #include "setup/SetupSaveRunner.h"
 #include "shell/ProjectionsWindow.h"
-
-#include <utility>
-#include <vector>
 
 using LeagueValues::sportTable;
 using LeagueValues::leagueText;
@@ -120,16 +116,8 @@ void FBSetupSave::SaveLeagueParameters(db::Database& db)
                 int32_t(setup_.chkExcludeWeek17 == 1 ? 1 : 0), int32_t(setup_.chkAutoInflation)});
 }
 
-void FBSetupSave::SaveScoring(db::Database& db)
+void FBSetupSave::SaveScoring()
 {
-    // The list holds what the table holds (a failed save reads it again): only the scores the
-    // boxes change are written.
-    std::vector<std::pair<const ScoringParameter*, double>> held;
-    for (const rt::Collection::Entry& entry : ScoringList().list()) {
-        const auto parameter = entry.item.objectAs<ScoringParameter>();
-        if (parameter && !parameter->ScreenFieldName().isEmpty())
-            held.emplace_back(parameter.get(), parameter->score());
-    }
     for (SetupBox& box : setup_.txtParameter) {
         struct BoxControl : DBTable::Control {
             const SetupBox& b;
@@ -145,11 +133,7 @@ void FBSetupSave::SaveScoring(db::Database& db)
             // A field the scoring list lacks is not written.
         }
     }
-    for (const auto& [parameter, score] : held)
-        if (parameter->score() != score)
-            db.Execute(QStringLiteral("update ") + sportTable("ScoringParameters") +
-                           QStringLiteral(" set score=? where screenFieldName=?"),
-                       {parameter->score(), parameter->ScreenFieldName()});
+    ScoringList().Save();
 }
 
 void FBSetupSave::SaveAdvancedScoring()
@@ -190,7 +174,7 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
             League().SetNewNumberTeams(int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text))));
             SaveLeagueParameters(db);
             setup_.SavePositions(db);
-            SaveScoring(db);
+            SaveScoring();
             SaveAdvancedScoring();
             setup_.teams_.UpdateFantasyTeams();
             setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType);

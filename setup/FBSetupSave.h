@@ -28,7 +28,7 @@ private:
     // page it stands on is shown.
     QString FirstInvalidValue();
     void SaveLeagueParameters(db::Database& db);
-    void SaveScoring(db::Database& db);
+    void SaveScoring();
     void SaveAdvancedScoring();
     bool saveFromScreen(bool clearRosters);
 
