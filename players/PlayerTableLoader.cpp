@@ -59,27 +59,26 @@ void PlayerTableLoader::ReadData(const QString& playerType, int32_t /*statPeriod
     const int32_t type = playerType.trimmed().toInt(&isNumber);
     if (!isNumber)
         rt::Raise(rt::errTypeMismatch, {}, QStringLiteral("PlayerTableLoader"));
-    std::vector<PassColumns> columns;
-    std::vector<const std::vector<ColumnInfo>*> passes;
-    for (const QString& views : PassViews())
-        columns.push_back(ReadColumns(views, type, 1));
-    for (const PassColumns& pass : columns)
-        passes.push_back(&pass[0]);
-    Load(type, passes, PlayerTables());
+    loadTypes({&table_}, type);
 }
 
 void PlayerTableLoader::ReadTables(const std::vector<PlayerS*>& tables)
 {
+    loadTypes(tables, 0);
+}
+
+void PlayerTableLoader::loadTypes(const std::vector<PlayerS*>& tables, int32_t firstType)
+{
     const int32_t count = int32_t(tables.size());
     std::vector<PassColumns> columns;
     for (const QString& views : PassViews())
-        columns.push_back(ReadColumns(views, 0, count));
+        columns.push_back(ReadColumns(views, firstType, count));
     PlayerSchema& schema = PlayerTables();
-    for (int32_t type = 0; type < count; ++type) {
+    for (int32_t k = 0; k < count; ++k) {
         std::vector<const std::vector<ColumnInfo>*> passes;
         for (const PassColumns& pass : columns)
-            passes.push_back(&pass[size_t(type)]);
-        PlayerTableLoader(*tables[size_t(type)]).Load(type, passes, schema);
+            passes.push_back(&pass[size_t(k)]);
+        PlayerTableLoader(*tables[size_t(k)]).Load(firstType + k, passes, schema);
     }
 }
 

@@ -36,6 +36,8 @@ private:
     // The grid-columns rows of one pass, by player type from the first one asked.
     using PassColumns = std::vector<std::vector<ColumnInfo>>;
     struct PlayerSchema;
+    // Loads tables[k] as the player type firstType + k, with one grid-columns query a pass.
+    static void loadTypes(const std::vector<PlayerS*>& tables, int32_t firstType);
     // The view lists of the passes the season state reads.
     static std::vector<QString> PassViews();
     static PassColumns ReadColumns(const QString& viewList, int32_t firstType, int32_t typeCount);

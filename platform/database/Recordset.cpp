@@ -163,17 +163,21 @@ int Recordset::FieldIndex(const QString& name) const
     return *asked;
 }
 
-Field Recordset::Fields(int index) const
+void Recordset::checkIndex(int index) const
 {
     if (index < 0 || index >= FieldCount())
         ThrowDb(jetItemNotFound, QStringLiteral("Item not found in this collection."), QString::number(index));
+}
+
+Field Recordset::Fields(int index) const
+{
+    checkIndex(index);
     return Field(*this, index);
 }
 
 rt::Variant Recordset::operator[](int index) const
 {
-    if (index < 0 || index >= FieldCount())
-        ThrowDb(jetItemNotFound, QStringLiteral("Item not found in this collection."), QString::number(index));
+    checkIndex(index);
     return value(index);
 }
 

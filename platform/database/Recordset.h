@@ -59,6 +59,8 @@ public:
 private:
     friend class Field;
     void step();
+    // Raises "Item not found" for a position outside the fields.
+    void checkIndex(int index) const;
     // The kept statement's names while it was not prepared again, else names found afresh.
     void nameColumns(std::shared_ptr<const StatementCache::Columns> kept);
     // Finalizes a statement that failed, so that it never goes back to the cache.
