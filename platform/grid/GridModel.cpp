@@ -89,10 +89,28 @@ void GridModel::SetRows(int rows)
         rt::Raise(rt::errInvalidProperty, {}, source);
     c_.rows.resize(rows, RowRecord{});
     dropFindIndex();
-    c_.fixedRows = std::min(c_.fixedRows, rows);
-    if (c_.row >= rows)
-        c_.row = c_.rowSel = rows - 1;
-    c_.topRow = std::clamp(c_.topRow, c_.fixedRows, std::max(c_.fixedRows, rows - 1));
+    fitToRows(rows);
+    reset();
+}
+
+void GridModel::RefillRows(int keep, int rows)
+{
+    checkUnbound("Rows");
+    if (keep < 0 || rows < 0)
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    for (int r = keep; r < std::min(rows, Rows()); ++r) {
+        RowRecord& row = c_.rows[size_t(r)];
+        row.texts.clear();
+        row.styles.clear();
+        row.cellData.clear();
+        row.height = defaultRowHeight;
+        row.hidden = row.merge = row.subtotal = row.selected = false;
+        row.data = rt::Variant();
+    }
+    c_.rows.resize(size_t(rows), RowRecord{});
+    dropFindIndex();
+    fitToRows(keep);
+    fitToRows(rows);
     reset();
 }
 
@@ -619,11 +637,6 @@ const CellStyle& GridModel::Style(int row, int col) const
     return style ? *style : none;
 }
 
-CellStyle& GridModel::styleAt(int row, int col)
-{
-    return rowAt(row).styles.at(col);
-}
-
 rt::Variant GridModel::Cell(CellSetting setting, int row, int col) const
 {
     const CellStyle& s = Style(row, col);
@@ -677,10 +690,11 @@ void GridModel::SetCell(CellSetting setting, int row1, int col1, int row2, int c
     if (!apply)
         rt::Raise(rt::errInvalidProperty, {}, source);
     for (int r = range.r1; r <= range.r2; ++r) {
+        RowStyles& styles = rowAt(r).styles;
         // A row styled afresh across its columns grows its styles once.
-        rowAt(r).styles.reserveFor(range.c2 + 1);
+        styles.reserveFor(range.c2 + 1);
         for (int c = range.c1; c <= range.c2; ++c)
-            apply(styleAt(r, c));
+            apply(styles.at(c));
     }
     changed(range);
 }
@@ -1261,6 +1275,14 @@ void GridModel::checkCol(int col) const
 {
     if (col < 0 || col >= Cols())
         rt::Raise(rt::errSubscript, QStringLiteral("Invalid column value %1").arg(col), source);
+}
+
+void GridModel::fitToRows(int rows)
+{
+    c_.fixedRows = std::min(c_.fixedRows, rows);
+    if (c_.row >= rows)
+        c_.row = c_.rowSel = rows - 1;
+    c_.topRow = std::clamp(c_.topRow, c_.fixedRows, std::max(c_.fixedRows, rows - 1));
 }
 
 void GridModel::checkUnbound(const char* what) const

@@ -34,6 +34,10 @@ public:
     // Shape and text
     int Rows() const;
     void SetRows(int rows);
+    // The same as SetRows(keep) then SetRows(rows), but the rows from `keep` on keep the room of
+    // their texts and styles while they read as new rows: a long list refilled after each change
+    // allocates its rows once.
+    void RefillRows(int keep, int rows);
     int Cols() const;
     void SetCols(int cols);
     int FixedRows() const { return c_.fixedRows; }
@@ -290,10 +294,11 @@ private:
     void checkCol(int col) const;
     void checkCell(int row, int col) const { checkRow(row); checkCol(col); }
     void checkUnbound(const char* what) const;
+    // The current cell, the fixed rows and the scroll position within a new row count.
+    void fitToRows(int rows);
     const RowRecord* rowIfStored(int row) const;
     RowRecord& rowAt(int row);
     void syncBoundRows();
-    CellStyle& styleAt(int row, int col);
     std::vector<int> dataRows() const;
     void insertRow(int at, RowRecord row);
     void changed(const CellRange& cells);

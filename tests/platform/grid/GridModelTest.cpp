@@ -60,6 +60,73 @@ TEST(GridModelTest, CountsKeepTheRemainingCells)
     }
 }
 
+// Everything a caller reads of the grid's rows, one line a row after the grid's own state.
+QStringList rowState(const GridModel& g)
+{
+    QStringList lines{QStringLiteral("rows %1 fixed %2 row %3 sel %4 top %5")
+                          .arg(g.Rows()).arg(g.FixedRows()).arg(g.Row()).arg(g.RowSel()).arg(g.TopRow())};
+    for (int r = 0; r < g.Rows(); ++r) {
+        QString line = QStringLiteral("%1 h%2 m%3 s%4 t%5 d%6:").arg(g.RowHeight(r)).arg(g.RowHidden(r))
+                           .arg(g.MergeRow(r)).arg(g.IsSubtotal(r)).arg(g.IsSelected(r)).arg(rt::CStr(g.RowData(r)));
+        for (int c = 0; c < g.Cols(); ++c) {
+            const CellStyle& style = g.Style(r, c);
+            line += QStringLiteral(" [%1|%2|%3|%4|%5]").arg(g.TextMatrix(r, c)).arg(g.FindRow(g.TextMatrix(r, c), 0, c))
+                        .arg(rt::CStr(g.CellData(r, c))).arg(style.back ? int(*style.back) : -1).arg(style.bold);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// Refilling keeps the rows' room only: the grid reads as if its rows had been cut and added
+// again, and it goes on as such a grid after new texts, styles and a sort.
+TEST(GridModelTest, RefilledRowsReadAsNewRows)
+{
+    const auto filled = [](GridModel& g) {
+        g.SetRows(6);
+        g.SetCols(3);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 3; ++c)
+                g.SetTextMatrix(r, c, QString::number(r * 10 + c));
+        g.SetFixedRows(2);
+        g.SetCell(CellSetting::BackColor, 0, 0, 5, 2, 255);
+        g.SetCell(CellSetting::FontBold, 4, 1, true);
+        g.SetRowHidden(3, true);
+        g.SetRowHeight(4, 400);
+        g.SetRowData(5, 7);
+        g.SetCellData(4, 2, 9);
+        g.SetMergeRow(2, true);
+        g.SetIsSelected(5, true);
+        g.SetIsSubtotal(3, true);
+        g.FindRow(QStringLiteral("41"), 0, 1);
+        g.Select(5, 1);
+        g.SetTopRow(4);
+    };
+    const auto refreshed = [](GridModel& g) {
+        for (int r = 1; r < g.Rows(); r += 2) {
+            g.SetTextMatrix(r, 0, QString::number(9 - r));
+            g.SetTextMatrix(r, 2, QString());
+        }
+        g.SetCell(CellSetting::FontBold, g.Rows() - 1, 0, true);
+        g.Sort(SortKind::NumericAscending, 0);
+    };
+    const struct {
+        int keep, rows;
+    } cases[] = {{1, 6}, {1, 4}, {1, 9}, {0, 5}, {2, 2}, {4, 2}, {8, 3}, {8, 10}};
+    for (const auto& c : cases) {
+        GridModel refilled, added;
+        filled(refilled);
+        filled(added);
+        refilled.RefillRows(c.keep, c.rows);
+        added.SetRows(c.keep);
+        added.SetRows(c.rows);
+        EXPECT_EQ(rowState(refilled), rowState(added)) << c.keep << " then " << c.rows;
+        refreshed(refilled);
+        refreshed(added);
+        EXPECT_EQ(rowState(refilled), rowState(added)) << c.keep << " then " << c.rows << ", refreshed";
+    }
+}
+
 TEST(GridModelTest, AddItemInsertRemoveAndMoveCarryWholeRows)
 {
     GridModel g;
