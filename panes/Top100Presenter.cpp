@@ -63,11 +63,6 @@ QString dollarFormat()
     return dollars <= 100 ? QStringLiteral("#.##") : QStringLiteral("#");
 }
 
-QString cell(const PlayerArray& cells, int32_t record, int32_t column)
-{
-    return column >= 0 ? cells.Text(record, column) : QString();
-}
-
 }  // namespace
 
 Top100Presenter::Top100Presenter()
@@ -207,7 +202,6 @@ void Top100Presenter::Redraw_FgRight()
         fgRight_.SetColHidden(colFP, baseball && rt::CStr(League().val(QStringLiteral("fantasySystem"))) != QLatin1String("fantasy"));
         fgRight_.SetColHidden(colINF, !baseball);
         fgRight_.SetColHidden(colEAV, !baseball && !DraftModule::IsAuctionDraft());
-        fgRight_.SetRows(1);
         formatted_.clear();
 
         // Baseball keeps only the first rows after the sort: its rows get the sort column and the
@@ -215,12 +209,16 @@ void Top100Presenter::Redraw_FgRight()
         const bool keysFirst = baseball;
         std::vector<TableCells> tables;
         tables.reserve(size_t(gPlayerTypeCount));
-        std::vector<RowSource> sources;
+        if (numberTexts_.size() != size_t(gPlayerTypeCount))
+            numberTexts_.assign(size_t(gPlayerTypeCount), NumberTexts(columnCount));
+        std::vector<IndexVector> orders;
+        orders.reserve(size_t(gPlayerTypeCount));
+        size_t listed = 0;
         for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
             PlayerS& table = PlayerModule::PlayerTable(type);
             InSeasonModule::SetColumnIndexes(table, gStatPeriod);
-            const TableCells& cells = tables.emplace_back(
-                TableCells{&table.getPlayerArray(), gColumnIndexes, table.ColIndex(QStringLiteral("Bye"))});
+            const TableCells& cells = tables.emplace_back(TableCells{&table.getPlayerArray(), &numberTexts_[size_t(type)],
+                                                                     gColumnIndexes, table.ColIndex(QStringLiteral("Bye"))});
             const ColumnIndexes& columns = cells.columns;
             const bool preseason = League().InSeason() <= 0;
             int32_t keyColumn = columns.VAM;
@@ -233,9 +231,15 @@ void Top100Presenter::Redraw_FgRight()
             default: break;
             }
             sortAscending_ = ascending;
-            const IndexVector order = table.SortByField(keyColumn, ascending);
-            const int firstRow = fgRight_.Rows();
-            fgRight_.SetRows(firstRow + int(order.size()));
+            listed += orders.emplace_back(table.SortByField(keyColumn, ascending)).size();
+        }
+        // The rows of the last fill are filled again.
+        fgRight_.RefillRows(1, 1 + int(listed));
+        std::vector<RowSource> sources;
+        int firstRow = 1;
+        for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+            const TableCells& cells = tables[size_t(type)];
+            const IndexVector& order = orders[size_t(type)];
             for (size_t k = 0; k < order.size(); ++k) {
                 const RowSource source{type, order[k], int32_t(k)};
                 const int row = firstRow + int(k);
@@ -249,6 +253,7 @@ void Top100Presenter::Redraw_FgRight()
                 fgRight_.SetRowData(row, rt::Variant(int32_t(sources.size())));
                 sources.push_back(source);
             }
+            firstRow += int(order.size());
         }
         for (int column = 0; column < columnCount; ++column)
             fgRight_.SetColKey(column, fgRight_.TextMatrix(0, column));
@@ -261,10 +266,14 @@ void Top100Presenter::Redraw_FgRight()
                 fillRow(row, tables[size_t(source.type)], source);
                 fgRight_.SetRowData(row, rt::Variant());
             }
-        // Names show in bold, and the fit measures them so, shown or hidden.
+        // Names show in bold, and the fit measures them so, shown or hidden. A row's styles are
+        // kept in column order: styled from left to right, none moves.
         if (fgRight_.Rows() > 1)
-            for (int bold : {colRK, colPos, colFP, colPlayer})
+            for (int bold : {colRK, colPlayer, colPos, colFP})
                 fgRight_.SetCell(grid::CellSetting::FontBold, 1, bold, fgRight_.Rows() - 1, bold, rt::Variant(true));
+        if (!baseball)
+            for (int row = 1; row < fgRight_.Rows(); ++row)
+                PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
         // Ranks only: the show/hide pass colours the rows it shows.
         renumberRanks();
         if (!columnsSized_) {
@@ -280,36 +289,47 @@ void Top100Presenter::Redraw_FgRight()
     }
 }
 
+QString Top100Presenter::countText(int count)
+{
+    if (count < 0)
+        return QString::number(count);
+    while (counts_.size() <= size_t(count))
+        counts_.push_back(QString::number(counts_.size()));
+    return counts_[size_t(count)];
+}
+
 std::optional<QString> Top100Presenter::cellText(int column, const TableCells& table, const RowSource& source)
 {
     const PlayerArray& cells = *table.cells;
     const ColumnIndexes& columns = table.columns;
     const int32_t record = source.record;
+    const auto cell = [&](int32_t cellColumn) {
+        return cellColumn >= 0 ? table.texts->Text(cells, record, cellColumn, column) : QString();
+    };
     switch (column) {
-    case colPlayerId: return cell(cells, record, columns.playerId);
-    case colOrder: return QString::number(source.order + 1);
-    case colPos: return cell(cells, record, columns.POS);
+    case colPlayerId: return cell(columns.playerId);
+    case colOrder: return countText(source.order + 1);
+    case colPos: return cell(columns.POS);
     case colVAM:
-    case colVAM2: return cell(cells, record, columns.VAM);
-    case colDollar: return cell(cells, record, columns.Dollar);
-    case colPlayer: return cell(cells, record, columns.PLAYER);
-    case colADP: return cell(cells, record, columns.ADP);
-    case colPercentile: return cell(cells, record, columns.Percentile);
-    case colCDM: return cell(cells, record, columns.CDM);
-    case colFP: return cell(cells, record, columns.FP);
-    case colEAV: return cell(cells, record, columns.EAVDollar);
-    case colINF: return cell(cells, record, columns.INFDollar);
-    case colPlayerType:
-        return QString::number(Converters::PlayerTypeFromPosition(cell(cells, record, columns.POS)));
-    case colAB: return columns.AB >= 0 ? cells.Text(record, columns.AB) : QStringLiteral("-1");
-    case colINN: return columns.IP >= 0 ? cells.Text(record, columns.IP) : QStringLiteral("-1");
+    case colVAM2: return cell(columns.VAM);
+    case colDollar: return cell(columns.Dollar);
+    case colPlayer: return cell(columns.PLAYER);
+    case colADP: return cell(columns.ADP);
+    case colPercentile: return cell(columns.Percentile);
+    case colCDM: return cell(columns.CDM);
+    case colFP: return cell(columns.FP);
+    case colEAV: return cell(columns.EAVDollar);
+    case colINF: return cell(columns.INFDollar);
+    case colPlayerType: return countText(Converters::PlayerTypeFromPosition(cell(columns.POS)));
+    case colAB: return columns.AB >= 0 ? cell(columns.AB) : QStringLiteral("-1");
+    case colINN: return columns.IP >= 0 ? cell(columns.IP) : QStringLiteral("-1");
     case colBye:
         if (!Edition::IsBaseball() && table.byeCol >= 0)
-            return cells.Text(record, table.byeCol);
+            return cell(table.byeCol);
         return std::nullopt;
     case colSimple:
         if (columns.Simple >= 0)
-            return cells.Text(record, columns.Simple);
+            return cell(columns.Simple);
         return std::nullopt;
     default: return std::nullopt;
     }
@@ -322,8 +342,6 @@ void Top100Presenter::fillRow(int row, const TableCells& table, const RowSource&
             if (const std::optional<QString> text = cellText(column, table, source))
                 fgRight_.SetTextMatrix(row, column, *text);
     fgRight_.CopyCell(row, colVAM, colVAM2);
-    if (!Edition::IsBaseball())
-        PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
 }
 
 void Top100Presenter::fitColumns()
@@ -377,14 +395,14 @@ void Top100Presenter::renumberRanks()
         if (unranked)
             return;
         for (int row = 1; row < fgRight_.Rows(); ++row)
-            fgRight_.SetTextMatrix(row, colRK, QString::number(row));
+            fgRight_.SetTextMatrix(row, colRK, countText(row));
         return;
     }
     int rank = 0;
     for (int row = 1; row < fgRight_.Rows(); ++row) {
         if (fgRight_.RowHidden(row))
             continue;
-        fgRight_.SetTextMatrix(row, colRK, unranked ? QString() : QString::number(++rank));
+        fgRight_.SetTextMatrix(row, colRK, unranked ? QString() : countText(++rank));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panes/BestRemainingPresenter.h"
+#include "panes/NumberTexts.h"
 #include "panes/PanePlayerGrid.h"
 #include "panes/PaneShowHide.h"
 #include "panes/ScoringNeedsPresenter.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The Top 100 pane: behind its tabs the Top 100 list, the baseball Scoring Needs view and the
 // Best Remaining view. The list ranks every player of every player table by one column (VAM
@@ -85,6 +87,7 @@ private:
     // One player table's cells as the list reads them.
     struct TableCells {
         const PlayerArray* cells;
+        NumberTexts* texts;
         ColumnIndexes columns;
         int32_t byeCol;
     };
@@ -95,7 +98,10 @@ private:
         int32_t order;
     };
     // The text a column of the list shows for the row's record; none for a column left empty.
-    static std::optional<QString> cellText(int column, const TableCells& table, const RowSource& source);
+    std::optional<QString> cellText(int column, const TableCells& table, const RowSource& source);
+    // The text of a count, as QString::number makes it; the ranks and places of every fill are
+    // made once.
+    QString countText(int count);
     void fillRow(int row, const TableCells& table, const RowSource& source);
     void setTitle(const QString& title);
     void readRosteredCount();
@@ -128,4 +134,7 @@ private:
     bool refilledAfterPick_ = false;
     // The players whose rows have been formatted since the last refill.
     QSet<int32_t> formatted_;
+    // By player type, the texts of the numbers the list showed.
+    std::vector<NumberTexts> numberTexts_;
+    std::vector<QString> counts_;
 };
