@@ -204,16 +204,11 @@ void Top100Presenter::Redraw_FgRight()
         fgRight_.SetColHidden(colEAV, !baseball && !DraftModule::IsAuctionDraft());
         formatted_.clear();
 
-        // Baseball keeps only the first rows after the sort: its rows get the sort column and the
-        // player's id first, and the other cells once the cut is made.
-        const bool keysFirst = baseball;
         std::vector<TableCells> tables;
         tables.reserve(size_t(gPlayerTypeCount));
         if (numberTexts_.size() != size_t(gPlayerTypeCount))
             numberTexts_.assign(size_t(gPlayerTypeCount), NumberTexts(columnCount));
-        std::vector<IndexVector> orders;
-        orders.reserve(size_t(gPlayerTypeCount));
-        size_t listed = 0;
+        std::vector<RowSource> sources;
         for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
             PlayerS& table = PlayerModule::PlayerTable(type);
             InSeasonModule::SetColumnIndexes(table, gStatPeriod);
@@ -231,41 +226,31 @@ void Top100Presenter::Redraw_FgRight()
             default: break;
             }
             sortAscending_ = ascending;
-            listed += orders.emplace_back(table.SortByField(keyColumn, ascending)).size();
+            const IndexVector order = table.SortByField(keyColumn, ascending);
+            for (size_t k = 0; k < order.size(); ++k)
+                sources.push_back({type, order[k], int32_t(k)});
         }
-        // The rows of the last fill are filled again.
-        fgRight_.RefillRows(1, 1 + int(listed));
-        std::vector<RowSource> sources;
-        int firstRow = 1;
-        for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
-            const TableCells& cells = tables[size_t(type)];
-            const IndexVector& order = orders[size_t(type)];
-            for (size_t k = 0; k < order.size(); ++k) {
-                const RowSource source{type, order[k], int32_t(k)};
-                const int row = firstRow + int(k);
-                if (!keysFirst) {
-                    fillRow(row, cells, source);
-                    continue;
-                }
-                for (int column : {int(colPlayerId), int(sortColumn_)})
-                    if (const std::optional<QString> text = cellText(column, cells, source))
-                        fgRight_.SetTextMatrix(row, column, *text);
-                fgRight_.SetRowData(row, rt::Variant(int32_t(sources.size())));
-                sources.push_back(source);
-            }
-            firstRow += int(order.size());
+        // The rows in the order the grid's sort by the sort column's texts gives them, so that
+        // each row is filled once, in its place, mostly with the texts it showed before.
+        std::vector<QString> keys;
+        keys.reserve(sources.size());
+        for (const RowSource& source : sources)
+            keys.push_back(cellText(sortColumn_, tables[size_t(source.type)], source).value_or(QString()));
+        const std::vector<int> order = grid::GridModel::SortOrder(fgRight_.ColSort(sortColumn_), keys);
+        // Baseball keeps the first rows only.
+        int listed = int(order.size());
+        if (baseball && listed > 100 + state_.rosteredCount)
+            listed = 100 + state_.rosteredCount;
+        fgRight_.RefillRows(1, 1 + listed);
+        for (size_t k = 0; k < size_t(listed); ++k) {
+            const RowSource& source = sources[size_t(order[k])];
+            fillRow(1 + int(k), tables[size_t(source.type)], source);
         }
         for (int column = 0; column < columnCount; ++column)
             fgRight_.SetColKey(column, fgRight_.TextMatrix(0, column));
-        sortFgRight();
-        if (baseball && fgRight_.Rows() > 101 + state_.rosteredCount)
-            fgRight_.SetRows(101 + state_.rosteredCount);
-        if (keysFirst)
-            for (int row = 1; row < fgRight_.Rows(); ++row) {
-                const RowSource& source = sources[size_t(rt::CLng(fgRight_.RowData(row)))];
-                fillRow(row, tables[size_t(source.type)], source);
-                fgRight_.SetRowData(row, rt::Variant());
-            }
+        // The sort column selected, as the grid's own sort leaves it.
+        if (fgRight_.Rows() > 1)
+            fgRight_.Select(1, sortColumn_, fgRight_.Rows() - 1, sortColumn_);
         // Names show in bold, and the fit measures them so, shown or hidden. A row's styles are
         // kept in column order: styled from left to right, none moves.
         if (fgRight_.Rows() > 1)
@@ -337,10 +322,10 @@ std::optional<QString> Top100Presenter::cellText(int column, const TableCells& t
 
 void Top100Presenter::fillRow(int row, const TableCells& table, const RowSource& source)
 {
+    // Every cell, empty ones too: the row holds the texts of the last fill.
     for (int column = 0; column < columnCount; ++column)
         if (column != colVAM2)
-            if (const std::optional<QString> text = cellText(column, table, source))
-                fgRight_.SetTextMatrix(row, column, *text);
+            fgRight_.SetTextMatrix(row, column, cellText(column, table, source).value_or(QString()));
     fgRight_.CopyCell(row, colVAM, colVAM2);
 }
 
@@ -375,15 +360,6 @@ void Top100Presenter::applyColumnLayout()
     fgRight_.SetColFormat(colDollar, dollarFormat());
     fgRight_.SetColFormat(colEAV, QStringLiteral("#.#"));
     fgRight_.SetColFormat(colINF, QStringLiteral("#.#"));
-}
-
-void Top100Presenter::sortFgRight()
-{
-    grid::RedrawScope off(fgRight_);
-    if (fgRight_.Rows() > 1) {
-        fgRight_.Select(1, sortColumn_, fgRight_.Rows() - 1, sortColumn_);
-        fgRight_.Sort(SortKind::UseColSort, sortColumn_);
-    }
 }
 
 void Top100Presenter::colorRows() { GuiUtility::ColorGridRows(fgRight_, 2, 1, 0, state_.stripeColor); }

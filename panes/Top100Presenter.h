@@ -106,7 +106,6 @@ private:
     void setTitle(const QString& title);
     void readRosteredCount();
     void setupSortColumns();
-    void sortFgRight();
     void renumberRanks();
     void fitColumns();
     void applyColumnLayout();

@@ -34,9 +34,10 @@ public:
     // Shape and text
     int Rows() const;
     void SetRows(int rows);
-    // The same as SetRows(keep) then SetRows(rows), but the rows from `keep` on keep the room of
-    // their texts and styles while they read as new rows: a long list refilled after each change
-    // allocates its rows once.
+    // The same as SetRows(keep) then SetRows(rows), but the rows from `keep` on keep their texts
+    // and the room of their styles: once the caller has written every cell of them again, they
+    // read as new rows. A long list refilled after each change allocates its rows once, and a
+    // text written again as it was changes nothing.
     void RefillRows(int keep, int rows);
     int Cols() const;
     void SetCols(int cols);
@@ -170,6 +171,9 @@ public:
     // styles, data, hidden state), keeps equal rows in their order and never moves fixed or
     // subtotal rows. Columns col1 to col2 are the keys, the first one first.
     void Sort(SortKind kind, int col1, int col2 = -1);
+    // The order in which Sort by one key column puts rows holding these texts in it: their
+    // places, equal ones in their order (no order for None and UseColSort).
+    static std::vector<int> SortOrder(SortKind kind, const std::vector<QString>& texts);
     // A user's click on a column title: order 1 on the first click of a column, toggled on the
     // next ones; BeforeSort, the grid's own sort (not on a bound grid: the handler sorts the
     // source), AfterSort.

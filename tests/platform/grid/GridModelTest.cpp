@@ -78,16 +78,18 @@ QStringList rowState(const GridModel& g)
     return lines;
 }
 
-// Refilling keeps the rows' room only: the grid reads as if its rows had been cut and added
-// again, and it goes on as such a grid after new texts, styles and a sort.
-TEST(GridModelTest, RefilledRowsReadAsNewRows)
+// A refill writes every cell of the refilled rows again, many with the texts they held: the rows
+// then read as if they had been cut and added again, and go on as such after new styles and a sort.
+TEST(GridModelTest, RefilledRowsReadAsNewRowsOnceTheirCellsAreWritten)
 {
-    const auto filled = [](GridModel& g) {
+    const QStringList texts{"7", "", "a", "12.5", "b", "3", "-1", "c", "40", "x"};
+    const auto text = [&](int r, int c) { return texts[(r * 3 + c) % texts.size()]; };
+    const auto filled = [&](GridModel& g) {
         g.SetRows(6);
         g.SetCols(3);
         for (int r = 0; r < 6; ++r)
             for (int c = 0; c < 3; ++c)
-                g.SetTextMatrix(r, c, QString::number(r * 10 + c));
+                g.SetTextMatrix(r, c, text(r, c));
         g.SetFixedRows(2);
         g.SetCell(CellSetting::BackColor, 0, 0, 5, 2, 255);
         g.SetCell(CellSetting::FontBold, 4, 1, true);
@@ -98,15 +100,19 @@ TEST(GridModelTest, RefilledRowsReadAsNewRows)
         g.SetMergeRow(2, true);
         g.SetIsSelected(5, true);
         g.SetIsSubtotal(3, true);
-        g.FindRow(QStringLiteral("41"), 0, 1);
+        g.FindRow(QStringLiteral("a"), 0, 1);
         g.Select(5, 1);
         g.SetTopRow(4);
     };
+    // The same texts in columns 0 and 2 but where emptied, others in column 1.
+    const auto written = [&](GridModel& g, int keep) {
+        for (int r = keep; r < g.Rows(); ++r)
+            for (int c = 0; c < 3; ++c)
+                g.SetTextMatrix(r, c, c == 1 ? text(r, 2 * r) : c == 2 && r % 2 ? QString() : text(r, c));
+    };
     const auto refreshed = [](GridModel& g) {
-        for (int r = 1; r < g.Rows(); r += 2) {
+        for (int r = 1; r < g.Rows(); r += 2)
             g.SetTextMatrix(r, 0, QString::number(9 - r));
-            g.SetTextMatrix(r, 2, QString());
-        }
         g.SetCell(CellSetting::FontBold, g.Rows() - 1, 0, true);
         g.Sort(SortKind::NumericAscending, 0);
     };
@@ -120,10 +126,31 @@ TEST(GridModelTest, RefilledRowsReadAsNewRows)
         refilled.RefillRows(c.keep, c.rows);
         added.SetRows(c.keep);
         added.SetRows(c.rows);
+        written(refilled, c.keep);
+        written(added, c.keep);
         EXPECT_EQ(rowState(refilled), rowState(added)) << c.keep << " then " << c.rows;
         refreshed(refilled);
         refreshed(added);
         EXPECT_EQ(rowState(refilled), rowState(added)) << c.keep << " then " << c.rows << ", refreshed";
+    }
+}
+
+// The order of one key column is the order Sort gives the rows holding its texts.
+TEST(GridModelTest, SortOrderIsTheOrderOfTheSort)
+{
+    const QStringList column{"5", "x", "10", "", "5", "B", "b", "-2", "a"};
+    for (SortKind kind : {SortKind::NumericAscending, SortKind::NumericDescending, SortKind::GenericAscending,
+                          SortKind::GenericDescending, SortKind::TextNoCaseAscending, SortKind::None}) {
+        GridModel g;
+        g.SetRows(1);
+        g.SetCols(2);
+        for (int i = 0; i < int(column.size()); ++i)
+            g.AddItem(column[i] + QStringLiteral("\t") + QString::number(i));
+        g.Sort(kind, 0);
+        std::vector<int> sorted;
+        for (int r = 1; r < g.Rows(); ++r)
+            sorted.push_back(g.TextMatrix(r, 1).toInt());
+        EXPECT_EQ(GridModel::SortOrder(kind, std::vector<QString>(column.begin(), column.end())), sorted) << int(kind);
     }
 }
 
