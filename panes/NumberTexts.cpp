@@ -6,7 +6,7 @@
 #include <bit>
 #include <optional>
 
-QString NumberTexts::Text(const PlayerArray& cells, int32_t record, int32_t column, int place)
+const QString& NumberTexts::Text(const PlayerArray& cells, int32_t record, int32_t column, int place)
 {
     Kind kind = Kind::Written;
     uint64_t bits = 0;
@@ -22,7 +22,10 @@ QString NumberTexts::Text(const PlayerArray& cells, int32_t record, int32_t colu
             kind = Kind::Whole;
             bits = uint64_t(int64_t(value.integerValue()));
             break;
-        default: return rt::CStr(value);
+        case rt::VarType::String: return value.stringValue();
+        default:
+            other_ = rt::CStr(value);
+            return other_;
         }
     }
     const size_t at = size_t(record) * size_t(columns_) + size_t(place);

@@ -17,7 +17,9 @@ public:
     explicit NumberTexts(int columns) : columns_(columns) {}
 
     // PlayerArray::Text of the cell; `place` (0 to columns - 1) is the caller's place of the column.
-    QString Text(const PlayerArray& cells, int32_t record, int32_t column, int place);
+    // The text is the one kept, or the table's own, or else valid until the next call: a caller
+    // that stores it copies it, and one that finds it stored already need not.
+    const QString& Text(const PlayerArray& cells, int32_t record, int32_t column, int place);
 
 private:
     enum class Kind : uint8_t { None, Written, Whole };
@@ -28,4 +30,5 @@ private:
     };
     std::vector<Made> made_;  // by record, then place
     int columns_;
+    QString other_;
 };

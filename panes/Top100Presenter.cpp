@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 
 using grid::SortKind;
@@ -235,7 +234,7 @@ void Top100Presenter::Redraw_FgRight()
         std::vector<QString> keys;
         keys.reserve(sources.size());
         for (const RowSource& source : sources)
-            keys.push_back(cellText(sortColumn_, tables[size_t(source.type)], source).value_or(QString()));
+            keys.push_back(cellText(sortColumn_, tables[size_t(source.type)], source));
         const std::vector<int> order = grid::GridModel::SortOrder(fgRight_.ColSort(sortColumn_), keys);
         // Baseball keeps the first rows only.
         int listed = int(order.size());
@@ -274,22 +273,26 @@ void Top100Presenter::Redraw_FgRight()
     }
 }
 
-QString Top100Presenter::countText(int count)
+const QString& Top100Presenter::countText(int count)
 {
-    if (count < 0)
-        return QString::number(count);
+    if (count < 0) {
+        negativeCount_ = QString::number(count);
+        return negativeCount_;
+    }
     while (counts_.size() <= size_t(count))
         counts_.push_back(QString::number(counts_.size()));
     return counts_[size_t(count)];
 }
 
-std::optional<QString> Top100Presenter::cellText(int column, const TableCells& table, const RowSource& source)
+const QString& Top100Presenter::cellText(int column, const TableCells& table, const RowSource& source)
 {
+    static const QString none;
+    static const QString noStat = QStringLiteral("-1");
     const PlayerArray& cells = *table.cells;
     const ColumnIndexes& columns = table.columns;
     const int32_t record = source.record;
-    const auto cell = [&](int32_t cellColumn) {
-        return cellColumn >= 0 ? table.texts->Text(cells, record, cellColumn, column) : QString();
+    const auto cell = [&](int32_t cellColumn) -> const QString& {
+        return cellColumn >= 0 ? table.texts->Text(cells, record, cellColumn, column) : none;
     };
     switch (column) {
     case colPlayerId: return cell(columns.playerId);
@@ -306,17 +309,11 @@ std::optional<QString> Top100Presenter::cellText(int column, const TableCells& t
     case colEAV: return cell(columns.EAVDollar);
     case colINF: return cell(columns.INFDollar);
     case colPlayerType: return countText(Converters::PlayerTypeFromPosition(cell(columns.POS)));
-    case colAB: return columns.AB >= 0 ? cell(columns.AB) : QStringLiteral("-1");
-    case colINN: return columns.IP >= 0 ? cell(columns.IP) : QStringLiteral("-1");
-    case colBye:
-        if (!Edition::IsBaseball() && table.byeCol >= 0)
-            return cell(table.byeCol);
-        return std::nullopt;
-    case colSimple:
-        if (columns.Simple >= 0)
-            return cell(columns.Simple);
-        return std::nullopt;
-    default: return std::nullopt;
+    case colAB: return columns.AB >= 0 ? cell(columns.AB) : noStat;
+    case colINN: return columns.IP >= 0 ? cell(columns.IP) : noStat;
+    case colBye: return !Edition::IsBaseball() && table.byeCol >= 0 ? cell(table.byeCol) : none;
+    case colSimple: return cell(columns.Simple);
+    default: return none;
     }
 }
 
@@ -325,7 +322,7 @@ void Top100Presenter::fillRow(int row, const TableCells& table, const RowSource&
     // Every cell, empty ones too: the row holds the texts of the last fill.
     for (int column = 0; column < columnCount; ++column)
         if (column != colVAM2)
-            fgRight_.SetTextMatrix(row, column, cellText(column, table, source).value_or(QString()));
+            fgRight_.SetTextMatrix(row, column, cellText(column, table, source));
     fgRight_.CopyCell(row, colVAM, colVAM2);
 }
 

@@ -16,7 +16,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 // The Top 100 pane: behind its tabs the Top 100 list, the baseball Scoring Needs view and the
@@ -97,11 +96,12 @@ private:
         int32_t record;
         int32_t order;
     };
-    // The text a column of the list shows for the row's record; none for a column left empty.
-    std::optional<QString> cellText(int column, const TableCells& table, const RowSource& source);
-    // The text of a count, as QString::number makes it; the ranks and places of every fill are
-    // made once.
-    QString countText(int count);
+    // The text a column of the list shows for the row's record, empty for a column left empty;
+    // valid until the next call.
+    const QString& cellText(int column, const TableCells& table, const RowSource& source);
+    // The text of a count, as QString::number makes it, valid until the next call; the ranks and
+    // places of every fill are made once.
+    const QString& countText(int count);
     void fillRow(int row, const TableCells& table, const RowSource& source);
     void setTitle(const QString& title);
     void readRosteredCount();
@@ -136,4 +136,5 @@ private:
     // By player type, the texts of the numbers the list showed.
     std::vector<NumberTexts> numberTexts_;
     std::vector<QString> counts_;
+    QString negativeCount_;
 };
