@@ -146,9 +146,12 @@ void DraftOrderPresenter::LoadDraftOrder()
                        "DraftOrder.fantasyTeamId, DraftOrder.keeperId, DraftOrder.keeperCost, %1.teamName, %1.position "
                        "from DraftOrder LEFT OUTER JOIN %1 on DraftOrder.keeperId=%1.playerId order by draftOrder")
             .arg(players));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int row = grid_.Rows();
-        grid_.SetRows(row + 1);
+    // Rows come in doubling steps, the unused ones dropped at the end: a row added for each pick
+    // would grow the grid and tell its views for every pick.
+    int row = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        if (row >= grid_.Rows())
+            grid_.SetRows(2 * row);
         for (int col = colDraftOrder; col <= colTeam; ++col)
             grid_.SetTextMatrix(row, col, rt::CStr(rs[col]));
         clearKeeper(row);
@@ -169,6 +172,7 @@ void DraftOrderPresenter::LoadDraftOrder()
         }
     }
     rs.Close();
+    grid_.SetRows(row);
     FormatOrderGrid();
 }
 
