@@ -299,8 +299,9 @@ void DraftOrderPresenter::FormatOrderGrid()
 {
     const int last = grid_.Rows() - 1;
     if (last >= 1) {
-        for (int col = colDraftOrder; col <= colPick; ++col)
-            grid_.SetCell(grid::CellSetting::Alignment, 1, col, last, col, rt::Variant(int32_t(grid::alignCenterCenter)));
+        // One range for the three columns: each row's styles grow once.
+        grid_.SetCell(grid::CellSetting::Alignment, 1, colDraftOrder, last, colPick,
+                      rt::Variant(int32_t(grid::alignCenterCenter)));
         grid_.SetCell(grid::CellSetting::FontBold, 1, colDraftOrder, last, colDraftOrder, rt::Variant(true));
         grid_.SetCell(grid::CellSetting::BackColor, 1, colDraftOrder, last, colDraftOrder, rt::Variant(int32_t(kOrange)));
     }
