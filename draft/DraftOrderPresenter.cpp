@@ -316,8 +316,17 @@ void DraftOrderPresenter::FillKeeperFilter()
     filterEntries_.clear();
     filterEntries_.push_back({kNoFilter, 0});
     filterEntries_.push_back({kAddedPlayers, 0});
-    for (const auto& position :
-         GenericDb::QueryCollection(gLeagueDb, QStringLiteral("Select distinct(position) from ") + sport() + QStringLiteral("Players")))
+    // The distinct positions in index order, found by a seek for each next position instead of a
+    // scan over every player: the first player of each position as the scan would meet him. A
+    // select around it keeps the statement prepared for the next load.
+    const QString distinctPositions =
+        QStringLiteral("select position from (with recursive positions(position) as ("
+                       "select (select p.position from %1 p order by p.position limit 1) "
+                       "union all select (select p.position from %1 p where p.position > positions.position "
+                       "order by p.position limit 1) from positions where positions.position is not null) "
+                       "select position from positions where position is not null)")
+            .arg(sport() + QStringLiteral("Players"));
+    for (const auto& position : GenericDb::QueryCollection(gLeagueDb, distinctPositions))
         filterEntries_.push_back({rt::CStr(position.item), 2});
     filterEntries_.push_back({kSeparator, 0});
     db::Params excluded;
