@@ -67,7 +67,8 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
         bool isNumber = false;
         const int32_t shown = text(row, draftedCol).toInt(&isNumber);
         if (!isNumber || shown != team)
-            grid.SetTextMatrix(row, draftedCol, QString::number(team));
+            // Most rows are undrafted: their text is a literal, no new string.
+            grid.SetTextMatrix(row, draftedCol, team == -1 ? QStringLiteral("-1") : QString::number(team));
     };
     // Beyond the display limit a football pass hides every row whatever its player. A pass that
     // names the player whose pick changed his rows finishes there with the rows still shown and

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 
 using grid::SortKind;
@@ -61,11 +60,6 @@ QString dollarFormat()
     const rt::Variant allowed = League().val(QStringLiteral("DollarsAllowed"));
     const double dollars = rt::IsNumeric(allowed) ? rt::CDbl(allowed) : 0;
     return dollars <= 100 ? QStringLiteral("#.##") : QStringLiteral("#");
-}
-
-QString cell(const PlayerArray& cells, int32_t record, int32_t column)
-{
-    return column >= 0 ? cells.Text(record, column) : QString();
 }
 
 }  // namespace
@@ -207,20 +201,18 @@ void Top100Presenter::Redraw_FgRight()
         fgRight_.SetColHidden(colFP, baseball && rt::CStr(League().val(QStringLiteral("fantasySystem"))) != QLatin1String("fantasy"));
         fgRight_.SetColHidden(colINF, !baseball);
         fgRight_.SetColHidden(colEAV, !baseball && !DraftModule::IsAuctionDraft());
-        fgRight_.SetRows(1);
         formatted_.clear();
 
-        // Baseball keeps only the first rows after the sort: its rows get the sort column and the
-        // player's id first, and the other cells once the cut is made.
-        const bool keysFirst = baseball;
         std::vector<TableCells> tables;
         tables.reserve(size_t(gPlayerTypeCount));
+        if (numberTexts_.size() != size_t(gPlayerTypeCount))
+            numberTexts_.assign(size_t(gPlayerTypeCount), NumberTexts(columnCount));
         std::vector<RowSource> sources;
         for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
             PlayerS& table = PlayerModule::PlayerTable(type);
             InSeasonModule::SetColumnIndexes(table, gStatPeriod);
-            const TableCells& cells = tables.emplace_back(
-                TableCells{&table.getPlayerArray(), gColumnIndexes, table.ColIndex(QStringLiteral("Bye"))});
+            const TableCells& cells = tables.emplace_back(TableCells{&table.getPlayerArray(), &numberTexts_[size_t(type)],
+                                                                     gColumnIndexes, table.ColIndex(QStringLiteral("Bye"))});
             const ColumnIndexes& columns = cells.columns;
             const bool preseason = League().InSeason() <= 0;
             int32_t keyColumn = columns.VAM;
@@ -234,37 +226,38 @@ void Top100Presenter::Redraw_FgRight()
             }
             sortAscending_ = ascending;
             const IndexVector order = table.SortByField(keyColumn, ascending);
-            const int firstRow = fgRight_.Rows();
-            fgRight_.SetRows(firstRow + int(order.size()));
-            for (size_t k = 0; k < order.size(); ++k) {
-                const RowSource source{type, order[k], int32_t(k)};
-                const int row = firstRow + int(k);
-                if (!keysFirst) {
-                    fillRow(row, cells, source);
-                    continue;
-                }
-                for (int column : {int(colPlayerId), int(sortColumn_)})
-                    if (const std::optional<QString> text = cellText(column, cells, source))
-                        fgRight_.SetTextMatrix(row, column, *text);
-                fgRight_.SetRowData(row, rt::Variant(int32_t(sources.size())));
-                sources.push_back(source);
-            }
+            for (size_t k = 0; k < order.size(); ++k)
+                sources.push_back({type, order[k], int32_t(k)});
+        }
+        // The rows in the order the grid's sort by the sort column's texts gives them, so that
+        // each row is filled once, in its place, mostly with the texts it showed before.
+        std::vector<QString> keys;
+        keys.reserve(sources.size());
+        for (const RowSource& source : sources)
+            keys.push_back(cellText(sortColumn_, tables[size_t(source.type)], source));
+        const std::vector<int> order = grid::GridModel::SortOrder(fgRight_.ColSort(sortColumn_), keys);
+        // Baseball keeps the first rows only.
+        int listed = int(order.size());
+        if (baseball && listed > 100 + state_.rosteredCount)
+            listed = 100 + state_.rosteredCount;
+        fgRight_.RefillRows(1, 1 + listed);
+        for (size_t k = 0; k < size_t(listed); ++k) {
+            const RowSource& source = sources[size_t(order[k])];
+            fillRow(1 + int(k), tables[size_t(source.type)], source);
         }
         for (int column = 0; column < columnCount; ++column)
             fgRight_.SetColKey(column, fgRight_.TextMatrix(0, column));
-        sortFgRight();
-        if (baseball && fgRight_.Rows() > 101 + state_.rosteredCount)
-            fgRight_.SetRows(101 + state_.rosteredCount);
-        if (keysFirst)
-            for (int row = 1; row < fgRight_.Rows(); ++row) {
-                const RowSource& source = sources[size_t(rt::CLng(fgRight_.RowData(row)))];
-                fillRow(row, tables[size_t(source.type)], source);
-                fgRight_.SetRowData(row, rt::Variant());
-            }
-        // Names show in bold, and the fit measures them so, shown or hidden.
+        // The sort column selected, as the grid's own sort leaves it.
         if (fgRight_.Rows() > 1)
-            for (int bold : {colRK, colPos, colFP, colPlayer})
+            fgRight_.Select(1, sortColumn_, fgRight_.Rows() - 1, sortColumn_);
+        // Names show in bold, and the fit measures them so, shown or hidden. A row's styles are
+        // kept in column order: styled from left to right, none moves.
+        if (fgRight_.Rows() > 1)
+            for (int bold : {colRK, colPlayer, colPos, colFP})
                 fgRight_.SetCell(grid::CellSetting::FontBold, 1, bold, fgRight_.Rows() - 1, bold, rt::Variant(true));
+        if (!baseball)
+            for (int row = 1; row < fgRight_.Rows(); ++row)
+                PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
         // Ranks only: the show/hide pass colours the rows it shows.
         renumberRanks();
         if (!columnsSized_) {
@@ -280,50 +273,57 @@ void Top100Presenter::Redraw_FgRight()
     }
 }
 
-std::optional<QString> Top100Presenter::cellText(int column, const TableCells& table, const RowSource& source)
+const QString& Top100Presenter::countText(int count)
 {
+    if (count < 0) {
+        negativeCount_ = QString::number(count);
+        return negativeCount_;
+    }
+    while (counts_.size() <= size_t(count))
+        counts_.push_back(QString::number(counts_.size()));
+    return counts_[size_t(count)];
+}
+
+const QString& Top100Presenter::cellText(int column, const TableCells& table, const RowSource& source)
+{
+    static const QString none;
+    static const QString noStat = QStringLiteral("-1");
     const PlayerArray& cells = *table.cells;
     const ColumnIndexes& columns = table.columns;
     const int32_t record = source.record;
+    const auto cell = [&](int32_t cellColumn) -> const QString& {
+        return cellColumn >= 0 ? table.texts->Text(cells, record, cellColumn, column) : none;
+    };
     switch (column) {
-    case colPlayerId: return cell(cells, record, columns.playerId);
-    case colOrder: return QString::number(source.order + 1);
-    case colPos: return cell(cells, record, columns.POS);
+    case colPlayerId: return cell(columns.playerId);
+    case colOrder: return countText(source.order + 1);
+    case colPos: return cell(columns.POS);
     case colVAM:
-    case colVAM2: return cell(cells, record, columns.VAM);
-    case colDollar: return cell(cells, record, columns.Dollar);
-    case colPlayer: return cell(cells, record, columns.PLAYER);
-    case colADP: return cell(cells, record, columns.ADP);
-    case colPercentile: return cell(cells, record, columns.Percentile);
-    case colCDM: return cell(cells, record, columns.CDM);
-    case colFP: return cell(cells, record, columns.FP);
-    case colEAV: return cell(cells, record, columns.EAVDollar);
-    case colINF: return cell(cells, record, columns.INFDollar);
-    case colPlayerType:
-        return QString::number(Converters::PlayerTypeFromPosition(cell(cells, record, columns.POS)));
-    case colAB: return columns.AB >= 0 ? cells.Text(record, columns.AB) : QStringLiteral("-1");
-    case colINN: return columns.IP >= 0 ? cells.Text(record, columns.IP) : QStringLiteral("-1");
-    case colBye:
-        if (!Edition::IsBaseball() && table.byeCol >= 0)
-            return cells.Text(record, table.byeCol);
-        return std::nullopt;
-    case colSimple:
-        if (columns.Simple >= 0)
-            return cells.Text(record, columns.Simple);
-        return std::nullopt;
-    default: return std::nullopt;
+    case colVAM2: return cell(columns.VAM);
+    case colDollar: return cell(columns.Dollar);
+    case colPlayer: return cell(columns.PLAYER);
+    case colADP: return cell(columns.ADP);
+    case colPercentile: return cell(columns.Percentile);
+    case colCDM: return cell(columns.CDM);
+    case colFP: return cell(columns.FP);
+    case colEAV: return cell(columns.EAVDollar);
+    case colINF: return cell(columns.INFDollar);
+    case colPlayerType: return countText(Converters::PlayerTypeFromPosition(cell(columns.POS)));
+    case colAB: return columns.AB >= 0 ? cell(columns.AB) : noStat;
+    case colINN: return columns.IP >= 0 ? cell(columns.IP) : noStat;
+    case colBye: return !Edition::IsBaseball() && table.byeCol >= 0 ? cell(table.byeCol) : none;
+    case colSimple: return cell(columns.Simple);
+    default: return none;
     }
 }
 
 void Top100Presenter::fillRow(int row, const TableCells& table, const RowSource& source)
 {
+    // Every cell, empty ones too: the row holds the texts of the last fill.
     for (int column = 0; column < columnCount; ++column)
         if (column != colVAM2)
-            if (const std::optional<QString> text = cellText(column, table, source))
-                fgRight_.SetTextMatrix(row, column, *text);
+            fgRight_.SetTextMatrix(row, column, cellText(column, table, source));
     fgRight_.CopyCell(row, colVAM, colVAM2);
-    if (!Edition::IsBaseball())
-        PlayerModule::SetPositionCellColor(fgRight_, row, colPos);
 }
 
 void Top100Presenter::fitColumns()
@@ -359,15 +359,6 @@ void Top100Presenter::applyColumnLayout()
     fgRight_.SetColFormat(colINF, QStringLiteral("#.#"));
 }
 
-void Top100Presenter::sortFgRight()
-{
-    grid::RedrawScope off(fgRight_);
-    if (fgRight_.Rows() > 1) {
-        fgRight_.Select(1, sortColumn_, fgRight_.Rows() - 1, sortColumn_);
-        fgRight_.Sort(SortKind::UseColSort, sortColumn_);
-    }
-}
-
 void Top100Presenter::colorRows() { GuiUtility::ColorGridRows(fgRight_, 2, 1, 0, state_.stripeColor); }
 
 void Top100Presenter::renumberRanks()
@@ -377,14 +368,14 @@ void Top100Presenter::renumberRanks()
         if (unranked)
             return;
         for (int row = 1; row < fgRight_.Rows(); ++row)
-            fgRight_.SetTextMatrix(row, colRK, QString::number(row));
+            fgRight_.SetTextMatrix(row, colRK, countText(row));
         return;
     }
     int rank = 0;
     for (int row = 1; row < fgRight_.Rows(); ++row) {
         if (fgRight_.RowHidden(row))
             continue;
-        fgRight_.SetTextMatrix(row, colRK, unranked ? QString() : QString::number(++rank));
+        fgRight_.SetTextMatrix(row, colRK, unranked ? QString() : countText(++rank));
     }
 }
 

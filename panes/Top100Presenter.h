@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panes/BestRemainingPresenter.h"
+#include "panes/NumberTexts.h"
 #include "panes/PanePlayerGrid.h"
 #include "panes/PaneShowHide.h"
 #include "panes/ScoringNeedsPresenter.h"
@@ -15,7 +16,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <vector>
 
 // The Top 100 pane: behind its tabs the Top 100 list, the baseball Scoring Needs view and the
 // Best Remaining view. The list ranks every player of every player table by one column (VAM
@@ -85,6 +86,7 @@ private:
     // One player table's cells as the list reads them.
     struct TableCells {
         const PlayerArray* cells;
+        NumberTexts* texts;
         ColumnIndexes columns;
         int32_t byeCol;
     };
@@ -94,13 +96,16 @@ private:
         int32_t record;
         int32_t order;
     };
-    // The text a column of the list shows for the row's record; none for a column left empty.
-    static std::optional<QString> cellText(int column, const TableCells& table, const RowSource& source);
+    // The text a column of the list shows for the row's record, empty for a column left empty;
+    // valid until the next call.
+    const QString& cellText(int column, const TableCells& table, const RowSource& source);
+    // The text of a count, as QString::number makes it, valid until the next call; the ranks and
+    // places of every fill are made once.
+    const QString& countText(int count);
     void fillRow(int row, const TableCells& table, const RowSource& source);
     void setTitle(const QString& title);
     void readRosteredCount();
     void setupSortColumns();
-    void sortFgRight();
     void renumberRanks();
     void fitColumns();
     void applyColumnLayout();
@@ -128,4 +133,8 @@ private:
     bool refilledAfterPick_ = false;
     // The players whose rows have been formatted since the last refill.
     QSet<int32_t> formatted_;
+    // By player type, the texts of the numbers the list showed.
+    std::vector<NumberTexts> numberTexts_;
+    std::vector<QString> counts_;
+    QString negativeCount_;
 };

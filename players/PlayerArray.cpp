@@ -147,6 +147,14 @@ std::optional<rt::Date> PlayerArray::TextDate(int32_t record, int32_t column) co
     return date;
 }
 
+std::optional<double> PlayerArray::PendingNumber(int32_t record, int32_t column) const
+{
+    const Cell* cell = find(record, column);
+    if (!cell || !cell->textPending)
+        return std::nullopt;
+    return cell->number;
+}
+
 PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
 {
     check(record, column);

@@ -38,6 +38,12 @@ public:
     // without a time from 1899 on; none where the text must decide.
     std::optional<rt::Date> TextDate(int32_t record, int32_t column) const;
 
+    // The number of a cell written with SetNumber whose text is not made yet: the text is
+    // NumberText of it (the number as written, or as rounded by a numeric read). None for any
+    // other cell. A reader that keeps the texts it made can tell a number written again as it
+    // was without making its text again.
+    std::optional<double> PendingNumber(int32_t record, int32_t column) const;
+
     // Lets records past the record slots be written and read (the compact candidate tables, which
     // hold every player of every type).
     void SetUnbounded(bool unbounded) { unbounded_ = unbounded; }

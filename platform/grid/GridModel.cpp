@@ -50,6 +50,14 @@ double numberOf(const QString& text)
     return rt::ParseNumber(text).value_or(0.0);
 }
 
+// Two cells of a key column: numbers as numberOf reads them, texts by the sort code's rule.
+int compareCells(SortKind kind, const SortKey& key, double xNumber, double yNumber, const QString& x, const QString& y)
+{
+    if (key.numeric)
+        return xNumber < yNumber ? -1 : (xNumber > yNumber ? 1 : 0);
+    return kind == SortKind::TextNoCaseAscending ? rt::StrComp(x, y, rt::Compare::Text) : rt::CompareNumbersElseText(x, y);
+}
+
 }  // namespace
 
 CellRange CellRange::Normalized() const
@@ -89,10 +97,27 @@ void GridModel::SetRows(int rows)
         rt::Raise(rt::errInvalidProperty, {}, source);
     c_.rows.resize(rows, RowRecord{});
     dropFindIndex();
-    c_.fixedRows = std::min(c_.fixedRows, rows);
-    if (c_.row >= rows)
-        c_.row = c_.rowSel = rows - 1;
-    c_.topRow = std::clamp(c_.topRow, c_.fixedRows, std::max(c_.fixedRows, rows - 1));
+    fitToRows(rows);
+    reset();
+}
+
+void GridModel::RefillRows(int keep, int rows)
+{
+    checkUnbound("Rows");
+    if (keep < 0 || rows < 0)
+        rt::Raise(rt::errInvalidProperty, {}, source);
+    for (int r = keep; r < std::min(rows, Rows()); ++r) {
+        RowRecord& row = c_.rows[size_t(r)];
+        row.styles.clear();
+        row.cellData.clear();
+        row.height = defaultRowHeight;
+        row.hidden = row.merge = row.subtotal = row.selected = false;
+        row.data = rt::Variant();
+    }
+    c_.rows.resize(size_t(rows), RowRecord{});
+    dropFindIndex();
+    fitToRows(keep);
+    fitToRows(rows);
     reset();
 }
 
@@ -105,9 +130,13 @@ void GridModel::SetCols(int cols)
 {
     if (cols < 0)
         rt::Raise(rt::errInvalidProperty, {}, source);
+    // The rows' cells are as many as the columns: only a new count changes them.
+    const bool recount = cols != Cols();
     c_.cols.resize(cols);
     dropFindIndex();
     for (RowRecord& row : c_.rows) {
+        if (!recount)
+            break;
         if (!row.texts.empty())
             row.texts.resize(cols);
         row.styles.truncate(cols);
@@ -197,6 +226,10 @@ void GridModel::SetTextMatrix(int row, int col, const QString& text)
                 return;
             r.texts.resize(c_.cols.size());
         }
+        // A refill writes most texts again as they were: the same characters are not stored again.
+        const QString& stored = r.texts[col];
+        if (stored.constData() == text.constData() && stored.size() == text.size())
+            return;
         if (col == findCol_)
             dropFindIndex();
         r.texts[col] = text;
@@ -619,11 +652,6 @@ const CellStyle& GridModel::Style(int row, int col) const
     return style ? *style : none;
 }
 
-CellStyle& GridModel::styleAt(int row, int col)
-{
-    return rowAt(row).styles.at(col);
-}
-
 rt::Variant GridModel::Cell(CellSetting setting, int row, int col) const
 {
     const CellStyle& s = Style(row, col);
@@ -677,10 +705,11 @@ void GridModel::SetCell(CellSetting setting, int row1, int col1, int row2, int c
     if (!apply)
         rt::Raise(rt::errInvalidProperty, {}, source);
     for (int r = range.r1; r <= range.r2; ++r) {
+        RowStyles& styles = rowAt(r).styles;
         // A row styled afresh across its columns grows its styles once.
-        rowAt(r).styles.reserveFor(range.c2 + 1);
+        styles.reserveFor(range.c2 + 1);
         for (int c = range.c1; c <= range.c2; ++c)
-            apply(styleAt(r, c));
+            apply(styles.at(c));
     }
     changed(range);
 }
@@ -915,19 +944,16 @@ void GridModel::Sort(SortKind kind, int col1, int col2)
     }
     std::vector<int> order(positions.size());
     std::iota(order.begin(), order.end(), 0);
+    static const QString none;
+    const auto text = [&](int position, int col) -> const QString& {
+        const RowRecord& row = c_.rows[size_t(positions[size_t(position)])];
+        return row.texts.empty() ? none : row.texts[size_t(col)];
+    };
     const auto compare = [&](int a, int b) {
         for (size_t k = 0; k < keys.size(); ++k) {
             const SortKey key = keyOf(keys[k].kind);
-            int result;
-            if (key.numeric) {
-                const double x = numbers[k][a], y = numbers[k][b];
-                result = x < y ? -1 : (x > y ? 1 : 0);
-            } else {
-                const QString& x = c_.rows[positions[a]].texts.empty() ? QString() : c_.rows[positions[a]].texts[keys[k].col];
-                const QString& y = c_.rows[positions[b]].texts.empty() ? QString() : c_.rows[positions[b]].texts[keys[k].col];
-                result = keys[k].kind == SortKind::TextNoCaseAscending ? rt::StrComp(x, y, rt::Compare::Text)
-                                                                      : rt::CompareNumbersElseText(x, y);
-            }
+            const int result = key.numeric ? compareCells(keys[k].kind, key, numbers[k][a], numbers[k][b], none, none)
+                                           : compareCells(keys[k].kind, key, 0, 0, text(a, keys[k].col), text(b, keys[k].col));
             if (result != 0)
                 return key.descending ? result > 0 : result < 0;
         }
@@ -943,6 +969,28 @@ void GridModel::Sort(SortKind kind, int col1, int col2)
         c_.rows[positions[i]] = std::move(sorted[i]);
     dropFindIndex();
     reset();
+}
+
+std::vector<int> GridModel::SortOrder(SortKind kind, const std::vector<QString>& texts)
+{
+    std::vector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (kind == SortKind::None || kind == SortKind::UseColSort)
+        return order;
+    const SortKey key = keyOf(kind);
+    std::vector<double> numbers;
+    if (key.numeric) {
+        numbers.reserve(texts.size());
+        for (const QString& text : texts)
+            numbers.push_back(numberOf(text));
+    }
+    static const QString none;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int result = key.numeric ? compareCells(kind, key, numbers[size_t(a)], numbers[size_t(b)], none, none)
+                                       : compareCells(kind, key, 0, 0, texts[size_t(a)], texts[size_t(b)]);
+        return result != 0 && (key.descending ? result > 0 : result < 0);
+    });
+    return order;
 }
 
 void GridModel::UserHeaderClick(int col)
@@ -1261,6 +1309,14 @@ void GridModel::checkCol(int col) const
 {
     if (col < 0 || col >= Cols())
         rt::Raise(rt::errSubscript, QStringLiteral("Invalid column value %1").arg(col), source);
+}
+
+void GridModel::fitToRows(int rows)
+{
+    c_.fixedRows = std::min(c_.fixedRows, rows);
+    if (c_.row >= rows)
+        c_.row = c_.rowSel = rows - 1;
+    c_.topRow = std::clamp(c_.topRow, c_.fixedRows, std::max(c_.fixedRows, rows - 1));
 }
 
 void GridModel::checkUnbound(const char* what) const

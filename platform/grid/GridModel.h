@@ -34,6 +34,11 @@ public:
     // Shape and text
     int Rows() const;
     void SetRows(int rows);
+    // The same as SetRows(keep) then SetRows(rows), but the rows from `keep` on keep their texts
+    // and the room of their styles: once the caller has written every cell of them again, they
+    // read as new rows. A long list refilled after each change allocates its rows once, and a
+    // text written again as it was changes nothing.
+    void RefillRows(int keep, int rows);
     int Cols() const;
     void SetCols(int cols);
     int FixedRows() const { return c_.fixedRows; }
@@ -166,6 +171,9 @@ public:
     // styles, data, hidden state), keeps equal rows in their order and never moves fixed or
     // subtotal rows. Columns col1 to col2 are the keys, the first one first.
     void Sort(SortKind kind, int col1, int col2 = -1);
+    // The order in which Sort by one key column puts rows holding these texts in it: their
+    // places, equal ones in their order (no order for None and UseColSort).
+    static std::vector<int> SortOrder(SortKind kind, const std::vector<QString>& texts);
     // A user's click on a column title: order 1 on the first click of a column, toggled on the
     // next ones; BeforeSort, the grid's own sort (not on a bound grid: the handler sorts the
     // source), AfterSort.
@@ -290,10 +298,11 @@ private:
     void checkCol(int col) const;
     void checkCell(int row, int col) const { checkRow(row); checkCol(col); }
     void checkUnbound(const char* what) const;
+    // The current cell, the fixed rows and the scroll position within a new row count.
+    void fitToRows(int rows);
     const RowRecord* rowIfStored(int row) const;
     RowRecord& rowAt(int row);
     void syncBoundRows();
-    CellStyle& styleAt(int row, int col);
     std::vector<int> dataRows() const;
     void insertRow(int at, RowRecord row);
     void changed(const CellRange& cells);

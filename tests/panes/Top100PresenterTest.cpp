@@ -2,6 +2,7 @@
 
 #include "common/ProgramOptions.h"
 #include "draft/DraftLookups.h"
+#include "draft/Keepers.h"
 #include "draft/RosterBoardGrid.h"
 #include "panes/PaneLeague.h"
 #include "platform/runtime/Convert.h"
@@ -12,6 +13,8 @@
 #include "shell/AppEventBroadcast.h"
 #include "shell/PaneWindow.h"
 #include "shell/ShellRecalculation.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +201,71 @@ TEST_F(Top100Test, DragCarriesTheRowsPlayerInBoardFieldOrder)
     // No cost travels from the pane: the board's drop prices him.
     EXPECT_TRUE(drag.TextMatrix(0, DraftModule::fieldCost).isEmpty());
 }
+
+// The first cell in which two grids differ in what they show or keep, or nothing.
+QString firstDifference(const grid::GridModel& a, const grid::GridModel& b)
+{
+    if (a.Rows() != b.Rows() || a.Cols() != b.Cols())
+        return QStringLiteral("%1 x %2 against %3 x %4").arg(a.Rows()).arg(a.Cols()).arg(b.Rows()).arg(b.Cols());
+    for (int row = 0; row < a.Rows(); ++row) {
+        if (a.RowHidden(row) != b.RowHidden(row) || a.RowHeight(row) != b.RowHeight(row) ||
+            a.IsSelected(row) != b.IsSelected(row) || !a.RowData(row).identical(b.RowData(row)))
+            return QStringLiteral("row %1").arg(row);
+        for (int col = 0; col < a.Cols(); ++col)
+            if (a.TextMatrix(row, col) != b.TextMatrix(row, col) || !(a.Style(row, col) == b.Style(row, col)) ||
+                !a.CellData(row, col).identical(b.CellData(row, col)))
+                return QStringLiteral("row %1 column %2: %3 against %4")
+                    .arg(row).arg(a.ColKey(col), a.TextMatrix(row, col), b.TextMatrix(row, col));
+    }
+    return {};
+}
+
+// The list is filled again in its own rows after each recalculation; it shows what a list filled
+// afresh shows, whatever the picks, undone picks and cleared rosters before.
+class Top100Refill : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Top100Refill, ARefillShowsWhatAFreshFillShows)
+{
+    PaneLeague league(GetParam());
+    if (!league.present())
+        GTEST_SKIP() << "the demo league is not built";
+    std::unique_ptr<FullRecalculation> recalculation;
+    const auto recalculate = [&] { recalculation->Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); };
+    AppEventBroadcast broadcast(nullptr, [&](int16_t, int32_t) { recalculate(); });
+    recalculation = std::make_unique<FullRecalculation>(broadcast, QStringLiteral(TOLVERN_BIN_DIR));
+    SetAppEventRaiser(&broadcast);
+    Top100Presenter pane;
+    pane.Load();
+    pane.Activate();
+    grid::GridModel& grid = pane.grid();
+    const auto text = [&](int row, const char* key) { return grid.TextMatrix(row, grid.ColIndex(QLatin1String(key))); };
+    const auto expectAsFresh = [&](const char* after) {
+        Top100Presenter fresh;
+        fresh.Load();
+        fresh.Activate();
+        EXPECT_EQ(firstDifference(grid, fresh.grid()), QString()) << after;
+    };
+
+    // The first rows drafted for next to nothing, so that the money left and the values move.
+    std::vector<std::pair<int32_t, QString>> drafted;
+    for (int pick = 0; pick < 3; ++pick) {
+        const int row = grid.NextShownRow(1);
+        drafted.emplace_back(int32_t(rt::Val(text(row, "playerId"))), text(row, "POS"));
+        ASSERT_TRUE(league.Draft(drafted.back().first, drafted.back().second, 1));
+    }
+    expectAsFresh("picks");
+    DraftModule::UndraftPlayer(nullptr, drafted[1].first);
+    recalculate();
+    expectAsFresh("an undone pick");
+    ASSERT_TRUE(league.Draft(drafted[1].first, drafted[1].second));
+    DraftModule::ClearRostersCommand(false);
+    recalculate();
+    expectAsFresh("a cleared roster");
+    SetAppEventRaiser(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Top100Refill, ::testing::Values("FB", "BB"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(Top100Baseball, CutsTheListAHundredRowsBeyondTheRostered)
 {

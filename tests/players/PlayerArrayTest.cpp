@@ -102,6 +102,41 @@ TEST(PlayerArrayTest, AWrittenNumberIsItsTextInEveryReading)
     }
 }
 
+// Until its text is made, a written number's text is the text of its pending number, read as
+// a number or not; the cells of any other value have none.
+TEST(PlayerArrayTest, APendingNumberIsTheNumberItsTextIsMadeOf)
+{
+    const std::vector<double> numbers = {0, -0.0, 12.5, 1.0 / 3, 0.1 + 0.2, 2.675, 1e15 + 0.3, 1e21,
+                                         std::nan(""), std::numeric_limits<double>::infinity()};
+    PlayerArray cells;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const auto c = int32_t(i);
+        const std::string x = rt::NumberText(numbers[i]).toStdString();
+        cells.SetNumber(0, c, numbers[i]);
+        cells.SetNumber(1, c, numbers[i]);
+        cells.Number(1, c);
+        for (int32_t record : {0, 1}) {
+            const std::optional<double> pending = cells.PendingNumber(record, c);
+            if (!std::isfinite(numbers[i])) {
+                EXPECT_FALSE(pending) << x;  // written as its text
+                continue;
+            }
+            ASSERT_TRUE(pending) << x;
+            if (record == 0) {
+                EXPECT_TRUE(sameBits(*pending, numbers[i])) << x;
+            }
+            EXPECT_EQ(rt::NumberText(*pending), cells.Text(record, c)) << x;
+            EXPECT_FALSE(cells.PendingNumber(record, c)) << x << ": the text is made";
+        }
+    }
+    const std::vector<rt::Variant> values = storedValues();
+    for (size_t c = 0; c < values.size(); ++c) {
+        cells.Set(2, int32_t(c), values[c]);
+        EXPECT_FALSE(cells.PendingNumber(2, int32_t(c))) << values[c].debugText().toStdString();
+    }
+    EXPECT_FALSE(cells.PendingNumber(3, 0));
+}
+
 TEST(PlayerArrayTest, CopiesAndDatesAgreeWithTheirTexts)
 {
     PlayerArray cells;

@@ -60,6 +60,100 @@ TEST(GridModelTest, CountsKeepTheRemainingCells)
     }
 }
 
+// Everything a caller reads of the grid's rows, one line a row after the grid's own state.
+QStringList rowState(const GridModel& g)
+{
+    QStringList lines{QStringLiteral("rows %1 fixed %2 row %3 sel %4 top %5")
+                          .arg(g.Rows()).arg(g.FixedRows()).arg(g.Row()).arg(g.RowSel()).arg(g.TopRow())};
+    for (int r = 0; r < g.Rows(); ++r) {
+        QString line = QStringLiteral("%1 h%2 m%3 s%4 t%5 d%6:").arg(g.RowHeight(r)).arg(g.RowHidden(r))
+                           .arg(g.MergeRow(r)).arg(g.IsSubtotal(r)).arg(g.IsSelected(r)).arg(rt::CStr(g.RowData(r)));
+        for (int c = 0; c < g.Cols(); ++c) {
+            const CellStyle& style = g.Style(r, c);
+            line += QStringLiteral(" [%1|%2|%3|%4|%5]").arg(g.TextMatrix(r, c)).arg(g.FindRow(g.TextMatrix(r, c), 0, c))
+                        .arg(rt::CStr(g.CellData(r, c))).arg(style.back ? int(*style.back) : -1).arg(style.bold);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+// A refill writes every cell of the refilled rows again, many with the texts they held: the rows
+// then read as if they had been cut and added again, and go on as such after new styles and a sort.
+TEST(GridModelTest, RefilledRowsReadAsNewRowsOnceTheirCellsAreWritten)
+{
+    const QStringList texts{"7", "", "a", "12.5", "b", "3", "-1", "c", "40", "x"};
+    const auto text = [&](int r, int c) { return texts[(r * 3 + c) % texts.size()]; };
+    const auto filled = [&](GridModel& g) {
+        g.SetRows(6);
+        g.SetCols(3);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 3; ++c)
+                g.SetTextMatrix(r, c, text(r, c));
+        g.SetFixedRows(2);
+        g.SetCell(CellSetting::BackColor, 0, 0, 5, 2, 255);
+        g.SetCell(CellSetting::FontBold, 4, 1, true);
+        g.SetRowHidden(3, true);
+        g.SetRowHeight(4, 400);
+        g.SetRowData(5, 7);
+        g.SetCellData(4, 2, 9);
+        g.SetMergeRow(2, true);
+        g.SetIsSelected(5, true);
+        g.SetIsSubtotal(3, true);
+        g.FindRow(QStringLiteral("a"), 0, 1);
+        g.Select(5, 1);
+        g.SetTopRow(4);
+    };
+    // The same texts in columns 0 and 2 but where emptied, others in column 1.
+    const auto written = [&](GridModel& g, int keep) {
+        for (int r = keep; r < g.Rows(); ++r)
+            for (int c = 0; c < 3; ++c)
+                g.SetTextMatrix(r, c, c == 1 ? text(r, 2 * r) : c == 2 && r % 2 ? QString() : text(r, c));
+    };
+    const auto refreshed = [](GridModel& g) {
+        for (int r = 1; r < g.Rows(); r += 2)
+            g.SetTextMatrix(r, 0, QString::number(9 - r));
+        g.SetCell(CellSetting::FontBold, g.Rows() - 1, 0, true);
+        g.Sort(SortKind::NumericAscending, 0);
+    };
+    const struct {
+        int keep, rows;
+    } cases[] = {{1, 6}, {1, 4}, {1, 9}, {0, 5}, {2, 2}, {4, 2}, {8, 3}, {8, 10}};
+    for (const auto& c : cases) {
+        GridModel refilled, added;
+        filled(refilled);
+        filled(added);
+        refilled.RefillRows(c.keep, c.rows);
+        added.SetRows(c.keep);
+        added.SetRows(c.rows);
+        written(refilled, c.keep);
+        written(added, c.keep);
+        EXPECT_EQ(rowState(refilled), rowState(added)) << c.keep << " then " << c.rows;
+        refreshed(refilled);
+        refreshed(added);
+        EXPECT_EQ(rowState(refilled), rowState(added)) << c.keep << " then " << c.rows << ", refreshed";
+    }
+}
+
+// The order of one key column is the order Sort gives the rows holding its texts.
+TEST(GridModelTest, SortOrderIsTheOrderOfTheSort)
+{
+    const QStringList column{"5", "x", "10", "", "5", "B", "b", "-2", "a"};
+    for (SortKind kind : {SortKind::NumericAscending, SortKind::NumericDescending, SortKind::GenericAscending,
+                          SortKind::GenericDescending, SortKind::TextNoCaseAscending, SortKind::None}) {
+        GridModel g;
+        g.SetRows(1);
+        g.SetCols(2);
+        for (int i = 0; i < int(column.size()); ++i)
+            g.AddItem(column[i] + QStringLiteral("\t") + QString::number(i));
+        g.Sort(kind, 0);
+        std::vector<int> sorted;
+        for (int r = 1; r < g.Rows(); ++r)
+            sorted.push_back(g.TextMatrix(r, 1).toInt());
+        EXPECT_EQ(GridModel::SortOrder(kind, std::vector<QString>(column.begin(), column.end())), sorted) << int(kind);
+    }
+}
+
 TEST(GridModelTest, AddItemInsertRemoveAndMoveCarryWholeRows)
 {
     GridModel g;
