@@ -264,9 +264,16 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     const int32_t playerIdField = field(QStringLiteral("playerId"));
     const int32_t leagueField = field(QStringLiteral("league"));
     const int32_t teamNameField = field(QStringLiteral("teamName"));
-    std::vector<bool> byeWeek;
-    for (int32_t column = columnStart_; column < table_.cols(); ++column)
-        byeWeek.push_back(table_.colInfo(column).ColType() == QLatin1String("byeweek"));
+    fields_.clear();
+    int32_t column = columnStart_;
+    for (int32_t k = 0; k < rs.FieldCount(); ++k) {
+        if (size_t(k) < skip_.size() && skip_[size_t(k)])
+            fields_.push_back(FieldUse::Skipped);
+        else if (column < table_.cols() && table_.colInfo(column++).ColType() == QLatin1String("byeweek"))
+            fields_.push_back(FieldUse::ByeWeek);
+        else
+            fields_.push_back(FieldUse::Copied);
+    }
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
         if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() >= maxPlayers) {
@@ -284,7 +291,7 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         }
         if (table_.rows() % 100 == 0)
             trace(QStringLiteral("reading players"));
-        const int32_t record = ReadPlayerRow(rs, playerIdField, byeWeek);
+        const int32_t record = ReadPlayerRow(rs, playerIdField);
         // Without a "Frozen" column there is nowhere to put the field.
         if (frozenField >= 0 && frozenCol > 0) {
             table_.colInfo(frozenCol).setEditable(true);
@@ -295,24 +302,25 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     rs.Close();
 }
 
-int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playerIdField, const std::vector<bool>& byeWeek)
+int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playerIdField)
 {
     const int32_t playerId = rt::CLng(row[playerIdField]);
     const int32_t before = table_.rows();
     const int32_t record = table_.AddRecord(playerId);
     if (table_.rows() != before)
         PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
-    std::vector<rt::Variant> values;
-    values.reserve(byeWeek.size());
+    values_.clear();
     for (int32_t k = 0; k < row.FieldCount(); ++k) {
-        if (size_t(k) < skip_.size() && skip_[size_t(k)])
+        const FieldUse use = fields_[size_t(k)];
+        if (use == FieldUse::Skipped)
             continue;
-        const bool bye = values.size() < byeWeek.size() && byeWeek[values.size()];
-        rt::Variant& value = values.emplace_back(row[k]);
-        if (bye)
+        rt::Variant& value = values_.emplace_back(row[k]);
+        if (use == FieldUse::ByeWeek)
             value = rt::Variant(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
+        else if (value.isNull())
+            value = rt::Variant(QString());
     }
-    table_.StoreReadRow(record, columnStart_, std::move(values));
+    table_.StoreReadRow(record, columnStart_, values_);
     if (table_.GetFrozenCol() > 0)
         table_.StoreReadValue(record, table_.GetFrozenCol(), rt::Variant(false));
     if (table_.GetDraftedCol() > 0)

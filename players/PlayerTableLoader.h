@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ColumnInfo.h"
+#include "platform/runtime/Variant.h"
 #include "players/PlayerSelectItem.h"
 
 #include <QString>
@@ -50,12 +51,16 @@ private:
     // the select items already rebuilt from them.
     static PlayerSchema& PlayerTables();
     static QString SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
-    // Per column from the pass's first one: whether it is a bye-week column.
-    int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField, const std::vector<bool>& byeWeek);
+    int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField);
 
     PlayerS& table_;
     int32_t playerType_ = 0;
     int32_t columnStart_ = 0;
     // Per field of the pass's query: the Ids fields a later pass reads again and does not copy.
     std::vector<bool> skip_;
+    // Per field of the pass's query: how a row's value goes into the table.
+    enum class FieldUse : uint8_t { Skipped, Copied, ByeWeek };
+    std::vector<FieldUse> fields_;
+    // The row being stored, kept so that its room serves every row.
+    std::vector<rt::Variant> values_;
 };
