@@ -212,4 +212,15 @@ std::optional<QString> Rebuilt(QStringView item, const Catalog& tables)
     return pieces.join(u' ');
 }
 
+bool IsLiteral(QStringView rebuilt)
+{
+    const std::optional<std::vector<Token>> read = tokenize(rebuilt);
+    if (!read || !(read->size() == 1 || (read->size() == 3 && is(*read, 1, Kind::Name, u"AS"))))
+        return false;
+    // A rebuilt item names no column Null: Rebuilt reads that name as Null in any spelling.
+    const Token& value = read->front();
+    return value.kind == Kind::Number || value.kind == Kind::Text ||
+           (value.kind == Kind::Name && value.text.compare(u"NULL", Qt::CaseInsensitive) == 0);
+}
+
 }  // namespace PlayerSelectItem

@@ -22,4 +22,8 @@ using Catalog = QHash<QString, QSet<QString>>;
 // column that no player table has.
 std::optional<QString> Rebuilt(QStringView item, const Catalog& tables);
 
+// Whether a rebuilt item is a literal alone (a number, a text or Null, with or without its "AS
+// name"): its value is the same in every row.
+bool IsLiteral(QStringView rebuilt);
+
 }  // namespace PlayerSelectItem

@@ -40,6 +40,14 @@ void traceWord(const char* word)
         Messages().SystemMessage(gDebugWord, QString());
 }
 
+// A field's value as a table cell holds it: Null as "".
+rt::Variant readValue(rt::Variant value)
+{
+    if (value.isNull())
+        return rt::Variant(QString());
+    return value;
+}
+
 // The recordset's lookup ignores letter case; the loader's field names must match exactly.
 int32_t RecordsetFieldIndex(const db::Recordset& rs, const QString& name)
 {
@@ -132,15 +140,25 @@ PlayerTableLoader::PassColumns PlayerTableLoader::ReadColumns(const QString& vie
 
 void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema)
 {
-    skip_.clear();
+    fields_.clear();
     QStringList items;
+    items.reserve(qsizetype(columns.size()));
     for (const ColumnInfo& info : columns) {
         if (gDebugBoxes)
             trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
         items << SelectItem(info.DatabaseName(), info.colKey(), schema);
-        skip_.push_back(info.viewName() == QLatin1String("Ids") && columnStart_ != 0);
-        if (!skip_.back())
-            table_.AddColumn(info);
+        // A later pass reads the Ids fields again and does not copy them.
+        if (info.viewName() == QLatin1String("Ids") && columnStart_ != 0) {
+            fields_.push_back(FieldUse::Skipped);
+            continue;
+        }
+        table_.AddColumn(info);
+        if (info.ColType() == QLatin1String("byeweek"))
+            fields_.push_back(FieldUse::ByeWeek);
+        else if (PlayerSelectItem::IsLiteral(items.back()))
+            fields_.push_back(FieldUse::Literal);
+        else
+            fields_.push_back(FieldUse::Copied);
     }
     table_.RecomputeColumns();
     traceWord("6");
@@ -264,15 +282,11 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     const int32_t playerIdField = field(QStringLiteral("playerId"));
     const int32_t leagueField = field(QStringLiteral("league"));
     const int32_t teamNameField = field(QStringLiteral("teamName"));
-    fields_.clear();
-    int32_t column = columnStart_;
-    for (int32_t k = 0; k < rs.FieldCount(); ++k) {
-        if (size_t(k) < skip_.size() && skip_[size_t(k)])
-            fields_.push_back(FieldUse::Skipped);
-        else if (column < table_.cols() && table_.colInfo(column++).ColType() == QLatin1String("byeweek"))
-            fields_.push_back(FieldUse::ByeWeek);
-        else
-            fields_.push_back(FieldUse::Copied);
+    // A literal is the same in every row: its value is read once, from the first.
+    literals_.assign(fields_.size(), rt::Variant());
+    for (size_t k = 0; k < fields_.size() && !rs.Eof(); ++k) {
+        if (fields_[k] == FieldUse::Literal)
+            literals_[k] = readValue(rs[int32_t(k)]);
     }
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
@@ -310,15 +324,22 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
     if (table_.rows() != before)
         PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
     values_.clear();
-    for (int32_t k = 0; k < row.FieldCount(); ++k) {
-        const FieldUse use = fields_[size_t(k)];
-        if (use == FieldUse::Skipped)
-            continue;
-        rt::Variant& value = values_.emplace_back(row[k]);
-        if (use == FieldUse::ByeWeek)
-            value = rt::Variant(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
-        else if (value.isNull())
-            value = rt::Variant(QString());
+    for (size_t k = 0; k < fields_.size(); ++k) {
+        switch (fields_[k]) {
+        case FieldUse::Skipped:
+            break;
+        case FieldUse::Copied:
+            values_.push_back(readValue(row[int32_t(k)]));
+            break;
+        case FieldUse::Literal:
+            values_.push_back(literals_[k]);
+            break;
+        case FieldUse::ByeWeek: {
+            const rt::Variant value = row[int32_t(k)];
+            values_.emplace_back(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
+            break;
+        }
+        }
     }
     table_.StoreReadRow(record, columnStart_, values_);
     if (table_.GetFrozenCol() > 0)

@@ -56,11 +56,11 @@ private:
     PlayerS& table_;
     int32_t playerType_ = 0;
     int32_t columnStart_ = 0;
-    // Per field of the pass's query: the Ids fields a later pass reads again and does not copy.
-    std::vector<bool> skip_;
-    // Per field of the pass's query: how a row's value goes into the table.
-    enum class FieldUse : uint8_t { Skipped, Copied, ByeWeek };
+    // Per field of the pass's query: how a row's value goes into the table, and the value of each
+    // literal field.
+    enum class FieldUse : uint8_t { Skipped, Copied, Literal, ByeWeek };
     std::vector<FieldUse> fields_;
+    std::vector<rt::Variant> literals_;
     // The row being stored, kept so that its room serves every row.
     std::vector<rt::Variant> values_;
 };

@@ -425,4 +425,27 @@ TEST(PlayerTableLoaderTest, ATableLoadedAgainAsAnotherTypeIsTheTableAFreshLoadGi
     EXPECT_FALSE(table->Dirty());
 }
 
+TEST(PlayerTableLoaderTest, ALiteralColumnEditedInOneRecordLeavesTheOtherRecordsAndTheReadCopy)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    PlayerModule::CreatePlayerTypeMap();
+    const auto table = demo.load(2);
+    ASSERT_GE(table->rows(), 3);
+    int literal = -1;
+    for (int c = 0; c < table->cols() && literal < 0; ++c) {
+        if (table->colInfo(c).DatabaseName() == QLatin1String("'0'"))
+            literal = c;
+    }
+    ASSERT_GE(literal, 0) << "the demo league has a column of the literal '0'";
+    for (int r = 0; r < table->rows(); ++r)
+        ASSERT_TRUE(table->getPlayerArray().Value(r, literal).identical(rt::Variant(QStringLiteral("0")))) << r;
+    table->SetTextMatrixRawRow(1, literal, QStringLiteral("5"));
+    for (int r = 0; r < table->rows(); ++r) {
+        EXPECT_EQ(table->TextMatrixRawRow(r, literal), r == 1 ? QStringLiteral("5") : QStringLiteral("0")) << r;
+        EXPECT_EQ(table->getOrigPlayerArray().Text(r, literal), QStringLiteral("0")) << r;
+    }
+}
+
 }  // namespace
