@@ -172,9 +172,10 @@ PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
     return row.cells[column];
 }
 
-void PlayerArray::assign(Cell& cell, rt::Variant value)
+template <typename V>
+void PlayerArray::assign(Cell& cell, V&& value)
 {
-    cell.value = std::move(value);
+    cell.value = std::forward<V>(value);
     cell.number = 0;
     cell.reading = Reading::Unknown;
     cell.textPending = false;

@@ -79,7 +79,9 @@ private:
     void check(int32_t record, int32_t column) const;
     static void read(const Cell& cell);
     // A cell written afresh: its reading is worked out again on the next numeric read.
-    static void assign(Cell& cell, rt::Variant value);
+    // Copied or, from an rvalue, moved into the cell's own value, which reuses its room.
+    template <typename V>
+    static void assign(Cell& cell, V&& value);
     static void makeText(const Cell& cell);
     template <typename Values>
     void setRange(int32_t record, int32_t firstColumn, Values&& values);
