@@ -40,12 +40,11 @@ void traceWord(const char* word)
         Messages().SystemMessage(gDebugWord, QString());
 }
 
-// A field's value as a table cell holds it: Null as "".
-rt::Variant readValue(rt::Variant value)
+// A field's value made what a table cell holds: Null as "".
+void asCell(rt::Variant& value)
 {
     if (value.isNull())
-        return rt::Variant(QString());
-    return value;
+        value = rt::Variant(QString());
 }
 
 // The recordset's lookup ignores letter case; the loader's field names must match exactly.
@@ -146,7 +145,8 @@ void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerS
     for (const ColumnInfo& info : columns) {
         if (gDebugBoxes)
             trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
-        items << SelectItem(info.DatabaseName(), info.colKey(), schema);
+        const QueryItem item = SelectItem(info.DatabaseName(), info.colKey(), schema);
+        items << item.text;
         // A later pass reads the Ids fields again and does not copy them.
         if (info.viewName() == QLatin1String("Ids") && columnStart_ != 0) {
             fields_.push_back(FieldUse::Skipped);
@@ -155,7 +155,7 @@ void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerS
         table_.AddColumn(info);
         if (info.ColType() == QLatin1String("byeweek"))
             fields_.push_back(FieldUse::ByeWeek);
-        else if (PlayerSelectItem::IsLiteral(items.back()))
+        else if (item.literal)
             fields_.push_back(FieldUse::Literal);
         else
             fields_.push_back(FieldUse::Copied);
@@ -177,7 +177,7 @@ struct PlayerTableLoader::PlayerSchema {
     int64_t schemaVersion = -1;
     PlayerSelectItem::Catalog tables;
     // By database name; none for a name that is not made of the tables' columns.
-    QHash<QString, std::optional<QString>> items;
+    QHash<QString, std::optional<QueryItem>> items;
 };
 
 PlayerTableLoader::PlayerSchema& PlayerTableLoader::PlayerTables()
@@ -208,17 +208,22 @@ PlayerTableLoader::PlayerSchema& PlayerTableLoader::PlayerTables()
     return kept;
 }
 
-QString PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema)
+PlayerTableLoader::QueryItem PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey,
+                                                           PlayerSchema& schema)
 {
     auto item = schema.items.constFind(databaseName);
-    if (item == schema.items.constEnd())
-        item = schema.items.insert(databaseName, PlayerSelectItem::Rebuilt(databaseName, schema.tables));
+    if (item == schema.items.constEnd()) {
+        std::optional<QueryItem> rebuilt;
+        if (std::optional<QString> text = PlayerSelectItem::Rebuilt(databaseName, schema.tables))
+            rebuilt = QueryItem{*text, PlayerSelectItem::IsLiteral(*text)};
+        item = schema.items.insert(databaseName, std::move(rebuilt));
+    }
     if (*item)
         return **item;
     // The column stays, empty, so that the fields keep their places.
     Calculations::WriteErrorLog(QStringLiteral("The player column ") + colKey + QStringLiteral(" is left empty: its database name \"") +
                                 databaseName + QStringLiteral("\" is not made of the player tables' columns"));
-    return QStringLiteral("NULL");
+    return {QStringLiteral("NULL"), true};
 }
 
 QString PlayerTableLoader::JoinText() const
@@ -285,8 +290,10 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     // A literal is the same in every row: its value is read once, from the first.
     literals_.assign(fields_.size(), rt::Variant());
     for (size_t k = 0; k < fields_.size() && !rs.Eof(); ++k) {
-        if (fields_[k] == FieldUse::Literal)
-            literals_[k] = readValue(rs[int32_t(k)]);
+        if (fields_[k] == FieldUse::Literal) {
+            literals_[k] = rs[int32_t(k)];
+            asCell(literals_[k]);
+        }
     }
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
@@ -329,7 +336,7 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
         case FieldUse::Skipped:
             break;
         case FieldUse::Copied:
-            values_.push_back(readValue(row[int32_t(k)]));
+            asCell(values_.emplace_back(row[int32_t(k)]));
             break;
         case FieldUse::Literal:
             values_.push_back(literals_[k]);

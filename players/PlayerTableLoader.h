@@ -50,7 +50,12 @@ private:
     // The player tables of the league file with their columns (what a select item may name) and
     // the select items already rebuilt from them.
     static PlayerSchema& PlayerTables();
-    static QString SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
+    // A select item and whether it is a literal, the same in every row.
+    struct QueryItem {
+        QString text;
+        bool literal = false;
+    };
+    static QueryItem SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
     int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField);
 
     PlayerS& table_;
