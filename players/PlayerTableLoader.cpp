@@ -140,6 +140,7 @@ PlayerTableLoader::PassColumns PlayerTableLoader::ReadColumns(const QString& vie
 void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema)
 {
     fields_.clear();
+    bool readsPositions = false;
     QStringList items;
     items.reserve(qsizetype(columns.size()));
     for (const ColumnInfo& info : columns) {
@@ -147,6 +148,7 @@ void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerS
             trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
         const QueryItem item = SelectItem(info.DatabaseName(), info.colKey(), schema);
         items << item.text;
+        readsPositions = readsPositions || item.readsPositions;
         // A later pass reads the Ids fields again and does not copy them.
         if (info.viewName() == QLatin1String("Ids") && columnStart_ != 0) {
             fields_.push_back(FieldUse::Skipped);
@@ -164,7 +166,7 @@ void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerS
     traceWord("6");
     if (columns.empty())
         return;
-    ReadPlayers(QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")));
+    ReadPlayers(QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")), readsPositions);
     // The copied fields are exactly the columns this pass added, whether or not any player was
     // read, so a later pass never appends the same columns again.
     columnStart_ = table_.cols();
@@ -214,8 +216,10 @@ PlayerTableLoader::QueryItem PlayerTableLoader::SelectItem(const QString& databa
     auto item = schema.items.constFind(databaseName);
     if (item == schema.items.constEnd()) {
         std::optional<QueryItem> rebuilt;
-        if (std::optional<QString> text = PlayerSelectItem::Rebuilt(databaseName, schema.tables))
-            rebuilt = QueryItem{*text, PlayerSelectItem::IsLiteral(*text)};
+        if (std::optional<QString> text = PlayerSelectItem::Rebuilt(databaseName, schema.tables)) {
+            const QString positions = Edition::SportCode().toLower() + QStringLiteral("positions");
+            rebuilt = QueryItem{*text, PlayerSelectItem::IsLiteral(*text), PlayerSelectItem::ReadsTable(*text, positions, schema.tables)};
+        }
         item = schema.items.insert(databaseName, std::move(rebuilt));
     }
     if (*item)
@@ -223,17 +227,20 @@ PlayerTableLoader::QueryItem PlayerTableLoader::SelectItem(const QString& databa
     // The column stays, empty, so that the fields keep their places.
     Calculations::WriteErrorLog(QStringLiteral("The player column ") + colKey + QStringLiteral(" is left empty: its database name \"") +
                                 databaseName + QStringLiteral("\" is not made of the player tables' columns"));
-    return {QStringLiteral("NULL"), true};
+    return {QStringLiteral("NULL"), true, false};
 }
 
-QString PlayerTableLoader::JoinText() const
+QString PlayerTableLoader::JoinText(bool withPositions) const
 {
     const QString& s = Edition::SportCode();
     QString join = QStringLiteral(" ((((") + s + QStringLiteral("Players INNER JOIN ") + s + QStringLiteral("Projections ON ") +
-                   s + QStringLiteral("Projections.playerId=") + s + QStringLiteral("Players.playerId) INNER JOIN ") + s +
-                   QStringLiteral("Positions ON ") + s + QStringLiteral("Positions.[position]=") + s +
-                   QStringLiteral("Players.[position]) INNER JOIN ") + s + QStringLiteral("Teams ON (") + s +
-                   QStringLiteral("Teams.teamName=") + s + QStringLiteral("Players.teamName ))) ");
+                   s + QStringLiteral("Projections.playerId=") + s + QStringLiteral("Players.playerId)");
+    if (withPositions) {
+        join += QStringLiteral(" INNER JOIN ") + s + QStringLiteral("Positions ON ") + s + QStringLiteral("Positions.[position]=") +
+                s + QStringLiteral("Players.[position]");
+    }
+    join += QStringLiteral(") INNER JOIN ") + s + QStringLiteral("Teams ON (") + s + QStringLiteral("Teams.teamName=") + s +
+            QStringLiteral("Players.teamName ))) ");
     const bool inSeason = League().InSeason() > 0;
     if (inSeason && Edition::IsBaseball() && playerType_ <= 1) {
         const QString kind = playerType_ == 0 ? QStringLiteral("InSeasonBatter") : QStringLiteral("InSeasonPitcher");
@@ -251,7 +258,7 @@ QString PlayerTableLoader::JoinText() const
            QStringLiteral("Players.playerId=InSeasonCalcs.playerId ) ");
 }
 
-void PlayerTableLoader::ReadPlayers(const QString& selectList)
+void PlayerTableLoader::ReadPlayers(const QString& selectList, bool readsPositions)
 {
     const QString& s = Edition::SportCode();
     const kv::FastDicPtr rostered = GenericDb::QueryDictionary(
@@ -270,11 +277,19 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
                                 QStringLiteral("Positions INNER JOIN ") + s + QStringLiteral("Players ON ") + s +
                                 QStringLiteral("Positions.[position]=") + s + QStringLiteral("Players.[position] WHERE ") + s +
                                 QStringLiteral("Positions.positionCategoryId=?");
-    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
-        selectList + QStringLiteral(" FROM ") + JoinText() + QStringLiteral(" WHERE ") + s +
-            QStringLiteral("Positions.positionCategoryId=? AND ") + s + QStringLiteral("Players.playerId IN (") + typePlayers +
-            QStringLiteral(") ORDER BY ") + s + QStringLiteral("Players.playerId"),
-        {rt::Variant(playerType_), rt::Variant(playerType_)});
+    // Those players are exactly the ones the join with the positions of the type keeps, each with
+    // the same values (a position listed twice gives a player twice, in one record): the join
+    // stays only for the select items that read a position's columns.
+    QString where = s + QStringLiteral("Players.playerId IN (") + typePlayers + u')';
+    db::Params params = {rt::Variant(playerType_)};
+    if (readsPositions) {
+        where = s + QStringLiteral("Positions.positionCategoryId=? AND ") + where;
+        params.push_back(rt::Variant(playerType_));
+    }
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(selectList + QStringLiteral(" FROM ") + JoinText(readsPositions) +
+                                                                      QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") +
+                                                                      s + QStringLiteral("Players.playerId"),
+                                                                  params);
     const int32_t frozenField = RecordsetFieldIndex(rs, QStringLiteral("Frozen"));
     const int32_t frozenCol = table_.GetFrozenCol();
     // The fields by name, found once; a missing one fails on the first row as the lookup does.

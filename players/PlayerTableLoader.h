@@ -45,15 +45,18 @@ private:
     // Loads the table as the player type from the grid columns of each pass.
     void Load(int32_t playerType, const std::vector<const std::vector<ColumnInfo>*>& passes, PlayerSchema& schema);
     void ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema);
-    void ReadPlayers(const QString& selectList);
-    QString JoinText() const;
+    // readsPositions: whether a select item reads the positions table.
+    void ReadPlayers(const QString& selectList, bool readsPositions);
+    QString JoinText(bool withPositions) const;
     // The player tables of the league file with their columns (what a select item may name) and
     // the select items already rebuilt from them.
     static PlayerSchema& PlayerTables();
-    // A select item and whether it is a literal, the same in every row.
+    // A select item, whether it is a literal (the same in every row) and whether it reads the
+    // positions table.
     struct QueryItem {
         QString text;
         bool literal = false;
+        bool readsPositions = false;
     };
     static QueryItem SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
     int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField);

@@ -45,6 +45,31 @@ TEST(PlayerSelectItemTest, TheStoredFormsComeBackWithEveryNameQuoted)
     }
 }
 
+TEST(PlayerSelectItemTest, AnItemReadsATableThroughItsOwnOrAnUnqualifiedColumn)
+{
+    const PlayerSelectItem::Catalog tables = {
+        {"fbplayers", {"playerid", "position"}},
+        {"fbpositions", {"position", "positioncategoryid"}},
+    };
+    const struct {
+        const char* rebuilt;
+        bool readsPositions;
+    } cases[] = {
+        {"[FBPositions].[positionCategoryId]", true},
+        {"[fbpositions].[position] AS [pos]", true},
+        {"[positionCategoryId]", true},
+        {"ROUND( 1.0 * [positionCategoryId] , 1 )", true},
+        {"[FBPlayers].[position]", false},
+        {"[FBPlayers].[playerId] AS [positionCategoryId]", false},
+        {"'FBPositions'", false},
+        {"NULL AS [Frozen]", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PlayerSelectItem::ReadsTable(QString::fromLatin1(c.rebuilt), QStringLiteral("fbpositions"), tables),
+                  c.readsPositions)
+            << c.rebuilt;
+}
+
 TEST(PlayerSelectItemTest, AnythingElseIsRefused)
 {
     for (const char* item : {
