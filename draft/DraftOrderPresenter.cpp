@@ -146,9 +146,12 @@ void DraftOrderPresenter::LoadDraftOrder()
                        "DraftOrder.fantasyTeamId, DraftOrder.keeperId, DraftOrder.keeperCost, %1.teamName, %1.position "
                        "from DraftOrder LEFT OUTER JOIN %1 on DraftOrder.keeperId=%1.playerId order by draftOrder")
             .arg(players));
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int row = grid_.Rows();
-        grid_.SetRows(row + 1);
+    // Rows come in doubling steps, the unused ones dropped at the end: a row added for each pick
+    // would grow the grid and tell its views for every pick.
+    int row = 1;
+    for (; !rs.Eof(); rs.MoveNext(), ++row) {
+        if (row >= grid_.Rows())
+            grid_.SetRows(2 * row);
         for (int col = colDraftOrder; col <= colTeam; ++col)
             grid_.SetTextMatrix(row, col, rt::CStr(rs[col]));
         clearKeeper(row);
@@ -169,6 +172,7 @@ void DraftOrderPresenter::LoadDraftOrder()
         }
     }
     rs.Close();
+    grid_.SetRows(row);
     FormatOrderGrid();
 }
 
@@ -295,8 +299,9 @@ void DraftOrderPresenter::FormatOrderGrid()
 {
     const int last = grid_.Rows() - 1;
     if (last >= 1) {
-        for (int col = colDraftOrder; col <= colPick; ++col)
-            grid_.SetCell(grid::CellSetting::Alignment, 1, col, last, col, rt::Variant(int32_t(grid::alignCenterCenter)));
+        // One range for the three columns: each row's styles grow once.
+        grid_.SetCell(grid::CellSetting::Alignment, 1, colDraftOrder, last, colPick,
+                      rt::Variant(int32_t(grid::alignCenterCenter)));
         grid_.SetCell(grid::CellSetting::FontBold, 1, colDraftOrder, last, colDraftOrder, rt::Variant(true));
         grid_.SetCell(grid::CellSetting::BackColor, 1, colDraftOrder, last, colDraftOrder, rt::Variant(int32_t(kOrange)));
     }
@@ -311,8 +316,17 @@ void DraftOrderPresenter::FillKeeperFilter()
     filterEntries_.clear();
     filterEntries_.push_back({kNoFilter, 0});
     filterEntries_.push_back({kAddedPlayers, 0});
-    for (const auto& position :
-         GenericDb::QueryCollection(gLeagueDb, QStringLiteral("Select distinct(position) from ") + sport() + QStringLiteral("Players")))
+    // The distinct positions in index order, found by a seek for each next position instead of a
+    // scan over every player: the first player of each position as the scan would meet him. A
+    // select around it keeps the statement prepared for the next load.
+    const QString distinctPositions =
+        QStringLiteral("select position from (with recursive positions(position) as ("
+                       "select (select p.position from %1 p order by p.position limit 1) "
+                       "union all select (select p.position from %1 p where p.position > positions.position "
+                       "order by p.position limit 1) from positions where positions.position is not null) "
+                       "select position from positions where position is not null)")
+            .arg(sport() + QStringLiteral("Players"));
+    for (const auto& position : GenericDb::QueryCollection(gLeagueDb, distinctPositions))
         filterEntries_.push_back({rt::CStr(position.item), 2});
     filterEntries_.push_back({kSeparator, 0});
     db::Params excluded;

@@ -616,11 +616,20 @@ IndexVector PlayerS::getRemainingPlayers(const QString& position, int16_t teams,
 
 IndexVector PlayerS::SelectByField(int32_t column, const QString& values) const
 {
+    // A row is selected when ",text," is part of ",values,": its text is found between two commas
+    // of the list, without a text built for every row.
     const QString list = u',' + values + u',';
+    const QStringView all(list);
     IndexVector records;
     for (int32_t r = 0; r < rows_; ++r) {
-        if (list.contains(u',' + players_.Text(r, column) + u','))
-            records.push_back(r);
+        const QString text = players_.Text(r, column);
+        const qsizetype length = text.size();
+        for (qsizetype at = all.indexOf(text, 1); at >= 1 && at + length < all.size(); at = all.indexOf(text, at + 1)) {
+            if (all[at - 1] == u',' && all[at + length] == u',') {
+                records.push_back(r);
+                break;
+            }
+        }
     }
     return records;
 }

@@ -9,6 +9,7 @@
 #include "league/DraftRoster.h"
 #include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
+#include "platform/database/ReadSnapshot.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "players/ScoringParameter.h"
@@ -266,21 +267,25 @@ void BBSetupPresenter::FillExcludeNames()
 
 void BBSetupPresenter::ReloadFromObjects()
 {
-    LoadLeagueParameters();
-    LoadPositionCounts();
-    LoadScoringGrid();
-    settings.Load();
-    places = LeagueFormatting::Load();
-    teams_.InitFantasyTeams(this);
-    // The goals follow the stored league, so a save never writes another league's goals.
-    goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
-    goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
-    if (!auctionStyle) {
-        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
-        teams_.SetBudgetColVisible(false);
-        draftOrder_.SetCostColVisible(false);
+    {
+        // The pages show one state of the league, read under one lock.
+        db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
+        LoadLeagueParameters();
+        LoadPositionCounts();
+        LoadScoringGrid();
+        settings.Load();
+        places = LeagueFormatting::Load();
+        teams_.InitFantasyTeams(this);
+        // The goals follow the stored league, so a save never writes another league's goals.
+        goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
+        goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
+        if (!auctionStyle) {
+            teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
+            teams_.SetBudgetColVisible(false);
+            draftOrder_.SetCostColVisible(false);
+        }
+        draftOrder_.InitDraftOrder();
     }
-    draftOrder_.InitDraftOrder();
     ResetDirty();
     notify();
 }

@@ -1,11 +1,14 @@
 #include "setup/BBSetupSave.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/DataCheck.h"
 #include "common/Edition.h"
+#include "common/GenericDb.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/EavOption.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
+#include "platform/database/ReadSnapshot.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "players/ScoringParameter.h"
@@ -260,8 +263,12 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
     }
     // Program settings go after the commit, so a failed save changes none.
     setup_.settings.Save();
-    League().reload();
-    ScoringList().reload();
+    {
+        // The league and its scoring read back what was written, under one lock.
+        db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
+        League().reload();
+        ScoringList().reload();
+    }
     SetupSaveRunner::ResetAndRecalc(reset, readBefore.ReadAgainNeeded(), &setup_, setup_.services_, [reset] {
         if (!reset)
             InflationModule::CalcInflation(RosterBoard::Grid());

@@ -2,10 +2,12 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/DataCheck.h"
+#include "common/GenericDb.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "link/Comm.h"
 #include "mockdraft/MockDraftSettings.h"
+#include "platform/database/ReadSnapshot.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameterList.h"
 #include "players/ScoringParamterList.h"
@@ -194,8 +196,12 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
         return false;
     }
     setup_.settings.Save();
-    League().reload();
-    setup_.ReloadFromObjects();
+    {
+        // The league and the pages read back what was written, under one lock.
+        db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
+        League().reload();
+        setup_.ReloadFromObjects();
+    }
     return true;
 }
 

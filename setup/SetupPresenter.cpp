@@ -13,6 +13,7 @@
 #include "league/Converters.h"
 #include "league/DraftMoney.h"
 #include "league/DraftRoster.h"
+#include "platform/database/ReadSnapshot.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameterList.h"
@@ -139,15 +140,19 @@ void SetupPresenter::Load()
 void SetupPresenter::ReloadFromObjects()
 {
     loading_ = true;
-    BindPositions();
-    LoadLeagueParameters();
-    LoadPositions();
-    scoring_.LoadScoring();
-    scoring_.LoadAdvancedScoring();
-    LoadFormatting();
-    settings.Load();
-    teams_.InitFantasyTeams(this);
-    draftOrder_.InitDraftOrder();
+    {
+        // The pages show one state of the league, read under one lock.
+        db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
+        BindPositions();
+        LoadLeagueParameters();
+        LoadPositions();
+        scoring_.LoadScoring();
+        scoring_.LoadAdvancedScoring();
+        LoadFormatting();
+        settings.Load();
+        teams_.InitFantasyTeams(this);
+        draftOrder_.InitDraftOrder();
+    }
     ApplyDraftTypeToColumns();
     btnLeagueTemplate = QStringLiteral("Select League Template");
     lblLeague = AppDefaults().leagueName();

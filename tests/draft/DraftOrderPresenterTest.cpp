@@ -191,6 +191,25 @@ TEST_F(DraftOrderPresenterTest, AKeeperNoListHoldsShowsAsHisIdAndIsSavedBack)
     EXPECT_EQ(league.count("select keeperId from DraftOrder where draftOrder=1"), 0);
 }
 
+TEST_F(DraftOrderPresenterTest, KeeperFilterListsThePositionsAsADistinctReadDoes)
+{
+    // Case variants and an empty position: each comes once, in index order, spelt as its first player.
+    league.db().Execute("insert into FBPlayers (playerId, playerName, longPlayerName, position, teamName) values "
+                        "(69990, 'a', 'a', 'qb', 'SFO'), (69991, 'b', 'b', '', 'SFO'), "
+                        "(69992, 'c', 'c', 'Zz', 'SFO'), (69993, 'd', 'd', 'zZ', 'SFO')");
+    control.InitDraftOrder();
+    QStringList read;
+    for (db::Recordset rs = league.db().OpenRecordset("select distinct(position) from FBPlayers"); !rs.Eof(); rs.MoveNext())
+        read << rt::CStr(rs[0]);
+    QStringList listed;
+    for (const DraftOrderPresenter::FilterEntry& entry : control.KeeperFilterEntries())
+        if (entry.kind == 2)
+            listed << entry.text;
+    EXPECT_EQ(listed, read);
+    EXPECT_EQ(listed.count("Zz"), 1);
+    EXPECT_EQ(listed.first(), "");
+}
+
 TEST_F(DraftOrderPresenterTest, KeeperFilterEntries)
 {
     const auto& entries = control.KeeperFilterEntries();

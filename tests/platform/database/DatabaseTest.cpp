@@ -1,4 +1,5 @@
 #include "platform/database/Database.h"
+#include "platform/database/ReadSnapshot.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
@@ -250,6 +251,31 @@ TEST_F(DatabaseTest, AReaderIsNotBlockedByAnotherConnectionsOpenWrite)
     EXPECT_EQ(count(*reader, "select count(*) from CommDraft"), 1);
     pending.Commit();
     EXPECT_EQ(count(*reader, "select count(*) from CommDraft"), 2);
+}
+
+TEST_F(DatabaseTest, AReadSnapshotSeesOneStateKeepsWritesAndLeavesAnOpenTransactionAlone)
+{
+    create("league.mdb", "create table T (id integer); insert into T values (1);")->Close();
+    DatabaseRef reader = Database::Open(dir.filePath("league.mdb"));
+    DatabaseRef writer = Database::Open(dir.filePath("league.mdb"));
+    {
+        db::ReadSnapshot snapshot(*reader);
+        EXPECT_EQ(count(*reader, "select count(*) from T"), 1);
+        writer->Execute("insert into T values (2)");
+        EXPECT_EQ(count(*reader, "select count(*) from T"), 1);
+    }
+    EXPECT_EQ(count(*reader, "select count(*) from T"), 2);
+    {
+        db::ReadSnapshot snapshot(*reader);
+        reader->Execute("insert into T values (3)");
+    }
+    EXPECT_EQ(count(*writer, "select count(*) from T"), 3);
+    {
+        db::Transaction outer(*reader);
+        reader->Execute("insert into T values (4)");
+        { db::ReadSnapshot inner(*reader); }
+    }
+    EXPECT_EQ(count(*writer, "select count(*) from T"), 3);
 }
 
 TEST_F(DatabaseTest, AStatementRunAgainTakesNewParametersRowsAndColumns)
