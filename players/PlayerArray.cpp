@@ -24,8 +24,8 @@ const PlayerArray::Cell* PlayerArray::find(int32_t record, int32_t column) const
     check(record, column);
     if (size_t(record) >= records_.size())
         return nullptr;
-    const std::vector<Cell>& cells = records_[record];
-    return size_t(column) < cells.size() ? &cells[column] : nullptr;
+    const Row& row = records_[record];
+    return size_t(column) < row.size ? &row.cells[column] : nullptr;
 }
 
 void PlayerArray::makeText(const Cell& cell)
@@ -155,25 +155,35 @@ std::optional<double> PlayerArray::PendingNumber(int32_t record, int32_t column)
     return cell->number;
 }
 
+void PlayerArray::extend(Row& row, size_t count, size_t widest)
+{
+    // A record is filled column by column: make room for a row as wide as the widest at once.
+    if (row.cells.capacity() == 0)
+        row.cells.reserve(widest);
+    for (size_t c = row.size; c < std::min(count, row.cells.size()); ++c)
+        row.cells[c] = Cell();
+    if (row.cells.size() < count)
+        row.cells.resize(count);
+    row.size = std::max(row.size, count);
+}
+
 PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
 {
     check(record, column);
     if (size_t(record) >= records_.size())
         records_.resize(record + 1);
-    std::vector<Cell>& cells = records_[record];
-    if (size_t(column) >= cells.size()) {
-        // A record is filled column by column: make room for a row as wide as the widest at once.
-        if (cells.empty())
-            cells.reserve(std::max(widest_, size_t(column) + 1));
-        cells.resize(column + 1);
-        widest_ = std::max(widest_, cells.size());
+    Row& row = records_[record];
+    if (size_t(column) >= row.size) {
+        extend(row, size_t(column) + 1, std::max(widest_, size_t(column) + 1));
+        widest_ = std::max(widest_, row.size);
     }
-    return cells[column];
+    return row.cells[column];
 }
 
-void PlayerArray::assign(Cell& cell, rt::Variant value)
+template <typename V>
+void PlayerArray::assign(Cell& cell, V&& value)
 {
-    cell.value = std::move(value);
+    cell.value = std::forward<V>(value);
     cell.number = 0;
     cell.reading = Reading::Unknown;
     cell.textPending = false;
@@ -186,8 +196,8 @@ void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
 
 void PlayerArray::Clear()
 {
-    for (std::vector<Cell>& cells : records_)
-        cells.clear();
+    for (Row& row : records_)
+        row.size = 0;
     widest_ = 0;
 }
 
@@ -201,26 +211,25 @@ void PlayerArray::setRange(int32_t record, int32_t firstColumn, Values&& values)
     check(record, lastColumn);
     if (size_t(record) >= records_.size())
         records_.resize(record + 1);
-    std::vector<Cell>& cells = records_[record];
+    Row& row = records_[record];
     const auto value = [](auto& v) -> decltype(auto) {
         if constexpr (std::is_rvalue_reference_v<Values&&>)
             return std::move(v);
         else
             return static_cast<const rt::Variant&>(v);
     };
-    if (cells.size() <= size_t(firstColumn)) {
-        // A row read afresh: its cells are made from the values, none written twice.
-        cells.reserve(std::max(widest_, size_t(lastColumn) + 1));
-        cells.resize(firstColumn);
-        for (auto& v : values)
-            cells.emplace_back(value(v));
-    } else {
-        slot(record, lastColumn);
-        Cell* cell = cells.data() + firstColumn;
-        for (auto& v : values)
-            assign(*cell++, value(v));
+    extend(row, size_t(firstColumn), std::max(widest_, size_t(lastColumn) + 1));
+    // Cells left from before a Clear are written over in place; past them the row grows.
+    size_t column = size_t(firstColumn);
+    for (auto& v : values) {
+        if (column < row.cells.size())
+            assign(row.cells[column], value(v));
+        else
+            row.cells.emplace_back(value(v));
+        ++column;
     }
-    widest_ = std::max(widest_, cells.size());
+    row.size = std::max(row.size, column);
+    widest_ = std::max(widest_, row.size);
 }
 
 void PlayerArray::SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)

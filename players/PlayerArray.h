@@ -47,8 +47,9 @@ public:
     // Lets records past the record slots be written and read (the compact candidate tables, which
     // hold every player of every type).
     void SetUnbounded(bool unbounded) { unbounded_ = unbounded; }
-    // Every cell empty again. The records keep their room, so that a reload of as many cells
-    // allocates no row again.
+    // Every cell empty again. The records keep their cells, so that a reload writes over them in
+    // place instead of freeing and building them again; an old cell's value lives on until its
+    // slot is written again or the array goes.
     void Clear();
 
     void Set(int32_t record, int32_t column, rt::Variant value);
@@ -73,17 +74,29 @@ private:
         mutable Reading reading = Reading::Unknown;
         mutable bool textPending = false;
     };
+    // A record's cells: those before size are in use, the rest are left from before a Clear and
+    // read as missing.
+    struct Row {
+        std::vector<Cell> cells;
+        size_t size = 0;
+    };
     const Cell* find(int32_t record, int32_t column) const;
     Cell& slot(int32_t record, int32_t column);
     void check(int32_t record, int32_t column) const;
     static void read(const Cell& cell);
     // A cell written afresh: its reading is worked out again on the next numeric read.
-    static void assign(Cell& cell, rt::Variant value);
+    // Copied or, from an rvalue, moved into the cell's own value, which reuses its room.
+    template <typename V>
+    static void assign(Cell& cell, V&& value);
     static void makeText(const Cell& cell);
     template <typename Values>
     void setRange(int32_t record, int32_t firstColumn, Values&& values);
 
-    std::vector<std::vector<Cell>> records_;
+    // Puts the record's first count cells in use, those taken up afresh empty; a record's first
+    // cells get room for widest.
+    static void extend(Row& row, size_t count, size_t widest);
+
+    std::vector<Row> records_;
     size_t widest_ = 0;
     bool unbounded_ = false;
 };

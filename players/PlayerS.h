@@ -151,12 +151,13 @@ public:
     // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
     // AddRecord gives the player's record, appending one (at the end of the display order) for an
     // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "", and
-    // StoreReadRow the values of a row into the columns from the first one on.
+    // StoreReadRow the values of a row, Null already read as "", into the columns from the first
+    // one on.
     void BeginLoad(const QString& playerType);
     int32_t AddColumn(const ColumnInfo& info);
     int32_t AddRecord(int32_t playerId);
     void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
-    void StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::Variant> values);
+    void StoreReadRow(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values);
     // Ends the filling: the column slots past the columns read are fresh again, and a table that
     // read no player keeps one empty record, and the answer is true.
     bool EndLoad();

@@ -212,4 +212,38 @@ std::optional<QString> Rebuilt(QStringView item, const Catalog& tables)
     return pieces.join(u' ');
 }
 
+bool ReadsTable(QStringView rebuilt, const QString& table, const Catalog& tables)
+{
+    const std::optional<std::vector<Token>> read = tokenize(rebuilt);
+    if (!read)
+        return false;
+    const std::vector<Token>& t = *read;
+    const QSet<QString> columns = tables.value(table);
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != Kind::Name || is(t, i + 1, Kind::Symbol, u"("))
+            continue;
+        if (is(t, i + 1, Kind::Symbol, u".")) {
+            if (t[i].text.compare(table, Qt::CaseInsensitive) == 0)
+                return true;
+            i += 2;
+        } else if (t[i].text.compare(u"AS", Qt::CaseInsensitive) == 0) {
+            ++i;
+        } else if (columns.contains(t[i].text.toLower())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsLiteral(QStringView rebuilt)
+{
+    const std::optional<std::vector<Token>> read = tokenize(rebuilt);
+    if (!read || !(read->size() == 1 || (read->size() == 3 && is(*read, 1, Kind::Name, u"AS"))))
+        return false;
+    // A rebuilt item names no column Null: Rebuilt reads that name as Null in any spelling.
+    const Token& value = read->front();
+    return value.kind == Kind::Number || value.kind == Kind::Text ||
+           (value.kind == Kind::Name && value.text.compare(u"NULL", Qt::CaseInsensitive) == 0);
+}
+
 }  // namespace PlayerSelectItem

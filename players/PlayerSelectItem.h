@@ -22,4 +22,12 @@ using Catalog = QHash<QString, QSet<QString>>;
 // column that no player table has.
 std::optional<QString> Rebuilt(QStringView item, const Catalog& tables);
 
+// Whether a rebuilt item may read a column of the table (its name in lower case): it names a
+// column as the table's, or without a table a column that the table has.
+bool ReadsTable(QStringView rebuilt, const QString& table, const Catalog& tables);
+
+// Whether a rebuilt item is a literal alone (a number, a text or Null, with or without its "AS
+// name"): its value is the same in every row.
+bool IsLiteral(QStringView rebuilt);
+
 }  // namespace PlayerSelectItem

@@ -40,6 +40,13 @@ void traceWord(const char* word)
         Messages().SystemMessage(gDebugWord, QString());
 }
 
+// A field's value made what a table cell holds: Null as "".
+void asCell(rt::Variant& value)
+{
+    if (value.isNull())
+        value = rt::Variant(QString());
+}
+
 // The recordset's lookup ignores letter case; the loader's field names must match exactly.
 int32_t RecordsetFieldIndex(const db::Recordset& rs, const QString& name)
 {
@@ -132,21 +139,34 @@ PlayerTableLoader::PassColumns PlayerTableLoader::ReadColumns(const QString& vie
 
 void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema)
 {
-    skip_.clear();
+    fields_.clear();
+    bool readsPositions = false;
     QStringList items;
+    items.reserve(qsizetype(columns.size()));
     for (const ColumnInfo& info : columns) {
         if (gDebugBoxes)
             trace(QStringLiteral("RD: ") + QString::number(table_.cols()));
-        items << SelectItem(info.DatabaseName(), info.colKey(), schema);
-        skip_.push_back(info.viewName() == QLatin1String("Ids") && columnStart_ != 0);
-        if (!skip_.back())
-            table_.AddColumn(info);
+        const QueryItem item = SelectItem(info.DatabaseName(), info.colKey(), schema);
+        items << item.text;
+        readsPositions = readsPositions || item.readsPositions;
+        // A later pass reads the Ids fields again and does not copy them.
+        if (info.viewName() == QLatin1String("Ids") && columnStart_ != 0) {
+            fields_.push_back(FieldUse::Skipped);
+            continue;
+        }
+        table_.AddColumn(info);
+        if (info.ColType() == QLatin1String("byeweek"))
+            fields_.push_back(FieldUse::ByeWeek);
+        else if (item.literal)
+            fields_.push_back(FieldUse::Literal);
+        else
+            fields_.push_back(FieldUse::Copied);
     }
     table_.RecomputeColumns();
     traceWord("6");
     if (columns.empty())
         return;
-    ReadPlayers(QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")));
+    ReadPlayers(QStringLiteral("SELECT ") + items.join(QStringLiteral(", ")), readsPositions);
     // The copied fields are exactly the columns this pass added, whether or not any player was
     // read, so a later pass never appends the same columns again.
     columnStart_ = table_.cols();
@@ -159,7 +179,7 @@ struct PlayerTableLoader::PlayerSchema {
     int64_t schemaVersion = -1;
     PlayerSelectItem::Catalog tables;
     // By database name; none for a name that is not made of the tables' columns.
-    QHash<QString, std::optional<QString>> items;
+    QHash<QString, std::optional<QueryItem>> items;
 };
 
 PlayerTableLoader::PlayerSchema& PlayerTableLoader::PlayerTables()
@@ -190,27 +210,37 @@ PlayerTableLoader::PlayerSchema& PlayerTableLoader::PlayerTables()
     return kept;
 }
 
-QString PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema)
+PlayerTableLoader::QueryItem PlayerTableLoader::SelectItem(const QString& databaseName, const QString& colKey,
+                                                           PlayerSchema& schema)
 {
     auto item = schema.items.constFind(databaseName);
-    if (item == schema.items.constEnd())
-        item = schema.items.insert(databaseName, PlayerSelectItem::Rebuilt(databaseName, schema.tables));
+    if (item == schema.items.constEnd()) {
+        std::optional<QueryItem> rebuilt;
+        if (std::optional<QString> text = PlayerSelectItem::Rebuilt(databaseName, schema.tables)) {
+            const QString positions = Edition::SportCode().toLower() + QStringLiteral("positions");
+            rebuilt = QueryItem{*text, PlayerSelectItem::IsLiteral(*text), PlayerSelectItem::ReadsTable(*text, positions, schema.tables)};
+        }
+        item = schema.items.insert(databaseName, std::move(rebuilt));
+    }
     if (*item)
         return **item;
     // The column stays, empty, so that the fields keep their places.
     Calculations::WriteErrorLog(QStringLiteral("The player column ") + colKey + QStringLiteral(" is left empty: its database name \"") +
                                 databaseName + QStringLiteral("\" is not made of the player tables' columns"));
-    return QStringLiteral("NULL");
+    return {QStringLiteral("NULL"), true, false};
 }
 
-QString PlayerTableLoader::JoinText() const
+QString PlayerTableLoader::JoinText(bool withPositions) const
 {
     const QString& s = Edition::SportCode();
     QString join = QStringLiteral(" ((((") + s + QStringLiteral("Players INNER JOIN ") + s + QStringLiteral("Projections ON ") +
-                   s + QStringLiteral("Projections.playerId=") + s + QStringLiteral("Players.playerId) INNER JOIN ") + s +
-                   QStringLiteral("Positions ON ") + s + QStringLiteral("Positions.[position]=") + s +
-                   QStringLiteral("Players.[position]) INNER JOIN ") + s + QStringLiteral("Teams ON (") + s +
-                   QStringLiteral("Teams.teamName=") + s + QStringLiteral("Players.teamName ))) ");
+                   s + QStringLiteral("Projections.playerId=") + s + QStringLiteral("Players.playerId)");
+    if (withPositions) {
+        join += QStringLiteral(" INNER JOIN ") + s + QStringLiteral("Positions ON ") + s + QStringLiteral("Positions.[position]=") +
+                s + QStringLiteral("Players.[position]");
+    }
+    join += QStringLiteral(") INNER JOIN ") + s + QStringLiteral("Teams ON (") + s + QStringLiteral("Teams.teamName=") + s +
+            QStringLiteral("Players.teamName ))) ");
     const bool inSeason = League().InSeason() > 0;
     if (inSeason && Edition::IsBaseball() && playerType_ <= 1) {
         const QString kind = playerType_ == 0 ? QStringLiteral("InSeasonBatter") : QStringLiteral("InSeasonPitcher");
@@ -228,7 +258,7 @@ QString PlayerTableLoader::JoinText() const
            QStringLiteral("Players.playerId=InSeasonCalcs.playerId ) ");
 }
 
-void PlayerTableLoader::ReadPlayers(const QString& selectList)
+void PlayerTableLoader::ReadPlayers(const QString& selectList, bool readsPositions)
 {
     const QString& s = Edition::SportCode();
     const kv::FastDicPtr rostered = GenericDb::QueryDictionary(
@@ -247,11 +277,19 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
                                 QStringLiteral("Positions INNER JOIN ") + s + QStringLiteral("Players ON ") + s +
                                 QStringLiteral("Positions.[position]=") + s + QStringLiteral("Players.[position] WHERE ") + s +
                                 QStringLiteral("Positions.positionCategoryId=?");
-    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
-        selectList + QStringLiteral(" FROM ") + JoinText() + QStringLiteral(" WHERE ") + s +
-            QStringLiteral("Positions.positionCategoryId=? AND ") + s + QStringLiteral("Players.playerId IN (") + typePlayers +
-            QStringLiteral(") ORDER BY ") + s + QStringLiteral("Players.playerId"),
-        {rt::Variant(playerType_), rt::Variant(playerType_)});
+    // Those players are exactly the ones the join with the positions of the type keeps, each with
+    // the same values (a position listed twice gives a player twice, in one record): the join
+    // stays only for the select items that read a position's columns.
+    QString where = s + QStringLiteral("Players.playerId IN (") + typePlayers + u')';
+    db::Params params = {rt::Variant(playerType_)};
+    if (readsPositions) {
+        where = s + QStringLiteral("Positions.positionCategoryId=? AND ") + where;
+        params.push_back(rt::Variant(playerType_));
+    }
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(selectList + QStringLiteral(" FROM ") + JoinText(readsPositions) +
+                                                                      QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") +
+                                                                      s + QStringLiteral("Players.playerId"),
+                                                                  params);
     const int32_t frozenField = RecordsetFieldIndex(rs, QStringLiteral("Frozen"));
     const int32_t frozenCol = table_.GetFrozenCol();
     // The fields by name, found once; a missing one fails on the first row as the lookup does.
@@ -264,9 +302,14 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     const int32_t playerIdField = field(QStringLiteral("playerId"));
     const int32_t leagueField = field(QStringLiteral("league"));
     const int32_t teamNameField = field(QStringLiteral("teamName"));
-    std::vector<bool> byeWeek;
-    for (int32_t column = columnStart_; column < table_.cols(); ++column)
-        byeWeek.push_back(table_.colInfo(column).ColType() == QLatin1String("byeweek"));
+    // A literal is the same in every row: its value is read once, from the first.
+    literals_.assign(fields_.size(), rt::Variant());
+    for (size_t k = 0; k < fields_.size() && !rs.Eof(); ++k) {
+        if (fields_[k] == FieldUse::Literal) {
+            literals_[k] = rs[int32_t(k)];
+            asCell(literals_[k]);
+        }
+    }
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
         if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() >= maxPlayers) {
@@ -284,7 +327,7 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
         }
         if (table_.rows() % 100 == 0)
             trace(QStringLiteral("reading players"));
-        const int32_t record = ReadPlayerRow(rs, playerIdField, byeWeek);
+        const int32_t record = ReadPlayerRow(rs, playerIdField);
         // Without a "Frozen" column there is nowhere to put the field.
         if (frozenField >= 0 && frozenCol > 0) {
             table_.colInfo(frozenCol).setEditable(true);
@@ -295,24 +338,32 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList)
     rs.Close();
 }
 
-int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playerIdField, const std::vector<bool>& byeWeek)
+int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playerIdField)
 {
     const int32_t playerId = rt::CLng(row[playerIdField]);
     const int32_t before = table_.rows();
     const int32_t record = table_.AddRecord(playerId);
     if (table_.rows() != before)
         PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
-    std::vector<rt::Variant> values;
-    values.reserve(byeWeek.size());
-    for (int32_t k = 0; k < row.FieldCount(); ++k) {
-        if (size_t(k) < skip_.size() && skip_[size_t(k)])
-            continue;
-        const bool bye = values.size() < byeWeek.size() && byeWeek[values.size()];
-        rt::Variant& value = values.emplace_back(row[k]);
-        if (bye)
-            value = rt::Variant(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
+    values_.clear();
+    for (size_t k = 0; k < fields_.size(); ++k) {
+        switch (fields_[k]) {
+        case FieldUse::Skipped:
+            break;
+        case FieldUse::Copied:
+            asCell(values_.emplace_back(row[int32_t(k)]));
+            break;
+        case FieldUse::Literal:
+            values_.push_back(literals_[k]);
+            break;
+        case FieldUse::ByeWeek: {
+            const rt::Variant value = row[int32_t(k)];
+            values_.emplace_back(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
+            break;
+        }
+        }
     }
-    table_.StoreReadRow(record, columnStart_, std::move(values));
+    table_.StoreReadRow(record, columnStart_, values_);
     if (table_.GetFrozenCol() > 0)
         table_.StoreReadValue(record, table_.GetFrozenCol(), rt::Variant(false));
     if (table_.GetDraftedCol() > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ColumnInfo.h"
+#include "platform/runtime/Variant.h"
 #include "players/PlayerSelectItem.h"
 
 #include <QString>
@@ -44,18 +45,30 @@ private:
     // Loads the table as the player type from the grid columns of each pass.
     void Load(int32_t playerType, const std::vector<const std::vector<ColumnInfo>*>& passes, PlayerSchema& schema);
     void ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema);
-    void ReadPlayers(const QString& selectList);
-    QString JoinText() const;
+    // readsPositions: whether a select item reads the positions table.
+    void ReadPlayers(const QString& selectList, bool readsPositions);
+    QString JoinText(bool withPositions) const;
     // The player tables of the league file with their columns (what a select item may name) and
     // the select items already rebuilt from them.
     static PlayerSchema& PlayerTables();
-    static QString SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
-    // Per column from the pass's first one: whether it is a bye-week column.
-    int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField, const std::vector<bool>& byeWeek);
+    // A select item, whether it is a literal (the same in every row) and whether it reads the
+    // positions table.
+    struct QueryItem {
+        QString text;
+        bool literal = false;
+        bool readsPositions = false;
+    };
+    static QueryItem SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
+    int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField);
 
     PlayerS& table_;
     int32_t playerType_ = 0;
     int32_t columnStart_ = 0;
-    // Per field of the pass's query: the Ids fields a later pass reads again and does not copy.
-    std::vector<bool> skip_;
+    // Per field of the pass's query: how a row's value goes into the table, and the value of each
+    // literal field.
+    enum class FieldUse : uint8_t { Skipped, Copied, Literal, ByeWeek };
+    std::vector<FieldUse> fields_;
+    std::vector<rt::Variant> literals_;
+    // The row being stored, kept so that its room serves every row.
+    std::vector<rt::Variant> values_;
 };

@@ -59,6 +59,21 @@ public:
     // An array is a value like any other: copies of the variant never see each other's changes.
     Variant(VariantArray elements) : value_(std::make_shared<const VariantArray>(std::move(elements))) {}
 
+    Variant(const Variant&) = default;
+    Variant(Variant&&) noexcept = default;
+    Variant& operator=(Variant&&) noexcept = default;
+    // A number copied over a number (most cells of a reloaded table) skips the dispatch on kinds.
+    Variant& operator=(const Variant& other)
+    {
+        double* mine = std::get_if<double>(&value_);
+        const double* theirs = std::get_if<double>(&other.value_);
+        if (mine && theirs)
+            *mine = *theirs;
+        else
+            value_ = other.value_;
+        return *this;
+    }
+
     static Variant null();
 
     VarType type() const;

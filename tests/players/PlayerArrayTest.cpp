@@ -208,4 +208,51 @@ TEST(PlayerArrayTest, ARangeReadsAsItsCellsWrittenOneByOneAlsoAfterAClear)
     }
 }
 
+TEST(PlayerArrayTest, CellsWrittenOneByOneAfterAClearShowNothingOfTheLoadBefore)
+{
+    // The writes of a load after the clear: one cell, one past the first record's old width, a
+    // written number and a copy, into records read before and after the wider load.
+    struct Write {
+        int32_t record;
+        int32_t column;
+        enum { Text, Number, CopyFromFirst } kind;
+    };
+    const std::vector<Write> writes = {{0, 6, Write::Text},  {0, 40, Write::Number}, {1, 2, Write::Number},
+                                       {1, 9, Write::CopyFromFirst}, {2, 0, Write::Text}, {4, 3, Write::Number}};
+    const auto write = [](PlayerArray& cells, const Write& w) {
+        switch (w.kind) {
+        case Write::Text:
+            cells.Set(w.record, w.column, QStringLiteral("4"));
+            break;
+        case Write::Number:
+            cells.SetNumber(w.record, w.column, 2.5);
+            break;
+        case Write::CopyFromFirst:
+            cells.Copy(w.record, 0, w.column);
+            break;
+        }
+    };
+    PlayerArray cells;
+    const std::vector<rt::Variant> values = storedValues();
+    for (int32_t record = 0; record < 3; ++record) {
+        cells.SetRange(record, 0, values);
+        cells.SetNumber(record, int32_t(values.size()), 7.25);
+        for (int32_t column = 0; column <= int32_t(values.size()); ++column)
+            cells.Number(record, column);
+    }
+    cells.Clear();
+    PlayerArray expected;
+    for (const Write& w : writes) {
+        write(cells, w);
+        write(expected, w);
+    }
+    for (int32_t record = 0; record < 5; ++record) {
+        for (int32_t column = 0; column < 45; ++column) {
+            EXPECT_TRUE(cells.Value(record, column).identical(expected.Value(record, column))) << record << "," << column;
+            EXPECT_TRUE(sameBits(cells.Number(record, column), expected.Number(record, column))) << record << "," << column;
+            EXPECT_EQ(cells.IsNumber(record, column), expected.IsNumber(record, column)) << record << "," << column;
+        }
+    }
+}
+
 }  // namespace

@@ -287,6 +287,43 @@ TEST(PlayerTableLoaderTest, ADatabaseNameThatIsNoPlayerColumnLoadsEmptyAndIsLogg
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("The player column Notes is left empty")));
 }
 
+// The positions table is joined only for the columns that read it: those show each player's
+// position values, and the others the same players either way.
+TEST(PlayerTableLoaderTest, AColumnOfThePositionsTableShowsThePlayersPositionValues)
+{
+    const struct {
+        const char* databaseName;
+        const char* expected;  // of the player p and the position o
+    } cases[] = {{"FBPositions.positionId", "o.positionId"},
+                 {"positionId", "o.positionId"},
+                 {"ROUND(FBPositions.positionCategoryId * 1.5, 1)", "round(o.positionCategoryId * 1.5, 1)"},
+                 {"FBPlayers.position", "p.position"}};
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    for (const int type : {0, 2}) {
+        const auto before = demo.load(type);
+        const int notes = before->ColIndex(QStringLiteral("Notes"));
+        ASSERT_GE(notes, 0);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << type << " " << c.databaseName);
+            demo.league().Execute(QStringLiteral("update FBGridColumns set databaseName=? where colKey='Notes'"),
+                                  {QString::fromLatin1(c.databaseName)});
+            const auto table = demo.load(type);
+            ASSERT_EQ(table->rows(), before->rows());
+            for (int r = 0; r < table->rows(); ++r) {
+                EXPECT_EQ(table->GetPlayerId(r), before->GetPlayerId(r));
+                const rt::Variant expected = GenericDb::QueryValue(
+                    gLeagueDb,
+                    QStringLiteral("select %1 from FBPlayers p join FBPositions o on o.position=p.position where p.playerId=?")
+                        .arg(QLatin1String(c.expected)),
+                    {table->GetPlayerId(r)});
+                EXPECT_EQ(table->TextMatrixRawRow(r, notes), rt::CStr(expected)) << r;
+            }
+        }
+    }
+}
+
 // The player tables' columns are read once per league file and schema: a column added to the file,
 // or the columns of another file, are what the next load may name.
 TEST(PlayerTableLoaderTest, AColumnAddedToThePlayerTablesLoadsAtTheNextLoad)
@@ -423,6 +460,29 @@ TEST(PlayerTableLoaderTest, ATableLoadedAgainAsAnotherTypeIsTheTableAFreshLoadGi
     ASSERT_LT(fresh->rows(), records);
     expectSameTable(*table, *fresh, columns, records);
     EXPECT_FALSE(table->Dirty());
+}
+
+TEST(PlayerTableLoaderTest, ALiteralColumnEditedInOneRecordLeavesTheOtherRecordsAndTheReadCopy)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    PlayerModule::CreatePlayerTypeMap();
+    const auto table = demo.load(2);
+    ASSERT_GE(table->rows(), 3);
+    int literal = -1;
+    for (int c = 0; c < table->cols() && literal < 0; ++c) {
+        if (table->colInfo(c).DatabaseName() == QLatin1String("'0'"))
+            literal = c;
+    }
+    ASSERT_GE(literal, 0) << "the demo league has a column of the literal '0'";
+    for (int r = 0; r < table->rows(); ++r)
+        ASSERT_TRUE(table->getPlayerArray().Value(r, literal).identical(rt::Variant(QStringLiteral("0")))) << r;
+    table->SetTextMatrixRawRow(1, literal, QStringLiteral("5"));
+    for (int r = 0; r < table->rows(); ++r) {
+        EXPECT_EQ(table->TextMatrixRawRow(r, literal), r == 1 ? QStringLiteral("5") : QStringLiteral("0")) << r;
+        EXPECT_EQ(table->getOrigPlayerArray().Text(r, literal), QStringLiteral("0")) << r;
+    }
 }
 
 }  // namespace
