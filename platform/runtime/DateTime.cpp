@@ -304,31 +304,37 @@ QString GeneralDate(Date d)
     const Parts p = split(d);
     char buf[48];
     char* out = buf;
-    auto number = [&out, &buf](int value, bool twoDigits) {
+    char* const end = buf + sizeof buf;
+    // Bounded writes: the parts of a date never fill the buffer, and the compiler is told so.
+    auto put = [&out, end](char c) {
+        if (out < end)
+            *out++ = c;
+    };
+    auto number = [&out, end, &put](int value, bool twoDigits) {
         if (twoDigits && value < 10)
-            *out++ = '0';
-        out = std::to_chars(out, buf + sizeof buf, value).ptr;
+            put('0');
+        out = std::to_chars(out, end, value).ptr;
     };
     if (p.days != 0) {
         const QDate date = QDate::fromJulianDay(p.days + julianDayOfSerialZero);
         number(date.month(), false);
-        *out++ = '/';
+        put('/');
         number(date.day(), false);
-        *out++ = '/';
+        put('/');
         number(date.year(), false);
     }
     if (p.days == 0 || p.seconds != 0) {
         if (p.days != 0)
-            *out++ = ' ';
+            put(' ');
         const int hour = p.seconds / 3600;
         number(hour % 12 == 0 ? 12 : hour % 12, false);
-        *out++ = ':';
+        put(':');
         number(p.seconds / 60 % 60, true);
-        *out++ = ':';
+        put(':');
         number(p.seconds % 60, true);
-        *out++ = ' ';
-        *out++ = hour < 12 ? 'A' : 'P';
-        *out++ = 'M';
+        put(' ');
+        put(hour < 12 ? 'A' : 'P');
+        put('M');
     }
     return QString::fromLatin1(buf, out - buf);
 }
