@@ -378,7 +378,8 @@ int32_t PlayerS::AddRecord(int32_t playerId)
 
 void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& value)
 {
-    rt::Variant cell = value.isNull() ? rt::Variant(QString()) : value;
+    rt::Variant cell = value;
+    AsReadCell(cell);
     origPlayers_.Set(record, column, cell);
     players_.Set(record, column, std::move(cell));
 }

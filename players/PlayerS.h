@@ -151,8 +151,13 @@ public:
     // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
     // AddRecord gives the player's record, appending one (at the end of the display order) for an
     // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "", and
-    // StoreReadRow the values of a row, Null already read as "", into the columns from the first
-    // one on.
+    // StoreReadRow the values of a row, each made a cell by AsReadCell, into the columns from the
+    // first one on. AsReadCell makes a value read from the database what a cell holds: Null as "".
+    static void AsReadCell(rt::Variant& value)
+    {
+        if (value.isNull())
+            value = rt::Variant(QString());
+    }
     void BeginLoad(const QString& playerType);
     int32_t AddColumn(const ColumnInfo& info);
     int32_t AddRecord(int32_t playerId);

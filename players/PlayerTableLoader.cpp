@@ -40,13 +40,6 @@ void traceWord(const char* word)
         Messages().SystemMessage(gDebugWord, QString());
 }
 
-// A field's value made what a table cell holds: Null as "".
-void asCell(rt::Variant& value)
-{
-    if (value.isNull())
-        value = rt::Variant(QString());
-}
-
 // The recordset's lookup ignores letter case; the loader's field names must match exactly.
 int32_t RecordsetFieldIndex(const db::Recordset& rs, const QString& name)
 {
@@ -307,7 +300,7 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList, bool readsPositio
     for (size_t k = 0; k < fields_.size() && !rs.Eof(); ++k) {
         if (fields_[k] == FieldUse::Literal) {
             literals_[k] = rs[int32_t(k)];
-            asCell(literals_[k]);
+            PlayerS::AsReadCell(literals_[k]);
         }
     }
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -351,7 +344,7 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
         case FieldUse::Skipped:
             break;
         case FieldUse::Copied:
-            asCell(values_.emplace_back(row[int32_t(k)]));
+            PlayerS::AsReadCell(values_.emplace_back(row[int32_t(k)]));
             break;
         case FieldUse::Literal:
             values_.push_back(literals_[k]);
