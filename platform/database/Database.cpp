@@ -2,6 +2,7 @@
 
 #include "platform/database/JetFunctions.h"
 #include "platform/database/JetSql.h"
+#include "platform/database/RoundFunction.h"
 #include "platform/database/SqlError.h"
 #include "platform/database/SqlValues.h"
 #include "platform/database/Transaction.h"
@@ -33,6 +34,7 @@ std::shared_ptr<sqlite3> openHandle(const QString& path, int flags)
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     RegisterJetFunctions(raw);
+    RegisterRoundFunction(raw);
     return handle;
 }
 
