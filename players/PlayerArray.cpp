@@ -270,3 +270,15 @@ void PlayerArray::Copy(int32_t record, int32_t fromColumn, int32_t toColumn)
     }
     Set(record, toColumn, Text(record, fromColumn));
 }
+
+void PlayerArray::CopyColumn(const PlayerArray& from, int32_t column)
+{
+    const size_t records = std::max(records_.size(), from.records_.size());
+    for (size_t record = 0; record < records; ++record) {
+        const Cell* cell = record < from.records_.size() ? from.find(int32_t(record), column) : nullptr;
+        if (cell)
+            slot(int32_t(record), column) = *cell;
+        else if (find(int32_t(record), column))
+            slot(int32_t(record), column) = Cell();
+    }
+}

@@ -61,6 +61,9 @@ public:
     void SetNumber(int32_t record, int32_t column, double value);
     // The same as Set with the other column's text.
     void Copy(int32_t record, int32_t fromColumn, int32_t toColumn);
+    // The column's cells become those of the other array's column, exactly as they are (a text
+    // still to be made included); cells the other array lacks read empty.
+    void CopyColumn(const PlayerArray& from, int32_t column);
 
 private:
     // Number: the number is what the text reads as; TextDiffers: a number whose text reads

@@ -253,7 +253,13 @@ QString PlayerS::TextMatrixRawRow(int32_t record, int32_t column) const
 
 void PlayerS::SetTextMatrixRawRow(int32_t record, int32_t column, const QString& text)
 {
-    players_.Set(record, column, text);
+    setCell(record, column, text);
+}
+
+void PlayerS::setCell(int32_t record, int32_t column, rt::Variant value)
+{
+    origPlayers_.KeepColumn(column);
+    players_.Set(record, column, std::move(value));
 }
 
 QString PlayerS::GetData(int32_t position, int32_t column) const
@@ -291,11 +297,11 @@ void PlayerS::storeEdit(int32_t column, int32_t position, const QString& text)
         rowDirty_[record] = true;
         // The two name columns stay equal, so a user-added player's name shows in both.
         if (column == playerCol_)
-            players_.Set(record, playerNameCol_, text);
+            setCell(record, playerNameCol_, text);
         if (column == playerNameCol_)
-            players_.Set(record, playerCol_, text);
+            setCell(record, playerCol_, text);
     }
-    players_.Set(record, column, text);
+    setCell(record, column, text);
 }
 
 void PlayerS::storeNumber(int32_t column, int32_t position, double value)
@@ -305,7 +311,9 @@ void PlayerS::storeNumber(int32_t column, int32_t position, double value)
         storeEdit(column, position, rt::NumberText(value));
         return;
     }
-    players_.SetNumber(editedRecord(column, position), column, value);
+    const int32_t record = editedRecord(column, position);
+    origPlayers_.KeepColumn(column);
+    players_.SetNumber(record, column, value);
 }
 
 void PlayerS::storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position)
@@ -314,7 +322,9 @@ void PlayerS::storeCopy(int32_t fromColumn, int32_t toColumn, int32_t position)
         storeEdit(toColumn, position, GetData(position, fromColumn));
         return;
     }
-    players_.Copy(editedRecord(toColumn, position), fromColumn, toColumn);
+    const int32_t record = editedRecord(toColumn, position);
+    origPlayers_.KeepColumn(toColumn);
+    players_.Copy(record, fromColumn, toColumn);
 }
 
 int32_t PlayerS::editedRecord(int32_t column, int32_t position)
@@ -380,13 +390,13 @@ void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& 
 {
     rt::Variant cell = value;
     AsReadCell(cell);
-    origPlayers_.Set(record, column, cell);
+    origPlayers_.StoreRead(record, column, cell);
     players_.Set(record, column, std::move(cell));
 }
 
 void PlayerS::StoreReadRow(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
 {
-    origPlayers_.SetRange(record, firstColumn, values);
+    origPlayers_.StoreReadRow(record, firstColumn, values);
     players_.SetRange(record, firstColumn, values);
 }
 
@@ -490,18 +500,18 @@ void PlayerS::AddPlayerByValue(int32_t playerId, int16_t playerType, const QStri
     checkRecord(r);
     rowOrder_.resize(size_t(r) + 1);
     rowOrder_[r] = r;
-    players_.Set(r, playerIdCol_, rt::Variant(playerId));
-    players_.Set(r, playerCol_, rt::Variant(name));
-    players_.Set(r, vamCol_, rt::Variant(vam));
-    players_.Set(r, posCol_, rt::Variant(position));
-    players_.Set(r, playerTypeCol_, rt::Variant(playerType));
-    players_.Set(r, eavCol_, rt::Variant(eav));
-    players_.Set(r, adpCol_, rt::Variant(adp));
-    players_.Set(r, fpCol_, rt::Variant(fantasyPoints));
-    players_.Set(r, draftedCol_, rt::Variant(drafted));
-    players_.Set(r, effVamCol_, rt::Variant(effVam));
-    players_.Set(r, percentileCol_, rt::Variant(percentile));
-    players_.Set(r, rowInFullCol_, rt::Variant(rowInFull));
+    setCell(r, playerIdCol_, rt::Variant(playerId));
+    setCell(r, playerCol_, rt::Variant(name));
+    setCell(r, vamCol_, rt::Variant(vam));
+    setCell(r, posCol_, rt::Variant(position));
+    setCell(r, playerTypeCol_, rt::Variant(playerType));
+    setCell(r, eavCol_, rt::Variant(eav));
+    setCell(r, adpCol_, rt::Variant(adp));
+    setCell(r, fpCol_, rt::Variant(fantasyPoints));
+    setCell(r, draftedCol_, rt::Variant(drafted));
+    setCell(r, effVamCol_, rt::Variant(effVam));
+    setCell(r, percentileCol_, rt::Variant(percentile));
+    setCell(r, rowInFullCol_, rt::Variant(rowInFull));
     ++rows_;
 }
 

@@ -3,6 +3,7 @@
 #include "collections/FastDicPtr.h"
 #include "common/ColumnInfo.h"
 #include "platform/grid/DataSource.h"
+#include "players/OrigPlayerArray.h"
 #include "players/PlayerArray.h"
 
 #include <QString>
@@ -109,9 +110,17 @@ public:
     // Stores the text; marks nothing, mirrors nothing.
     void SetTextMatrixRawRow(int32_t record, int32_t column, const QString& text);
     // The same with rt::NumberText(value), the text made when it is read.
-    void SetNumberRawRow(int32_t record, int32_t column, double value) { players_.SetNumber(record, column, value); }
+    void SetNumberRawRow(int32_t record, int32_t column, double value)
+    {
+        origPlayers_.KeepColumn(column);
+        players_.SetNumber(record, column, value);
+    }
     // The same as SetTextMatrixRawRow with the other column's text.
-    void CopyRawRow(int32_t record, int32_t fromColumn, int32_t toColumn) { players_.Copy(record, fromColumn, toColumn); }
+    void CopyRawRow(int32_t record, int32_t fromColumn, int32_t toColumn)
+    {
+        origPlayers_.KeepColumn(toColumn);
+        players_.Copy(record, fromColumn, toColumn);
+    }
     // The cell as a number, from the cell's cached reading (PlayerArray::Number).
     double NumberRawRow(int32_t record, int32_t column) const { return players_.Number(record, column); }
     QString GetData(int32_t position, int32_t column) const;
@@ -170,7 +179,7 @@ public:
     void ReadData(const QString& playerType, int32_t statPeriod);
 
     // The as-read (or last saved) copy of the cells, beside the current ones.
-    const PlayerArray& getOrigPlayerArray() const { return origPlayers_; }
+    const OrigPlayerArray& getOrigPlayerArray() const { return origPlayers_; }
     void SetOrigRawRow(int32_t record, int32_t column, const rt::Variant& value);
     // Whether the user may edit the cell: the column is editable, or it is a name column of a
     // user-added player.
@@ -196,8 +205,11 @@ private:
     QString sortKey(int32_t column, bool ascending) const;
     void checkRecord(int32_t record) const;
 
+    // Writes a current cell otherwise than by reading.
+    void setCell(int32_t record, int32_t column, rt::Variant value);
+
     PlayerArray players_;
-    PlayerArray origPlayers_;
+    OrigPlayerArray origPlayers_{players_};
     std::array<std::unique_ptr<ColumnInfo>, columnSlots> colInfos_;
     int32_t rows_ = 0;
     bool compact_ = false;

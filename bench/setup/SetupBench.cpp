@@ -38,11 +38,14 @@ PlayerCells playerCells()
         const PlayerS& table = PlayerModule::PlayerTable(t);
         for (int32_t r = 0; r < table.rows(); ++r) {
             cells.numbers.push_back(table.GetPlayerId(r));
-            for (int32_t c = 0; c < table.cols(); ++c)
-                for (const PlayerArray* array : {&table.getPlayerArray(), &table.getOrigPlayerArray()}) {
-                    cells.texts << array->Text(r, c);
-                    cells.numbers.push_back(array->Number(r, c));
-                }
+            for (int32_t c = 0; c < table.cols(); ++c) {
+                const auto add = [&](const auto& array) {
+                    cells.texts << array.Text(r, c);
+                    cells.numbers.push_back(array.Number(r, c));
+                };
+                add(table.getPlayerArray());
+                add(table.getOrigPlayerArray());
+            }
         }
     }
     return cells;

@@ -20,10 +20,14 @@ inline std::vector<QStringList> PlayerCells()
         QStringList cells;
         for (int32_t r = 0; r < table.rows(); ++r) {
             cells << QString::number(table.GetPlayerId(r));
-            for (int32_t c = 0; c < table.cols(); ++c)
-                for (const PlayerArray* array : {&table.getPlayerArray(), &table.getOrigPlayerArray()})
-                    cells << table.colInfo(c).colKey() + QChar('=') + array->Text(r, c) + QChar('|') +
-                                 QString::number(array->Number(r, c), 'g', 17);
+            for (int32_t c = 0; c < table.cols(); ++c) {
+                const auto add = [&](const auto& array) {
+                    cells << table.colInfo(c).colKey() + QChar('=') + array.Text(r, c) + QChar('|') +
+                                 QString::number(array.Number(r, c), 'g', 17);
+                };
+                add(table.getPlayerArray());
+                add(table.getOrigPlayerArray());
+            }
         }
         tables.push_back(cells);
     }
