@@ -171,7 +171,8 @@ public:
     int32_t AddColumn(const ColumnInfo& info);
     int32_t AddRecord(int32_t playerId);
     void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
-    void StoreReadRow(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values);
+    // The row's values are moved into the cells.
+    void StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::Variant>&& values);
     // Ends the filling: the column slots past the columns read are fresh again, and a table that
     // read no player keeps one empty record, and the answer is true.
     bool EndLoad();

@@ -356,7 +356,7 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
         }
         }
     }
-    table_.StoreReadRow(record, columnStart_, values_);
+    table_.StoreReadRow(record, columnStart_, std::move(values_));
     if (table_.GetFrozenCol() > 0)
         table_.StoreReadValue(record, table_.GetFrozenCol(), rt::Variant(false));
     if (table_.GetDraftedCol() > 0)
