@@ -500,18 +500,16 @@ void PlayerS::AddPlayerByValue(int32_t playerId, int16_t playerType, const QStri
     checkRecord(r);
     rowOrder_.resize(size_t(r) + 1);
     rowOrder_[r] = r;
-    setCell(r, playerIdCol_, rt::Variant(playerId));
-    setCell(r, playerCol_, rt::Variant(name));
-    setCell(r, vamCol_, rt::Variant(vam));
-    setCell(r, posCol_, rt::Variant(position));
-    setCell(r, playerTypeCol_, rt::Variant(playerType));
-    setCell(r, eavCol_, rt::Variant(eav));
-    setCell(r, adpCol_, rt::Variant(adp));
-    setCell(r, fpCol_, rt::Variant(fantasyPoints));
-    setCell(r, draftedCol_, rt::Variant(drafted));
-    setCell(r, effVamCol_, rt::Variant(effVam));
-    setCell(r, percentileCol_, rt::Variant(percentile));
-    setCell(r, rowInFullCol_, rt::Variant(rowInFull));
+    const std::pair<int32_t, rt::Variant> cells[] = {
+        {playerIdCol_, rt::Variant(playerId)},     {playerCol_, rt::Variant(name)},
+        {vamCol_, rt::Variant(vam)},               {posCol_, rt::Variant(position)},
+        {playerTypeCol_, rt::Variant(playerType)}, {eavCol_, rt::Variant(eav)},
+        {adpCol_, rt::Variant(adp)},               {fpCol_, rt::Variant(fantasyPoints)},
+        {draftedCol_, rt::Variant(drafted)},       {effVamCol_, rt::Variant(effVam)},
+        {percentileCol_, rt::Variant(percentile)}, {rowInFullCol_, rt::Variant(rowInFull)},
+    };
+    for (const auto& [column, value] : cells)
+        setCell(r, column, value);
     ++rows_;
 }
 
