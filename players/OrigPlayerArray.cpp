@@ -1,19 +1,5 @@
 #include "players/OrigPlayerArray.h"
 
-#include "platform/runtime/Error.h"
-
-namespace {
-
-const QString source = QStringLiteral("OrigPlayerArray");
-
-void checkSlots(int32_t record, int32_t column)
-{
-    if (record < 0 || record >= PlayerArray::recordSlots || column < 0 || column >= PlayerArray::columnSlots)
-        rt::Raise(rt::errSubscript, {}, source);
-}
-
-}  // namespace
-
 OrigPlayerArray::OrigPlayerArray(const PlayerArray& current) : current_(current)
 {
     // The current cells may be unbounded; these check their own bounds.
@@ -22,7 +8,7 @@ OrigPlayerArray::OrigPlayerArray(const PlayerArray& current) : current_(current)
 
 const PlayerArray& OrigPlayerArray::cells(int32_t record, int32_t column) const
 {
-    checkSlots(record, column);
+    PlayerArray::CheckSlots(record, column);
     return kept_[size_t(column)] ? own_ : current_;
 }
 
@@ -40,7 +26,7 @@ void OrigPlayerArray::keep(int32_t column)
 
 void OrigPlayerArray::StoreRead(int32_t record, int32_t column, const rt::Variant& value)
 {
-    checkSlots(record, column);
+    PlayerArray::CheckSlots(record, column);
     if (kept_[size_t(column)])
         own_.Set(record, column, value);
 }
@@ -49,8 +35,8 @@ void OrigPlayerArray::StoreReadRow(int32_t record, int32_t firstColumn, const st
 {
     if (values.empty())
         return;
-    checkSlots(record, firstColumn);
-    checkSlots(record, firstColumn + int32_t(values.size()) - 1);
+    PlayerArray::CheckSlots(record, firstColumn);
+    PlayerArray::CheckSlots(record, firstColumn + int32_t(values.size()) - 1);
     if (kept_.none())
         return;
     for (size_t k = 0; k < values.size(); ++k) {
@@ -61,7 +47,7 @@ void OrigPlayerArray::StoreReadRow(int32_t record, int32_t firstColumn, const st
 
 void OrigPlayerArray::Set(int32_t record, int32_t column, const rt::Variant& value)
 {
-    checkSlots(record, column);
+    PlayerArray::CheckSlots(record, column);
     KeepColumn(column);
     own_.Set(record, column, value);
 }

@@ -13,9 +13,9 @@ const QString source = QStringLiteral("PlayerArray");
 
 }  // namespace
 
-void PlayerArray::check(int32_t record, int32_t column) const
+void PlayerArray::CheckSlots(int32_t record, int32_t column, bool unbounded)
 {
-    if (record < 0 || (record >= recordSlots && !unbounded_) || column < 0 || column >= columnSlots)
+    if (record < 0 || (record >= recordSlots && !unbounded) || column < 0 || column >= columnSlots)
         rt::Raise(rt::errSubscript, {}, source);
 }
 

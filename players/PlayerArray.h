@@ -44,6 +44,9 @@ public:
     // was without making its text again.
     std::optional<double> PendingNumber(int32_t record, int32_t column) const;
 
+    // Raises rt::Error 9 for an index outside the slots (records: unless unbounded).
+    static void CheckSlots(int32_t record, int32_t column, bool unbounded = false);
+
     // Lets records past the record slots be written and read (the compact candidate tables, which
     // hold every player of every type).
     void SetUnbounded(bool unbounded) { unbounded_ = unbounded; }
@@ -85,7 +88,7 @@ private:
     };
     const Cell* find(int32_t record, int32_t column) const;
     Cell& slot(int32_t record, int32_t column);
-    void check(int32_t record, int32_t column) const;
+    void check(int32_t record, int32_t column) const { CheckSlots(record, column, unbounded_); }
     static void read(const Cell& cell);
     // A cell written afresh: its reading is worked out again on the next numeric read.
     // Copied or, from an rvalue, moved into the cell's own value, which reuses its room.
