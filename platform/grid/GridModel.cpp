@@ -51,10 +51,13 @@ double numberOf(const QString& text)
 }
 
 // Two cells of a key column: numbers as numberOf reads them, texts by the sort code's rule.
-int compareCells(SortKind kind, const SortKey& key, double xNumber, double yNumber, const QString& x, const QString& y)
+int compareNumbers(double x, double y)
 {
-    if (key.numeric)
-        return xNumber < yNumber ? -1 : (xNumber > yNumber ? 1 : 0);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+int compareTexts(SortKind kind, const QString& x, const QString& y)
+{
     return kind == SortKind::TextNoCaseAscending ? rt::StrComp(x, y, rt::Compare::Text) : rt::CompareNumbersElseText(x, y);
 }
 
@@ -952,8 +955,8 @@ void GridModel::Sort(SortKind kind, int col1, int col2)
     const auto compare = [&](int a, int b) {
         for (size_t k = 0; k < keys.size(); ++k) {
             const SortKey key = keyOf(keys[k].kind);
-            const int result = key.numeric ? compareCells(keys[k].kind, key, numbers[k][a], numbers[k][b], none, none)
-                                           : compareCells(keys[k].kind, key, 0, 0, text(a, keys[k].col), text(b, keys[k].col));
+            const int result = key.numeric ? compareNumbers(numbers[k][a], numbers[k][b])
+                                           : compareTexts(keys[k].kind, text(a, keys[k].col), text(b, keys[k].col));
             if (result != 0)
                 return key.descending ? result > 0 : result < 0;
         }
@@ -984,10 +987,9 @@ std::vector<int> GridModel::SortOrder(SortKind kind, const std::vector<QString>&
         for (const QString& text : texts)
             numbers.push_back(numberOf(text));
     }
-    static const QString none;
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int result = key.numeric ? compareCells(kind, key, numbers[size_t(a)], numbers[size_t(b)], none, none)
-                                       : compareCells(kind, key, 0, 0, texts[size_t(a)], texts[size_t(b)]);
+        const int result = key.numeric ? compareNumbers(numbers[size_t(a)], numbers[size_t(b)])
+                                       : compareTexts(kind, texts[size_t(a)], texts[size_t(b)]);
         return result != 0 && (key.descending ? result > 0 : result < 0);
     });
     return order;
