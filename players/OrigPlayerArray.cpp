@@ -16,12 +16,14 @@ void OrigPlayerArray::Clear()
 {
     own_.Clear();
     kept_.reset();
+    keptColumns_.clear();
 }
 
 void OrigPlayerArray::keep(int32_t column)
 {
     own_.CopyColumn(current_, column);
     kept_.set(size_t(column));
+    keptColumns_.push_back(column);
 }
 
 void OrigPlayerArray::StoreRead(int32_t record, int32_t column, const rt::Variant& value)
@@ -31,17 +33,15 @@ void OrigPlayerArray::StoreRead(int32_t record, int32_t column, const rt::Varian
         own_.Set(record, column, value);
 }
 
-void OrigPlayerArray::StoreReadRow(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
+void OrigPlayerArray::StoreReadRow(int32_t record, int32_t firstColumn, size_t count)
 {
-    if (values.empty())
+    if (count == 0)
         return;
     PlayerArray::CheckSlots(record, firstColumn);
-    PlayerArray::CheckSlots(record, firstColumn + int32_t(values.size()) - 1);
-    if (kept_.none())
-        return;
-    for (size_t k = 0; k < values.size(); ++k) {
-        if (kept_[size_t(firstColumn) + k])
-            own_.Set(record, firstColumn + int32_t(k), values[k]);
+    PlayerArray::CheckSlots(record, firstColumn + int32_t(count) - 1);
+    for (const int32_t column : keptColumns_) {
+        if (column >= firstColumn && column < firstColumn + int32_t(count))
+            own_.Set(record, column, current_.Value(record, column));
     }
 }
 

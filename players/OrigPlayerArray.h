@@ -3,6 +3,7 @@
 #include "players/PlayerArray.h"
 
 #include <bitset>
+#include <vector>
 
 // A player table's cells as they were read (or last saved), beside its current cells. A column
 // shares the current cells until they change otherwise than by reading: KeepColumn, called before
@@ -29,7 +30,9 @@ public:
     }
     // A value read, written into the current cells too: the kept columns take it here.
     void StoreRead(int32_t record, int32_t column, const rt::Variant& value);
-    void StoreReadRow(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values);
+    // The current cells of a row from the first column on were just read: the kept columns
+    // among them take them too.
+    void StoreReadRow(int32_t record, int32_t firstColumn, size_t count);
     // A value of these cells alone (the column is kept first).
     void Set(int32_t record, int32_t column, const rt::Variant& value);
 
@@ -40,4 +43,6 @@ private:
     const PlayerArray& current_;
     PlayerArray own_;
     std::bitset<PlayerArray::columnSlots> kept_;
+    // The kept columns, in the order they were kept.
+    std::vector<int32_t> keptColumns_;
 };

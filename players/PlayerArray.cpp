@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 namespace {
 
@@ -180,15 +179,6 @@ PlayerArray::Cell& PlayerArray::slot(int32_t record, int32_t column)
     return row.cells[column];
 }
 
-template <typename V>
-void PlayerArray::assign(Cell& cell, V&& value)
-{
-    cell.value = std::forward<V>(value);
-    cell.number = 0;
-    cell.reading = Reading::Unknown;
-    cell.textPending = false;
-}
-
 void PlayerArray::Set(int32_t record, int32_t column, rt::Variant value)
 {
     assign(slot(record, column), std::move(value));
@@ -201,45 +191,22 @@ void PlayerArray::Clear()
     widest_ = 0;
 }
 
-template <typename Values>
-void PlayerArray::setRange(int32_t record, int32_t firstColumn, Values&& values)
+PlayerArray::Row& PlayerArray::rangeRow(int32_t record, int32_t firstColumn, size_t count)
 {
-    if (values.empty())
-        return;
-    const int32_t lastColumn = firstColumn + int32_t(values.size()) - 1;
+    const int32_t lastColumn = firstColumn + int32_t(count) - 1;
     check(record, firstColumn);
     check(record, lastColumn);
     if (size_t(record) >= records_.size())
         records_.resize(record + 1);
     Row& row = records_[record];
-    const auto value = [](auto& v) -> decltype(auto) {
-        if constexpr (std::is_rvalue_reference_v<Values&&>)
-            return std::move(v);
-        else
-            return static_cast<const rt::Variant&>(v);
-    };
     extend(row, size_t(firstColumn), std::max(widest_, size_t(lastColumn) + 1));
-    // Cells left from before a Clear are written over in place; past them the row grows.
-    size_t column = size_t(firstColumn);
-    for (auto& v : values) {
-        if (column < row.cells.size())
-            assign(row.cells[column], value(v));
-        else
-            row.cells.emplace_back(value(v));
-        ++column;
-    }
+    return row;
+}
+
+void PlayerArray::endRange(Row& row, size_t column)
+{
     row.size = std::max(row.size, column);
     widest_ = std::max(widest_, row.size);
-}
-
-void PlayerArray::SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
-{
-    setRange(record, firstColumn, values);
-}
-
-void PlayerArray::SetRange(int32_t record, int32_t firstColumn, std::vector<rt::Variant>&& values)
-{
-    setRange(record, firstColumn, std::move(values));
 }
 
 void PlayerArray::SetNumber(int32_t record, int32_t column, double value)

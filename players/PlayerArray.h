@@ -56,10 +56,10 @@ public:
     void Clear();
 
     void Set(int32_t record, int32_t column, rt::Variant value);
-    // The same as Set for each value, into the columns from the first one on; the values are
-    // copied or, from an rvalue, moved.
-    void SetRange(int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values);
-    void SetRange(int32_t record, int32_t firstColumn, std::vector<rt::Variant>&& values);
+    // The same as Set for count values, into the columns from the first one on: valueOf(k) gives
+    // the k-th, which is moved into its cell.
+    template <typename ValueOf>
+    void SetRange(int32_t record, int32_t firstColumn, size_t count, ValueOf&& valueOf);
     // The same as Set with rt::NumberText(value).
     void SetNumber(int32_t record, int32_t column, double value);
     // The same as Set with the other column's text.
@@ -90,13 +90,21 @@ private:
     Cell& slot(int32_t record, int32_t column);
     void check(int32_t record, int32_t column) const { CheckSlots(record, column, unbounded_); }
     static void read(const Cell& cell);
-    // A cell written afresh: its reading is worked out again on the next numeric read.
-    // Copied or, from an rvalue, moved into the cell's own value, which reuses its room.
-    template <typename V>
-    static void assign(Cell& cell, V&& value);
+    // A cell written afresh: its reading is worked out again on the next numeric read. The value
+    // is moved into the cell's own value, which reuses its room.
+    static void assign(Cell& cell, rt::Variant&& value)
+    {
+        cell.value = std::move(value);
+        cell.number = 0;
+        cell.reading = Reading::Unknown;
+        cell.textPending = false;
+    }
     static void makeText(const Cell& cell);
-    template <typename Values>
-    void setRange(int32_t record, int32_t firstColumn, Values&& values);
+    // The record of a range of count cells from the first column on, checked and with room for
+    // them; the cells before the range are in use.
+    Row& rangeRow(int32_t record, int32_t firstColumn, size_t count);
+    // The range written ends before the column.
+    void endRange(Row& row, size_t column);
 
     // Puts the record's first count cells in use, those taken up afresh empty; a record's first
     // cells get room for widest.
@@ -106,3 +114,20 @@ private:
     size_t widest_ = 0;
     bool unbounded_ = false;
 };
+
+template <typename ValueOf>
+void PlayerArray::SetRange(int32_t record, int32_t firstColumn, size_t count, ValueOf&& valueOf)
+{
+    if (count == 0)
+        return;
+    Row& row = rangeRow(record, firstColumn, count);
+    // Cells left from before a Clear are written over in place; past them the row grows.
+    size_t column = size_t(firstColumn);
+    for (size_t k = 0; k < count; ++k, ++column) {
+        if (column < row.cells.size())
+            assign(row.cells[column], valueOf(k));
+        else
+            row.cells.push_back(Cell{valueOf(k)});
+    }
+    endRange(row, column);
+}

@@ -394,12 +394,6 @@ void PlayerS::StoreReadValue(int32_t record, int32_t column, const rt::Variant& 
     players_.Set(record, column, std::move(cell));
 }
 
-void PlayerS::StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::Variant>&& values)
-{
-    origPlayers_.StoreReadRow(record, firstColumn, values);
-    players_.SetRange(record, firstColumn, std::move(values));
-}
-
 bool PlayerS::EndLoad()
 {
     for (size_t c = size_t(cols_); c < colInfos_.size(); ++c)

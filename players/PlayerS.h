@@ -160,8 +160,9 @@ public:
     // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
     // AddRecord gives the player's record, appending one (at the end of the display order) for an
     // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "", and
-    // StoreReadRow the values of a row, each made a cell by AsReadCell, into the columns from the
-    // first one on. AsReadCell makes a value read from the database what a cell holds: Null as "".
+    // StoreReadRow count values of a row, valueOf(k) the k-th (made a cell by AsReadCell), into
+    // the columns from the first one on. AsReadCell makes a value read from the database what a
+    // cell holds: Null as "".
     static void AsReadCell(rt::Variant& value)
     {
         if (value.isNull())
@@ -171,8 +172,12 @@ public:
     int32_t AddColumn(const ColumnInfo& info);
     int32_t AddRecord(int32_t playerId);
     void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
-    // The row's values are moved into the cells.
-    void StoreReadRow(int32_t record, int32_t firstColumn, std::vector<rt::Variant>&& values);
+    template <typename ValueOf>
+    void StoreReadRow(int32_t record, int32_t firstColumn, size_t count, ValueOf&& valueOf)
+    {
+        players_.SetRange(record, firstColumn, count, std::forward<ValueOf>(valueOf));
+        origPlayers_.StoreReadRow(record, firstColumn, count);
+    }
     // Ends the filling: the column slots past the columns read are fresh again, and a table that
     // read no player keeps one empty record, and the answer is true.
     bool EndLoad();

@@ -132,7 +132,7 @@ PlayerTableLoader::PassColumns PlayerTableLoader::ReadColumns(const QString& vie
 
 void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerSchema& schema)
 {
-    fields_.clear();
+    cells_.clear();
     bool readsPositions = false;
     QStringList items;
     items.reserve(qsizetype(columns.size()));
@@ -142,18 +142,17 @@ void PlayerTableLoader::ReadView(const std::vector<ColumnInfo>& columns, PlayerS
         const QueryItem item = SelectItem(info.DatabaseName(), info.colKey(), schema);
         items << item.text;
         readsPositions = readsPositions || item.readsPositions;
+        const int32_t field = int32_t(items.size()) - 1;
         // A later pass reads the Ids fields again and does not copy them.
-        if (info.viewName() == QLatin1String("Ids") && columnStart_ != 0) {
-            fields_.push_back(FieldUse::Skipped);
+        if (info.viewName() == QLatin1String("Ids") && columnStart_ != 0)
             continue;
-        }
         table_.AddColumn(info);
         if (info.ColType() == QLatin1String("byeweek"))
-            fields_.push_back(FieldUse::ByeWeek);
+            cells_.push_back({field, FieldUse::ByeWeek, {}});
         else if (item.literal)
-            fields_.push_back(FieldUse::Literal);
+            cells_.push_back({field, FieldUse::Literal, {}});
         else
-            fields_.push_back(FieldUse::Copied);
+            cells_.push_back({field, FieldUse::Copied, {}});
     }
     table_.RecomputeColumns();
     traceWord("6");
@@ -296,11 +295,10 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList, bool readsPositio
     const int32_t leagueField = field(QStringLiteral("league"));
     const int32_t teamNameField = field(QStringLiteral("teamName"));
     // A literal is the same in every row: its value is read once, from the first.
-    literals_.assign(fields_.size(), rt::Variant());
-    for (size_t k = 0; k < fields_.size() && !rs.Eof(); ++k) {
-        if (fields_[k] == FieldUse::Literal) {
-            literals_[k] = rs[int32_t(k)];
-            PlayerS::AsReadCell(literals_[k]);
+    for (CellSource& cell : cells_) {
+        if (cell.use == FieldUse::Literal && !rs.Eof()) {
+            cell.literal = rs[cell.field];
+            PlayerS::AsReadCell(cell.literal);
         }
     }
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -331,6 +329,14 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList, bool readsPositio
     rs.Close();
 }
 
+rt::Variant PlayerTableLoader::uncopiedValue(const CellSource& cell, const db::Recordset& row)
+{
+    if (cell.use == FieldUse::Literal)
+        return cell.literal;
+    const rt::Variant byeWeek = row[cell.field];
+    return rt::Variant(QStringLiteral("B") + (byeWeek.isNull() ? QString() : rt::CStr(byeWeek)));
+}
+
 int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playerIdField)
 {
     const int32_t playerId = rt::CLng(row[playerIdField]);
@@ -338,25 +344,12 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
     const int32_t record = table_.AddRecord(playerId);
     if (table_.rows() != before)
         PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
-    values_.clear();
-    for (size_t k = 0; k < fields_.size(); ++k) {
-        switch (fields_[k]) {
-        case FieldUse::Skipped:
-            break;
-        case FieldUse::Copied:
-            PlayerS::AsReadCell(values_.emplace_back(row[int32_t(k)]));
-            break;
-        case FieldUse::Literal:
-            values_.push_back(literals_[k]);
-            break;
-        case FieldUse::ByeWeek: {
-            const rt::Variant value = row[int32_t(k)];
-            values_.emplace_back(QStringLiteral("B") + (value.isNull() ? QString() : rt::CStr(value)));
-            break;
-        }
-        }
-    }
-    table_.StoreReadRow(record, columnStart_, std::move(values_));
+    table_.StoreReadRow(record, columnStart_, cells_.size(), [&](size_t k) {
+        const CellSource& cell = cells_[k];
+        rt::Variant value = cell.use == FieldUse::Copied ? row[cell.field] : uncopiedValue(cell, row);
+        PlayerS::AsReadCell(value);
+        return value;
+    });
     if (table_.GetFrozenCol() > 0)
         table_.StoreReadValue(record, table_.GetFrozenCol(), rt::Variant(false));
     if (table_.GetDraftedCol() > 0)

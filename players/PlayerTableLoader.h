@@ -64,11 +64,16 @@ private:
     PlayerS& table_;
     int32_t playerType_ = 0;
     int32_t columnStart_ = 0;
-    // Per field of the pass's query: how a row's value goes into the table, and the value of each
-    // literal field.
-    enum class FieldUse : uint8_t { Skipped, Copied, Literal, ByeWeek };
-    std::vector<FieldUse> fields_;
-    std::vector<rt::Variant> literals_;
-    // The row being stored, kept so that its room serves every row.
-    std::vector<rt::Variant> values_;
+    // The cells a row of the pass's query fills, in column order: the field each comes from, how
+    // its value goes into the table, and for a literal field its value (read from the first row).
+    enum class FieldUse : uint8_t { Copied, Literal, ByeWeek };
+    struct CellSource {
+        int32_t field = 0;
+        FieldUse use = FieldUse::Copied;
+        rt::Variant literal;
+    };
+    std::vector<CellSource> cells_;
+    // The value of a cell that is not copied from its field: a literal, or the bye week the field
+    // names.
+    static rt::Variant uncopiedValue(const CellSource& cell, const db::Recordset& row);
 };

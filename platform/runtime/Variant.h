@@ -61,7 +61,24 @@ public:
 
     Variant(const Variant&) = default;
     Variant(Variant&&) noexcept = default;
-    Variant& operator=(Variant&&) noexcept = default;
+    // A number or a text moved over one of its kind (most cells of a reloaded table) skips the
+    // dispatch on kinds; the text moved over goes with the other variant.
+    Variant& operator=(Variant&& other) noexcept
+    {
+        if (double* mine = std::get_if<double>(&value_)) {
+            if (const double* theirs = std::get_if<double>(&other.value_)) {
+                *mine = *theirs;
+                return *this;
+            }
+        } else if (QString* mine = std::get_if<QString>(&value_)) {
+            if (QString* theirs = std::get_if<QString>(&other.value_)) {
+                mine->swap(*theirs);
+                return *this;
+            }
+        }
+        value_ = std::move(other.value_);
+        return *this;
+    }
     // A number copied over a number (most cells of a reloaded table) skips the dispatch on kinds.
     Variant& operator=(const Variant& other)
     {

@@ -76,6 +76,15 @@ TEST(OrigPlayerArray, ReadsAndSavesReachTheCellsAsReadOfChangedAndUnchangedColum
     EXPECT_EQ(table->getOrigPlayerArray().Text(1, fp), QStringLiteral("31.5"));
     EXPECT_EQ(table->TextMatrixRawRow(1, fp), QStringLiteral("31.5"));
     EXPECT_EQ(table->getOrigPlayerArray().Text(0, fp), QStringLiteral("12.5"));
+    // So does a row read over changed and unchanged columns.
+    const std::vector<rt::Variant> read = {rt::Variant(22.0), rt::Variant(6.5)};
+    ASSERT_EQ(adp, fp + 1);
+    table->StoreReadRow(1, fp, read.size(), [&](size_t k) { return read[k]; });
+    for (const int32_t c : {fp, adp}) {
+        EXPECT_EQ(table->getOrigPlayerArray().Text(1, c), table->TextMatrixRawRow(1, c)) << c;
+        EXPECT_EQ(table->TextMatrixRawRow(1, c), rt::CStr(read[size_t(c - fp)])) << c;
+    }
+    EXPECT_EQ(table->getOrigPlayerArray().Text(0, fp), QStringLiteral("12.5"));
     // A value saved into an unchanged column changes the cells as read alone, that record alone.
     table->SetOrigRawRow(2, adp, rt::Variant(5.0));
     EXPECT_EQ(table->getOrigPlayerArray().Text(2, adp), QStringLiteral("5"));
@@ -86,7 +95,8 @@ TEST(OrigPlayerArray, ReadsAndSavesReachTheCellsAsReadOfChangedAndUnchangedColum
     for (const char* field : {"playerId", "PLAYER", "Player Name", "FP", "ADP"})
         table->AddColumn(MakeColumn({field}));
     const int32_t record = table->AddRecord(101);
-    table->StoreReadRow(record, 0, {rt::Variant(101), rt::Variant("Able"), rt::Variant("Able"), rt::Variant(8.0), rt::Variant(9.0)});
+    const std::vector<rt::Variant> row = {rt::Variant(101), rt::Variant("Able"), rt::Variant("Able"), rt::Variant(8.0), rt::Variant(9.0)};
+    table->StoreReadRow(record, 0, row.size(), [&](size_t k) { return row[k]; });
     for (int32_t c = 0; c < table->cols(); ++c)
         EXPECT_EQ(table->getOrigPlayerArray().Text(record, c), table->TextMatrixRawRow(record, c)) << c;
 }

@@ -52,6 +52,12 @@ std::vector<rt::Variant> storedValues()
             rt::Variant(rt::Date{42583.5})};
 }
 
+// The values written as one range from the first column on, as the loader writes a row.
+void setRange(PlayerArray& cells, int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
+{
+    cells.SetRange(record, firstColumn, values.size(), [&](size_t k) { return values[k]; });
+}
+
 TEST(PlayerArrayTest, TheNumericPathReadsEveryCellAsItsTextReads)
 {
     PlayerArray cells;
@@ -172,11 +178,10 @@ TEST(PlayerArrayTest, ARangeReadsAsItsCellsWrittenOneByOneAlsoAfterAClear)
     struct Case {
         int32_t firstColumn;
         int32_t cellsBefore;
-        bool moved;
-    } cases[] = {{0, 0, false}, {0, 0, true}, {3, width + 5, false}, {3, width + 5, true}, {6, 2, false}, {6, 2, true}};
+    } cases[] = {{0, 0}, {3, width + 5}, {6, 2}};
     for (const bool cleared : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.firstColumn << " " << c.cellsBefore << " " << c.moved << " " << cleared);
+            SCOPED_TRACE(testing::Message() << c.firstColumn << " " << c.cellsBefore << " " << cleared);
             PlayerArray cells;
             PlayerArray expected;
             for (int32_t column = 0; column < c.cellsBefore; ++column) {
@@ -187,15 +192,11 @@ TEST(PlayerArrayTest, ARangeReadsAsItsCellsWrittenOneByOneAlsoAfterAClear)
             if (cleared) {
                 // A wider load before: none of its cells may show.
                 for (int32_t record = 0; record < 3; ++record)
-                    cells.SetRange(record, 0, std::vector<rt::Variant>(size_t(width + 8), rt::Variant(QStringLiteral("9"))));
+                    setRange(cells, record, 0, std::vector<rt::Variant>(size_t(width + 8), rt::Variant(QStringLiteral("9"))));
                 cells.Clear();
                 expected.Clear();
             }
-            std::vector<rt::Variant> range = values;
-            if (c.moved)
-                cells.SetRange(1, c.firstColumn, std::move(range));
-            else
-                cells.SetRange(1, c.firstColumn, range);
+            setRange(cells, 1, c.firstColumn, values);
             for (int32_t k = 0; k < width; ++k)
                 expected.Set(1, c.firstColumn + k, values[size_t(k)]);
             for (int32_t record = 0; record < 3; ++record) {
@@ -235,7 +236,7 @@ TEST(PlayerArrayTest, CellsWrittenOneByOneAfterAClearShowNothingOfTheLoadBefore)
     PlayerArray cells;
     const std::vector<rt::Variant> values = storedValues();
     for (int32_t record = 0; record < 3; ++record) {
-        cells.SetRange(record, 0, values);
+        setRange(cells, record, 0, values);
         cells.SetNumber(record, int32_t(values.size()), 7.25);
         for (int32_t column = 0; column <= int32_t(values.size()); ++column)
             cells.Number(record, column);

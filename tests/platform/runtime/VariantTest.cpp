@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace rt {
 namespace {
 
@@ -47,6 +49,30 @@ TEST(VariantTest, IntegerKindsShareOneReader)
     EXPECT_FALSE(Variant(5.0).isInteger());
     EXPECT_FALSE(Variant(true).isNumber());
     EXPECT_FALSE(Variant(int16_t(5)).identical(Variant(5)));  // same number, different type
+}
+
+TEST(VariantTest, AnAssignedValueReplacesWhateverWasThere)
+{
+    const Variant values[] = {Variant(),      Variant::null(), Variant(true),        Variant(int16_t(7)),
+                              Variant(7.5),   Variant(-0.0),   Variant(Date{42000}), Variant("QB"),
+                              Variant(QString()), Variant(""), Variant(VariantArray{Variant(1)})};
+    // Identical, down to the sign of a zero and a null text.
+    const auto same = [](const Variant& a, const Variant& b) {
+        return a.identical(b) && (a.type() != VarType::Double || std::signbit(a.doubleValue()) == std::signbit(b.doubleValue())) &&
+               (!a.isString() || a.stringValue().isNull() == b.stringValue().isNull());
+    };
+    for (const Variant& before : values) {
+        for (const Variant& assigned : values) {
+            SCOPED_TRACE(before.debugText().toStdString() + " <- " + assigned.debugText().toStdString());
+            Variant copied = before;
+            copied = assigned;
+            EXPECT_TRUE(same(copied, assigned));
+            Variant moved = before;
+            Variant source = assigned;
+            moved = std::move(source);
+            EXPECT_TRUE(same(moved, assigned));
+        }
+    }
 }
 
 TEST(VariantTest, ObjectsAreSharedAndArraysAreCopied)
