@@ -56,10 +56,11 @@ public:
     void Clear();
 
     void Set(int32_t record, int32_t column, rt::Variant value);
-    // The same as Set for count values, into the columns from the first one on: valueOf(k) gives
-    // the k-th, which is moved into its cell.
-    template <typename ValueOf>
-    void SetRange(int32_t record, int32_t firstColumn, size_t count, ValueOf&& valueOf);
+    // The same as Set for count values, into the columns from the first one on:
+    // writeValue(k, value) writes the k-th into its cell's value, which holds the cell's last
+    // value (Empty for a new cell), so that a value of the same kind is written in place.
+    template <typename WriteValue>
+    void SetRange(int32_t record, int32_t firstColumn, size_t count, WriteValue&& writeValue);
     // The same as Set with rt::NumberText(value).
     void SetNumber(int32_t record, int32_t column, double value);
     // The same as Set with the other column's text.
@@ -95,6 +96,10 @@ private:
     static void assign(Cell& cell, rt::Variant&& value)
     {
         cell.value = std::move(value);
+        forgetReading(cell);
+    }
+    static void forgetReading(Cell& cell)
+    {
         cell.number = 0;
         cell.reading = Reading::Unknown;
         cell.textPending = false;
@@ -115,8 +120,8 @@ private:
     bool unbounded_ = false;
 };
 
-template <typename ValueOf>
-void PlayerArray::SetRange(int32_t record, int32_t firstColumn, size_t count, ValueOf&& valueOf)
+template <typename WriteValue>
+void PlayerArray::SetRange(int32_t record, int32_t firstColumn, size_t count, WriteValue&& writeValue)
 {
     if (count == 0)
         return;
@@ -124,10 +129,9 @@ void PlayerArray::SetRange(int32_t record, int32_t firstColumn, size_t count, Va
     // Cells left from before a Clear are written over in place; past them the row grows.
     size_t column = size_t(firstColumn);
     for (size_t k = 0; k < count; ++k, ++column) {
-        if (column < row.cells.size())
-            assign(row.cells[column], valueOf(k));
-        else
-            row.cells.push_back(Cell{valueOf(k)});
+        Cell& cell = column < row.cells.size() ? row.cells[column] : row.cells.emplace_back();
+        forgetReading(cell);
+        writeValue(k, cell.value);
     }
     endRange(row, column);
 }

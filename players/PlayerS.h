@@ -160,22 +160,22 @@ public:
     // columns; AddColumn appends a column, maps its key and takes the roles its field name has;
     // AddRecord gives the player's record, appending one (at the end of the display order) for an
     // id not held yet; StoreReadValue writes a value as read into both matrices, Null as "", and
-    // StoreReadRow count values of a row, valueOf(k) the k-th (made a cell by AsReadCell), into
-    // the columns from the first one on. AsReadCell makes a value read from the database what a
-    // cell holds: Null as "".
+    // StoreReadRow count values of a row into the columns from the first one on,
+    // writeValue(k, value) writing the k-th (made a cell by AsReadCell) as PlayerArray::SetRange
+    // asks. AsReadCell makes a value read from the database what a cell holds: Null as "".
     static void AsReadCell(rt::Variant& value)
     {
         if (value.isNull())
-            value = rt::Variant(QString());
+            value.SetText(QString());
     }
     void BeginLoad(const QString& playerType);
     int32_t AddColumn(const ColumnInfo& info);
     int32_t AddRecord(int32_t playerId);
     void StoreReadValue(int32_t record, int32_t column, const rt::Variant& value);
-    template <typename ValueOf>
-    void StoreReadRow(int32_t record, int32_t firstColumn, size_t count, ValueOf&& valueOf)
+    template <typename WriteValue>
+    void StoreReadRow(int32_t record, int32_t firstColumn, size_t count, WriteValue&& writeValue)
     {
-        players_.SetRange(record, firstColumn, count, std::forward<ValueOf>(valueOf));
+        players_.SetRange(record, firstColumn, count, std::forward<WriteValue>(writeValue));
         origPlayers_.StoreReadRow(record, firstColumn, count);
     }
     // Ends the filling: the column slots past the columns read are fresh again, and a table that

@@ -344,11 +344,14 @@ int32_t PlayerTableLoader::ReadPlayerRow(const db::Recordset& row, int32_t playe
     const int32_t record = table_.AddRecord(playerId);
     if (table_.rows() != before)
         PlayerModule::SetPlayerTypeIndex(playerId, playerType_);
-    table_.StoreReadRow(record, columnStart_, cells_.size(), [&](size_t k) {
+    // Most cells get a value of the kind they held after the last load: read in place.
+    table_.StoreReadRow(record, columnStart_, cells_.size(), [&](size_t k, rt::Variant& value) {
         const CellSource& cell = cells_[k];
-        rt::Variant value = cell.use == FieldUse::Copied ? row[cell.field] : uncopiedValue(cell, row);
+        if (cell.use == FieldUse::Copied)
+            row.ReadInto(cell.field, value);
+        else
+            value = uncopiedValue(cell, row);
         PlayerS::AsReadCell(value);
-        return value;
     });
     if (table_.GetFrozenCol() > 0)
         table_.StoreReadValue(record, table_.GetFrozenCol(), rt::Variant(false));

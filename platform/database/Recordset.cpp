@@ -196,4 +196,12 @@ rt::Variant Recordset::value(int index) const
     return ColumnValue(statement_, index, ColumnKind(columns_->kinds[index]));
 }
 
+void Recordset::ReadInto(int index, rt::Variant& into) const
+{
+    checkIndex(index);
+    if (eof_)
+        ThrowDb(jetNoCurrentRecord, QStringLiteral("No current record."), sql_);
+    ReadColumnValue(statement_, index, ColumnKind(columns_->kinds[index]), into);
+}
+
 }  // namespace db

@@ -55,6 +55,9 @@ public:
     // Shortcuts for Fields(...).Value().
     rt::Variant operator[](int index) const;
     rt::Variant operator[](const QString& name) const { return Fields(name).Value(); }
+    // The same as into = (*this)[index], written in place where the value's kind stays (a row
+    // read into the cells of the last one).
+    void ReadInto(int index, rt::Variant& into) const;
 
 private:
     friend class Field;

@@ -106,6 +106,27 @@ rt::Variant ColumnValue(sqlite3_stmt* statement, int column, ColumnKind kind)
     }
 }
 
+void ReadColumnValue(sqlite3_stmt* statement, int column, ColumnKind kind, rt::Variant& into)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_FLOAT:
+        if (kind == ColumnKind::Plain) {
+            into.SetNumber(sqlite3_column_double(statement, column));
+            return;
+        }
+        break;
+    case SQLITE_TEXT:
+        if (kind != ColumnKind::Date) {
+            into.SetText(utf8Text(sqlite3_column_text(statement, column), sqlite3_column_bytes(statement, column)));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    into = ColumnValue(statement, column, kind);
+}
+
 rt::Variant ArgumentValue(sqlite3_value* value)
 {
     switch (sqlite3_value_type(value)) {

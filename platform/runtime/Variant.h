@@ -93,6 +93,23 @@ public:
 
     static Variant null();
 
+    // A number or a text set over one of its kind is written in place; the text set over goes
+    // with the argument.
+    void SetNumber(double value)
+    {
+        if (double* mine = std::get_if<double>(&value_))
+            *mine = value;
+        else
+            value_.emplace<double>(value);
+    }
+    void SetText(QString&& text)
+    {
+        if (QString* mine = std::get_if<QString>(&value_))
+            mine->swap(text);
+        else
+            value_.emplace<QString>(std::move(text));
+    }
+
     VarType type() const;
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
     bool isNull() const { return std::holds_alternative<NullValue>(value_); }

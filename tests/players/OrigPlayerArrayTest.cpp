@@ -79,7 +79,7 @@ TEST(OrigPlayerArray, ReadsAndSavesReachTheCellsAsReadOfChangedAndUnchangedColum
     // So does a row read over changed and unchanged columns.
     const std::vector<rt::Variant> read = {rt::Variant(22.0), rt::Variant(6.5)};
     ASSERT_EQ(adp, fp + 1);
-    table->StoreReadRow(1, fp, read.size(), [&](size_t k) { return read[k]; });
+    table->StoreReadRow(1, fp, read.size(), [&](size_t k, rt::Variant& value) { value = read[k]; });
     for (const int32_t c : {fp, adp}) {
         EXPECT_EQ(table->getOrigPlayerArray().Text(1, c), table->TextMatrixRawRow(1, c)) << c;
         EXPECT_EQ(table->TextMatrixRawRow(1, c), rt::CStr(read[size_t(c - fp)])) << c;
@@ -96,7 +96,7 @@ TEST(OrigPlayerArray, ReadsAndSavesReachTheCellsAsReadOfChangedAndUnchangedColum
         table->AddColumn(MakeColumn({field}));
     const int32_t record = table->AddRecord(101);
     const std::vector<rt::Variant> row = {rt::Variant(101), rt::Variant("Able"), rt::Variant("Able"), rt::Variant(8.0), rt::Variant(9.0)};
-    table->StoreReadRow(record, 0, row.size(), [&](size_t k) { return row[k]; });
+    table->StoreReadRow(record, 0, row.size(), [&](size_t k, rt::Variant& value) { value = row[k]; });
     for (int32_t c = 0; c < table->cols(); ++c)
         EXPECT_EQ(table->getOrigPlayerArray().Text(record, c), table->TextMatrixRawRow(record, c)) << c;
 }

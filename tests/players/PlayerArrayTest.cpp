@@ -55,7 +55,7 @@ std::vector<rt::Variant> storedValues()
 // The values written as one range from the first column on, as the loader writes a row.
 void setRange(PlayerArray& cells, int32_t record, int32_t firstColumn, const std::vector<rt::Variant>& values)
 {
-    cells.SetRange(record, firstColumn, values.size(), [&](size_t k) { return values[k]; });
+    cells.SetRange(record, firstColumn, values.size(), [&](size_t k, rt::Variant& value) { value = values[k]; });
 }
 
 TEST(PlayerArrayTest, TheNumericPathReadsEveryCellAsItsTextReads)

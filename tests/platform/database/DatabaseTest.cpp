@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using db::Database;
 using db::DatabaseRef;
 using rt::Variant;
@@ -50,6 +52,35 @@ TEST_F(DatabaseTest, RecordsetWalksRowsWithNullDistinctFromEmptyText)
     EXPECT_TRUE(rs.Eof());
     EXPECT_THROW(rs["id"], rt::Error);
     EXPECT_THROW(rs.MoveNext(), rt::Error);
+}
+
+TEST_F(DatabaseTest, AFieldReadIntoAValueOfAnyKindGivesWhatTheFieldGives)
+{
+    DatabaseRef database = create("a.mdb", "create table V (v, r real, flag boolean, day datetime);"
+                                           "insert into V values (null, 2.5, true, '2016-08-01');"
+                                           "insert into V values (7, 3, false, 42583.5);"
+                                           "insert into V values (2.5, -0.0, null, 'someday');"
+                                           "insert into V values ('QB', null, 0, null);"
+                                           "insert into V values ('', 1e300, 1, 9000000000);"
+                                           "insert into V values (x'4142', 0.1, -1, '');"
+                                           "insert into V values (9000000000, 7, 0.5, 1.5);");
+    const Variant before[] = {Variant(), Variant::null(), Variant(3.5), Variant("old"), Variant(true), Variant(rt::Date{1})};
+    db::Recordset rs = database->OpenRecordset("select * from V");
+    for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
+        for (int k = 0; k < rs.FieldCount(); ++k) {
+            const Variant expected = rs[k];
+            for (const Variant& value : before) {
+                Variant into = value;
+                rs.ReadInto(k, into);
+                EXPECT_TRUE(into.identical(expected)) << row << "," << k << ": " << value.debugText().toStdString()
+                                                      << " gave " << into.debugText().toStdString();
+                EXPECT_EQ(std::signbit(into.type() == rt::VarType::Double ? into.doubleValue() : 0.0),
+                          std::signbit(expected.type() == rt::VarType::Double ? expected.doubleValue() : 0.0));
+            }
+        }
+    }
+    Variant into;
+    EXPECT_THROW(rs.ReadInto(0, into), rt::Error);
 }
 
 TEST_F(DatabaseTest, TextComparesWithoutCaseOnNocaseColumns)

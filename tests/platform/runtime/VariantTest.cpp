@@ -71,6 +71,14 @@ TEST(VariantTest, AnAssignedValueReplacesWhateverWasThere)
             Variant source = assigned;
             moved = std::move(source);
             EXPECT_TRUE(same(moved, assigned));
+            Variant set = before;
+            if (assigned.type() == VarType::Double) {
+                set.SetNumber(assigned.doubleValue());
+                EXPECT_TRUE(same(set, assigned));
+            } else if (assigned.isString()) {
+                set.SetText(QString(assigned.stringValue()));
+                EXPECT_TRUE(same(set, assigned));
+            }
         }
     }
 }
