@@ -61,31 +61,22 @@ public:
 
     Variant(const Variant&) = default;
     Variant(Variant&&) noexcept = default;
-    // A number or a text moved over one of its kind (most cells of a reloaded table) skips the
-    // dispatch on kinds; the text moved over goes with the other variant.
+    // A number moved or copied, or a text moved, over one of its kind (most cells of a reloaded
+    // table) is written in place, as SetNumber and SetText write it.
     Variant& operator=(Variant&& other) noexcept
     {
-        if (double* mine = std::get_if<double>(&value_)) {
-            if (const double* theirs = std::get_if<double>(&other.value_)) {
-                *mine = *theirs;
-                return *this;
-            }
-        } else if (QString* mine = std::get_if<QString>(&value_)) {
-            if (QString* theirs = std::get_if<QString>(&other.value_)) {
-                mine->swap(*theirs);
-                return *this;
-            }
-        }
-        value_ = std::move(other.value_);
+        if (const double* theirs = std::get_if<double>(&other.value_))
+            SetNumber(*theirs);
+        else if (QString* theirs = std::get_if<QString>(&other.value_))
+            SetText(std::move(*theirs));
+        else
+            value_ = std::move(other.value_);
         return *this;
     }
-    // A number copied over a number (most cells of a reloaded table) skips the dispatch on kinds.
     Variant& operator=(const Variant& other)
     {
-        double* mine = std::get_if<double>(&value_);
-        const double* theirs = std::get_if<double>(&other.value_);
-        if (mine && theirs)
-            *mine = *theirs;
+        if (const double* theirs = std::get_if<double>(&other.value_))
+            SetNumber(*theirs);
         else
             value_ = other.value_;
         return *this;
