@@ -618,9 +618,15 @@ bool RosterBoardPresenter::alreadyOnTeam(int32_t id, const QString& position, co
     if (team < 0)
         return false;
     const int teamCol = kFieldsPerTeam * team - 12;
-    Shared::ShowMessage(name + QStringLiteral(" is already on team: ")
-                            + (teamCol < fg_.Cols() ? fg_.TextMatrix(0, teamCol) : QString()),
-                        0, {}, {}, 0, 64);
+    if (team == 0 || teamCol >= fg_.Cols()) {
+        // A keeper or a Drafted cell whose team is not on this board: no header names it, and a
+        // pick over it could not be told from his first.
+        Shared::ShowMessage(name + QStringLiteral(" is held for a team that is not in this league, so he is not "
+                                                  "placed. Check the keepers of the draft order."),
+                            0, {}, {}, 0, 48);
+        return true;
+    }
+    Shared::ShowMessage(name + QStringLiteral(" is already on team: ") + fg_.TextMatrix(0, teamCol), 0, {}, {}, 0, 64);
     return true;
 }
 

@@ -93,6 +93,31 @@ TEST_F(DropPlayerTest, DropFromAListRecordsThePickThenRosterChangeAndPlayerDraft
     EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(5, fieldPlayer)).isEmpty());
 }
 
+// A keeper held for a team id that names no team of the league has no header cell to name: the
+// drop is refused with a message and nothing changes.
+TEST_F(DropPlayerTest, AKeeperOfATeamIdThatNamesNoTeamIsRefused)
+{
+    ASSERT_TRUE(room.league.present());
+    room.board();
+    const int qb = room.row("QB");
+    const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(3);
+    GenericDb::ExecuteSql(gLeagueDb,
+                          "update DraftOrder set keeperId = ?, keeperCost = 5, fantasyTeamId = 999 where draftOrder = 2",
+                          {id});
+    League().reload();
+    dragFromList(0, 3);
+    room.league.messages.shown.clear();
+    room.events.names.clear();
+    EXPECT_NO_THROW(dropAt(qb, DraftRoomFixture::col(4, fieldPlayer)));
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_TRUE(room.league.messages.shown[0].prompt.startsWith(PlayerModule::PlayerTable(0).TextMatrixRawRow(
+        3, PlayerModule::PlayerTable(0).ColIndex("PLAYER"))));
+    EXPECT_FALSE(room.league.messages.shown[0].prompt.contains(" is already on team: "));
+    EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(4, fieldPlayer)).isEmpty());
+    EXPECT_EQ(rosteredTeam(id), -1);
+    EXPECT_TRUE(room.events.names.isEmpty());
+}
+
 TEST_F(DropPlayerTest, MoveWithinTheBoardWithThePopupOn)
 {
     ASSERT_TRUE(room.league.present());
