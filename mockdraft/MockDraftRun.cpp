@@ -115,7 +115,7 @@ void MockDraftRun::RunMockDraft()
                                     "auto mode"));
                 return;
             }
-            if (pick == UserPick::Declined)
+            if (pick == UserPick::Declined || pick == UserPick::Refused)
                 return;
         } else {
             lastPickMade = AutoDraftForTeam(currentTeamNumber_, window_.OpponentsFactor());
@@ -140,7 +140,7 @@ MockDraftRun::UserPick MockDraftRun::draftForUser(const QString& factor)
         const QString& name = offered.playerName;
         window_.ShowRoundAndPick();
         if (!window_.AskMe())
-            return draft(currentTeamNumber_, offered) ? UserPick::Drafted : UserPick::NoPlayer;
+            return draft(currentTeamNumber_, offered) ? UserPick::Drafted : UserPick::Refused;
         Progress().StopIt();
         const QString question = QStringLiteral("It's your turn! ") + crlf + QStringLiteral("The next best player for you is ") +
                                  name + QStringLiteral(" (") + position + QStringLiteral(") drafted at ") +
@@ -160,7 +160,7 @@ MockDraftRun::UserPick MockDraftRun::draftForUser(const QString& factor)
         if (confirmed.playerType == -1)
             return UserPick::NoPlayer;
         if (confirmed.playerId == offered.playerId && confirmed.posInRoster == offered.posInRoster)
-            return draft(currentTeamNumber_, confirmed) ? UserPick::Drafted : UserPick::NoPlayer;
+            return draft(currentTeamNumber_, confirmed) ? UserPick::Drafted : UserPick::Refused;
     }
 }
 
@@ -189,7 +189,7 @@ bool MockDraftRun::draft(int32_t teamNumber, const BestPlayerType& best)
     QString position;
     PlayerModule::GetPlayerLocation(best.playerId, type, position, record);
     if (best.playerId == 0 || type < 0 || record < 0)
-        return false;
+        return refused(best);
     const PlayerS& table = PlayerModule::PlayerTable(type);
     InSeasonModule::SetColumnIndexes(table, gStatPeriod);
     const int32_t eavColumn = gColumnIndexes.EAVDollar;
@@ -198,9 +198,19 @@ bool MockDraftRun::draft(int32_t teamNumber, const BestPlayerType& best)
     QString slot = best.draftedPos;
     if (!DraftModule::DraftPlayer(sender_, best.posInRoster, teamNumber, slot, best.playerId, -1, cost, false,
                                   QString()))
-        return false;
-    const QString key = best.playerPos + u'.' + QString::number(teamNumber);
-    if (positionCounts_.Exists(key))
-        positionCounts_.SetItem(key, caps_.Count(positionCounts_, best.playerPos, teamNumber) + 1);
+        return refused(best);
+    // A position the counts were not built with is counted from here on (its key reported once),
+    // so its cap holds for the rest of the run.
+    const int32_t count = caps_.Count(positionCounts_, best.playerPos, teamNumber);
+    positionCounts_.SetItem(best.playerPos + u'.' + QString::number(teamNumber), count + 1);
     return true;
+}
+
+bool MockDraftRun::refused(const BestPlayerType& best)
+{
+    if (Progress().Running())
+        Progress().StopIt();
+    tell(QStringLiteral("The draft engine did not take the pick of ") + best.playerName +
+         QStringLiteral(", so the mock draft stops here."));
+    return false;
 }

@@ -41,10 +41,13 @@ public:
     const kv::FastDicPtr& positionCounts() const { return positionCounts_; }
 
 private:
-    enum class UserPick { Drafted, NoPlayer, Declined };
+    // Refused: the draft engine did not take the pick chosen (the message is shown).
+    enum class UserPick { Drafted, NoPlayer, Declined, Refused };
     UserPick draftForUser(const QString& factor);
     BestPlayerType choose(int32_t teamNumber, const QString& factor);
+    // The chosen player drafted and counted; false, after a message, when the engine refuses him.
     bool draft(int32_t teamNumber, const BestPlayerType& best);
+    bool refused(const BestPlayerType& best);
 
     const void* sender_;
     MockDraftRunWindow& window_;

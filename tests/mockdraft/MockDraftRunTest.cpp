@@ -327,6 +327,65 @@ TEST(MockDraftRunTest, AComputerTeamWithNobodyLeftEndsTheDraftAtItsLastPickOnly)
     EXPECT_TRUE(fixture.rosters().isEmpty());
 }
 
+// A pick the draft engine does not take ends the run with a message naming that pick, for the
+// user's team as for a computer team; it is not a shortage of players.
+TEST(MockDraftRunTest, APickTheEngineRefusesEndsTheRunSayingSo)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    const std::optional<int16_t> mine = League().GetMyTeamNumber();
+    ASSERT_TRUE(mine.has_value());
+    const int16_t myTeamId = League().TeamIdFromTeamNumber(int16_t(*mine + 1));
+    int32_t myPick = -1, otherPick = -1;
+    for (const DraftPickRef& pick : League().GetDraftOrder()) {
+        int32_t& found = pick->teamId == myTeamId ? myPick : otherPick;
+        if (found < 0)
+            found = pick->draftOrder;
+    }
+    ASSERT_GT(myPick, 0);
+    ASSERT_GT(otherPick, 0);
+    // The engine finds none of the chosen players: their ids have no player type any more.
+    gPlayerTypeMap.RemoveAll();
+    RunningWindow window;
+    for (const int32_t pick : {myPick, otherPick}) {
+        DraftModule::SetDraftPosition(-1, pick);
+        MockDraftRun run(nullptr, window);
+        fixture.league.messages.shown.clear();
+        run.RunMockDraft();
+        ASSERT_EQ(fixture.league.messages.shown.size(), 1u) << pick;
+        const QString& said = fixture.league.messages.shown[0].prompt;
+        EXPECT_TRUE(said.startsWith("The draft engine did not take the pick of ")) << said.toStdString();
+        EXPECT_FALSE(said.contains("not enough players")) << said.toStdString();
+        EXPECT_EQ(DraftModule::GetCurrentPickNumber(), pick);
+    }
+    EXPECT_TRUE(fixture.rosters().isEmpty());
+}
+
+// A pick at a position the run's counts hold no key for is counted under a new key, reported once.
+TEST(MockDraftRunTest, APickWithoutACountKeyIsCountedAndReportedOnce)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    RunningWindow window;
+    MockDraftRun run(nullptr, window);
+    // One pick, then Pause: the run's counts are built.
+    fixture.progress.pauseAfter = 1;
+    run.RunMockDraft();
+    ASSERT_EQ(fixture.rosters().size(), 1);
+    const int16_t team = DraftModule::GetCurrentTeamNumber();
+    PositionCaps caps;
+    const BestPlayerType best = BestPlayerChooser::ChooseBestPlayer(team, QStringLiteral("ADP"), window.Options(),
+                                                                    window.boxes, run.positionCounts(), caps);
+    ASSERT_FALSE(best.playerPos.isEmpty());
+    const QString key = best.playerPos + "." + QString::number(team);
+    ASSERT_EQ(rt::CLng(run.positionCounts().Item(key)), 0);
+    run.positionCounts().Remove(key);
+    fixture.league.messages.shown.clear();
+    ASSERT_TRUE(run.AutoDraftForTeam(team, QStringLiteral("ADP")));
+    EXPECT_EQ(rt::CLng(run.positionCounts().Item(key)), 1);
+    EXPECT_EQ(fixture.league.messages.prompts().filter("Unknown key: " + key).size(), 1);
+}
+
 TEST(MockDraftRunTest, VamBudgetStartsTheUsersWalkAtTheMidTierRank)
 {
     MockDraftLeague fixture;
