@@ -120,28 +120,41 @@ void ListsPresenter::SortfgList()
 
 void ListsPresenter::colorRows(int firstCol) { GuiUtility::ColorGridRows(fgList_, 2, 1, firstCol, stripeColor_); }
 
-bool ListsPresenter::UpdatePlayerShowHideByRow(int32_t playerId, int32_t row)
+bool ListsPresenter::showOrHide(int32_t playerId, int32_t row)
 {
     QString position;
     int32_t record = -1;
     PlayerModule::LocatePlayerRow(playerId, position, record);
-    bool member = false, drafted = false, wished = false;
+    bool member = false, drafted = false;
     if (record >= 0) {
         PlayerS& table = PlayerModule::PlayerTable(PlayerModule::GetPlayerTypeIndex(playerId));
         for (const ListKind& list : Lists())
             if (listType_ == QLatin1String(list.name))
                 member = IsMember(table.TextMatrixRawRow(record, table.ColIndex(QLatin1String(list.flagColumn))));
         drafted = rt::ParseNumber(table.TextMatrixRawRow(record, table.ColIndex(QStringLiteral("Drafted")))).has_value();
-        wished = IsMember(table.TextMatrixRawRow(record, table.ColIndex(QStringLiteral("wishList"))));
     }
     const bool hidden = !member || (gListHideDrafted && drafted);
     fgList_.SetRowHidden(row, hidden);
     // A drafted member shown is struck through, also where the row formatting hid him instead.
     if (!hidden && drafted)
         fgList_.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, columnCount - 1, rt::Variant(true));
+    return !hidden;
+}
+
+bool ListsPresenter::UpdatePlayerShowHideByRow(int32_t playerId, int32_t row)
+{
+    const bool shown = showOrHide(playerId, row);
+    QString position;
+    int32_t record = -1;
+    PlayerModule::LocatePlayerRow(playerId, position, record);
+    bool wished = false;
+    if (record >= 0) {
+        const PlayerS& table = PlayerModule::PlayerTable(PlayerModule::GetPlayerTypeIndex(playerId));
+        wished = IsMember(table.TextMatrixRawRow(record, table.ColIndex(QStringLiteral("wishList"))));
+    }
     fgList_.SetCell(grid::CellSetting::FontBold, row, colPlayer, rt::Variant(wished));
     fgList_.SetIsSelected(row, false);
-    return !hidden;
+    return shown;
 }
 
 void ListsPresenter::ChooseList(const QString& name)
@@ -162,7 +175,7 @@ void ListsPresenter::reformatAndShow(int32_t playerId)
     PlayerModule::FormatPlayerInGrid(fgList_, QStringLiteral("fglist"), playerId);
     for (int row = 1; row < fgList_.Rows(); ++row)
         if (int32_t(rt::Val(fgList_.TextMatrix(row, colPlayerId))) == playerId) {
-            UpdatePlayerShowHideByRow(playerId, row);
+            showOrHide(playerId, row);
             return;
         }
 }
@@ -192,7 +205,7 @@ void ListsPresenter::RosterClearedEvent()
         fgList_.SetCell(grid::CellSetting::FontStrikethru, 1, 0, fgList_.Rows() - 1, columnCount - 1, rt::Variant(false));
     fgList_.Select(0, 0);
     for (int row = 1; row < fgList_.Rows(); ++row)
-        UpdatePlayerShowHideByRow(int32_t(rt::Val(fgList_.TextMatrix(row, colPlayerId))), row);
+        showOrHide(int32_t(rt::Val(fgList_.TextMatrix(row, colPlayerId))), row);
 }
 
 void ListsPresenter::SettingsChangedEvent()

@@ -32,7 +32,8 @@ public:
     void Update();
     void SortfgList();
     void UpdatePlayerColor(int32_t playerId);
-    // The list rule on one grid row; true when the row shows.
+    // The list rule on one grid row (shown or hidden, bold for the wish list, selection cleared);
+    // true when the row shows.
     bool UpdatePlayerShowHideByRow(int32_t playerId, int32_t row);
     void ChooseList(const QString& name);
     void SetHideDrafted(bool hide) { hideDrafted_.Click(hide); }
@@ -52,6 +53,8 @@ private:
     void FillListGrid();
     void colorRows(int firstCol);
     void reformatAndShow(int32_t playerId);
+    // The list rule's show or hide alone: bold and selection stay as the formatting left them.
+    bool showOrHide(int32_t playerId, int32_t row);
 
     grid::GridModel fgList_;
     PanePlayerGrid mouse_;

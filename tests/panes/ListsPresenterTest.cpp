@@ -6,6 +6,7 @@
 #include "playermenu/PlayerMenuPopup.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,39 @@ TEST_F(PlayerListPanesTest, WishListShowsItsMembersAndFollowsAToggle)
     flag(0, 1, "avoid", "1");
     lists.ChooseList("Avoid");
     EXPECT_FALSE(grid.RowHidden(GuiHelper::FindPlayerRow(grid, spaced)));
+}
+
+// A pick, an undo, a projection edit or a clear only shows or hides the player's row: a member of a
+// list other than the wish list keeps the bold name the fill gave him.
+TEST_F(PlayerListPanesTest, AnEventAfterTheFillKeepsAMembersBoldName)
+{
+    const int32_t avoided = flag(0, 2, "avoid", "1");
+    flag(0, 2, "wishList", "0");
+    ListsPresenter lists;
+    lists.Load();
+    lists.ChooseList("Avoid");
+    const grid::GridModel& grid = lists.fgList();
+    const int row = GuiHelper::FindPlayerRow(grid, avoided);
+    const int playerCol = grid.ColIndex("PLAYER");
+    ASSERT_FALSE(grid.RowHidden(row));
+    ASSERT_TRUE(grid.Style(row, playerCol).bold);
+    const struct {
+        const char* event;
+        std::function<void(AppEventClass&)> raise;
+    } events[] = {
+        {"PlayerDrafted", [&](AppEventClass& r) { lists.PlayerDraftedEvent(r); }},
+        {"PlayerUnDrafted", [&](AppEventClass& r) { lists.PlayerUnDraftedEvent(r); }},
+        {"ProjectionsEdited", [&](AppEventClass& r) { lists.ProjectionsEditedEvent(r); }},
+        {"RosterCleared", [&](AppEventClass&) { lists.RosterClearedEvent(); }},
+    };
+    for (const auto& e : events) {
+        AppEventClass record;
+        record.playerId = avoided;
+        e.raise(record);
+        const int now = GuiHelper::FindPlayerRow(grid, avoided);
+        EXPECT_FALSE(grid.RowHidden(now)) << e.event;
+        EXPECT_TRUE(grid.Style(now, playerCol).bold) << e.event;
+    }
 }
 
 // Records the player whose menu was shown (the parameter of its locate entry); chooses nothing.
