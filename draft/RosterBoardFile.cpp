@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
+#include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
 #include "league/DraftRoster.h"
 #include "platform/grid/GridFile.h"
@@ -61,6 +62,14 @@ bool LoadRosterFile(grid::GridModel& board)
         for (int col = 0; col < board.Cols(); ++col)
             if (row >= 2 || col == 0)
                 board.SetTextMatrix(row, col, loaded.TextMatrix(row, col));
+    // The widths the user gave the columns come back, and so do the formats, except the dollar
+    // fields': they follow the league's dollar places, which the setup may have changed since.
+    for (int col = 0; col < board.Cols(); ++col) {
+        board.SetColWidth(col, loaded.ColWidth(col));
+        const int field = col >= 1 ? (col - 1) % kFieldsPerTeam : -1;
+        if (field != fieldCost && field != fieldEAV && field != fieldDollar)
+            board.SetColFormat(col, loaded.ColFormat(col));
+    }
     return true;
 }
 

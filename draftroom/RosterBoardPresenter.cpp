@@ -160,6 +160,11 @@ void RosterBoardPresenter::restoreTeams()
 {
     const bool existed = RosterFileExists();
     LoadOrRebuildRosterGrid(fg_);
+    if (existed && gDebugWord == QLatin1String("debug3"))
+        Shared::ShowMessage(QStringLiteral("RestoreTeams rows=%1 cols=%2 path = %3")
+                                .arg(fg_.Rows())
+                                .arg(fg_.Cols())
+                                .arg(CurrentRosterFileName()));
     // The first save happens while loading, when keepers are not drafted: they follow the load.
     keepersPending_ = !existed && League().GetCountKeepers() > 0;
 }

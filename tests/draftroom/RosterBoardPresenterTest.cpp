@@ -1,6 +1,7 @@
 #include "draftroom/RosterBoardPresenter.h"
 
 #include "common/GenericDb.h"
+#include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "draft/RosterBoardFile.h"
 #include "DraftRoomFixture.h"
@@ -279,6 +280,48 @@ TEST(RosterBoardPresenterTest, TeamRenamesByBlockWithDuplicateAndEmptyNames)
     EXPECT_EQ(stored(3), "Team 3");
     // The label column is no team's name.
     EXPECT_FALSE(fg.EditCell(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Widths the user gave the board's columns, and their formats, come back with the board file at
+// the next start; the dollar fields follow the league's dollar places. The word "debug3" shows
+// what the load read.
+TEST(RosterBoardPresenterTest, TheBoardFileBringsBackItsWidthsAndFormats)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const int player = DraftRoomFixture::col(3, fieldPlayer);
+    const int fp = DraftRoomFixture::col(2, fieldFP);
+    const int pos = DraftRoomFixture::col(5, fieldPos);
+    const int cost = DraftRoomFixture::col(4, fieldCost);
+    gDebugWord = QStringLiteral("debug3");
+    grid::GridModel& built = room.fg();
+    const QString builtCost = built.ColFormat(cost);
+    EXPECT_TRUE(room.league.messages.prompts().filter(QStringLiteral("RestoreTeams")).isEmpty())
+        << "no file, nothing restored";
+    built.SetColWidth(player, 2345);
+    built.SetColWidth(pos, 987);
+    built.SetColFormat(fp, QStringLiteral("0.0"));
+    built.SetColFormat(cost, QStringLiteral("#.000"));
+    ASSERT_TRUE(room.board().QueryUnload(RosterBoardPresenter::CloseReason::System));
+    RosterBoard::Unload();
+
+    room.league.messages.shown.clear();
+    const grid::GridModel& restored = room.fg();
+    gDebugWord.clear();
+    EXPECT_EQ(restored.ColWidth(player), 2345);
+    EXPECT_EQ(restored.ColWidth(pos), 987);
+    EXPECT_EQ(restored.ColFormat(fp), QStringLiteral("0.0"));
+    EXPECT_EQ(restored.ColFormat(cost), builtCost);
+    const QStringList shown = room.league.messages.prompts().filter(QStringLiteral("RestoreTeams"));
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], QStringLiteral("RestoreTeams rows=%1 cols=%2 path = %3")
+                            .arg(restored.Rows())
+                            .arg(restored.Cols())
+                            .arg(CurrentRosterFileName()));
 }
 
 }  // namespace
