@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Convert.h"
 
+CpuTime gCpuTime;
+
 void CpuTime::clear()
 {
     StartTime();

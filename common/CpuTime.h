@@ -17,3 +17,7 @@ private:
     QElapsedTimer clock_;
     QString lastResult_;
 };
+
+// The program's shared stopwatch, which its timing points report to; nothing switches it on, so
+// they cost a test of the switch.
+extern CpuTime gCpuTime;

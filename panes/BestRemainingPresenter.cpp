@@ -1,5 +1,7 @@
 #include "panes/BestRemainingPresenter.h"
 
+#include "common/CpuTime.h"
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "league/Converters.h"
 #include "league/DraftMoney.h"
@@ -58,6 +60,7 @@ BestRemainingPresenter::BestRemainingPresenter(Top100PaneState& state, const gri
 
 void BestRemainingPresenter::LoadBest()
 {
+    DataCheck::DebugBox(QStringLiteral("enter frmPaneTop100.LoadBest"));
     grid::RedrawScope off(fgBest_);
     state_.maxListed = Edition::IsBaseball() ? 2000 : 100;
     items_.clear();
@@ -73,6 +76,7 @@ void BestRemainingPresenter::LoadBest()
     }
     BestColumnSetup();
     fgBest_.AutoSize(0, columnCount - 1);
+    DataCheck::DebugBox(QStringLiteral("exit frmPaneTop100.LoadBest"));
 }
 
 void BestRemainingPresenter::addIdpItem()
@@ -112,6 +116,7 @@ void BestRemainingPresenter::BestColumnSetup()
 
 void BestRemainingPresenter::Redraw_FgBest()
 {
+    DataCheck::DebugMessage(QStringLiteral("62"));
     if (state_.selectedTab != 2)
         return;
     loaded_ = true;
@@ -121,9 +126,11 @@ void BestRemainingPresenter::Redraw_FgBest()
     BestColumnSetup();
     NeededModule::UpdateCounts(fgCounts_);
     fgBest_.SetRows(1);
+    DataCheck::DebugMessage(QStringLiteral("63"));
 
     const bool baseball = Edition::IsBaseball();
     const int16_t type = Converters::PlayerTypeFromPosition(position_);
+    DataCheck::DebugMessage(QStringLiteral("64"));
     PlayerS& table = PlayerModule::PlayerTable(type);
     InSeasonModule::SetColumnIndexes(table, gStatPeriod);
     const ColumnIndexes columns = gColumnIndexes;
@@ -144,6 +151,7 @@ void BestRemainingPresenter::Redraw_FgBest()
         order = table.SortByFieldByGroup(rankingCol, columns.POS, position_, false);
     }
     const PlayerArray& cells = table.getPlayerArray();
+    DataCheck::DebugMessage(QStringLiteral("66"));
     // The list keeps 100 rows beyond the rostered players; a row's figures depend on the rows
     // above it only, so the rows it would cut are not made.
     const size_t kept = size_t(100 + std::max(0, state_.rosteredCount));
@@ -177,6 +185,7 @@ void BestRemainingPresenter::Redraw_FgBest()
     }
     if (fgBest_.Rows() > 101 + state_.rosteredCount)
         fgBest_.SetRows(101 + state_.rosteredCount);
+    DataCheck::DebugMessage(QStringLiteral("67"));
     for (int row = 1; row < fgBest_.Rows(); ++row)
         PlayerModule::FormatPlayerGridRow(fgBest_, QStringLiteral("fgBest"),
                                           int32_t(rt::Val(fgBest_.TextMatrix(row, colPlayerId))), row);
@@ -186,7 +195,10 @@ void BestRemainingPresenter::Redraw_FgBest()
     if (fgBest_.Rows() > 1)
         fgBest_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgBest_.Rows() - 1, colPlayer, rt::Variant(true));
     addIdpItem();
+    DataCheck::DebugMessage(QStringLiteral("68"));
     UpdateGridShowHide(0);
+    gCpuTime.EndTime(QStringLiteral("UpdateGridShowHide"));
+    DataCheck::DebugMessage(QStringLiteral("69"));
 }
 
 void BestRemainingPresenter::UpdateGridShowHide(int32_t playerId)

@@ -1,6 +1,7 @@
 #include "panes/FilterPresenter.h"
 
 #include "common/AppEventRaiser.h"
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
@@ -77,6 +78,13 @@ void FilterPresenter::ReadStoredMinimums()
                 ParseMinimum(Settings().GetSetting(appName, section, QLatin1String(box.key), QStringLiteral("0")));
             *box.minimum = stored.value_or(0);
         }
+}
+
+void FilterPresenter::Load()
+{
+    DataCheck::DebugBox(QStringLiteral("enter frmPaneFilter.Form_Load"));
+    Update();
+    DataCheck::DebugBox(QStringLiteral("exit frmPaneFilter.Form_Load"));
 }
 
 void FilterPresenter::Update()

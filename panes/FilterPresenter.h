@@ -35,6 +35,8 @@ public:
     bool saveEnabled() const { return saveEnabled_; }
 
     // The boxes from the shared minimums (a negative one shows "0"), the tier grid, Save off.
+    // The pane's load: the boxes and the tier key, between the trace boxes of the load.
+    void Load();
     void Update();
     // A typed change: Save comes on.
     void SetText(int box, const QString& text);

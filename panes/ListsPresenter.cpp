@@ -1,5 +1,6 @@
 #include "panes/ListsPresenter.h"
 
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "gridui/PercentileColors.h"
 #include "league/LeagueInfo.h"
@@ -48,10 +49,12 @@ ListsPresenter::ListsPresenter()
 
 void ListsPresenter::Load()
 {
+    DataCheck::DebugBox(QStringLiteral("enter frmPaneLists.Form_Load"));
     hideDrafted_.Load();
     stripeColor_ = PaneSettings::StripeColor();
     listType_ = QStringLiteral("Wish List");
     Update();
+    DataCheck::DebugBox(QStringLiteral("exit frmPaneLists.Form_Load"));
     hideDrafted_.Loaded();
 }
 

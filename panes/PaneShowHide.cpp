@@ -1,5 +1,6 @@
 #include "panes/PaneShowHide.h"
 
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/ProgramOptions.h"
 #include "common/Shared.h"
@@ -40,6 +41,7 @@ double numberOr0(const QString& text)
 void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t playerId, Top100PaneState& state,
                         bool fullPass)
 {
+    DataCheck::DebugMessage(QStringLiteral("60"));
     grid::RedrawScope off(grid);
     const int idCol = grid.ColIndex(QStringLiteral("playerId"));
     const int posCol = grid.ColIndex(QStringLiteral("POS"));
@@ -104,7 +106,9 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
             } else {
                 const QString inningsText = text(row, stats.innings);
                 if (!rt::ParseNumber(inningsText) && !inningsReported) {
-                    // Once per pass; the cell then reads 0 innings.
+                    // Once per pass, not once per row: a table whose innings did not load
+                    // would otherwise stack one box per pitcher (hundreds) on every pass, and a
+                    // pass runs after every pick. The cell then reads 0 innings.
                     inningsReported = true;
                     Shared::ShowMessage(QStringLiteral("There was an error in UpdateGridShowHide.ip "), 0, {}, {}, 0, 48);
                 }
@@ -139,4 +143,5 @@ void UpdateGridShowHide(grid::GridModel& grid, const QString& gridName, int32_t 
                 grid.SetTextMatrix(row, rkCol, QString::number(++rank));
     }
     GuiUtility::ColorGridRows(grid, 2, 1, 0, state.stripeColor);
+    DataCheck::DebugMessage(QStringLiteral("61"));
 }

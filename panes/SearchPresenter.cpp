@@ -1,5 +1,6 @@
 #include "panes/SearchPresenter.h"
 
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "draft/GuiHelper.h"
 #include "gridui/PercentileColors.h"
@@ -52,9 +53,11 @@ SearchPresenter::SearchPresenter()
 
 void SearchPresenter::Load()
 {
+    DataCheck::DebugBox(QStringLiteral("enter frmPaneSearch.Form_Load"));
     hideDrafted_.Load();
     stripeColor_ = PaneSettings::StripeColor();
     FillSearchGrid();
+    DataCheck::DebugBox(QStringLiteral("exit frmPaneSearch.Form_Load"));
     hideDrafted_.Loaded();
 }
 

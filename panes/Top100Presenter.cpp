@@ -1,6 +1,8 @@
 #include "panes/Top100Presenter.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/CpuTime.h"
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/ErrorLog.h"
 #include "common/GenericDb.h"
@@ -96,6 +98,8 @@ void Top100Presenter::readRosteredCount()
 
 void Top100Presenter::Load()
 {
+    DataCheck::DebugMessage(QStringLiteral("30"));
+    DataCheck::DebugBox(QStringLiteral("enter frmPaneTop100.Form_Load"));
     state_.passCount = 0;
     columnsSized_ = false;
     grid::RedrawScope off(fgRight_);
@@ -103,21 +107,31 @@ void Top100Presenter::Load()
     readRosteredCount();
     state_.stripeColor = PaneSettings::StripeColor();
     state_.selectedTab = tabVAM;
+    DataCheck::DebugMessage(QStringLiteral("31"));
     ColumnSetup();
     needs_.NeededColumnSetup();
+    DataCheck::DebugMessage(QStringLiteral("32"));
     Redraw_Fg();
+    // The pane's layout is its window's; the trace keeps its place.
+    DataCheck::DebugMessage(QStringLiteral("33"));
     fitColumns();
     columnsSized_ = false;
     setupSortColumns();
+    DataCheck::DebugBox(QStringLiteral("exit frmPaneTop100.Form_Load"));
+    DataCheck::DebugMessage(QStringLiteral("35"));
 }
 
 void Top100Presenter::Activate()
 {
     if (activated_)
         return;
+    DataCheck::DebugMessage(QStringLiteral("36"));
     readRosteredCount();
+    if (Edition::IsBaseball())
+        DataCheck::DebugMessage(QStringLiteral("37"));
     activated_ = true;
     Update();
+    DataCheck::DebugMessage(QStringLiteral("38"));
 }
 
 void Top100Presenter::Update()
@@ -128,9 +142,12 @@ void Top100Presenter::Update()
 
 void Top100Presenter::Redraw_Fg()
 {
+    DataCheck::DebugMessage(QStringLiteral("30a"));
     Redraw_FgRight();
     if (state_.selectedTab == tabScoringNeeds) {
+        DataCheck::DebugMessage(QStringLiteral("30b"));
         needs_.RefreshCategoryMenu();
+        DataCheck::DebugMessage(QStringLiteral("30d"));
         needs_.Redraw_FgNeeded();
     } else if (state_.selectedTab == tabBestRemaining) {
         best_.Redraw_FgBest();
@@ -229,6 +246,7 @@ void Top100Presenter::Redraw_FgRight()
             for (size_t k = 0; k < order.size(); ++k)
                 sources.push_back({type, order[k], int32_t(k)});
         }
+        gCpuTime.EndTime(QStringLiteral("For i = 0 To g_gridsPerSport - 1"));
         // The rows in the order the grid's sort by the sort column's texts gives them, so that
         // each row is filled once, in its place, mostly with the texts it showed before.
         std::vector<QString> keys;
@@ -266,8 +284,10 @@ void Top100Presenter::Redraw_FgRight()
         }
         applyColumnLayout();
         UpdateGridShowHide(0);
+        gCpuTime.EndTime(QStringLiteral("UpdateGridShowHide"));
     } catch (const rt::Error& error) {
         // A table without one of the columns: the list stays empty rather than half filled.
+        DataCheck::DebugMessage(QStringLiteral("40"));
         fgRight_.SetRows(1);
         Calculations::WriteErrorLog(QStringLiteral("Top 100: fill"), error);
     }

@@ -89,7 +89,7 @@ frmPaneFilter::frmPaneFilter(QWidget* parent) : QWidget(parent)
     key->addWidget(tiers, row, 0, 1, 3);
     layout->addWidget(frameKey);
     layout->addStretch(1);
-    presenter_.Update();
+    presenter_.Load();
     syncControls();
     QTimer::singleShot(0, this, [this] { MainModule::ApplyFormBackColor(this); });
 }

@@ -115,18 +115,31 @@ void ProjectionsLoader::ReadAAV()
 
 void ProjectionsLoader::SetupPlayers(int16_t list)
 {
+    DataCheck::DebugBox(QStringLiteral("SP 0"));
     grid::GridModel& grid = window_.PlayerGrid(list);
     PlayerS& players = window_.table(list);
+    DataCheck::DebugBox(QStringLiteral("SP 0.5"));
+    DataCheck::DebugBox(QStringLiteral("SP 1"));
     const grid::RedrawMode redraw = grid.Redraw();
     grid.SetRedraw(grid::RedrawMode::Off);
+    DataCheck::DebugBox(QStringLiteral("SP 2"));
     players.FormatGrid(grid);
+    DataCheck::DebugBox(QStringLiteral("SP 3"));
     grid.SetFlexDataSource(&players.FlexDataSource());
+    DataCheck::DebugBox(QStringLiteral("SP 4"));
     grid.Options().SelectionMode = 3;
+    DataCheck::DebugBox(QStringLiteral("SP 5"));
     players.ConfigGrid(grid);
+    DataCheck::DebugBox(QStringLiteral("SP 6"));
+    // The grid option between them has no counterpart here; its trace keeps its place.
+    DataCheck::DebugBox(QStringLiteral("SP 7"));
     grid.SetFixedCols(0);
+    DataCheck::DebugBox(QStringLiteral("SP 8"));
     grid.Options().Editable = 2;
+    DataCheck::DebugBox(QStringLiteral("SP 9"));
     PlayerOverrides::ReadOverrides(players, gSharedDb, QStringLiteral("UserOverrides"));
     PlayerOverrides::ReadOverrides(players, gLeagueDb, QStringLiteral("TeamUserOverrides"));
+    DataCheck::DebugBox(QStringLiteral("SP 10"));
     grid.SetRedraw(redraw);
     if (redraw != grid::RedrawMode::Off)
         grid.Refresh();

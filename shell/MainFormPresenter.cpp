@@ -233,10 +233,16 @@ void MainFormPresenter::Load()
 
 void MainFormPresenter::buildCommandBars()
 {
+    DataCheck::DebugBox(QStringLiteral("Start CJ_load"));
+    if (gDebugBoxes)
+        Calculations::WriteErrorLog(QStringLiteral("Start CJ_load"));
+    DataCheck::DebugMessage(QStringLiteral("2"));
     const bool inSeason = League().InSeason() >= 1;
     const QString periodName = MainModule::StoredStatPeriodName();
     gStatPeriod = InSeasonModule::GetPeriodCode(periodName);
+    DataCheck::DebugBox(QStringLiteral("CJ_load 1"));
     FormPlacement::RestoreMainPlacement(view_);
+    DataCheck::DebugBox(QStringLiteral("CJ_load 2"));
     const bool points = rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("fantasy");
     const std::vector<StoredReports::MenuItem> reports = StoredReports::ReportItems(gLeagueDb);
     const std::vector<StoredReports::MenuItem> videos = StoredReports::VideoItems(gLeagueDb);

@@ -1,6 +1,10 @@
 #include "shell/frmMain.h"
 
+#include "common/DataCheck.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
+#include "common/MessageService.h"
+#include "common/ProgramGlobals.h"
 #include "common/Shared.h"
 #include "shell/AboutPresenter.h"
 #include "shell/CommandTable.h"
@@ -147,8 +151,27 @@ void frmMain::BuildCommandBars(const QString& statPeriodName, const QString& top
 {
     buildMenus(reports, videos);
     buildToolBar(statPeriodName);
+    // The icons, the customisation and the tabbed workspace are the window's own from its start.
+    DataCheck::DebugMessage(QStringLiteral("cj0"));
+    DataCheck::DebugBox(QStringLiteral("EnableCustomization"));
+    DataCheck::DebugMessage(QStringLiteral("cj1"));
+    DataCheck::DebugBox(QStringLiteral("CommandBars.ShowTabWorkspace"));
+    DataCheck::DebugMessage(QStringLiteral("cj2"));
     buildDockPanes(top100Title, pointsLeague);
+    DataCheck::DebugMessage(QStringLiteral("3"));
+    DataCheck::DebugMessage(QStringLiteral("4"));
+    DataCheck::DebugMessage(QStringLiteral("41"));
+    DataCheck::DebugBox(QStringLiteral("frmProperties"));
+    DataCheck::DebugMessage(QStringLiteral("42"));
     QtTabAppearance::Apply(*this, *workspace_);
+    DataCheck::DebugMessage(QStringLiteral("43"));
+    DataCheck::DebugMessage(QStringLiteral("44"));
+    DataCheck::DebugBox(QStringLiteral("TabWorkspace"));
+    DataCheck::DebugMessage(QStringLiteral("45"));
+    DataCheck::DebugBox(QStringLiteral("frmProperties.RefreshTabs"));
+    DataCheck::DebugMessage(QStringLiteral("46"));
+    DataCheck::DebugMessage(QStringLiteral("47"));
+    DataCheck::DebugMessage(QStringLiteral("5"));
 }
 
 QAction* frmMain::addMenuItem(QMenu* menu, const CommandEntry& entry)
@@ -170,7 +193,23 @@ void frmMain::buildMenus(const std::vector<StoredReports::MenuItem>& reports,
         entry.caption = item.caption;
         return entry;
     };
+    // The trace box that follows each menu; the Schedule menu has none of its own.
+    static const std::pair<const char*, const char*> menuTraces[] = {
+        {"&File", "CJ_load 3"},      {"&League", "CJ_load 4"},    {"&Player", "CJ_load 5"}, {"&Draft", "CJ_load 6"},
+        {"&Reporting", "CJ_load 7"}, {"&Online", "CJ_load 8"},    {"&Help", "CJ_load 9"},
+    };
+    const bool reportTraces = gDebugWord == QLatin1String("debug4");
+    const auto reportTrace = [reportTraces](const QString& text) {
+        if (reportTraces)
+            Messages().SystemMessage(text, Shared::ProgramTitle);
+    };
+    DataCheck::DebugBox(QStringLiteral("Start Menus"));
+    if (gDebugBoxes)
+        Calculations::WriteErrorLog(QStringLiteral("Start Menus"));
     for (const MenuEntry& entry : CommandTable::Menus(Edition::IsBaseball(), Edition::Season())) {
+        const bool reporting = entry.caption == QLatin1String("&Reporting");
+        if (reporting)
+            reportTrace(QStringLiteral("CJ_load 7"));
         QMenu* menu = menuBar()->addMenu(entry.caption);
         for (const CommandEntry& item : entry.items) {
             addMenuItem(menu, item);
@@ -182,20 +221,33 @@ void frmMain::buildMenus(const std::vector<StoredReports::MenuItem>& reports,
                 connect(submenu, &QMenu::aboutToShow, this, [this] { presenter_->RefreshCommandStates(); });
             }
         }
-        if (entry.caption == QLatin1String("&Reporting"))
-            for (const StoredReports::MenuItem& report : reports)
-                addMenuItem(menu, stored(report));
+        if (reporting) {
+            reportTrace(QStringLiteral("CJ_load 7.1"));
+            for (size_t i = 0; i < reports.size(); ++i) {
+                reportTrace(QString::number(i + 1));
+                addMenuItem(menu, stored(reports[i]));
+            }
+            reportTrace(QStringLiteral("CJ_load 7.2"));
+        }
         connect(menu, &QMenu::aboutToShow, this, [this] { presenter_->RefreshCommandStates(); });
+        for (const auto& [caption, trace] : menuTraces)
+            if (entry.caption == QLatin1String(caption))
+                DataCheck::DebugBox(QLatin1String(trace));
+        if (reporting)
+            reportTrace(QStringLiteral("CJ_load 7.3"));
     }
 }
 
 void frmMain::buildToolBar(const QString& statPeriodName)
 {
+    DataCheck::DebugBox(QStringLiteral("Toolbars"));
     toolBar_ = new QToolBar(QStringLiteral("Standard"), this);
     toolBar_->setObjectName(QStringLiteral("Standard"));
     toolBar_->setIconSize(QSize(48, 48));
     toolBar_->setMovable(true);
     addToolBar(Qt::TopToolBarArea, toolBar_);
+    DataCheck::DebugBox(QStringLiteral("Recalc layout"));
+    DataCheck::DebugBox(QStringLiteral("Tool bar"));
     bool splitDone = false;
     for (const CommandEntry& entry : CommandTable::Toolbar(Edition::IsBaseball())) {
         const QIcon icon = QtCommandIcons::Icon(CommandTable::IconKey(entry.id));
@@ -226,10 +278,15 @@ void frmMain::buildToolBar(const QString& statPeriodName)
         if (entry.id == CommandTable::ProjectionsId)
             projectionsButtonAction_ = action;
     }
+    DataCheck::DebugBox(QStringLiteral("Tool bar icons"));
 }
 
 void frmMain::buildDockPanes(const QString& top100Title, bool pointsLeague)
 {
+    // The trace box that follows each pane's creation, by pane id.
+    static const char* const paneTraces[] = {"", "Search Pane", "List Pane", "Filter Pane", "Top Pane"};
+    DataCheck::DebugBox(QStringLiteral("DockingPaneManager.CreatePane"));
+    DataCheck::DebugMessage(QStringLiteral("cj3"));
     QDockWidget* first = nullptr;
     for (const DockPaneEntry& entry : CommandTable::DockPanes(top100Title, pointsLeague)) {
         auto* dock = new QDockWidget(entry.title, this);
@@ -249,6 +306,8 @@ void frmMain::buildDockPanes(const QString& top100Title, bool pointsLeague)
             if (visible && !dock->widget())
                 attachPane(dock, id);
         });
+        if (id >= 1 && id <= 4)
+            DataCheck::DebugBox(QLatin1String(paneTraces[id]));
     }
     for (int id : {1, 3, 2})
         panes_[id]->close();

@@ -2,12 +2,15 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
+#include "common/ProgramGlobals.h"
 #include "draft/DraftWindows.h"
 #include "league/Converters.h"
 #include "platform/runtime/Error.h"
 #include "players/ColumnIndexes.h"
 #include "ProjectionsFixture.h"
 #include "valuation/Calculations.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -170,6 +173,30 @@ TEST_F(ProjectionsPresenterTest, AnEditRecomputesBoldsSavesAndSurvivesReloading)
     window->FormInitialize(false);
     const int again = window->FindPlayerRow(0, id);
     EXPECT_EQ(rt::Val(cell(0, again, "Pass TD")), tdBefore + 10);
+}
+
+// With the trace boxes on, each list's set-up shows its numbered boxes in order; without them the
+// set-up shows nothing.
+TEST_F(ProjectionsPresenterTest, TheListSetUpShowsItsTraceBoxesInOrder)
+{
+    open();
+    QStringList oneList{"SP 0", "SP 0.5", "SP 1"};
+    for (int box = 2; box <= 10; ++box)
+        oneList << QStringLiteral("SP %1").arg(box);
+    for (const bool boxes : {true, false}) {
+        gDebugBoxes = boxes;
+        demo->messages.shown.clear();
+        window->FormInitialize(false);
+        gDebugBoxes = false;
+        QStringList expected;
+        if (boxes)
+            for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+                expected << oneList;
+        EXPECT_EQ(demo->messages.prompts().filter(QRegularExpression(QStringLiteral("^SP "))), expected) << boxes;
+        if (!boxes) {
+            EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+        }
+    }
 }
 
 TEST_F(ProjectionsPresenterTest, ValidationNamesTheColumnAndKeepsTheEditorOpen)
