@@ -50,6 +50,9 @@ bool QtPaneGrid::eventFilter(QObject* object, QEvent* event)
         }
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
+            // The drag waits for the platform's drag distance rather than starting at the press:
+            // a press that starts a drag at once would leave no click to select a row and no
+            // double click to locate the player.
             if (pressed_ && (e->buttons() & Qt::LeftButton) &&
                 (e->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
                 pressed_ = false;

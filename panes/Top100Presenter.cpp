@@ -169,6 +169,12 @@ void Top100Presenter::ShowViewForTab(int tab)
     }
 }
 
+void Top100Presenter::Form_MouseUp(int button)
+{
+    PanePlayerGrid& visible = state_.selectedTab == tabScoringNeeds && Edition::IsBaseball() ? needs_.mouse() : mouse_;
+    visible.BackgroundMouseUp(button);
+}
+
 void Top100Presenter::UpdateBB(int16_t playerType, int32_t)
 {
     // With the recalculation on, the list was refilled as it completed after the pick.

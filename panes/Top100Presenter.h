@@ -55,6 +55,10 @@ public:
     void Redraw_FgRight();
     // The tab strip's change of selection; the first choice of a view sets it up.
     void ShowViewForTab(int tab);
+    // A button released over the pane's own background: the right one opens the player menu for
+    // the mouse row of the visible list (the needs grid while Scoring Needs shows, else the Top
+    // 100 list), unless a long operation runs.
+    void Form_MouseUp(int button);
     // Hides drafted players and, in football, every row after the display limit; playerId 0 or
     // fullPass for a full pass (which also updates that player's rows), else the quick path touches
     // only that player's row (every 21st call is full).

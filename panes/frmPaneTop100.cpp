@@ -4,14 +4,17 @@
 #include "gridui/QtQuickDraftKey.h"
 #include "panes/QtPaneGrid.h"
 #include "platform/gridview/GridView.h"
+#include "shell/QtFormBackColor.h"
 #include "shell/QtWindowFactories.h"
 
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,6 +59,7 @@ frmPaneTop100::frmPaneTop100(QWidget* parent) : QWidget(parent)
     presenter_.Load();
     syncButtons();
     new QtQuickDraftKey(this);
+    QTimer::singleShot(0, this, [this] { MainModule::ApplyFormBackColor(this); });
 }
 
 QWidget* frmPaneTop100::buildNeedsView()
@@ -111,8 +115,11 @@ QWidget* frmPaneTop100::buildBestView()
     layout->addWidget(btnBestRemaining_, 0, Qt::AlignLeft);
     layout->addWidget(new QtPaneGrid(best.fgBest(), best.mouse(), box), 3);
     auto* frameCounts = new QGroupBox(box);
+    frameCounts->setObjectName(QStringLiteral("frameCounts"));
     auto* countsLayout = new QVBoxLayout(frameCounts);
     countsLayout->setContentsMargins(2, 2, 2, 2);
+    // The positions-needed grid sits on the form's colour: its frame and the area below its rows.
+    best.fgCounts().Options().BackColorBkg = MainModule::FormBackOleColor();
     countsLayout->addWidget(new grid::GridView(best.fgCounts(), frameCounts));
     layout->addWidget(frameCounts, 2);
     connect(btnBestRemaining_->menu(), &QMenu::aboutToShow, this, [this] {
@@ -137,6 +144,13 @@ void frmPaneTop100::syncButtons()
 }
 
 void frmPaneTop100::SelectTab(int tab) { tabs_->setCurrentIndex(tab); }
+
+void frmPaneTop100::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        presenter_.Form_MouseUp(2);
+    QWidget::mouseReleaseEvent(event);
+}
 
 void frmPaneTop100::Update()
 {

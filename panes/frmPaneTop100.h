@@ -28,6 +28,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Releases the controls leave to their parent (the frames, the empty areas) reach the pane.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QWidget* buildNeedsView();

@@ -107,6 +107,8 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
     btnSelectPos_->setMenu(menu);
     auto* frameTier = frame(QStringLiteral("Tiers"), content, new grid::GridView(presenter_.fgTier()), btnSelectPos_);
     frameTeamStats_ = frame(QStringLiteral("Team Stats"), content, new grid::GridView(presenter_.fgTeams()));
+    // The positions-needed grid sits on the form's colour, below its rows too.
+    presenter_.fgCounts().Options().BackColorBkg = MainModule::FormBackOleColor();
     auto* frameCounts = frame(QStringLiteral("Position Needs"), content, new grid::GridView(presenter_.fgCounts()));
     tip_ = new QLabel(QStringLiteral("Draft Tip: You can draft any player to your roster by right mouse clicking on "
                                           "player names from the Adviser, Projections, Search, or Top 100 screens"),

@@ -19,12 +19,17 @@ void ReadSystemColours()
     gStripeColor = palette.color(QPalette::AlternateBase);
 }
 
-void ApplyFormBackColor(QWidget* window)
+uint32_t FormBackOleColor()
 {
     if (!gFormBackColor.isValid())
         ReadSystemColours();
-    const uint32_t colour = uint32_t(gFormBackColor.red()) | uint32_t(gFormBackColor.green()) << 8 |
-                            uint32_t(gFormBackColor.blue()) << 16;
+    return uint32_t(gFormBackColor.red()) | uint32_t(gFormBackColor.green()) << 8 |
+           uint32_t(gFormBackColor.blue()) << 16;
+}
+
+void ApplyFormBackColor(QWidget* window)
+{
+    const uint32_t colour = FormBackOleColor();
     QtBackColorControl form(window);
     form.SetBackColor(colour);
     const std::vector<BackColorControl*> controls = form.Controls();

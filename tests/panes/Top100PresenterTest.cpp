@@ -9,6 +9,7 @@
 #include "players/ColumnIndexes.h"
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
+#include "playermenu/PlayerMenuPopup.h"
 #include "projections/PlayerFlags.h"
 #include "shell/AppEventBroadcast.h"
 #include "shell/PaneWindow.h"
@@ -266,6 +267,53 @@ TEST_P(Top100Refill, ARefillShowsWhatAFreshFillShows)
 
 INSTANTIATE_TEST_SUITE_P(Editions, Top100Refill, ::testing::Values("FB", "BB"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Records the player whose menu was shown (the parameter of its locate entry); chooses nothing.
+class RecordingPopup : public PlayerMenuPopup {
+public:
+    const PlayerMenuEntry* ShowAtPointer(const PlayerMenu& menu) override
+    {
+        for (const PlayerMenuEntry& entry : menu)
+            if (entry.kind == PlayerMenuEntry::Kind::Locate)
+                shownFor.push_back(entry.parameter.toInt());
+        return nullptr;
+    }
+    std::vector<int32_t> shownFor;
+};
+
+// A right-button release on the pane's background opens the menu for the mouse row of the list
+// that shows: the Top 100 list, or the needs grid while Scoring Needs shows.
+TEST(Top100Baseball, ABackgroundRightClickOpensTheMenuOfTheVisibleListsMouseRow)
+{
+    PaneLeague league("BB");
+    if (!league.present())
+        GTEST_SKIP() << "the demo league is not built";
+    Top100Presenter pane;
+    pane.Load();
+    pane.Activate();
+    const struct {
+        int tab;
+        grid::GridModel& grid;
+        PanePlayerGrid& mouse;
+    } views[] = {{Top100Presenter::tabVAM, pane.grid(), pane.mouse()},
+                 {Top100Presenter::tabScoringNeeds, pane.needs().fgNeeded(), pane.needs().mouse()}};
+    for (const auto& view : views) {
+        pane.ShowViewForTab(view.tab);
+        ASSERT_GT(view.grid.Rows(), 2) << view.tab;
+        RecordingPopup shown, other;
+        view.mouse.SetMenuPopup(&shown);
+        (&view.mouse == &pane.mouse() ? pane.needs().mouse() : pane.mouse()).SetMenuPopup(&other);
+        view.grid.SetMouseCell(2, 2);
+        pane.Form_MouseUp(1);
+        EXPECT_TRUE(shown.shownFor.empty()) << view.tab << ": the left button";
+        pane.Form_MouseUp(2);
+        EXPECT_EQ(shown.shownFor, std::vector<int32_t>{view.grid.TextMatrix(2, view.grid.ColIndex("playerId")).toInt()})
+            << view.tab;
+        EXPECT_TRUE(other.shownFor.empty()) << view.tab;
+        pane.mouse().SetMenuPopup(nullptr);
+        pane.needs().mouse().SetMenuPopup(nullptr);
+    }
+}
 
 TEST(Top100Baseball, CutsTheListAHundredRowsBeyondTheRostered)
 {

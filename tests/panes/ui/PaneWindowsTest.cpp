@@ -6,6 +6,7 @@
 #include "panes/frmTiers.h"
 
 #include "panes/PaneLeague.h"
+#include "shell/QtFormBackColor.h"
 #include "support/WidgetApplication.h"
 
 #include <QLineEdit>
@@ -76,6 +77,12 @@ TEST_P(PaneWindowsTest, Top100ViewsShowTheDemoPlayers)
     pane.SelectTab(Top100Presenter::tabBestRemaining);
     EXPECT_GT(visibleRows(pane.presenter().best().fgBest()), 10);
     EXPECT_GT(pane.presenter().best().fgCounts().Rows(), 5);
+    // The positions-needed grid's frame and the area below its rows take the form's colour.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane.presenter().best().fgCounts().Options().BackColorBkg, MainModule::FormBackOleColor());
+    auto* frameCounts = pane.findChild<QWidget*>("frameCounts");
+    ASSERT_NE(frameCounts, nullptr);
+    EXPECT_EQ(frameCounts->palette().color(frameCounts->backgroundRole()), gFormBackColor);
     shoot(pane, GetParam() == QLatin1String("FB") ? "best-fb" : "best-bb");
     if (GetParam() == QLatin1String("BB")) {
         pane.SelectTab(Top100Presenter::tabScoringNeeds);
