@@ -13,6 +13,7 @@
 #include "shell/HourglassScope.h"
 #include "shell/QtWorkspace.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -29,6 +30,8 @@ QtCheatsheetWindow::QtCheatsheetWindow(QString placementName, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    // A sheet still open when the program ends is not closed on its own: it keeps its place here.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { FormPlacement::SaveFormPlacement(*this); });
 }
 
 void QtCheatsheetWindow::Attach(grid::GridModel& fg)

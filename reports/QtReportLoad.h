@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/QtFormBackColor.h"
+
 #include <functional>
 
 // A report window's load: a failure is logged and shown, and the window is not to open, so that
@@ -9,7 +11,7 @@ namespace QtReportLoad {
 bool Load(const std::function<void()>& load);
 
 // The window of the instance when it is open, else a new one that loads and then shows its
-// data; nullptr when the load failed. The window comes to the front.
+// data on the program's form colour; nullptr when the load failed. The window comes to the front.
 template <class Window, class Instance, class Show>
 Window* OpenOnce(Instance& instance, Show show)
 {
@@ -20,6 +22,7 @@ Window* OpenOnce(Instance& instance, Show show)
             return nullptr;
         }
         show(window);
+        MainModule::ApplyFormBackColor(window);
         instance = window;
     }
     instance->Place();

@@ -6,12 +6,16 @@
 #include "reports/frmWeeklyPointsFantasyTeams.h"
 
 #include "../DemoFootballLeague.h"
+#include "common/MemorySettingsStore.h"
 #include "common/ProgramOptions.h"
+#include "common/SettingsStore.h"
+#include "common/Shared.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ReportView.h"
 #include "shell/CommandRegistry.h"
 #include "shell/Exports.h"
 #include "shell/MdiChild.h"
+#include "shell/QtFormBackColor.h"
 #include "support/ScriptedMessageService.h"
 #include "support/WidgetApplication.h"
 
@@ -25,10 +29,12 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 
 namespace {
 
@@ -153,6 +159,32 @@ TEST(ReportWindowsTest, FootballCheatsheetsOpenPrintToOnePageAndClose)
     }
 }
 
+// A cheat sheet still open when the program ends is not closed by the user: it keeps its place all
+// the same.
+TEST(ReportWindowsTest, ACheatsheetOpenAtTheEndKeepsItsPlace)
+{
+    DemoFootballLeague demo;
+    if (!demo.present())
+        GTEST_SKIP() << "demo league not built";
+    demo.recalculate();
+    MemorySettingsStore settings;
+    SetSettingsStore(&settings);
+    Workspace workspace;
+    workspace.run(241);
+    QPointer<frmFBCheatsheet> sheet = workspace.active<frmFBCheatsheet>();
+    ASSERT_TRUE(sheet);
+    const QString section = sheet->PlacementName();
+    const QString none = QStringLiteral("none");
+    ASSERT_EQ(Settings().GetSetting(Shared::ProgramTitle, section, QStringLiteral("state"), none), none);
+    // The program's end: its event loop returns.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QApplication::exec();
+    ASSERT_TRUE(sheet);
+    EXPECT_NE(Settings().GetSetting(Shared::ProgramTitle, section, QStringLiteral("state"), none), none);
+    EXPECT_NE(Settings().GetSetting(Shared::ProgramTitle, section, QStringLiteral("width"), none), none);
+    SetSettingsStore(nullptr);
+}
+
 TEST(ReportWindowsTest, ScheduleWindowsOpenOnceRefreshAndPrint)
 {
     DemoFootballLeague demo;
@@ -206,6 +238,13 @@ TEST(ReportWindowsTest, ScheduleWindowsOpenOnceRefreshAndPrint)
     teams->presenter().RosterClearedEvent();
     workspace.shot(QStringLiteral("teams"));
     EXPECT_EQ(workspace.windows(), 3);
+    // The three windows stand on the program's form colour; their reports keep their own.
+    for (QWidget* window : std::initializer_list<QWidget*>{sos, weekly, teams.data()}) {
+        EXPECT_EQ(window->palette().color(window->backgroundRole()), gFormBackColor) << window->windowTitle().toStdString();
+        for (const grid::ReportView* view : window->findChildren<grid::ReportView*>())
+            EXPECT_NE(view->viewport()->palette().color(view->viewport()->backgroundRole()), gFormBackColor)
+                << window->windowTitle().toStdString();
+    }
 
     QPointer<frmPlayerWeeklyPoints> weeklyAlive = weekly;
     QtReportWindows::UnloadWeeklyWindows();
