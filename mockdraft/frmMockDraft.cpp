@@ -49,7 +49,9 @@ frmMockDraft::frmMockDraft() : popup_(std::make_unique<QtPlayerMenuPopup>(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Drafting"));
-    setFont(QFont(QStringLiteral("Verdana"), 10));
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(9.75);
+    setFont(verdana);
     new QtQuickDraftKey(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTop());
