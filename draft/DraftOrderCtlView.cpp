@@ -79,19 +79,24 @@ draftOrderCtl::draftOrderCtl(DraftOrderPresenter& presenter, QWidget* parent) : 
         showFilterEntries();
     });
     presenter_.SetFocusFilter([this] { cmbKeeperFilter_->setFocus(); });
+    presenter_.SetPlaceFilter([this] { placeFilter(); });
 
     QtBackColorControl colours(this);
     BackColorControl* controls[] = {&colours};
     GuiUtility::SetControlsBackColor(controls, kInactiveTitleBar);
 }
 
-draftOrderCtl::~draftOrderCtl() = default;
+draftOrderCtl::~draftOrderCtl()
+{
+    // A presenter its host keeps outlives this view.
+    presenter_.SetFocusFilter({});
+    presenter_.SetPlaceFilter({});
+}
 
 void draftOrderCtl::InitDraftOrder()
 {
     presenter_.InitDraftOrder();
     showFilterEntries();
-    placeFilter();
 }
 
 void draftOrderCtl::showFilterEntries()

@@ -309,6 +309,13 @@ void DraftOrderPresenter::FormatOrderGrid()
     grid_.SetCell(grid::CellSetting::BackColor, 0, 0, 0, 5, rt::Variant(int32_t(kTeal)));
     grid_.SetCell(grid::CellSetting::ForeColor, 0, 0, 0, 5, rt::Variant(int32_t(kLightYellow)));
     grid_.AutoSize(0, 5);
+    placeFilter();
+}
+
+void DraftOrderPresenter::placeFilter()
+{
+    if (placeFilter_)
+        placeFilter_();
 }
 
 void DraftOrderPresenter::FillKeeperFilter()
@@ -519,6 +526,7 @@ void DraftOrderPresenter::AfterEdit(int row, int col)
     if (col != colKeeper)
         return;
     grid_.AutoSize(colKeeper);
+    placeFilter();
     const QString text = grid_.TextMatrix(row, colKeeper);
     const int chosen = editComboIndex_;
     editComboIndex_ = -1;

@@ -42,6 +42,9 @@ public:
     grid::GridModel& fgDraftOrder() { return grid_; }
     // The view moves the focus to the keeper filter when an edit is refused.
     void SetFocusFilter(std::function<void()> focus) { focusFilter_ = std::move(focus); }
+    // The view places the keeper filter over the Keeper column whenever the columns' widths
+    // change (every format of the grid, a keeper edit's fit).
+    void SetPlaceFilter(std::function<void()> place) { placeFilter_ = std::move(place); }
 
     bool KeepersWillBeLostOnSave() const { return orderPending_ && HasSelectedKeepers(); }
     bool HasSelectedKeepers() const;
@@ -86,6 +89,7 @@ private:
     void LoadKeeperList(const QString& query);
     void keeperListNeeded();
     void FormatOrderGrid();
+    void placeFilter();
     void clearKeeper(int row);
     void numberRow(int row, int32_t pick, int32_t teams);
     QString teamComboList(const TeamList& teams) const;
@@ -95,6 +99,7 @@ private:
     DraftOrderHost& host_;
     grid::GridModel grid_;
     std::function<void()> focusFilter_;
+    std::function<void()> placeFilter_;
     bool changed_ = false;
     bool changedRequiresReset_ = false;
     bool orderPending_ = false;

@@ -3,12 +3,16 @@
 
 #include "draft/DemoDraftLeague.h"
 #include "platform/gridview/GridView.h"
+#include "platform/gridview/ViewColors.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +69,60 @@ TEST_F(DraftEngineWindowsTest, DraftOrderControlShowsTheOrderAndSavesATeamEdit)
             button->click();
     EXPECT_FALSE(order.HasSelectedKeepers());
     EXPECT_TRUE(order.Dirty());
+}
+
+// The "Keeper Filter:" label ends and its box begins over the Keeper column after every format
+// of the grid, whose widths follow its texts.
+TEST_F(DraftEngineWindowsTest, TheKeeperFilterFollowsTheKeeperColumn)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    SerpentineHost host;
+    draftOrderCtl control(host);
+    control.InitDraftOrder();
+    control.show();
+    QApplication::processEvents();
+    DraftOrderPresenter& order = control.presenter();
+    const grid::GridModel& orderGrid = order.fgDraftOrder();
+    auto* view = control.findChild<grid::GridView*>();
+    auto* filter = control.findChild<QComboBox*>();
+    QLabel* label = nullptr;
+    for (QLabel* each : control.findChildren<QLabel*>())
+        if (each->text() == "Keeper Filter:")
+            label = each;
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(label, nullptr);
+    const std::vector<TeamRef> teams = League().GetFantasyTeams();
+    const QString shortName = teams[0]->name();
+    const int picks = orderGrid.Rows() - 1;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"the league's order", [] {}},
+        {"a long team name, then the count", [&] {
+             teams[0]->setName("A fantasy team with a very long name indeed");
+             order.UpdateTeamNames(teams);
+             order.InitDraftOrderByCount(picks);
+         }},
+        {"the name short again, then the grid populated", [&] {
+             teams[0]->setName(shortName);
+             order.UpdateTeamNames(teams);
+             order.PopulateGrid(teams, 16, "Serpentine", false);
+         }},
+    };
+    int leftBefore = -1;
+    for (const auto& s : steps) {
+        s.act();
+        int keeperLeft = view->x();
+        for (int col = 0; col < DraftOrderPresenter::colKeeper; ++col)
+            keeperLeft += grid::TwipsToPixels(orderGrid.ColWidth(col), 96);
+        EXPECT_NE(keeperLeft, leftBefore) << s.step << ": the step moves the Keeper column";
+        EXPECT_EQ(label->geometry().right() + 1, keeperLeft) << s.step;
+        EXPECT_EQ(filter->x(), keeperLeft) << s.step;
+        leftBefore = keeperLeft;
+    }
 }
 
 TEST_F(DraftEngineWindowsTest, ReplaceDialogListsThePositionsUndraftedPlayers)
