@@ -10,6 +10,7 @@
 #include "draftroom/frmPlayerPopup.h"
 #include "draftroom/QtDraftRoomHost.h"
 #include "gridui/QtGridDrag.h"
+#include "gridui/QtWindowGeometry.h"
 #include "gridui/QtQuickDraftKey.h"
 #include "platform/grid/GridListener.h"
 #include "platform/grid/RedrawScope.h"
@@ -213,6 +214,7 @@ void frmDraftSelector::ShowBoard(bool visible)
     if (visible) {
         QtWorkspace::Place(this);
         QtWorkspace::Show(this);
+        GuiHelper::KeepFormInMainWindow(QtWorkspace::Frame(this));
     } else {
         QtWorkspace::Hide(this);
     }

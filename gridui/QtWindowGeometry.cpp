@@ -1,5 +1,6 @@
 #include "gridui/QtWindowGeometry.h"
 
+#include "gridui/WindowPlacement.h"
 #include "platform/runtime/Error.h"
 
 #include <QWidget>
@@ -58,3 +59,16 @@ void QtWindowGeometry::Move(int32_t left, int32_t top, int32_t width, int32_t he
         rt::Raise(errCannotMove, QStringLiteral("A form can't be moved or sized while minimized or maximized"));
     window_->setGeometry(left, top, width, height);
 }
+
+namespace GuiHelper {
+
+void KeepFormInMainWindow(QWidget* window)
+{
+    const QWidget* container = window ? window->parentWidget() : nullptr;
+    if (!container)
+        return;
+    QtWindowGeometry geometry(window);
+    KeepFormInMainWindow(geometry, container->width(), container->height());
+}
+
+}  // namespace GuiHelper

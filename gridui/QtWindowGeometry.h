@@ -23,3 +23,11 @@ public:
 private:
     QWidget* window_;
 };
+
+namespace GuiHelper {
+
+// KeepFormInMainWindow for a window placed in a container (the main window's workspace): the
+// container's size is the inner area.
+void KeepFormInMainWindow(QWidget* window);
+
+}  // namespace GuiHelper

@@ -7,6 +7,7 @@
 #include "gridui/BalloonTooltips.h"
 #include "gridui/frmChooseColumns.h"
 #include "gridui/QtQuickDraftKey.h"
+#include "gridui/QtWindowGeometry.h"
 #include "gridui/QtToolTipWindows.h"
 #include "gridui/ToolTips.h"
 #include "platform/gridview/GridPictures.h"
@@ -358,6 +359,7 @@ void frmProjections::Show()
         QtWorkspace::Maximize(this);
     else
         QtWorkspace::Show(this);
+    GuiHelper::KeepFormInMainWindow(QtWorkspace::Frame(this));
 }
 
 void frmProjections::Hide()

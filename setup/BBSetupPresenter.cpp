@@ -4,6 +4,7 @@
 #include "common/DataCheck.h"
 #include "common/GenericDb.h"
 #include "gridui/EavOption.h"
+#include "gridui/NumberFormats.h"
 #include "league/Converters.h"
 #include "league/DraftMoney.h"
 #include "league/DraftRoster.h"
@@ -29,7 +30,6 @@ using LeagueValues::sportTable;
 using LeagueValues::leagueText;
 using LeagueValues::leagueNumber;
 using LeagueValues::leagueFlag;
-using SetupNumbers::FormatPositionCount;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
 
@@ -328,9 +328,9 @@ void BBSetupPresenter::LoadPositionCounts()
     for (int i = 0; i < positionCount_; ++i) {
         PositionRow& row = positions[size_t(i)];
         if (!row.start.tag.isEmpty())
-            row.start.text = FormatPositionCount(leagueNumber(row.start.tag.toLatin1().constData()));
+            row.start.text = GuiHelper::FormatOneDecimal(leagueNumber(row.start.tag.toLatin1().constData()));
         if (row.max.enabled && !row.max.tag.isEmpty())
-            row.max.text = FormatPositionCount(League().maxAllowedCap(row.max.tag));
+            row.max.text = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
     }
 }
 

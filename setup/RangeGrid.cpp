@@ -1,5 +1,6 @@
 #include "setup/RangeGrid.h"
 
+#include "gridui/GridCopy.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameter.h"
 #include "players/advScoringParameterList.h"
@@ -99,13 +100,11 @@ void RangeGrid::Read(advScoringParameterList& rules) const
 
 void RangeGrid::CopyFrom(const RangeGrid& source)
 {
-    grid_.SetRows(source.grid_.Rows());
-    grid_.SetCols(source.grid_.Cols());
+    GuiUtility::CopyGridCells(source.grid_, grid_);
+    // The cells' data travel with their texts: a range is both.
     for (int row = 0; row < grid_.Rows(); ++row)
-        for (int col = 0; col < grid_.Cols(); ++col) {
-            grid_.SetTextMatrix(row, col, source.grid_.TextMatrix(row, col));
+        for (int col = 0; col < grid_.Cols(); ++col)
             grid_.SetCellData(row, col, source.grid_.CellData(row, col));
-        }
     setAdvancedShown(source.advancedShown_);
 }
 

@@ -1,6 +1,7 @@
 #include "setup/SetupNumbers.h"
 
 #include "common/DataCheck.h"
+#include "gridui/NumberFormats.h"
 #include "setup/SetupMessage.h"
 #include "platform/runtime/Convert.h"
 
@@ -53,19 +54,11 @@ bool TakeText(SetupBox& box, const QString& text, double low, double high)
     return true;
 }
 
-QString FormatPositionCount(double value)
-{
-    QString text = QString::number(rt::Round(value, 1), 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
-    return text;
-}
-
 bool ValidatePositionBox(SetupBox& box, PositionRow& row)
 {
     const bool cancel = DataCheck::IsInvalidNumber(box.text, 0, 100);
     if (!cancel)
-        box.text = FormatPositionCount(rt::CDbl(rt::Variant(box.text)));
+        box.text = GuiHelper::FormatOneDecimal(rt::CDbl(rt::Variant(box.text)));
     const auto start = numberOf(row.start.text);
     const auto max = numberOf(row.max.text);
     if (start && max && *start > *max && row.max.enabled)

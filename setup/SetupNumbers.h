@@ -20,8 +20,6 @@ bool IsNumberIn(const QString& text, double low, double high);
 bool RefuseOnLeave(SetupBox& box, const QString& caption, double low, double high);
 // Puts a text into the box; one that is a number from low to high is accepted at once.
 bool TakeText(SetupBox& box, const QString& text, double low, double high);
-// A position count: at most one decimal, no trailing point (2 shows "2", 2.5 "2.5").
-QString FormatPositionCount(double value);
 // The leave check of a row's Start or Max box (0 to 100); true when the box keeps the focus.
 // A Max below its Start takes the Start's text.
 bool ValidatePositionBox(SetupBox& box, PositionRow& row);

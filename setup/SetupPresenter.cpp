@@ -10,6 +10,7 @@
 #include "draft/DraftReset.h"
 #include "draft/Keepers.h"
 #include "draft/RosterBoardWindow.h"
+#include "gridui/NumberFormats.h"
 #include "league/Converters.h"
 #include "league/DraftMoney.h"
 #include "league/DraftRoster.h"
@@ -40,7 +41,6 @@ const QString auction = QStringLiteral("Auction");
 using LeagueValues::sportTable;
 using LeagueValues::leagueText;
 using LeagueValues::leagueNumber;
-using SetupNumbers::FormatPositionCount;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
 
@@ -247,7 +247,7 @@ void SetupPresenter::LoadPositions()
             continue;
         row.start.text = rt::NumberText(rt::CDbl(League().val(row.start.tag)));
         if (row.max.enabled)
-            row.max.text = FormatPositionCount(League().maxAllowedCap(row.max.tag));
+            row.max.text = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
     }
 }
 
