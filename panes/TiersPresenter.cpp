@@ -318,6 +318,9 @@ void TiersPresenter::RefreshForPosition(const QString& position)
     NeededModule::UpdateCounts(fgCounts_);
 }
 
+// The whole window, for the position the user has selected: the clear command re-drafts the
+// keepers without raising a pick's events, so a refresh of the rows and of one fixed position's
+// tiers (QB, 1B) would leave the tiers shown, the teams' money and the position counts stale.
 void TiersPresenter::UpdateAll() { RefreshForPosition(GetSelectedPosition()); }
 
 void TiersPresenter::setupTeamHeader()

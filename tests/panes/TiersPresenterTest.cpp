@@ -91,6 +91,38 @@ TEST_F(TiersTest, APickAndItsUndoLeaveEveryRowAsAFreshWindowShowsIt)
     }
 }
 
+// Picks the window was not told of, as the clear command's re-drafted keepers are: UpdateAll
+// shows the selected position's tiers, the teams' money and the counts as a fresh window does.
+TEST_F(TiersTest, UpdateAllRefreshesTheSelectedTiersTheTeamsAndTheCounts)
+{
+    ASSERT_NE(tiers.GetSelectedPosition(), "QB");
+    for (const char* rowLabel : {"RB", "WR", "QB"}) {
+        const int32_t id = rt::CLng(rem().CellData(tiers.FindPositionRow(rowLabel), 1));
+        int32_t type = -1, tableRow = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(id, type, position, tableRow);
+        ASSERT_TRUE(league.Draft(id, position, 25));
+    }
+    tiers.UpdateAll();
+    TiersPresenter fresh;
+    fresh.Load();
+    ASSERT_EQ(fresh.GetSelectedPosition(), tiers.GetSelectedPosition());
+    const struct {
+        const char* grid;
+        const grid::GridModel& shown;
+        const grid::GridModel& expected;
+    } grids[] = {{"tiers", tiers.fgTier(), fresh.fgTier()},
+                 {"teams", tiers.fgTeams(), fresh.fgTeams()},
+                 {"counts", tiers.fgCounts(), fresh.fgCounts()}};
+    for (const auto& g : grids) {
+        ASSERT_EQ(g.shown.Rows(), g.expected.Rows()) << g.grid;
+        for (int row = 1; row < g.shown.Rows(); ++row)
+            for (int col = 0; col < g.shown.Cols(); ++col)
+                EXPECT_EQ(g.shown.TextMatrix(row, col), g.expected.TextMatrix(row, col))
+                    << g.grid << " " << row << "," << col;
+    }
+}
+
 TEST_F(TiersTest, EmptyTierShowsZeroAndAnAverageRoundingToZeroIsEmpty)
 {
     using namespace Calculations;
