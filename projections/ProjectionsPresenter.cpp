@@ -285,6 +285,8 @@ void ProjectionsPresenter::Freeze()
         return;
     view().SetBusyPointer(true);
     frozenState_ = true;
+    // No pending events run here: a freeze begins a long operation, and a handler run in its
+    // middle (a backup, a league switch) would find the lists half done.
     for (grid::GridModel& grid : grids_)
         grid.SetRedraw(grid::RedrawMode::Off);
 }

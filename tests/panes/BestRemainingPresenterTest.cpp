@@ -1,6 +1,9 @@
 #include "panes/BestRemainingPresenter.h"
 
+#include "league/LeagueInfo.h"
 #include "panes/PaneLeague.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,29 @@ TEST_F(BestRemainingTest, DraftedTopTwoLeaveRankThreeWithNoDrop)
     EXPECT_EQ(cell(row, "RK"), "3");
     EXPECT_EQ(cell(row, "Drop").toDouble(), 0);
     EXPECT_TRUE(best.fgBest().RowHidden(1));
+}
+
+// A frozen player is hidden but, not being drafted, still sets the value the next players' drop
+// is measured from; a roto league shows no Drop.
+TEST_F(BestRemainingTest, AFrozenTopPlayerSetsTheDropAndRotoHidesIt)
+{
+    ASSERT_GT(best.fgBest().Rows(), 3);
+    const double top = cell(1, "FP").toDouble();
+    PlayerS& qbs = PlayerModule::PlayerTable(0);
+    const int32_t record = qbs.PlayerIdToRow(cell(1, "playerId").toInt());
+    ASSERT_GE(record, 0);
+    qbs.SetTextMatrixRawRow(record, qbs.GetFrozenCol(), QStringLiteral("1"));
+    best.Redraw_FgBest();
+    EXPECT_TRUE(best.fgBest().RowHidden(1));
+    const int row = firstShown();
+    ASSERT_EQ(row, 2);
+    EXPECT_DOUBLE_EQ(cell(row, "Drop").toDouble(), top - cell(row, "FP").toDouble());
+    EXPECT_GT(cell(row, "Drop").toDouble(), 0);
+    EXPECT_FALSE(best.fgBest().ColHidden(col("Drop")));
+
+    League().SetValue(QStringLiteral("fantasySystem"), rt::Variant(QStringLiteral("roto")));
+    best.Redraw_FgBest();
+    EXPECT_TRUE(best.fgBest().ColHidden(col("Drop")));
 }
 
 TEST_F(BestRemainingTest, ListHoldsAHundredRowsBeyondTheRostered)
