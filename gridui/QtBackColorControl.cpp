@@ -3,7 +3,7 @@
 #include "gridui/ControlColors.h"
 #include "platform/gridview/ViewColors.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QPalette>
 #include <QWidget>
 
@@ -35,11 +35,11 @@ std::vector<BackColorControl*> QtBackColorControl::Controls()
 {
     children_.clear();
     std::vector<BackColorControl*> controls;
-    const auto* scrollArea = qobject_cast<const QAbstractScrollArea*>(widget_);
+    const auto* itemView = qobject_cast<const QAbstractItemView*>(widget_);
     for (QWidget* child : widget_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         // A grid's or a report's body is part of that control, not a control of its own: it
         // keeps the colour its control gives it.
-        if (scrollArea && child == scrollArea->viewport())
+        if (itemView && child == itemView->viewport())
             continue;
         children_.push_back(std::make_unique<QtBackColorControl>(child));
         controls.push_back(children_.back().get());

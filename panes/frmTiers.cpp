@@ -84,6 +84,10 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
     auto* layout = new QGridLayout(content);
+    // The advisor's grids sit on the form's colour, beside and below their cells too.
+    for (grid::GridModel* grid :
+         {&presenter_.fgRem(), &presenter_.fgTier(), &presenter_.fgTeams(), &presenter_.fgCounts()})
+        grid->Options().BackColorBkg = MainModule::FormBackOleColor();
     auto* rem = new QtPaneGrid(presenter_.fgRem(), presenter_.mouse());
     auto* frameRemaining = frame(QStringLiteral("Best Remaining"), content, rem);
     QFont bold = frameRemaining->font();
@@ -107,8 +111,6 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
     btnSelectPos_->setMenu(menu);
     auto* frameTier = frame(QStringLiteral("Tiers"), content, new grid::GridView(presenter_.fgTier()), btnSelectPos_);
     frameTeamStats_ = frame(QStringLiteral("Team Stats"), content, new grid::GridView(presenter_.fgTeams()));
-    // The positions-needed grid sits on the form's colour, below its rows too.
-    presenter_.fgCounts().Options().BackColorBkg = MainModule::FormBackOleColor();
     auto* frameCounts = frame(QStringLiteral("Position Needs"), content, new grid::GridView(presenter_.fgCounts()));
     tip_ = new QLabel(QStringLiteral("Draft Tip: You can draft any player to your roster by right mouse clicking on "
                                           "player names from the Adviser, Projections, Search, or Top 100 screens"),
