@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,27 @@ TEST_F(QtHelpersTest, BackColorReachesDefaultChildWidgetsOnly)
     EXPECT_EQ(background(*inner), expected);
     EXPECT_EQ(background(*red), QColor(Qt::red));
     EXPECT_EQ(QtBackColorControl(red).BackColor(), 0x0000FFu);
+}
+
+// A list's or a grid's body is part of its control and keeps its colour; the controls inside a
+// scroll area are the window's own and take the colour.
+TEST_F(QtHelpersTest, BackColorPassesOverItemViewBodiesOnly)
+{
+    QWidget window;
+    auto* list = new QListWidget(&window);
+    const QColor body = background(*list->viewport());
+    auto* scroll = new QScrollArea(&window);
+    auto* content = new QWidget;
+    auto* inner = new QLabel("d", content);
+    scroll->setWidget(content);
+
+    const uint32_t windowColor = 0x00336699u;
+    QtBackColorControl control(&window);
+    BackColorControl* controls[] = {&control};
+    GuiUtility::SetControlsBackColor(controls, windowColor);
+
+    EXPECT_EQ(background(*list->viewport()), body);
+    EXPECT_EQ(background(*inner), grid::ToQColor(windowColor));
 }
 
 TEST_F(QtHelpersTest, KeyStateFollowsF2AcrossTheApplication)
