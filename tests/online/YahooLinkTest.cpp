@@ -564,6 +564,44 @@ TEST_F(DraftSyncTest, TheDraftEndsAtTheThirtyFirstPollWithoutPicks)
     EXPECT_FALSE(Comm::IsDraftInProgress());
 }
 
+// A pick on the clock is a row without its player yet: however long the team takes, the draft
+// goes on and manual drafting stays refused; the draft ends only after polls that read no row.
+TEST_F(DraftSyncTest, APickOnTheClockKeepsTheDraftInProgress)
+{
+    const struct {
+        const char* name;
+        std::function<void()> rows;
+    } cases[] = {
+        {"on the clock before the first pick", [&] { pick(1, 1, "0"); }},
+        {"on the clock without a Yahoo id", [&] {
+             comm->Execute("insert into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (1, 1, 1, 0, null)");
+         }},
+        {"on the clock after made picks", [&] { pick(1, 1, "9000"); pick(2, 2, "9001"); pick(3, 3, ""); }},
+    };
+    for (const auto& c : cases) {
+        comm->Execute("delete from CommDraftResults");
+        gLinkDraftActive = false;
+        gLinkEmptyPolls = 0;
+        c.rows();
+        for (int poll = 1; poll <= 40; ++poll)
+            Comm::SyncDraftResults(comm);
+        EXPECT_TRUE(Comm::IsDraftInProgress()) << c.name;
+        EXPECT_EQ(gLinkEmptyPolls, 0) << c.name;
+    }
+    EXPECT_EQ(drafted(), QStringList({"1", "2"}));
+    EXPECT_EQ(gLastSyncedPick, 2);
+
+    // The pick is made at last and nothing waits any more: thirty-one polls without rows end it.
+    comm->Execute("update CommDraftResults set vendorPlayerId='9002' where pick=3");
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
+    for (int poll = 1; poll <= 30; ++poll)
+        Comm::SyncDraftResults(comm);
+    EXPECT_TRUE(Comm::IsDraftInProgress());
+    Comm::SyncDraftResults(comm);
+    EXPECT_FALSE(Comm::IsDraftInProgress());
+}
+
 TEST_F(DraftSyncTest, AnUnreadableCommDatabaseWaitsForTheNextPollAndLogsOnce)
 {
     comm->Execute("drop table CommDraftResults");
