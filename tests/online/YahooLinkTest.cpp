@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -273,6 +274,42 @@ TEST_F(YahooLinkTest, TheLinkCommandStartsTheCompanionOnlyWithItsJarAJavaAndNoLi
                       QStringList({"-jar", rig.jarPath(), league.folder() + "/commfdb.mdb", rig.program.path(), ""}));
             EXPECT_EQ(starter.starts[0].workingFolder, rig.program.path());
         }
+    }
+}
+
+// The scripts left in the data folder run the companion with the link's arguments as given: a
+// user name that a shell would read as code stays one argument.
+TEST_F(YahooLinkTest, TheLinkStartLeavesTheScriptsThatRunTheCompanionByHand)
+{
+    LinkStartRig rig(settings);
+    settings.SaveSetting("Quorvantel", "Setup", "JavaIsWorking", "True");
+    {
+        QFile java(rig.javaProgram());
+        ASSERT_TRUE(java.open(QIODevice::WriteOnly));
+        java.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n");
+    }
+    QFile::setPermissions(rig.javaProgram(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString dataFolder = AppDefaults().dataPath();
+    for (const QString& userName : {QStringLiteral("O'Neil \"$HOME\" `touch hacked` $(touch hacked2); x"), QStringLiteral("plain")}) {
+        SCOPED_TRACE(userName.toStdString());
+        settings.SaveSetting("Quorvantel", "Settings", "username", userName);
+        RecordingProcessStarter starter;
+        YahooLinkPoll poll([](const db::DatabaseRef&) { return true; });
+        ASSERT_TRUE(rig.command(starter).mnuYahooConnect_Click(poll));
+
+        QFile start(dataFolder + "/startyahoo.bat");
+        ASSERT_TRUE(start.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(start.readAll().contains("sh runyahoo.bat > output.txt &"));
+        QProcess run;
+        run.setWorkingDirectory(dataFolder);
+        run.start("sh", {"runyahoo.bat"});
+        ASSERT_TRUE(run.waitForFinished(-1));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile arguments(rig.java.filePath("jdk/bin/arguments.txt"));
+        ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLocal8Bit(arguments.readAll()).split('\n', Qt::SkipEmptyParts),
+                  QStringList({"-jar", rig.jarPath(), league.folder() + "/commfdb.mdb", rig.program.path(), userName}));
+        EXPECT_FALSE(QFile::exists(dataFolder + "/hacked") || QFile::exists(dataFolder + "/hacked2"));
     }
 }
 
