@@ -3,7 +3,7 @@
 #include <QString>
 
 // How the scripts write the names that come from the input database, so that no name can change
-// what a statement does: a plain name keeps the form the other edition's scripts have always had,
+// what a statement does: a plain name stands as the other edition reads it, bare or in brackets,
 // and any other name is quoted as an SQL identifier.
 namespace ScriptNames {
 

@@ -438,6 +438,13 @@ TEST_F(CrestwellPresenterTest, OneTimeConversionWritesDefinitionsThenIndexesThen
     EXPECT_EQ(rt::CStr(whole->OpenRecordset("SELECT group_concat(name, '|') FROM (SELECT name FROM A ORDER BY id)")[0]),
               "O'Neil|Ray");
     EXPECT_EQ(whole->OpenRecordset("SELECT count(*) FROM PdfFiles")[0].integerValue(), 0);
+
+    // Without indexes no index block is written, not even its empty line.
+    createDatabase("plain.mdb", "CREATE TABLE A (x INTEGER); INSERT INTO A VALUES (1)")->Close();
+    p.txtDb_Change("plain.mdb");
+    p.cmdRun_Click();
+    EXPECT_EQ(readScript(output).toStdString(), "DROP TABLE IF EXISTS A;\r\nCREATE TABLE IF NOT EXISTS A (\r\n\t[x] INTEGER);\r\n\r\n"
+                                                "INSERT INTO A (\r\n[x]\r\n) VALUES ( \r\n1);\r\n\r\n");
 }
 
 // The hidden players export reads the database the command before left open, and only its rows.
