@@ -89,13 +89,19 @@ void LogDamagedRow(const QString& fault)
     }
 }
 
-// The made picks after the cursor, in order, up to the first pick not made, damaged rows among
-// them marked so that the cursor passes them; none when the comm database cannot be read now
-// (logged once until a read succeeds again).
-std::optional<std::vector<CommPick>> ReadNewPicks(const db::DatabaseRef& commDb)
+// The rows after the cursor: the made picks in order up to the first pick not made, damaged rows
+// among them marked so that the cursor passes them, and whether a pick on the clock ended them.
+struct NewPicks {
+    std::vector<CommPick> made;
+    bool onTheClock = false;
+};
+
+// The rows after the cursor; none when the comm database cannot be read now (logged once until a
+// read succeeds again).
+std::optional<NewPicks> ReadNewPicks(const db::DatabaseRef& commDb)
 {
     static bool loggedUnreadable = false;
-    std::vector<CommPick> picks;
+    NewPicks picks;
     try {
         db::Recordset rows = GenericDb::Opened(commDb).OpenRecordset(
             QStringLiteral("SELECT pick, round, team, cost, vendorPlayerId from CommDraftResults where pick >? order by pick"),
@@ -104,15 +110,17 @@ std::optional<std::vector<CommPick>> ReadNewPicks(const db::DatabaseRef& commDb)
             CommPick pick;
             QString fault;
             const RowKind kind = ReadRow(rows, pick, fault);
-            if (kind == RowKind::NotMade)
+            if (kind == RowKind::NotMade) {
+                picks.onTheClock = true;
                 break;
+            }
             if (kind == RowKind::Damaged) {
                 LogDamagedRow(fault);
                 if (pick.pick == 0)
                     continue;
                 pick.damaged = true;
             }
-            picks.push_back(pick);
+            picks.made.push_back(pick);
         }
     } catch (const rt::Error& error) {
         if (!loggedUnreadable)
@@ -178,21 +186,27 @@ void ApplyDraftResults(const db::DatabaseRef& commDb)
 {
     if (!gLinkMapLoaded)
         LoadPlayerMap(commDb);
-    const std::optional<std::vector<CommPick>> picks = ReadNewPicks(commDb);
+    const std::optional<NewPicks> picks = ReadNewPicks(commDb);
     if (!picks)
         return;
     ++gLinkEmptyPolls;
-    if (!picks->empty()) {
+    const std::vector<CommPick>& made = picks->made;
+    if (!made.empty()) {
         const ProgressScope progress(Progress(), QStringLiteral("Drafting..."), false);
-        for (size_t d = 0; d < picks->size(); ++d) {
-            const CommPick& pick = (*picks)[d];
+        for (size_t d = 0; d < made.size(); ++d) {
+            const CommPick& pick = made[d];
             gLastSyncedPick = int16_t(pick.pick);
-            Progress().Value(double(d) / double(picks->size()));
+            Progress().Value(double(d) / double(made.size()));
             gLinkDraftActive = true;
             gLinkEmptyPolls = 0;
             if (!pick.damaged)
                 DraftPick(pick);
         }
+    }
+    // A team on the clock is a draft going on, however long it takes.
+    if (picks->onTheClock) {
+        gLinkDraftActive = true;
+        gLinkEmptyPolls = 0;
     }
     if (gLinkEmptyPolls > kPollsUntilDraftEnds)
         gLinkDraftActive = false;

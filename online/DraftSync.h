@@ -7,6 +7,7 @@ namespace Comm {
 
 // Drafts the made picks after the cursor in pick order, up to the first pick not made yet, which
 // the next poll reads again. A made pick that drafts nothing is logged with its reason and passed.
+// Every row read, a pick still on the clock included, keeps the draft in progress.
 // A comm database the companion holds locked is read at the next poll.
 void ApplyDraftResults(const db::DatabaseRef& commDb);
 void SyncDraftResults(const db::DatabaseRef& commDb);

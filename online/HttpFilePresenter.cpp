@@ -188,6 +188,7 @@ bool HttpFilePresenter::confirmCancel()
     transfer_.Cancel();
     cancelEnabled_ = false;
     setCheckEnabled(true);
+    setUploadEnabled(true);
     return true;
 }
 

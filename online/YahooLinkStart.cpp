@@ -8,6 +8,7 @@
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "link/Comm.h"
+#include "online/CompanionScripts.h"
 #include "online/OnlineHosts.h"
 #include "online/YahooLinkPoll.h"
 #include "platform/runtime/Convert.h"
@@ -111,6 +112,7 @@ bool YahooLinkStart::startCompanion(const QString& java, YahooLinkPoll& poll)
         poll.AwaitLeague(linkStart);
     }
     const QStringList arguments = {QStringLiteral("-jar"), JarPath(), AppDefaults().commDbName(), programFolder_, userName};
+    CompanionScripts::Write(AppDefaults().dataPath(), Comm::FindJava(Comm::JavaFolder()), arguments);
     if (!processes_.StartDetached(java, arguments, programFolder_)) {
         Shared::ShowMessage(QStringLiteral("The YAHOO! Link could not be started with ") + java, 0, kDialogTitle, {}, 0,
                             Shared::vbExclamation);

@@ -20,6 +20,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 constexpr int twipsPerPixel = 15;
@@ -39,8 +42,9 @@ QFont verdana(double points)
 }
 
 constexpr double statusPoints = 9.75;
-constexpr double buttonPoints = 8.25;
 constexpr double smallestPoints = 6;
+// Room a push button keeps beside its caption, on either side, in pixels.
+constexpr int buttonPadding = 8;
 
 }  // namespace
 
@@ -52,7 +56,7 @@ frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* own
     setWindowTitle(QStringLiteral("Web Update"));
     setFont(verdana(8.25));
 
-    auto* account = new QGroupBox(this);
+    auto* account = account_ = new QGroupBox(this);
     account->setGeometry(pixels({60, 60, 3375, 1215}));
     label(QStringLiteral("Label5"), QStringLiteral("User &name:"), account, {240, 360, 1005, 195})
         ->setBuddy(box(QStringLiteral("txtUserName"), account, {1200, 360, 1455, 285}, &HttpFilePresenter::Boxes::userName));
@@ -81,11 +85,14 @@ frmHttpFile::frmHttpFile(QString dataFolder, QString programFolder, QWidget* own
         const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
         presenter_.cmdReadURL_Click(keys & (Qt::ControlModifier | Qt::AltModifier), keys & Qt::AltModifier);
     });
-    // The site's name on a line of its own: the button is narrow.
-    cmdUploadMyTeam_ = new QPushButton(QStringLiteral("Upload My Team To\n") + gSiteName, this);
+    cmdUploadMyTeam_ = new QPushButton(QStringLiteral("Upload My Team To ") + gSiteName, this);
     cmdUploadMyTeam_->setObjectName(QStringLiteral("cmdUploadMyTeam"));
     cmdUploadMyTeam_->setGeometry(pixels({45, 2475, 1635, 615}));
     cmdUploadMyTeam_->hide();
+    // The caption stands on one line in the design's font; where it needs more room than the
+    // design's button gives, the button, and with it the window, grow in upload mode.
+    uploadExtraWidth_ = std::max(0, cmdUploadMyTeam_->fontMetrics().horizontalAdvance(cmdUploadMyTeam_->text()) +
+                                        2 * buttonPadding - cmdUploadMyTeam_->width());
     connect(cmdUploadMyTeam_, &QPushButton::clicked, this, [this] { presenter_.cmdUploadMyTeam_Click(); });
     cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
@@ -183,7 +190,6 @@ void frmHttpFile::ShowState()
     frameProxy_->setVisible(presenter_.proxyFrameVisible());
     lblProgress_->setText(presenter_.status());
     fitText(lblProgress_, presenter_.status(), statusPoints, Qt::TextWordWrap);
-    fitText(cmdUploadMyTeam_, cmdUploadMyTeam_->text(), buttonPoints, Qt::AlignCenter);
     ProgressBar1_->setValue(int(presenter_.progressValue()));
     ProgressBar1_->setVisible(presenter_.progressVisible());
     const bool upload = presenter_.uploadMode();
@@ -195,7 +201,12 @@ void frmHttpFile::ShowState()
     cmdReadURL_->setEnabled(presenter_.checkEnabled());
     cmdUploadMyTeam_->setEnabled(presenter_.uploadEnabled());
     cmdCancel_->setEnabled(presenter_.cancelEnabled());
-    setFixedSize(3465 / twipsPerPixel, (presenter_.windowHeight() - frameTwips) / twipsPerPixel);
+    const int extra = upload ? uploadExtraWidth_ : 0;
+    for (auto [control, designTwips] : {std::pair<QWidget*, int>{account_, 3375}, {lblProgress_, 3315}, {ProgressBar1_, 3375},
+                                        {frameProxy_, 3375}, {cmdUploadMyTeam_, 1635}})
+        control->resize(designTwips / twipsPerPixel + extra, control->height());
+    cmdCancel_->move(1800 / twipsPerPixel + extra, cmdCancel_->y());
+    setFixedSize(3465 / twipsPerPixel + extra, (presenter_.windowHeight() - frameTwips) / twipsPerPixel);
     QCoreApplication::processEvents();
 }
 

@@ -51,6 +51,7 @@ private:
     HttpFileTransfer transfer_;
     DetachedProcessStarter processes_;
     HttpFilePresenter presenter_;
+    QGroupBox* account_;
     QGroupBox* frameProxy_;
     QLabel* lblProgress_;
     QProgressBar* ProgressBar1_;
@@ -59,4 +60,5 @@ private:
     QPushButton* cmdUploadMyTeam_;
     QPushButton* cmdCancel_;
     std::vector<QWidget*> proxyControls_;
+    int uploadExtraWidth_ = 0;  // pixels the upload caption needs beyond the design's button
 };

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
-  libsqlite3-dev libxlsxwriter-dev libssl-dev
+  libsqlite3-dev sqlite3 libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth unzip
   openbox xdotool x11-apps x11-utils netpbm

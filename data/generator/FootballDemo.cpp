@@ -5,10 +5,12 @@
 #include "platform/runtime/Error.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -150,8 +152,20 @@ void FootballDemo::WriteRtsPlayerMap(const QString& path) const
     static constexpr int32_t kDefenceHostIds[] = {144, 79,  99,  139, 174, 44,  74,  69,  84,  64,  154,
                                                   59,  114, 119, 49,  169, 194, 164, 104, 159, 184, 134,
                                                   149, 129, 124, 89,  94,  54,  179, 189, 109};
+    // The season's rows the host is known to hold; the key 9005 shares the host id 44 with the
+    // defence 60005.
+    static constexpr std::pair<int32_t, int32_t> kSeasonRows[] = {
+        {3, 12607}, {194, 12586}, {204, 11497}, {244, 10441}, {254, 12778}, {9005, 44}, {15486, 14585},
+    };
     QByteArray text;
+    QSet<int32_t> given;
+    for (const auto& [playerId, hostId] : kSeasonRows) {
+        text += QByteArray::number(playerId) + '\t' + QByteArray::number(hostId) + '\n';
+        given.insert(playerId);
+    }
     for (const Player& player : players_) {
+        if (given.contains(player.id))
+            continue;
         int32_t hostId = 0;
         if (player.position == u"D") {
             const int32_t index = player.id - kFirstDefenceId;
@@ -159,8 +173,8 @@ void FootballDemo::WriteRtsPlayerMap(const QString& path) const
                 continue;
             hostId = kDefenceHostIds[index];
         } else if (player.id < kFirstDummyId) {
-            // The demo's own numbering of the host, clear of the defences' ids.
-            hostId = 10000 + player.id;
+            // The demo's own numbering of the host, clear of the defences' ids and the season's rows.
+            hostId = 20000 + player.id;
         } else {
             continue;
         }

@@ -349,6 +349,15 @@ QString QuoteName(const QString& name)
     return u'"' + quoted + u'"';
 }
 
+bool IsPlainName(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plain.match(name).hasMatch())
+        return false;
+    const QByteArray latin = name.toLatin1();
+    return sqlite3_keyword_check(latin.constData(), int(latin.size())) == 0;
+}
+
 Attachment::Attachment(Database& database, const QString& file) : database_(database)
 {
     // SQLite would create a missing file; Jet reports it.

@@ -101,6 +101,9 @@ using DatabaseRef = std::shared_ptr<Database>;
 
 // An identifier quoted for SQL text ("a""b").
 QString QuoteName(const QString& name);
+// True when the name can stand unquoted in SQL text: a letter or underscore, then letters, digits
+// and underscores, and no keyword of the SQL dialect.
+bool IsPlainName(const QString& name);
 
 // Another database file attached to a connection for the life of the scope, under a schema name
 // of the layer's choosing. Cannot be made inside a transaction (SQLite's rule).

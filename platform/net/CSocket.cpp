@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include <arpa/inet.h>
@@ -186,17 +187,25 @@ CSocket::~CSocket()
     MSocketSupport::CancelLookups(this);
 }
 
-void CSocket::EnsureSocket()
+bool CSocket::EnsureSocket()
 {
     if (socket_ >= 0)
-        return;
+        return true;
     const bool udp = protocol_ == UdpProtocol;
     const int handle = ::socket(AF_INET, (udp ? SOCK_DGRAM : SOCK_STREAM) | SOCK_NONBLOCK | SOCK_CLOEXEC, udp ? IPPROTO_UDP : IPPROTO_TCP);
     if (handle < 0)
-        raiseLastError();
+        return false;
     MSocketSupport::RegisterSocket(handle, this);
     socket_ = handle;
     ReadBufferSizes();
+    return true;
+}
+
+void CSocket::raiseOnError(int32_t code, const QString& source)
+{
+    QString description = MSocketSupport::SocketErrorText(code);
+    bool cancelDisplay = false;
+    emit OnError(int16_t(code), description, 0, source, QString(), 0, cancelDisplay);
 }
 
 void CSocket::ReadBufferSizes()
@@ -218,7 +227,8 @@ void CSocket::Bind(int32_t lngLocalPort, const QString& strLocalIP)
 void CSocket::bindSocket(int32_t localPort, const QString& localIP)
 {
     constexpr int32_t invalidArgument = 10022;
-    EnsureSocket();
+    if (!EnsureSocket())
+        return;
     if (!localIP.isEmpty())
         localIP_ = localIP;
     if (localPort > 0)
@@ -240,7 +250,8 @@ void CSocket::bindSocket(int32_t localPort, const QString& localIP)
 void CSocket::Listen()
 {
     asMember("CSocket.Listen", [&] {
-        EnsureSocket();
+        if (!EnsureSocket())
+            return;
         if (!bound_)
             bindSocket(0, {});
         if (::listen(socket_, 5) != 0) {
@@ -269,7 +280,8 @@ void CSocket::Connect(const QString& strRemoteHost, std::optional<int32_t> lngRe
 {
     constexpr int32_t noAddress = 10049;
     asMember("CSocket.CSocket.Connect", [&] {
-        EnsureSocket();
+        if (!EnsureSocket())
+            return;
         if (!strRemoteHost.isEmpty())
             remoteHost_ = strRemoteHost;
         if (lngRemotePort)
@@ -354,13 +366,36 @@ void CSocket::DestroySocket()
 
 void CSocket::SendData(const rt::Variant& varData)
 {
+    sendBytes([&] { return bytesOf(varData); });
+}
+
+void CSocket::SendData(Single varData)
+{
+    sendBytes([&] { return littleEndianBytes(varData.value); });
+}
+
+void CSocket::SendData(Currency varData)
+{
+    sendBytes([&] {
+        // The 64-bit range of ten-thousandths, the largest double below 2^63 included.
+        const double scaled = std::nearbyint(varData.amount * 10000.0);
+        if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0))
+            rt::Raise(rt::errOverflow);
+        return littleEndianBytes(int64_t(scaled));
+    });
+}
+
+void CSocket::sendBytes(const std::function<QByteArray()>& bytesOfValue)
+{
     constexpr int32_t notASocket = 10038;
     try {
-        if (protocol_ == UdpProtocol)
-            EnsureSocket();
-        else if (socket_ < 0)
+        if (protocol_ == UdpProtocol) {
+            if (!EnsureSocket())
+                return;
+        } else if (socket_ < 0) {
             throw rt::Error(errWrongProtocolOrState, {});
-        const QByteArray bytes = bytesOf(varData);
+        }
+        const QByteArray bytes = bytesOfValue();
         if (bytes.isEmpty())
             rt::Raise(rt::errSubscript);
         outgoing_ = bytes;
@@ -475,7 +510,7 @@ void CSocket::handleNotification(int32_t event, int32_t error)
     if (error != 0) {
         state_ = Failed;
         DestroySocket();
-        emit OnError(int16_t(error), MSocketSupport::SocketErrorText(error), {});
+        raiseOnError(error);
         return;
     }
     switch (event) {
@@ -552,7 +587,7 @@ void CSocket::PostGetHostEvent(int32_t task, const QString& address, const QStri
 {
     if (error > 0) {
         state_ = Failed;
-        emit OnError(int16_t(error), MSocketSupport::SocketErrorText(error), {});
+        raiseOnError(error);
         return;
     }
     if (task == 0 || task != resolveTask_)
@@ -565,7 +600,7 @@ void CSocket::PostGetHostEvent(int32_t task, const QString& address, const QStri
             SendBuffered();
         } else if (socket_ < 0 || !startConnect(address)) {
             const int32_t code = socket_ < 0 ? MSocketSupport::SocketErrorOf(EBADF) : MSocketSupport::SocketErrorOf(errno);
-            emit OnError(int16_t(code), MSocketSupport::SocketErrorText(code), QStringLiteral("CSocket.PostGetHostEvent"));
+            raiseOnError(code, QStringLiteral("CSocket.PostGetHostEvent"));
         }
     } catch (const rt::Error& failure) {
         throw rt::Error(failure.number(), failure.description(), QStringLiteral("CSocket.PostGetHostEvent"));
@@ -580,9 +615,8 @@ void CSocket::SetRemoteHost(const QString& value)
         if (value.isEmpty() || !parseDotted(value, address))
             return;
         remoteHostIP_ = value;
-        if (protocol_ != UdpProtocol)
+        if (protocol_ != UdpProtocol || !EnsureSocket())
             return;
-        EnsureSocket();
         const bool broadcast = value.endsWith(QLatin1String(".255"));
         if (broadcast == broadcast_)
             return;

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // One IPv4 socket, TCP or UDP, driven by notifications: the caller sets properties and calls
@@ -14,6 +15,7 @@
 // Outgoing data waits in a buffer until the platform takes it; received data collects in a buffer
 // until GetData takes it or PeekData looks at it. Failures are thrown as rt::Error with the
 // Windows Sockets number, its text and "CSocket.<member>" as source; nothing is shown or logged.
+// A socket that cannot be made is no failure: Connect, Listen, Bind and a UDP send do nothing.
 class CSocket : public QObject {
     Q_OBJECT
 public:
@@ -33,9 +35,21 @@ public:
     explicit CSocket(QObject* parent = nullptr);
     ~CSocket() override;
 
+    // The two kinds of value a variant cannot hold, sent in their own forms: a single-precision
+    // number as 4 bytes of an IEEE single, a currency amount as the 8 bytes of the amount times
+    // 10 000 as a 64-bit integer (an amount beyond that range fails with the overflow error).
+    struct Single {
+        float value;
+    };
+    struct Currency {
+        double amount;
+    };
+
     // Sends the value's bytes by its type (texts in the ANSI code page, numbers little-endian, an
     // array of bytes as it is); they replace whatever an earlier send left unsent.
     void SendData(const rt::Variant& varData);
+    void SendData(Single varData);
+    void SendData(Currency varData);
     // As GetData, leaving the bytes in the incoming buffer.
     void PeekData(rt::Variant& varData, std::optional<int32_t> varType = {}, std::optional<int32_t> maxLen = {});
     void Listen();
@@ -75,14 +89,20 @@ signals:
     // The handler gives requestID to Accept of another object; a connection nobody takes stays open.
     void OnConnectionRequest(int32_t requestID);
     void OnDataArrival(int32_t bytesTotal);
-    void OnError(int16_t Number, const QString& Description, const QString& Source);
+    // Raised with Scode 0, an empty helpfile, HelpContext 0 and CancelDisplay false; what a
+    // handler writes into Description and CancelDisplay is not read.
+    void OnError(int16_t Number, QString& Description, int32_t Scode, const QString& Source, const QString& helpfile,
+                 int32_t HelpContext, bool& CancelDisplay);
     void OnSendComplete();
     void OnSendProgress(int32_t bytesSent, int32_t bytesRemaining);
 
 private:
     enum class ResolvePurpose { Connect, SendDatagram };
 
-    void EnsureSocket();
+    // False when no socket can be made; the members that need one then return doing nothing.
+    bool EnsureSocket();
+    void sendBytes(const std::function<QByteArray()>& bytesOfValue);
+    void raiseOnError(int32_t code, const QString& source = {});
     void ReadBufferSizes();
     void bindSocket(int32_t localPort, const QString& localIP);
     bool startConnect(const QString& address);

@@ -11,6 +11,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QSet>
 #include <QUrlQuery>
 
 #include <gtest/gtest.h>
@@ -207,13 +208,22 @@ TEST_F(RTSportsTest, PlayerIdMapFromTheFileBesideTheProgram)
     EXPECT_EQ(RTSModule::BuildPlayerIdMap(gDataFolder + "/none").Count(), 0);
     EXPECT_EQ(league.messages.shown.size(), 1u);
 
-    // The map shipped beside the program, written for the demo players.
+    // The map shipped beside the program: the season's known rows, the defences and the demo
+    // players' own; one host id, 44, stands for two players.
     league.messages.shown.clear();
     kv::FastDicPtr shipped = RTSModule::BuildPlayerIdMap(QStringLiteral(TOLVERN_BIN_DIR));
-    EXPECT_GT(shipped.Count(), 31);
-    EXPECT_EQ(rt::CStr(shipped.Item(rt::Variant(QStringLiteral("60005")))), "44");
-    EXPECT_EQ(rt::CStr(shipped.Item(rt::Variant(QStringLiteral("60016")))), "194");
+    EXPECT_GT(shipped.Count(), 38);
     EXPECT_TRUE(league.messages.shown.empty());
+    const std::pair<const char*, const char*> rows[] = {
+        {"3", "12607"}, {"194", "12586"}, {"204", "11497"}, {"244", "10441"}, {"254", "12778"},
+        {"9005", "44"}, {"15486", "14585"}, {"60005", "44"}, {"60016", "194"}, {"60000", "144"}, {"60030", "109"},
+    };
+    for (const auto& [playerId, hostId] : rows)
+        EXPECT_EQ(rt::CStr(shipped.Item(rt::Variant(QString::fromLatin1(playerId)))).toStdString(), hostId) << playerId;
+    QSet<QString> hostIds;
+    for (const rt::Variant& hostId : shipped.Values())
+        hostIds.insert(rt::CStr(hostId));
+    EXPECT_EQ(hostIds.size(), shipped.Count() - 1);
 }
 
 }  // namespace

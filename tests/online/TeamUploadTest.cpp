@@ -122,4 +122,28 @@ TEST_F(TeamUploadTest, AFailedRequestIsReportedAndChangesNoResult)
     EXPECT_TRUE(presenter.uploadEnabled());
 }
 
+// Cancel confirmed while the reply arrives: the upload can be tried again at once, as can the check.
+TEST_F(TeamUploadTest, ACancelledUploadEnablesItsButtonAgain)
+{
+    site.serve(kUploadPage, "123;Saved, and a reply long enough to come in pieces");
+    site.setFault(kUploadPage, FakeSite::Fault::Stall);
+    bool cancelled = false;
+    transfer.OnProgress = [&](const QString&, int64_t size, int64_t bytes, int percent) {
+        presenter.OnProgress(size, bytes, percent);
+        if (cancelled || !presenter.downloading())
+            return;
+        cancelled = true;
+        league.messages.answer(Shared::vbYes);
+        presenter.cmdCancel_Click();
+        EXPECT_TRUE(presenter.uploadEnabled());
+        EXPECT_TRUE(presenter.checkEnabled());
+        EXPECT_FALSE(presenter.cancelEnabled());
+    };
+    presenter.cmdUploadMyTeam_Click();
+    ASSERT_TRUE(cancelled);
+    EXPECT_EQ(league.messages.prompts().first(), "Are you sure you want to cancel downloading?");
+    EXPECT_FALSE(presenter.Success());
+}
+
 }  // namespace
+

@@ -20,6 +20,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -273,6 +274,42 @@ TEST_F(YahooLinkTest, TheLinkCommandStartsTheCompanionOnlyWithItsJarAJavaAndNoLi
                       QStringList({"-jar", rig.jarPath(), league.folder() + "/commfdb.mdb", rig.program.path(), ""}));
             EXPECT_EQ(starter.starts[0].workingFolder, rig.program.path());
         }
+    }
+}
+
+// The scripts left in the data folder run the companion with the link's arguments as given: a
+// user name that a shell would read as code stays one argument.
+TEST_F(YahooLinkTest, TheLinkStartLeavesTheScriptsThatRunTheCompanionByHand)
+{
+    LinkStartRig rig(settings);
+    settings.SaveSetting("Quorvantel", "Setup", "JavaIsWorking", "True");
+    {
+        QFile java(rig.javaProgram());
+        ASSERT_TRUE(java.open(QIODevice::WriteOnly));
+        java.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n");
+    }
+    QFile::setPermissions(rig.javaProgram(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString dataFolder = AppDefaults().dataPath();
+    for (const QString& userName : {QStringLiteral("O'Neil \"$HOME\" `touch hacked` $(touch hacked2); x"), QStringLiteral("plain")}) {
+        SCOPED_TRACE(userName.toStdString());
+        settings.SaveSetting("Quorvantel", "Settings", "username", userName);
+        RecordingProcessStarter starter;
+        YahooLinkPoll poll([](const db::DatabaseRef&) { return true; });
+        ASSERT_TRUE(rig.command(starter).mnuYahooConnect_Click(poll));
+
+        QFile start(dataFolder + "/startyahoo.bat");
+        ASSERT_TRUE(start.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(start.readAll().contains("sh runyahoo.bat > output.txt &"));
+        QProcess run;
+        run.setWorkingDirectory(dataFolder);
+        run.start("sh", {"runyahoo.bat"});
+        ASSERT_TRUE(run.waitForFinished(-1));
+        EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+        QFile arguments(rig.java.filePath("jdk/bin/arguments.txt"));
+        ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromLocal8Bit(arguments.readAll()).split('\n', Qt::SkipEmptyParts),
+                  QStringList({"-jar", rig.jarPath(), league.folder() + "/commfdb.mdb", rig.program.path(), userName}));
+        EXPECT_FALSE(QFile::exists(dataFolder + "/hacked") || QFile::exists(dataFolder + "/hacked2"));
     }
 }
 
@@ -557,6 +594,44 @@ TEST_F(DraftSyncTest, TheDraftEndsAtTheThirtyFirstPollWithoutPicks)
     pick(1, 1, "9000");
     Comm::SyncDraftResults(comm);
     ASSERT_TRUE(Comm::IsDraftInProgress());
+    for (int poll = 1; poll <= 30; ++poll)
+        Comm::SyncDraftResults(comm);
+    EXPECT_TRUE(Comm::IsDraftInProgress());
+    Comm::SyncDraftResults(comm);
+    EXPECT_FALSE(Comm::IsDraftInProgress());
+}
+
+// A pick on the clock is a row without its player yet: however long the team takes, the draft
+// goes on and manual drafting stays refused; the draft ends only after polls that read no row.
+TEST_F(DraftSyncTest, APickOnTheClockKeepsTheDraftInProgress)
+{
+    const struct {
+        const char* name;
+        std::function<void()> rows;
+    } cases[] = {
+        {"on the clock before the first pick", [&] { pick(1, 1, "0"); }},
+        {"on the clock without a Yahoo id", [&] {
+             comm->Execute("insert into CommDraftResults (pick, round, team, cost, vendorPlayerId) values (1, 1, 1, 0, null)");
+         }},
+        {"on the clock after made picks", [&] { pick(1, 1, "9000"); pick(2, 2, "9001"); pick(3, 3, ""); }},
+    };
+    for (const auto& c : cases) {
+        comm->Execute("delete from CommDraftResults");
+        gLinkDraftActive = false;
+        gLinkEmptyPolls = 0;
+        c.rows();
+        for (int poll = 1; poll <= 40; ++poll)
+            Comm::SyncDraftResults(comm);
+        EXPECT_TRUE(Comm::IsDraftInProgress()) << c.name;
+        EXPECT_EQ(gLinkEmptyPolls, 0) << c.name;
+    }
+    EXPECT_EQ(drafted(), QStringList({"1", "2"}));
+    EXPECT_EQ(gLastSyncedPick, 2);
+
+    // The pick is made at last and nothing waits any more: thirty-one polls without rows end it.
+    comm->Execute("update CommDraftResults set vendorPlayerId='9002' where pick=3");
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
     for (int poll = 1; poll <= 30; ++poll)
         Comm::SyncDraftResults(comm);
     EXPECT_TRUE(Comm::IsDraftInProgress());

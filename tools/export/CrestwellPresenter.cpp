@@ -160,10 +160,31 @@ void CrestwellPresenter::cmdFgFiles_Click()
         loadLookupGrid(fgBatters_, QStringLiteral("batters.fg"));
         loadLookupGrid(fgPitchers_, QStringLiteral("pitchers.fg"));
         ScriptFile file(path);
-        ExportCommands::ConvertFgFiles(fgBatters_, fgPitchers_, file);
+        ExportCommands::ConvertFgFiles({fgBatters_, programFile(QStringLiteral("batters.fg"))},
+                                       {fgPitchers_, programFile(QStringLiteral("pitchers.fg"))}, file);
         file.Commit();
         return true;
     }, createdMessage(path));
+}
+
+void CrestwellPresenter::cmdRun_Click()
+{
+    exportToOutputFile(ExportCommands::ConvertDatabase);
+}
+
+void CrestwellPresenter::cmdExportPlayers_Click()
+{
+    // Reads the database an earlier command left open.
+    runCommand([this] {
+        ScriptFile file(txtFilename_);
+        if (!input_) {
+            message(QStringLiteral("Error, no input database is open: run another export first"));
+            return false;
+        }
+        ExportCommands::ExportPlayers(*input_, file);
+        file.Commit();
+        return true;
+    });
 }
 
 void CrestwellPresenter::exportToOutputFile(const std::function<void(db::Database&, ScriptFile&)>& write)

@@ -12,7 +12,7 @@ class CrestwellWindow;
 class ScriptFile;
 
 // The logic of the export tool's window: the sport choice and the stored settings, the input and
-// output paths, the status line, the operator's directions and the four commands, each of which
+// output paths, the status line, the operator's directions and the commands, each of which
 // writes one script file. The input database is opened read-only at every command and stays open
 // until the next one replaces it. Messages go to the system message box captioned "Crestwell".
 class CrestwellPresenter {
@@ -30,6 +30,10 @@ public:
     void cmdComm_Click();
     void cmdGridColumns_Click();
     void cmdFgFiles_Click();
+    // The two commands whose buttons are never shown: the one-time conversion of a whole database,
+    // and the rows of the baseball players table from the database the last command opened.
+    void cmdRun_Click();
+    void cmdExportPlayers_Click();
 
     // Adapts the directions to the sport and the season; running it again changes nothing more.
     void UpdateDirections();

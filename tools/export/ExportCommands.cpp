@@ -7,11 +7,14 @@
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Error.h"
 
+#include <QRegularExpression>
+
 namespace ExportCommands {
 
 namespace {
 
 constexpr int32_t errTableNotFound = 3078;
+constexpr int32_t errNotANumber = 13;
 
 // The projection tables in the order the other edition reads them; "*" stands for the sport code.
 const QStringList kProjectionTables{
@@ -40,15 +43,33 @@ QString withSport(QString table, const QString& sportCode)
     return table.replace(u'*', sportCode);
 }
 
-void writeRotoLookup(const grid::GridModel& lookup, int playerType, ScriptFile& file)
+// A points or value cell as an SQL number: the text as the grid shows it, when it is one. Any other
+// text would go into the statement as SQL, so it is refused, naming where it stands.
+QString lookupNumber(const LookupGrid& lookup, int row, int col)
 {
-    for (int c = 1; c < lookup.Cols(); ++c) {
-        QString category = lookup.TextMatrix(0, c);
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    const QString text = lookup.grid.TextMatrix(row, col);
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        rt::Raise(errNotANumber,
+                  QStringLiteral("Error, the cell at row %1, column %2 of %3 is not a number: \"%4\"")
+                      .arg(row)
+                      .arg(col)
+                      .arg(lookup.path, text),
+                  QStringLiteral("ConvertFgFiles"));
+    return trimmed;
+}
+
+void writeRotoLookup(const LookupGrid& lookup, int playerType, ScriptFile& file)
+{
+    const grid::GridModel& cells = lookup.grid;
+    for (int c = 1; c < cells.Cols(); ++c) {
+        QString category = cells.TextMatrix(0, c);
         category.replace(u'\'', QStringLiteral("''"));
-        for (int r = 1; r < lookup.Rows(); ++r)
+        for (int r = 1; r < cells.Rows(); ++r)
             file.Write(QStringLiteral("insert into RotoPointLookup (playerType, category, points, value) values (")
                        + QString::number(playerType) + u',' + u'\'' + category + QStringLiteral("',")
-                       + lookup.TextMatrix(r, 0) + u',' + lookup.TextMatrix(r, c) + QStringLiteral(");"));
+                       + lookupNumber(lookup, r, 0) + u',' + lookupNumber(lookup, r, c) + QStringLiteral(");"));
     }
 }
 
@@ -96,11 +117,26 @@ void ExportGridColumns(db::Database& database, ScriptFile& file)
     ExportTable(database, QStringLiteral("BBGridColumns"), file);
 }
 
-void ConvertFgFiles(const grid::GridModel& fgBatters, const grid::GridModel& fgPitchers, ScriptFile& file)
+void ConvertFgFiles(const LookupGrid& fgBatters, const LookupGrid& fgPitchers, ScriptFile& file)
 {
     file.Write(QStringLiteral("DELETE from RotoPointLookup;"));
     writeRotoLookup(fgBatters, 0, file);
     writeRotoLookup(fgPitchers, 1, file);
+}
+
+void ConvertDatabase(db::Database& database, ScriptFile& file)
+{
+    SchemaScript::ReadTables(database, file);
+    RowScript::ReadData(database, file);
+}
+
+void ExportPlayers(db::Database& database, ScriptFile& file)
+{
+    if (database.TableName(QStringLiteral("BBPlayers")).isEmpty())
+        rt::Raise(errTableNotFound,
+                  QStringLiteral("Error, Table BBPlayers does not exist in the database %1").arg(database.Name()),
+                  QStringLiteral("ExportPlayers"));
+    RowScript::CreateInserts(database, QStringLiteral("BBPlayers"), file);
 }
 
 }  // namespace ExportCommands

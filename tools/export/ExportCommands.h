@@ -27,9 +27,20 @@ void ExportProjectionsForMac(db::Database& database, const QString& sportCode, b
 void ExportComm(db::Database& database, ScriptFile& file);
 // The grid-column table, without indexes.
 void ExportGridColumns(db::Database& database, ScriptFile& file);
+// A roto lookup grid and the file it was loaded from, which a refusal names.
+struct LookupGrid {
+    const grid::GridModel& grid;
+    QString path;
+};
 // The roto lookup grids as rows of RotoPointLookup: player type 0 for batters, 1 for pitchers; a
 // cell of a category column (row 0 names it) and a points row (column 0 holds the points) gives
-// one row.
-void ConvertFgFiles(const grid::GridModel& fgBatters, const grid::GridModel& fgPitchers, ScriptFile& file);
+// one row. The points and the values must be numbers: any other cell raises rt::Error naming its
+// file, row and column.
+void ConvertFgFiles(const LookupGrid& fgBatters, const LookupGrid& fgPitchers, ScriptFile& file);
+// The one-time conversion of a whole database: every table's definition, the index block, then
+// every table's rows.
+void ConvertDatabase(db::Database& database, ScriptFile& file);
+// The rows of the baseball players table alone.
+void ExportPlayers(db::Database& database, ScriptFile& file);
 
 }  // namespace ExportCommands

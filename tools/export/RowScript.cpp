@@ -1,6 +1,8 @@
 #include "tools/export/RowScript.h"
 
+#include "tools/export/SchemaScript.h"
 #include "tools/export/ScriptFile.h"
+#include "tools/export/ScriptNames.h"
 
 #include "platform/runtime/Strings.h"
 
@@ -38,8 +40,8 @@ void CreateInserts(db::Database& database, const QString& table, const std::vect
         return;
     QStringList names;
     for (const ExportColumn& column : columns)
-        names << u'[' + column.name + u']';
-    QString headText = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + kLineEnd + names.join(u',')
+        names << ScriptNames::Bracketed(column.name);
+    QString headText = QStringLiteral("INSERT INTO ") + ScriptNames::Bare(table) + QStringLiteral(" (") + kLineEnd + names.join(u',')
                        + kLineEnd + QStringLiteral(") VALUES ( ") + kLineEnd;
     replaceEllipses(headText);
     // The same column lines begin every row's statement.
@@ -59,6 +61,13 @@ void CreateInserts(db::Database& database, const QString& table, const std::vect
         replaceEllipses(values);
         file.Write(head, values);
     }
+}
+
+void ReadData(db::Database& database, ScriptFile& file)
+{
+    for (const QString& table : database.TableNames())
+        if (!SchemaScript::IsSystemTable(table))
+            CreateInserts(database, table, file);
 }
 
 }  // namespace RowScript

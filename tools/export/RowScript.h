@@ -17,5 +17,7 @@ void CreateInserts(db::Database& database, const QString& table, ScriptFile& fil
 // The same for columns read already.
 void CreateInserts(db::Database& database, const QString& table, const std::vector<ExportColumn>& columns,
                    ScriptFile& file);
+// The rows of every table of the database but the engine's own, in the database's table order.
+void ReadData(db::Database& database, ScriptFile& file);
 
 }  // namespace RowScript

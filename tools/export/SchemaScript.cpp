@@ -1,5 +1,8 @@
 #include "tools/export/SchemaScript.h"
 
+#include "tools/export/ScriptFile.h"
+#include "tools/export/ScriptNames.h"
+
 namespace SchemaScript {
 
 namespace {
@@ -23,11 +26,12 @@ QString CreateTable(const QString& table, const std::vector<ExportColumn>& colum
 {
     if (IsSystemTable(table))
         return {};
-    QString text = QStringLiteral("DROP TABLE IF EXISTS ") + table + u';' + kLineEnd;
-    text += QStringLiteral("CREATE TABLE IF NOT EXISTS ") + table + QStringLiteral(" (") + kLineEnd;
+    const QString name = ScriptNames::Bare(table);
+    QString text = QStringLiteral("DROP TABLE IF EXISTS ") + name + u';' + kLineEnd;
+    text += QStringLiteral("CREATE TABLE IF NOT EXISTS ") + name + QStringLiteral(" (") + kLineEnd;
     QStringList lines;
     for (const ExportColumn& column : columns)
-        lines << QStringLiteral("\t[") + column.name + QStringLiteral("] ") + column.typeText;
+        lines << u'\t' + ScriptNames::Bracketed(column.name) + u' ' + column.typeText;
     return text + lines.join(u',' + kLineEnd) + QStringLiteral(");") + kLineEnd;
 }
 
@@ -39,14 +43,14 @@ QString CreateIndexes(db::Database& database)
             continue;
         const std::vector<db::Database::IndexInfo> indexes = database.Indexes(table);
         for (size_t i = 0; i < indexes.size(); ++i) {
-            const QString name = table + QStringLiteral("_Idx") + QString::number(i);
+            const QString name = ScriptNames::Bare(table + QStringLiteral("_Idx") + QString::number(i));
             text += QStringLiteral("DROP INDEX IF EXISTS ") + name + QStringLiteral("; ") + kLineEnd;
             text += indexes[i].unique ? QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ")
                                       : QStringLiteral("CREATE INDEX IF NOT EXISTS ");
-            text += name + QStringLiteral(" ON ") + table + u'(';
+            text += name + QStringLiteral(" ON ") + ScriptNames::Bare(table) + u'(';
             QStringList fields;
             for (const QString& field : indexes[i].fields)
-                fields << u' ' + field;
+                fields << u' ' + ScriptNames::Bare(field);
             text += fields.join(u',') + QStringLiteral(");") + kLineEnd;
         }
     }
@@ -65,6 +69,15 @@ QString IsPrimaryKey(db::Database& database, const QString& table, const QString
                     result = index.primary ? QStringLiteral("True") : QStringLiteral("False");
     }
     return result;
+}
+
+void ReadTables(db::Database& database, ScriptFile& file)
+{
+    for (const QString& table : database.TableNames())
+        if (const QString text = CreateTable(database, table); !text.isEmpty())
+            file.Write(text);
+    if (const QString indexes = CreateIndexes(database); !indexes.isEmpty())
+        file.Write(indexes);
 }
 
 }  // namespace SchemaScript

@@ -52,6 +52,8 @@ frmCrestwell::frmCrestwell(const QString& programFolder, QWidget* parent)
       txtSql_(named(new QPlainTextEdit, "txtSql")),
       cmdComm_(named(new QPushButton(QStringLiteral("Comm mdb")), "cmdComm")),
       cmdGridColumns_(named(new QPushButton(QStringLiteral("GridColumns Export")), "cmdGridColumns")),
+      cmdRun_(named(new QPushButton(QStringLiteral("Run - one time convert database")), "cmdRun")),
+      cmdExportPlayers_(named(new QPushButton(QStringLiteral("Export Players Table")), "cmdExportPlayers")),
       txtPath_(named(new QLineEdit, "txtPath")),
       lblInstructions_(named(direction({}), "lblInstructions")),
       lblInstr2_(named(direction({}), "lblInstr2")),
@@ -83,6 +85,11 @@ frmCrestwell::frmCrestwell(const QString& programFolder, QWidget* parent)
     auto* others = new QHBoxLayout;
     others->addWidget(cmdComm_);
     others->addWidget(cmdGridColumns_);
+    // The one-time conversion and the players export are never shown.
+    for (QPushButton* hidden : {cmdRun_, cmdExportPlayers_}) {
+        hidden->hide();
+        others->addWidget(hidden);
+    }
 
     auto* directions = new QGroupBox(QStringLiteral("Directions"));
     auto* directionsLayout = new QVBoxLayout(directions);
@@ -111,6 +118,8 @@ frmCrestwell::frmCrestwell(const QString& programFolder, QWidget* parent)
     connect(cmdFgFiles_, &QPushButton::clicked, this, [this] { presenter_.cmdFgFiles_Click(); });
     connect(cmdComm_, &QPushButton::clicked, this, [this] { presenter_.cmdComm_Click(); });
     connect(cmdGridColumns_, &QPushButton::clicked, this, [this] { presenter_.cmdGridColumns_Click(); });
+    connect(cmdRun_, &QPushButton::clicked, this, [this] { presenter_.cmdRun_Click(); });
+    connect(cmdExportPlayers_, &QPushButton::clicked, this, [this] { presenter_.cmdExportPlayers_Click(); });
 
     presenter_.Form_Load();
     resize(720, sizeHint().height());

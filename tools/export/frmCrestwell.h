@@ -39,6 +39,8 @@ private:
     QPlainTextEdit* txtSql_;
     QPushButton* cmdComm_;
     QPushButton* cmdGridColumns_;
+    QPushButton* cmdRun_;
+    QPushButton* cmdExportPlayers_;
     QLineEdit* txtPath_;
     QLabel* lblInstructions_;
     QLabel* lblInstr2_;

@@ -1,5 +1,6 @@
 #include "online/frmHttpFile.h"
 
+#include "common/EditionSite.h"
 #include "common/MemorySettingsStore.h"
 #include "support/ScriptedMessageService.h"
 #include "support/WidgetApplication.h"
@@ -74,8 +75,15 @@ TEST_F(frmHttpFileTest, TheStatusTextAndTheUploadCaptionAreNotCut)
     window.presenter().StartUploadMode();
     auto* upload = window.findChild<QPushButton*>("cmdUploadMyTeam");
     ASSERT_NE(upload, nullptr);
-    EXPECT_TRUE(upload->text().startsWith("Upload My Team To"));
-    EXPECT_TRUE(showsWhole(*upload, upload->text(), Qt::AlignCenter)) << upload->text().toStdString();
+    EXPECT_EQ(upload->text(), "Upload My Team To " + gSiteName);
+    EXPECT_TRUE(showsWhole(*upload, upload->text(), Qt::AlignCenter | Qt::TextSingleLine)) << upload->text().toStdString();
+    // The wider button keeps Cancel beside it inside the window.
+    auto* cancel = window.findChild<QPushButton*>("cmdCancel");
+    EXPECT_GT(cancel->geometry().left(), upload->geometry().right());
+    EXPECT_LE(cancel->geometry().right(), window.width());
+    EXPECT_EQ(cancel->width(), 1635 / 15);
+    if (qEnvironmentVariableIsSet("TOLVERN_SHOT_DIR"))
+        window.grab().save(qEnvironmentVariable("TOLVERN_SHOT_DIR") + "/frmHttpFileUpload.png");
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,9 +66,21 @@ public:
         QObject::connect(&socket, &CSocket::OnSendProgress, [this](int32_t sent, int32_t left) {
             lines << QStringLiteral("progress %1/%2").arg(sent).arg(left);
         });
-        QObject::connect(&socket, &CSocket::OnError, [this](int16_t number, const QString& text, const QString& source) {
-            lines << QStringLiteral("error %1 %2 %3").arg(number).arg(text, source).trimmed();
-        });
+        QObject::connect(&socket, &CSocket::OnError,
+                         [this](int16_t number, QString& text, int32_t scode, const QString& source, const QString& helpfile,
+                                int32_t helpContext, bool& cancelDisplay) {
+                             lines << QStringLiteral("error %1 %2 %3").arg(number).arg(text, source).trimmed();
+                             // The arguments every error carries the same.
+                             if (scode != 0 || !helpfile.isEmpty() || helpContext != 0 || cancelDisplay)
+                                 lines << QStringLiteral("error arguments %1 %2 %3 %4")
+                                              .arg(scode)
+                                              .arg(helpfile)
+                                              .arg(helpContext)
+                                              .arg(cancelDisplay);
+                             // What the handler writes back is not read.
+                             text = QStringLiteral("changed");
+                             cancelDisplay = true;
+                         });
     }
     bool has(const QString& line) const { return lines.contains(line); }
 
@@ -199,6 +214,46 @@ TEST_F(DatagramTest, SendDataTurnsEachTypeIntoItsBytes)
     }
 }
 
+// The kinds a variant cannot hold go out through their own overloads.
+TEST_F(DatagramTest, SinglesAndCurrencyAmountsGoOutInTheirByteForms)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> send;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"single 1.5", [&] { sender.SendData(CSocket::Single{1.5f}); }, QByteArray("\x00\x00\xC0\x3F", 4)},
+        {"single -2", [&] { sender.SendData(CSocket::Single{-2.0f}); }, QByteArray("\x00\x00\x00\xC0", 4)},
+        {"currency 1.5", [&] { sender.SendData(CSocket::Currency{1.5}); }, QByteArray("\x98\x3A\x00\x00\x00\x00\x00\x00", 8)},
+        {"currency -0.0001", [&] { sender.SendData(CSocket::Currency{-0.0001}); },
+         QByteArray("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        buffered = 0;
+        c.send();
+        ASSERT_TRUE(WaitUntil([&] { return buffered == int32_t(c.bytes.size()); }));
+        rt::Variant x;
+        receiver.GetData(x, 8209);
+        EXPECT_EQ(bytesOf(x), c.bytes);
+    }
+    rt::Variant amount;
+    buffered = 0;
+    sender.SendData(CSocket::Currency{12.3456});
+    ASSERT_TRUE(WaitUntil([&] { return buffered == 8; }));
+    receiver.GetData(amount, 6);
+    EXPECT_DOUBLE_EQ(amount.doubleValue(), 12.3456);
+
+    try {
+        sender.SendData(CSocket::Currency{1e15});
+        ADD_FAILURE() << "no error";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 6);
+        EXPECT_EQ(error.source(), "CSocket.SendData");
+    }
+}
+
 TEST_F(DatagramTest, DatagramToAHostNameGoesOutWhenTheLookupAnswers)
 {
     CSocket named;
@@ -258,6 +313,61 @@ TEST_F(CSocketTest, FailuresCarryTheirNumberAndTheMembersSource)
         }
         EXPECT_EQ(socket.State(), c.state);
     }
+}
+
+// While the process can open no more descriptors, the members that need a socket do nothing and
+// report nothing.
+TEST_F(CSocketTest, WithoutASocketToMakeTheMembersThatNeedOneReturnQuietly)
+{
+    CSocket tcp;
+    CSocket udp;
+    udp.SetProtocol(CSocket::UdpProtocol);
+    EventLog tcpLog(tcp);
+    EventLog udpLog(udp);
+    struct DescriptorLimit {
+        DescriptorLimit()
+        {
+            getrlimit(RLIMIT_NOFILE, &before);
+            // The lowest free descriptor: from it on nothing can be opened.
+            const int next = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            ::close(next);
+            rlimit low = before;
+            low.rlim_cur = rlim_t(next);
+            set = setrlimit(RLIMIT_NOFILE, &low) == 0;
+        }
+        ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &before); }
+        rlimit before{};
+        bool set = false;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        CSocket& socket;
+    };
+    const Case cases[] = {
+        {"Connect", [&] { tcp.Connect(QStringLiteral("127.0.0.1"), 80); }, tcp},
+        {"Listen", [&] { tcp.Listen(); }, tcp},
+        {"Bind", [&] { tcp.Bind(0, QStringLiteral("127.0.0.1")); }, tcp},
+        {"UDP SendData", [&] { udp.SendData("x"); }, udp},
+        {"UDP RemoteHost", [&] { udp.SetRemoteHost(QStringLiteral("127.0.0.255")); }, udp},
+    };
+    {
+        const DescriptorLimit limit;
+        ASSERT_TRUE(limit.set);
+        ASSERT_LT(::socket(AF_INET, SOCK_STREAM, 0), 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_NO_THROW(c.call());
+            EXPECT_EQ(c.socket.SocketHandle(), -1);
+            EXPECT_EQ(c.socket.State(), CSocket::Closed);
+        }
+    }
+    Settle();
+    EXPECT_TRUE(tcpLog.lines.isEmpty()) << tcpLog.lines.join(u'|').toStdString();
+    EXPECT_TRUE(udpLog.lines.isEmpty()) << udpLog.lines.join(u'|').toStdString();
+    // With descriptors to spare the same object makes its socket.
+    tcp.Listen();
+    EXPECT_EQ(tcp.State(), CSocket::Listening);
 }
 
 // A listening object, the client that connects to it and the object that takes the connection.

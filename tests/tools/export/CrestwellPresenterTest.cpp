@@ -8,6 +8,7 @@
 
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
+#include "platform/runtime/Convert.h"
 
 #include <QRegularExpression>
 
@@ -76,6 +77,18 @@ protected:
     }
 
     QString setting(const char* key) { return settings.GetSetting("Crestwell", "settings", key, "(none)"); }
+
+    // A lookup grid file of the program folder, row by row.
+    void saveLookupGrid(const char* name, const std::vector<QStringList>& rows)
+    {
+        grid::GridModel lookup;
+        lookup.SetRows(int(rows.size()));
+        lookup.SetCols(int(rows[0].size()));
+        for (int r = 0; r < int(rows.size()); ++r)
+            for (int c = 0; c < int(rows[r].size()); ++c)
+                lookup.SetTextMatrix(r, c, rows[r][c]);
+        grid::GridFile::Save(lookup, path(name));
+    }
 
     void storeSport(const char* bb, const char* fb)
     {
@@ -304,17 +317,8 @@ TEST_F(CrestwellPresenterTest, ConvertFgFilesWritesOneInsertPerLookupCell)
 
 TEST_F(CrestwellPresenterTest, ConvertFgFilesDoublesQuotesAndSkipsGridsWithoutCells)
 {
-    auto saveGrid = [this](const char* name, const std::vector<QStringList>& rows) {
-        grid::GridModel lookup;
-        lookup.SetRows(int(rows.size()));
-        lookup.SetCols(int(rows[0].size()));
-        for (int r = 0; r < int(rows.size()); ++r)
-            for (int c = 0; c < int(rows[r].size()); ++c)
-                lookup.SetTextMatrix(r, c, rows[r][c]);
-        grid::GridFile::Save(lookup, path(name));
-    };
-    saveGrid("batters.fg", {{"POINTS", "HR", "O'K"}, {"10", "40", "5"}});
-    saveGrid("pitchers.fg", {{"POINTS", "ERA"}});
+    saveLookupGrid("batters.fg", {{"POINTS", "HR", "O'K"}, {"10", "40", "5"}});
+    saveLookupGrid("pitchers.fg", {{"POINTS", "ERA"}});
     CrestwellPresenter& p = loaded();
     p.cmdFgFiles_Click();
     p.cmdFgFiles_Click();  // replaces the first run's file
@@ -322,9 +326,197 @@ TEST_F(CrestwellPresenterTest, ConvertFgFilesDoublesQuotesAndSkipsGridsWithoutCe
     EXPECT_EQ(readScript(path("fgdata.sql")), "DELETE from RotoPointLookup;\r\n" + prefix + "0,'HR',10,40);\r\n" + prefix
                                                   + "0,'O''K',10,5);\r\n");
 
-    saveGrid("batters.fg", {{"POINTS"}, {"10"}, {"20"}});
+    saveLookupGrid("batters.fg", {{"POINTS"}, {"10"}, {"20"}});
     p.cmdFgFiles_Click();
     EXPECT_EQ(readScript(path("fgdata.sql")), "DELETE from RotoPointLookup;\r\n");
+}
+
+// The points and the values go into the script as SQL numbers; a cell that is none is refused
+// before anything is written, with the file, the row and the column that hold it.
+TEST_F(CrestwellPresenterTest, ConvertFgFilesRefusesACellThatIsNoNumber)
+{
+    const struct {
+        const char* file;
+        int row;
+        int col;
+        const char* text;
+    } cases[] = {
+        {"batters.fg", 1, 2, "5); DELETE FROM RotoPointLookup; --"},
+        {"batters.fg", 2, 0, "ten"},
+        {"batters.fg", 1, 1, ""},
+        {"pitchers.fg", 2, 1, "1,5"},
+        {"pitchers.fg", 1, 0, "0x10"},
+        {"pitchers.fg", 2, 1, "4 5"},
+    };
+    CrestwellPresenter& p = loaded();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<QStringList> batters{{"POINTS", "HR", "SB"}, {"10", "40", "30"}, {"9.5", "38", "28"}};
+        std::vector<QStringList> pitchers{{"POINTS", "ERA"}, {"10", "2.5"}, {"9.5", "2.75"}};
+        (QLatin1String(c.file) == "batters.fg" ? batters : pitchers)[size_t(c.row)][c.col] = QString::fromUtf8(c.text);
+        saveLookupGrid("batters.fg", batters);
+        saveLookupGrid("pitchers.fg", pitchers);
+        writeFile(path("fgdata.sql"), "earlier script\r\n");
+        messages.shown.clear();
+        p.cmdFgFiles_Click();
+        EXPECT_EQ(p.Status(), "Failed");
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].prompt.toStdString(),
+                  QStringLiteral("Error, the cell at row %1, column %2 of %3 is not a number: \"%4\"")
+                      .arg(c.row)
+                      .arg(c.col)
+                      .arg(path(c.file), QString::fromUtf8(c.text))
+                      .toStdString());
+        EXPECT_EQ(readScript(path("fgdata.sql")).toStdString(), "earlier script\r\n");
+    }
+}
+
+// The converted grids read into the other edition's lookup table by the sqlite3 command line give
+// one row per cell, whatever form the numbers take.
+TEST_F(CrestwellPresenterTest, FgDataLoadsIntoTheLookupTable)
+{
+    saveLookupGrid("batters.fg", {{"POINTS", "O'K", "AVG"}, {"10", "-1.5", ".330"}, {" 9.5 ", "1e3", "0.2"}});
+    copyShipped("pitchers.fg");
+    CrestwellPresenter& p = loaded();
+    p.cmdFgFiles_Click();
+    ASSERT_EQ(p.Status(), "Completed");
+    grid::GridModel pitchers;
+    grid::GridFile::Load(pitchers, path("pitchers.fg"));
+
+    const QString lookup = path("common.bin");
+    createDatabase("common.bin", "CREATE TABLE RotoPointLookup (playerType INTEGER, category TEXT, points DOUBLE, value DOUBLE);"
+                                 "INSERT INTO RotoPointLookup VALUES (7, 'old', 0, 0)")
+        ->Close();
+    const Sqlite3Run run = readWithSqlite3(lookup, path("fgdata.sql"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
+
+    db::DatabaseRef loaded = db::Database::Open(lookup, false, true);
+    QStringList batterRows;
+    for (db::Recordset rs = loaded->OpenRecordset("SELECT category, points, value FROM RotoPointLookup WHERE playerType = 0 "
+                                                  "ORDER BY rowid");
+         !rs.Eof(); rs.MoveNext())
+        batterRows << rt::CStr(rs[0]) + ' ' + rt::CStr(rs[1]) + ' ' + rt::CStr(rs[2]);
+    EXPECT_EQ(batterRows, (QStringList{"O'K 10 -1.5", "O'K 9.5 1000", "AVG 10 0.33", "AVG 9.5 0.2"}));
+    EXPECT_EQ(loaded->OpenRecordset("SELECT count(*) FROM RotoPointLookup WHERE playerType = 1")[0].integerValue(),
+              (pitchers.Rows() - 1) * (pitchers.Cols() - 1));
+    EXPECT_EQ(loaded->OpenRecordset("SELECT count(*) FROM RotoPointLookup WHERE playerType = 7")[0].integerValue(), 0);
+}
+
+// The hidden one-time conversion: every definition first, then the indexes, then every row; the
+// engine's own tables are passed over and the documents table keeps its definition only.
+TEST_F(CrestwellPresenterTest, OneTimeConversionWritesDefinitionsThenIndexesThenRows)
+{
+    createDatabase("whole.mdb", "CREATE TABLE A (id INTEGER, name TEXT(20)); CREATE INDEX A_name ON A (name);"
+                                "CREATE TABLE B (x DOUBLE); CREATE TABLE PdfFiles (doc BLOB);"
+                                "CREATE TABLE MSysObjects (a INTEGER);"
+                                "INSERT INTO A VALUES (1, 'O''Neil'), (2, 'Ray'); INSERT INTO B VALUES (2.5);"
+                                "INSERT INTO PdfFiles VALUES (x'00ff'); INSERT INTO MSysObjects VALUES (9)")
+        ->Close();
+    const QString output = path("whole.sql");
+    settings.SaveSetting("Crestwell", "settings", "outputfile", output);
+    CrestwellPresenter& p = loaded();
+    p.txtDb_Change("whole.mdb");
+    p.cmdRun_Click();
+    EXPECT_EQ(p.Status(), "Completed");
+    EXPECT_TRUE(messages.shown.empty());
+
+    const QString script = readScript(output);
+    EXPECT_EQ(exportedTables(script), (QStringList{"A", "B", "PdfFiles"}));
+    const qsizetype lastDefinition = script.indexOf("CREATE TABLE IF NOT EXISTS PdfFiles");
+    const qsizetype indexes = script.indexOf("DROP INDEX IF EXISTS A_Idx0; \r\n");
+    const qsizetype firstRow = script.indexOf("INSERT INTO A (");
+    EXPECT_LT(lastDefinition, indexes);
+    EXPECT_LT(indexes, firstRow);
+    EXPECT_EQ(script.count("INSERT INTO "), 3);
+    EXPECT_FALSE(script.contains("MSysObjects"));
+
+    const Sqlite3Run run = readWithSqlite3(path("whole.bin"), output);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
+    db::DatabaseRef whole = db::Database::Open(path("whole.bin"), false, true);
+    EXPECT_EQ(rt::CStr(whole->OpenRecordset("SELECT group_concat(name, '|') FROM (SELECT name FROM A ORDER BY id)")[0]),
+              "O'Neil|Ray");
+    EXPECT_EQ(whole->OpenRecordset("SELECT count(*) FROM PdfFiles")[0].integerValue(), 0);
+
+    // Without indexes no index block is written, not even its empty line.
+    createDatabase("plain.mdb", "CREATE TABLE A (x INTEGER); INSERT INTO A VALUES (1)")->Close();
+    p.txtDb_Change("plain.mdb");
+    p.cmdRun_Click();
+    EXPECT_EQ(readScript(output).toStdString(), "DROP TABLE IF EXISTS A;\r\nCREATE TABLE IF NOT EXISTS A (\r\n\t[x] INTEGER);\r\n\r\n"
+                                                "INSERT INTO A (\r\n[x]\r\n) VALUES ( \r\n1);\r\n\r\n");
+}
+
+// The hidden players export reads the database the command before left open, and only its rows.
+TEST_F(CrestwellPresenterTest, PlayersExportWritesTheRowsOfTheDatabaseLeftOpen)
+{
+    copyShipped("custombdb.mdb");
+    const QString output = path("players.sql");
+    settings.SaveSetting("Crestwell", "settings", "outputfile", output);
+    CrestwellPresenter& p = loaded();
+    p.cmdExportPlayers_Click();
+    EXPECT_EQ(p.Status(), "Failed");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].prompt, "Error, no input database is open: run another export first");
+    EXPECT_FALSE(QFile::exists(output));
+
+    p.cmdGridColumns_Click();  // opens the input database
+    messages.shown.clear();
+    p.txtDb_Change("missing.mdb");  // read by the next command that opens, not by this one
+    p.cmdExportPlayers_Click();
+    EXPECT_EQ(p.Status(), "Completed");
+    EXPECT_TRUE(messages.shown.empty());
+    const QString script = readScript(output);
+    EXPECT_TRUE(script.startsWith("INSERT INTO BBPlayers (\r\n"));
+    EXPECT_FALSE(script.contains("DROP ") || script.contains("INDEX") || script.contains("UPDATE "));
+    db::DatabaseRef league = db::Database::Open(path("custombdb.mdb"), false, true);
+    EXPECT_EQ(script.count("INSERT INTO BBPlayers ("), league->OpenRecordset("SELECT count(*) FROM BBPlayers")[0].integerValue());
+}
+
+// What the operator reads into the other edition with the sqlite3 command line: only the index
+// statements of the tables the projections export leaves out fail, as the directions say.
+TEST_F(CrestwellPresenterTest, EveryScriptLoadsIntoTheSqlite3CommandLine)
+{
+    for (const char* name : {"custombdb.mdb", "customfdb.mdb", "commbdb.mdb", "batters.fg", "pitchers.fg"})
+        copyShipped(name);
+    CrestwellPresenter& p = loaded();
+    createDatabase("common.bin", "CREATE TABLE RotoPointLookup (playerType INTEGER, category TEXT, points DOUBLE, value DOUBLE)")
+        ->Close();
+    // The players' rows go into a database that has the table without them.
+    auto exportPlayers = [&] {
+        p.cmdExportPlayers_Click();
+        createDatabase("players.bin", SchemaScript::CreateTable(*p.InputDatabase(), "BBPlayers"))->Close();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        QString script;
+        QString target;
+        bool onlyMissingTables;
+    } cases[] = {
+        {"baseball projections", [&] { p.Option1_Click(0); p.cmdForMac_Click(); }, path("out.sql"), path("common.bin"), true},
+        {"football projections", [&] { p.Option1_Click(1); p.cmdForMac_Click(); }, path("out.sql"), path("common.bin"), true},
+        {"comm tables", [&] { p.txtDb_Change("commbdb.mdb"); p.cmdComm_Click(); }, path("out.sql"), path("common.bin"), false},
+        {"grid columns", [&] { p.txtDb_Change("custombdb.mdb"); p.cmdGridColumns_Click(); }, path("gridcolumns.sql"),
+         path("common.bin"), false},
+        {"baseball players", exportPlayers, path("out.sql"), path("players.bin"), false},
+        {"lookup grids", [&] { p.cmdFgFiles_Click(); }, path("fgdata.sql"), path("common.bin"), false},
+        {"whole football database", [&] { p.txtDb_Change("customfdb.mdb"); p.cmdRun_Click(); }, path("out.sql"),
+         path("whole.bin"), false},
+    };
+    p.txtFilename_Change(path("out.sql"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.run();
+        ASSERT_EQ(p.Status(), "Completed");
+        const Sqlite3Run run = readWithSqlite3(c.target, c.script, !c.onlyMissingTables);
+        if (!c.onlyMissingTables)
+            EXPECT_EQ(run.exitCode, 0);
+        else
+            EXPECT_FALSE(run.errors.isEmpty());
+        for (const QString& error : run.errors)
+            EXPECT_TRUE(c.onlyMissingTables && error.contains(": no such table: ")) << error.toStdString();
+    }
 }
 
 // Each failure is one message box and the status "Failed"; the earlier script stays as it was.

@@ -1,6 +1,11 @@
 #include "tools/export/SchemaScript.h"
 
+#include "tools/export/ExportCommands.h"
+#include "tools/export/ScriptFile.h"
+
 #include "ExportFixture.h"
+
+#include "platform/runtime/Convert.h"
 
 namespace {
 
@@ -67,10 +72,58 @@ TEST_F(SchemaScriptTest, CreateIndexesNumbersEveryIndexOfEveryTable)
               "DROP INDEX IF EXISTS U_Idx0; \r\n"
               "CREATE UNIQUE INDEX IF NOT EXISTS U_Idx0 ON U( code);\r\n"
               "DROP INDEX IF EXISTS W_Idx0; \r\n"
-              "CREATE INDEX IF NOT EXISTS W_Idx0 ON W( first name);\r\n");
+              "CREATE INDEX IF NOT EXISTS W_Idx0 ON W( \"first name\");\r\n");
 
     db::DatabaseRef bare = createDatabase("bare.sqlite", "CREATE TABLE A (x TEXT); CREATE TABLE B (y INTEGER)");
     EXPECT_EQ(SchemaScript::CreateIndexes(*bare), "");
+}
+
+// A name that is no plain identifier (a keyword, a blank, a quote, a bracket) cannot change what a
+// statement does: it is quoted, and the tables come back whole in the other edition's database.
+TEST_F(SchemaScriptTest, NamesThatCannotStandBareAreQuotedAndTheScriptLoads)
+{
+    db::DatabaseRef database = createDatabase(
+        "names.sqlite",
+        "CREATE TABLE \"Order\" (id INTEGER, \"Group\" TEXT(10));"
+        "CREATE UNIQUE INDEX o_id ON \"Order\" (id);"
+        "CREATE TABLE \"Player Notes\" (\"note text\" TEXT(40), \"a]b\" LONG, \"say \"\"hi\"\"\" TEXT(5));"
+        "CREATE INDEX n_note ON \"Player Notes\" (\"note text\", \"a]b\");"
+        "CREATE TABLE \"T; DROP TABLE Safe; --\" (x INTEGER);"
+        "CREATE TABLE Safe (x INTEGER);"
+        "INSERT INTO \"Order\" VALUES (1, 'G''s');"
+        "INSERT INTO \"Player Notes\" VALUES ('late', 2, 'yo');"
+        "INSERT INTO \"T; DROP TABLE Safe; --\" VALUES (3);"
+        "INSERT INTO Safe VALUES (4)");
+    const QString script = path("names.sql");
+    {
+        ScriptFile file(script);
+        for (const char* table : {"Order", "Player Notes", "T; DROP TABLE Safe; --", "Safe"})
+            ExportCommands::ExportTable(*database, table, file);
+        file.Write(SchemaScript::CreateIndexes(*database));
+        file.Commit();
+    }
+    // Plain names keep their form.
+    const QString text = readScript(script);
+    EXPECT_TRUE(text.contains("CREATE TABLE IF NOT EXISTS Safe (\r\n\t[x] INTEGER);")) << text.toStdString();
+    EXPECT_TRUE(text.contains("INSERT INTO Safe (\r\n[x]\r\n")) << text.toStdString();
+
+    const Sqlite3Run run = readWithSqlite3(path("other.bin"), script);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join('\n').toStdString();
+    db::DatabaseRef other = db::Database::Open(path("other.bin"), false, true);
+    auto row = [&](const char* sql) {
+        db::Recordset rs = other->OpenRecordset(QString::fromUtf8(sql));
+        QStringList values;
+        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
+            values << rt::CStr(rs[i]);
+        return values.join('|');
+    };
+    EXPECT_EQ(row("SELECT id, \"Group\" FROM \"Order\""), "1|G's");
+    EXPECT_EQ(row("SELECT \"note text\", \"a]b\", \"say \"\"hi\"\"\" FROM \"Player Notes\""), "late|2|yo");
+    EXPECT_EQ(row("SELECT x FROM \"T; DROP TABLE Safe; --\""), "3");
+    EXPECT_EQ(row("SELECT x FROM Safe"), "4");
+    EXPECT_EQ(row("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('Order_Idx0', 'Player Notes_Idx0')"),
+              "2");
 }
 
 TEST_F(SchemaScriptTest, IsPrimaryKeyAnswersForBareNamesOfTheTable)

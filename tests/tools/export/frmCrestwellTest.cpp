@@ -51,6 +51,14 @@ TEST_F(frmCrestwellTest, ChoosingFootballAndExportingWritesTheFootballScript)
     EXPECT_TRUE(readScript(output).startsWith("DROP TABLE IF EXISTS InSeasonCalcs;\r\n"));
     EXPECT_TRUE(readScript(output).contains("DROP TABLE IF EXISTS FootballMatchups;\r\n"));
     EXPECT_TRUE(messages.shown.empty());
+
+    // The one-time conversion and the players export are there, never shown.
+    for (auto [name, caption] : {std::pair{"cmdRun", "Run - one time convert database"}, {"cmdExportPlayers", "Export Players Table"}}) {
+        auto* button = control<QPushButton>(window, name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), caption);
+        EXPECT_FALSE(button->isVisible()) << name;
+    }
 }
 
 }  // namespace
