@@ -46,8 +46,8 @@ public:
 
     // SetupForm
     // Once shown, a league switch reloads the window before the new league's values are
-    // computed, as for a window shown at start.
-    // From its first show the long-operation guard switches its Save ("Finish") button.
+    // computed, as for a window shown at start, and the long-operation guard switches its Save
+    // ("Finish") button.
     void Show() override
     {
         ensureLoaded();

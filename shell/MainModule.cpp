@@ -535,9 +535,9 @@ bool OpenLeagueDatabase()
 
 namespace {
 
-// The switch's opening of a league, from the closing of the one open to the announcement; false
-// when a database could not be opened, which ends the program.
-bool openSwitchedLeague(const QString& databaseFile, const QString& leagueName)
+// The switch's opening of a league, from the closing of the one open to the announcement. A
+// database that cannot be opened ends the program there.
+void openSwitchedLeague(const QString& databaseFile, const QString& leagueName)
 {
     AppDefaultsClass& defaults = AppDefaults();
     defaults.CloseDB();
@@ -545,7 +545,7 @@ bool openSwitchedLeague(const QString& databaseFile, const QString& leagueName)
     defaults.setLeagueName(leagueName);
     defaults.OpenDB();
     if (!gLeagueDb || !gSharedDb)
-        return false;
+        return;
     // The list of picks read from the old league is not this one's.
     gRosterListCount = -1;
     if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(leagueName)))
@@ -581,7 +581,6 @@ bool openSwitchedLeague(const QString& databaseFile, const QString& leagueName)
         gProjections->DisplayLastPlayer();
     AppEventClass record;
     BroadcastAppEvent(nullptr, QStringLiteral("LeagueChanged"), record);
-    return true;
 }
 
 }  // namespace
