@@ -18,6 +18,7 @@
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 #include "shell/CommandRegistry.h"
+#include "shell/HourglassScope.h"
 #include "shell/QtWorkspace.h"
 
 #include <QApplication>
@@ -28,10 +29,15 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace {
 
@@ -46,6 +52,32 @@ QToolButton* popupButton(const QString& text, QWidget* parent)
     return button;
 }
 
+// The board printed small: font size 6.75 and every column fitted to its contents. The font size
+// and the widths as they were come back however the print ends.
+class PrintLayout {
+public:
+    explicit PrintLayout(grid::GridModel& fg) : fg_(fg), fontSize_(fg.Options().FontSize)
+    {
+        for (int c = 0; c < fg.Cols(); ++c)
+            widths_.push_back(fg.ColWidth(c));
+        fg.Options().FontSize = 6.75;
+        fg.AutoSize(0, fg.Cols() - 1);
+    }
+    ~PrintLayout()
+    {
+        fg_.Options().FontSize = fontSize_;
+        for (int c = 0; c < fg_.Cols() && c < int(widths_.size()); ++c)
+            fg_.SetColWidth(c, widths_[size_t(c)]);
+    }
+    PrintLayout(const PrintLayout&) = delete;
+    PrintLayout& operator=(const PrintLayout&) = delete;
+
+private:
+    grid::GridModel& fg_;
+    double fontSize_;
+    std::vector<grid::Twips> widths_;
+};
+
 frmDraftSelector* boardWindow()
 {
     auto* presenter = dynamic_cast<RosterBoardPresenter*>(RosterBoard::Window());
@@ -56,7 +88,7 @@ frmDraftSelector* boardWindow()
 // repaired, money and subtotals computed, brought to the front.
 void mnuRosters_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    HourglassScope hourglass;
     const bool created = !RosterBoard::Exists();
     RosterBoardWindow& board = RosterBoard::CreateHidden();
     if (created) {
@@ -72,7 +104,6 @@ void mnuRosters_Click()
         presenter->ComputeSubTotals();
     if (frmDraftSelector* window = boardWindow())
         QtWorkspace::BringToFront(window);
-    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace
@@ -287,22 +318,28 @@ bool frmDraftSelector::PrintIt(bool)
         return true;
     const int orientation = answer == 6 ? 1 : 2;
     grid::GridModel& fg = presenter_->fg();
-    const double fontSize = fg.Options().FontSize;
-    std::vector<grid::Twips> widths;
-    for (int c = 0; c < fg.Cols(); ++c)
-        widths.push_back(fg.ColWidth(c));
     bool printed = false;
     {
         grid::RedrawScope redraw(fg);
-        fg.Options().FontSize = 6.75;
-        fg.AutoSize(0, fg.Cols() - 1);
+        const PrintLayout layout(fg);
         QApplication::processEvents();
         const QString name = QStringLiteral("Quorvantel Rosters");
-        printed = printer_ ? grid::GridPrinter::PrintGrid(fg, *printer_, name, false, orientation, 50, 300, this)
-                           : grid::GridPrinter::PrintGrid(fg, name, false, orientation, 50, 300, this);
-        fg.Options().FontSize = fontSize;
-        for (int c = 0; c < fg.Cols() && c < int(widths.size()); ++c)
-            fg.SetColWidth(c, widths[size_t(c)]);
+        if (printer_) {
+            printed = grid::GridPrinter::PrintGrid(fg, *printer_, name, false, orientation, 50, 300, this);
+        } else if (!QPrinterInfo::defaultPrinter().isNull()) {
+            printed = grid::GridPrinter::PrintGrid(fg, name, false, orientation, 50, 300, this);
+        } else {
+            // No printer to print on: a preview, whose print button offers printing to a PDF
+            // file, as the projections window does.
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintPreviewDialog preview(&printer, this);
+            preview.setWindowTitle(name);
+            connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+                grid::GridPrinter::PrintGrid(fg, *target, name, false, orientation, 50, 300, this);
+            });
+            preview.exec();
+            printed = true;
+        }
     }
     fg.Refresh();
     return printed;

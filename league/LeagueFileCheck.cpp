@@ -20,21 +20,69 @@ constexpr double kMaxBudget = 100000000;
 constexpr double kMaxBid = 10000;
 constexpr double kMaxSlots = 1000;
 constexpr double kMaxId = 32767;  // team ids, team numbers and picks are read as 16-bit numbers
+constexpr double kMaxCount = 2147483647;  // the drafted counts are read as 32-bit numbers
+
+enum class Editions { Both, Football, Baseball };
 
 struct Table {
     const char* name;  // after the sport code when sportTable
     bool sportTable;
     std::initializer_list<const char*> columns;
+    Editions editions = Editions::Both;
 };
 
+// Every table the opening of a league reads, with the columns it reads by name.
 const Table kTables[] = {
     {"Teams", false, {"teamId", "teamNumber", "name", "myTeam", "budget"}},
     {"DraftOrder", false, {"draftOrder", "roundNumber", "pickNumber", "fantasyTeamId", "keeperId", "keeperCost"}},
-    {"LeagueParameters", true, {"draftType", "draftPosition", "dollarsAllowed", "minBidValue", "teamCount", "fantasySystem"}},
-    {"PositionParameters", true, {"positionName", "maxAllowed", "maxAllowedCap", "positionType"}},
+    {"LeagueParameters", true, {"rankDisplayOption", "serpentineOrder", "serpentineDirection", "draftType", "draftPosition",
+                                "autoInflation", "adpType", "eavOption", "cheatsheetDisplayOption", "dollarsAllowed",
+                                "minBidValue", "teamCount", "draftOption", "fantasySystem", "leagueType", "useFP",
+                                "rotoAdvanced"}},
+    {"LeagueParameters", true, {"manualDollarAllocation", "manualBudgetAllocation", "copyRushingSettings",
+                                "copyReceivingSettings", "fbUsesDollars", "flexDefinition", "flexDefinition2",
+                                "flexDefinition3", "usesSpecialTeams", "usesCombinations", "excludeWeek17"},
+     Editions::Football},
+    {"LeagueParameters", true, {"positionEligibility", "hittingSplit", "pitchingSplit", "pitcherFactor", "batterFactor"},
+     Editions::Baseball},
+    {"ExtraLeagueParameters", true, {"alNlBatterExtraWeight", "alNlPitcherExtraWeight"}, Editions::Baseball},
+    {"PositionParameters", true, {"positionParameterId", "positionName", "maxAllowed", "maxAllowedCap", "vamGroup",
+                                  "draftedCount", "draftedAtCount", "myDraftedAtCount", "myRealDraftedAtCount",
+                                  "positionType"}},
+    {"VamGroup", true, {"vamGroup", "factor"}},
+    {"InSeason", false, {"dayNo"}},
+    {"Formatting", false, {"fieldName", "formatDigits"}},
+    {"EAVMultiplier", false, {"fromValue", "toValue", "aggressive", "typical", "conservative"}},
+    {"ScoringParameters", true, {"scoringParameterId", "parameterName", "score", "positionCategoryId", "fantasySystem",
+                                 "goal", "goalFormat", "parameterFormat", "longParameterName", "summaryFormat", "formula"}},
+    {"AdvScoringParameters", true, {"advScoringParameterId", "fantasySystem", "position", "parameterName", "fromValue",
+                                    "toValue", "basePoints", "additionalUnit", "pointThereAfter"},
+     Editions::Football},
+    {"AdvScoringParametersSortOrder", true, {"parameterName", "sortOrder"}, Editions::Football},
+    {"AdvScoringWeights", true, {"playerId"}, Editions::Football},
+    {"GridColumns", true, {"colId", "colKey", "colName", "databaseName", "viewName", "editable", "saveAfterCalc", "system",
+                           "visible", "defaultColWidth", "toolTip", "colFormat", "colType", "positionCategoryId",
+                           "fantasySystem", "sortOrder"}},
     {"Rosters", true, {"playerId", "teamId", "draftOrder", "cost"}},
-    {"Players", true, {"playerId"}},
+    {"Players", true, {"playerId", "position", "teamName"}},
+    {"Projections", true, {"playerId"}},
+    {"Positions", true, {"position", "positionCategoryId"}},
+    {"Teams", true, {"teamName"}},
+    {"InSeasonCalcs", false, {"playerId"}},
+    {"PdfFiles", false, {"reportName"}},
+    {"Videos", false, {"id"}},
 };
+
+// The weeks of a player's weekly weights (columns Week1 to Week17).
+constexpr int kWeeks = 17;
+
+// The fields that the player tables' loader looks up in the rows it reads.
+const char* const kIdFields[] = {"playerId", "league", "teamName"};
+
+bool inEdition(Editions editions)
+{
+    return editions == Editions::Both || (editions == Editions::Baseball) == Edition::IsBaseball();
+}
 
 std::optional<double> numberOf(const rt::Variant& value)
 {
@@ -57,6 +105,21 @@ bool wholeInRange(const rt::Variant& value, double low, double high)
     return inRange(value, low, high) && *numberOf(value) == std::floor(*numberOf(value));
 }
 
+// "True", "False", "Yes", "No" and the like, which a yes-or-no field may hold as text.
+bool isTruthWord(const rt::Variant& value)
+{
+    if (value.isBoolean())
+        return true;
+    if (!value.isString())
+        return false;
+    try {
+        rt::CBool(value);
+        return true;
+    } catch (const rt::Error&) {
+        return false;
+    }
+}
+
 QString shown(const rt::Variant& value)
 {
     if (value.isNull())
@@ -72,7 +135,9 @@ public:
     {
         QString fault = integrity();
         for (const auto& step : {&Checker::tables, &Checker::parameters, &Checker::teams, &Checker::positions,
-                                 &Checker::draftOrder, &Checker::rosters}) {
+                                 &Checker::draftOrder, &Checker::rosters, &Checker::inSeason, &Checker::multipliers,
+                                 &Checker::scoring, &Checker::advancedScoring, &Checker::weights,
+                                 &Checker::extraParameters, &Checker::gridColumns}) {
             if (!fault.isEmpty())
                 break;
             fault = (this->*step)();
@@ -93,6 +158,8 @@ private:
     QString tables()
     {
         for (const Table& table : kTables) {
+            if (!inEdition(table.editions))
+                continue;
             const QString name = (table.sportTable ? sport_ : QString()) + QLatin1String(table.name);
             if (league_.TableName(name).isEmpty())
                 return QStringLiteral("it has no table ") + name;
@@ -110,13 +177,14 @@ private:
     {
         const QString table = sport_ + QStringLiteral("LeagueParameters");
         db::Recordset rs = league_.OpenRecordset(
-            QStringLiteral("select teamCount, draftPosition, dollarsAllowed, minBidValue from ") + table);
+            QStringLiteral("select teamCount, draftPosition, dollarsAllowed, minBidValue, fantasySystem from ") + table);
         if (rs.Eof())
             return QStringLiteral("the table ") + table + QStringLiteral(" holds no row");
         const rt::Variant teamCount = rs[0];
         const rt::Variant draftPosition = rs[1];
         const rt::Variant dollarsAllowed = rs[2];
         const rt::Variant minBid = rs[3];
+        fantasySystem_ = rs[4].isNull() ? QString() : rt::CStr(rs[4]);
         rs.MoveNext();
         if (!rs.Eof())
             return QStringLiteral("the table ") + table + QStringLiteral(" holds more than one row");
@@ -168,7 +236,12 @@ private:
         const QString table = sport_ + QStringLiteral("PositionParameters");
         // Football has seven player types; a baseball slot is a batter's, a pitcher's or either.
         const double lastPlayerType = Edition::IsBaseball() ? 2 : 6;
-        db::Recordset rs = league_.OpenRecordset(QStringLiteral("select positionName, maxAllowed, maxAllowedCap, positionType from ") + table);
+        db::Recordset rs = league_.OpenRecordset(
+            QStringLiteral("select positionName, maxAllowed, maxAllowedCap, positionType, draftedCount, draftedAtCount, "
+                           "myDraftedAtCount, myRealDraftedAtCount from ") +
+            table);
+        if (rs.Eof())
+            return QStringLiteral("the table ") + table + QStringLiteral(" holds no position");
         for (; !rs.Eof(); rs.MoveNext()) {
             if (rs[0].isNull() || rt::CStr(rs[0]).isEmpty())
                 return QStringLiteral("a row of the table ") + table + QStringLiteral(" has no position");
@@ -179,6 +252,9 @@ private:
                 return position + QStringLiteral(" has the slot cap %1, not a whole number from 0 to %2").arg(shown(rs[2])).arg(kMaxSlots);
             if (!wholeInRange(rs[3], 0, lastPlayerType))
                 return position + QStringLiteral(" has the player type ") + shown(rs[3]);
+            for (int k = 4; k < 8; ++k)
+                if (!wholeInRange(rs[k], -kMaxCount, kMaxCount))
+                    return position + QStringLiteral(" has the drafted count ") + shown(rs[k]);
         }
         return {};
     }
@@ -228,6 +304,148 @@ private:
         return {};
     }
 
+    // The in-season day is the first row's, read as a 16-bit number.
+    QString inSeason()
+    {
+        db::Recordset rs = league_.OpenRecordset(QStringLiteral("select dayNo from InSeason"));
+        if (rs.Eof())
+            return QStringLiteral("the table InSeason holds no row");
+        if (!inRange(rs[0], -32768, 32767))
+            return QStringLiteral("the in-season day ") + shown(rs[0]) + QStringLiteral(" is not a number from -32768 to 32767");
+        return {};
+    }
+
+    QString multipliers()
+    {
+        db::Recordset rs =
+            league_.OpenRecordset(QStringLiteral("select fromValue, toValue, aggressive, typical, conservative from EAVMultiplier"));
+        for (; !rs.Eof(); rs.MoveNext())
+            for (int k = 0; k < 5; ++k)
+                if (!numberOf(rs[k]))
+                    return QStringLiteral("the table EAVMultiplier holds the value ") + shown(rs[k]) +
+                           QStringLiteral(", which is no number");
+        return {};
+    }
+
+    QString scoring()
+    {
+        const QString table = sport_ + QStringLiteral("ScoringParameters");
+        db::Recordset rs =
+            league_.OpenRecordset(QStringLiteral("select scoringParameterId, parameterName, score, goal from ") + table);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (!wholeInRange(rs[0], -32768, 32767))
+                return QStringLiteral("the table ") + table + QStringLiteral(" holds the scoring id ") + shown(rs[0]);
+            const QString category = QStringLiteral("the scoring category %1").arg(rt::CLng(rs[0]));
+            if (!numberOf(rs[2]))
+                return category + QStringLiteral(" (") + rt::CStr(rs[1]) + QStringLiteral(") has the score ") + shown(rs[2]) +
+                       QStringLiteral(", which is no number");
+            if (!numberOf(rs[3]))
+                return category + QStringLiteral(" (") + rt::CStr(rs[1]) + QStringLiteral(") has the goal ") + shown(rs[3]) +
+                       QStringLiteral(", which is no number");
+        }
+        return {};
+    }
+
+    // The ranged scoring rules of the league's system, as the football edition loads them.
+    QString advancedScoring()
+    {
+        if (Edition::IsBaseball())
+            return {};
+        db::Recordset rs = league_.OpenRecordset(
+            QStringLiteral("select p.parameterName, advScoringParameterId, fromValue, toValue, basePoints, additionalUnit, "
+                           "pointThereAfter, position from FBAdvScoringParameters p, FBAdvScoringParametersSortOrder o "
+                           "where fantasySystem = ? and p.parameterName=o.parameterName"),
+            {fantasySystem_});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString rule = QStringLiteral("the scoring range of ") + (rs[0].isNull() ? QString() : rt::CStr(rs[0]));
+            if (rs[0].isNull() || rs[7].isNull())
+                return QStringLiteral("a scoring range has no name or position");
+            if (!wholeInRange(rs[1], -32768, 32767))
+                return rule + QStringLiteral(" has the id ") + shown(rs[1]);
+            for (int k = 2; k < 7; ++k)
+                if (!numberOf(rs[k]))
+                    return rule + QStringLiteral(" has the ") + rs.Fields(k).Name() + u' ' + shown(rs[k]) +
+                           QStringLiteral(", which is no number");
+        }
+        return {};
+    }
+
+    QString weights()
+    {
+        if (Edition::IsBaseball())
+            return {};
+        QStringList columns = {QStringLiteral("playerId")};
+        QSet<QString> present;
+        for (const db::Database::FieldInfo& field : league_.Fields(QStringLiteral("FBAdvScoringWeights")))
+            present.insert(field.name.toLower());
+        for (int week = 1; week <= kWeeks; ++week) {
+            columns << QStringLiteral("Week%1").arg(week);
+            if (!present.contains(columns.last().toLower()))
+                return QStringLiteral("the table FBAdvScoringWeights has no column ") + columns.last();
+        }
+        db::Recordset rs = league_.OpenRecordset(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
+                                                 QStringLiteral(" from FBAdvScoringWeights"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (!wholeInRange(rs[0], -2147483648.0, 2147483647))
+                return QStringLiteral("the weekly weights hold the player ") + shown(rs[0]);
+            for (int k = 1; k <= kWeeks; ++k)
+                if (!numberOf(rs[k]))
+                    return QStringLiteral("the weekly weights of the player %1 hold ").arg(rt::CLng(rs[0])) + shown(rs[k]) +
+                           QStringLiteral(" for week %1, which is no number").arg(k);
+        }
+        return {};
+    }
+
+    QString extraParameters()
+    {
+        if (!Edition::IsBaseball())
+            return {};
+        db::Recordset rs =
+            league_.OpenRecordset(QStringLiteral("select alNlBatterExtraWeight, alNlPitcherExtraWeight from BBExtraLeagueParameters"));
+        if (!rs.Eof())
+            for (int k = 0; k < 2; ++k)
+                if (!numberOf(rs[k]))
+                    return QStringLiteral("the extra weight ") + shown(rs[k]) + QStringLiteral(" is no number");
+        return {};
+    }
+
+    // The columns of the player tables, of the league's system: every value is read by its kind,
+    // and each player type that has columns reads the fields that name its players.
+    QString gridColumns()
+    {
+        const QString table = sport_ + QStringLiteral("GridColumns");
+        db::Recordset rs = league_.OpenRecordset(
+            QStringLiteral("select colKey, colId, editable, saveAfterCalc, system, visible, defaultColWidth, "
+                           "positionCategoryId from ") +
+                table + QStringLiteral(" where fantasySystem = ?"),
+            {fantasySystem_});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString column = QStringLiteral("the player column ") + rt::CStr(rs[0]);
+            if (!wholeInRange(rs[1], -32768, 32767))
+                return column + QStringLiteral(" has the id ") + shown(rs[1]);
+            for (int k = 2; k < 6; ++k)
+                if (!numberOf(rs[k]) && !isTruthWord(rs[k]))
+                    return column + QStringLiteral(" has the ") + rs.Fields(k).Name() + u' ' + shown(rs[k]) +
+                           QStringLiteral(", which is no yes or no");
+            if (!rs[6].isNull() && !wholeInRange(rs[6], -2147483648.0, 2147483647))
+                return column + QStringLiteral(" has the width ") + shown(rs[6]);
+            if (!wholeInRange(rs[7], -2147483648.0, 2147483647))
+                return column + QStringLiteral(" has the player type ") + shown(rs[7]);
+        }
+        for (const char* field : kIdFields) {
+            db::Recordset missing = league_.OpenRecordset(
+                QStringLiteral("select positionCategoryId from ") + table +
+                    QStringLiteral(" where fantasySystem = ? group by positionCategoryId having sum(viewName = 'Ids' and "
+                                   "databaseName like ?) = 0"),
+                {fantasySystem_, QStringLiteral("% AS ") + QLatin1String(field)});
+            if (!missing.Eof())
+                return QStringLiteral("the player columns of the player type %1 do not read the field ")
+                           .arg(rt::CStr(missing[0])) +
+                       QLatin1String(field);
+        }
+        return {};
+    }
+
     int count(const QString& sql)
     {
         db::Recordset rs = league_.OpenRecordset(sql);
@@ -238,6 +456,7 @@ private:
     const QString sport_;
     QSet<int> teamIds_;
     int picks_ = 0;
+    QString fantasySystem_;
 };
 
 }  // namespace

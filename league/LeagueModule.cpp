@@ -82,9 +82,12 @@ bool isInsideFolder(const QString& name)
     return !name.contains(QChar('/')) && !name.contains(QChar('\\')) && !name.contains(QChar(0));
 }
 
-// Replaces the league file with the one just built, in one step.
+// Replaces the league file with the one just built, in one step. No connection to the old file
+// is open any more; a log it left from a crash must not be replayed into the new one.
 bool swapIn(const QString& built, const QString& target)
 {
+    for (const char* log : {"-wal", "-shm"})
+        gFileSystem.DeleteFile(target + QLatin1String(log));
     std::error_code error;
     std::filesystem::rename(built.toStdString(), target.toStdString(), error);
     return !error;
@@ -160,7 +163,7 @@ ImportFolders DefaultImportFolders()
     return {lastSeason, QCoreApplication::applicationDirPath()};
 }
 
-bool ImportLastYearsLeagues(const ImportFolders& folders)
+bool ImportLastYearsLeagues(const ImportFolders& folders, const std::function<bool()>& beforeReplacing)
 {
     const QString defaultDb = defaultLeagueDbName();
     if (ListFiles(folders.lastSeason, defaultDb).isEmpty()) {
@@ -176,10 +179,12 @@ bool ImportLastYearsLeagues(const ImportFolders& folders)
         if (answer != 6)
             return false;
     }
-    if (gBaseDb) {
-        AppDefaultsClass::CloseDatabase(gBaseDb);
-        AppDefaultsClass::CloseDatabase(gLeagueDb);
-    }
+    if (beforeReplacing && !beforeReplacing())
+        return false;
+    // Every connection to a league file that may be replaced is closed first: a file renamed over
+    // one still open would find the old one's log beside it. The shared database stays open.
+    AppDefaultsClass::CloseDatabase(gBaseDb);
+    AppDefaultsClass::CloseDatabase(gLeagueDb);
 
     QStringList leagues = QStringList{defaultDb} + ListFiles(folders.lastSeason, QStringLiteral("*-f.mdb"));
     int imported = 0;

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace db {
 class Database;
 }
@@ -24,9 +26,13 @@ struct ImportFolders {
 ImportFolders DefaultImportFolders();
 
 // Imports last season's leagues into this season's leagues folder. Each league is built in a
-// temporary file and replaces this season's file only when the whole import of it succeeded.
-// Returns true when the databases were closed for the import: the program must then restart.
-bool ImportLastYearsLeagues(const ImportFolders& folders = DefaultImportFolders());
+// temporary file and replaces this season's file only when the whole import of it succeeded,
+// once the league and base databases are closed. beforeReplacing runs after the questions and
+// before anything is closed (the main window's closing check, the windows that write league
+// files going); its false stops the import with nothing changed. Returns true when the databases
+// were closed for the import: the program must then restart.
+bool ImportLastYearsLeagues(const ImportFolders& folders = DefaultImportFolders(),
+                            const std::function<bool()>& beforeReplacing = {});
 
 // Fills the league database at newPath with last season's league tables from oldPath and resets
 // it to the state before the draft. A failure is shown and the result is false.

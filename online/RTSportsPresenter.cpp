@@ -20,6 +20,18 @@
 
 namespace {
 
+// The wait pointer while a league's teams are read; a failure on the way puts it back too.
+class BusyPointer {
+public:
+    explicit BusyPointer(RTSportsView& view) : view_(view) { view_.SetBusyPointer(true); }
+    ~BusyPointer() { view_.SetBusyPointer(false); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+    RTSportsView& view_;
+};
+
 const QString kApp = QStringLiteral("Quorvantel");
 const QString kSection = QStringLiteral("Quorvantel\\rtsports");
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -124,7 +136,6 @@ bool RTSportsPresenter::hostGet(const QString& pathAndQuery, const QString& repl
         return true;
     if (report)
         connectionMessage(QStringLiteral("RTSports"), api_);
-    view_.SetBusyPointer(false);
     return false;
 }
 
@@ -174,7 +185,7 @@ void RTSportsPresenter::lstLeagues_Click(int index)
     if (index < 0 || index >= leagueIds_.size())
         return;
     selectedLeague_ = index;
-    view_.SetBusyPointer(true);
+    const BusyPointer busy(view_);
     // A league whose teams cannot be read offers no upload.
     hostTeamIds_.clear();
     hostTeamNames_.clear();
@@ -191,7 +202,6 @@ void RTSportsPresenter::lstLeagues_Click(int index)
     const std::optional<QDomDocument> document = readXml(reply, problem);
     if (!document) {
         Shared::ShowMessage(problem);
-        view_.SetBusyPointer(false);
         show();
         return;
     }
@@ -203,7 +213,6 @@ void RTSportsPresenter::lstLeagues_Click(int index)
     }
     lstTeams_ = hostTeamNames_;
     MatchTeams();
-    view_.SetBusyPointer(false);
     show();
 }
 
@@ -354,10 +363,8 @@ void RTSportsPresenter::notifyMakerSite()
     if (result == FileTransfer::Success)
         result = site_.GetFile(replyPath("quor-temp.txt"));
     QFile::remove(replyPath("quor-temp.txt"));  // the notice's reply is not read
-    if (result != FileTransfer::Success) {
+    if (result != FileTransfer::Success)
         connectionMessage(QStringLiteral("quorvantel"), site_);
-        view_.SetBusyPointer(false);
-    }
 }
 
 void RTSportsPresenter::Form_QueryUnload()

@@ -236,7 +236,7 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
         cancel = 1;
         return;
     }
-    SetupSaveRunner::CloseBoardForReset(reset, setup_.services_);
+    const SetupSaveRunner::BoardClosedForReset boardClosed(reset, setup_.services_);
     if (gProjections)
         gProjections->Freeze();
     const std::function<void()> undo = UndoFailedWrite();

@@ -245,7 +245,7 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
         cancel = 1;
         return;
     }
-    SetupSaveRunner::CloseBoardForReset(reset, setup_.services_);
+    const SetupSaveRunner::BoardClosedForReset boardClosed(reset, setup_.services_);
     if (setup_.services_.unloadWeeklyWindows)
         setup_.services_.unloadWeeklyWindows();
     if (setup_.services_.pumpEvents)

@@ -16,6 +16,10 @@ struct LeagueFileServices {
     // Starts the program again and ends this instance.
     std::function<void()> restart;
     std::function<void()> pumpEvents;
+    // The main window's closing check, before anything is overwritten: false when it is refused.
+    std::function<bool()> readyToEnd;
+    // The main window's folder chooser with the title; empty when the user cancels.
+    std::function<QString(const QString& title)> browseForFolder;
 };
 
 // Copies and checks of the league files of the leagues folder (listed by LeagueList).

@@ -28,6 +28,19 @@ QString boardName(const QString& league)
 
 }  // namespace
 
+bool RestoreLeaguePresenter::ChooseFolder()
+{
+    const QString folder =
+        services_.browseForFolder ? services_.browseForFolder(QStringLiteral("Select a folder to restore from ")) : QString();
+    if (folder.isEmpty()) {
+        SetupMessage::Show(QStringLiteral("You did not select a valid folder"), SetupMessage::OkOnly,
+                           SetupMessage::Exclamation);
+        return false;
+    }
+    setFolder(folder);
+    return true;
+}
+
 void RestoreLeaguePresenter::setFolder(const QString& folder)
 {
     if (folder.isEmpty())
@@ -100,6 +113,9 @@ bool RestoreLeaguePresenter::cmdRestore_Click()
         return false;
     if (!SeasonCheck(ticked))
         return true;
+    // Unsaved setup changes are saved into the league still open, or the restore waits.
+    if (services_.readyToEnd && !services_.readyToEnd())
+        return false;
     // Each league with its board file, and the shared database, is copied beside its target
     // first; once the databases are closed the whole set replaces the old files by renames. A stop
     // before that leaves the old files, a stop after a set the next start finishes: no start finds

@@ -21,6 +21,9 @@ public:
 
     explicit RestoreLeaguePresenter(LeagueFileServices services = {}) : services_(std::move(services)) {}
 
+    // The backup folder chosen in the main window's folder chooser, listed; false, with the
+    // message, when none was chosen.
+    bool ChooseFolder();
     void setFolder(const QString& folder);
     std::vector<Row>& Rows() { return rows_; }
     // Restore: true when the dialog is to be unloaded.

@@ -66,12 +66,25 @@ bool ConfirmReset(bool reset, bool keepersWarned)
     return SetupMessage::Show(question, SetupMessage::YesNo, SetupMessage::Question) == SetupMessage::Yes;
 }
 
-void CloseBoardForReset(bool reset, const SetupServices& services)
+BoardClosedForReset::BoardClosedForReset(bool reset, const SetupServices& services)
 {
     if (reset && RosterBoard::Exists()) {
         RosterBoard::Unload();
+        closed_ = true;
         if (services.pumpEvents)
             services.pumpEvents();
+    }
+}
+
+BoardClosedForReset::~BoardClosedForReset()
+{
+    if (!closed_ || RosterBoard::Exists())
+        return;
+    try {
+        RosterBoard::CreateHidden().Update();
+    } catch (const std::exception& error) {
+        Calculations::WriteErrorLog(QStringLiteral("The roster board could not be built again: ") +
+                                    QString::fromLocal8Bit(error.what()));
     }
 }
 

@@ -12,8 +12,19 @@ namespace SetupSaveRunner {
 
 // Asks before a reset when a rostered player is no keeper; false when the user declines.
 bool ConfirmReset(bool reset, bool keepersWarned);
-// A reset rebuilds the roster board: the open one goes first.
-void CloseBoardForReset(bool reset, const SetupServices& services);
+// A reset rebuilds the roster board: the open one goes first. A save that fails before its new
+// board is built gets the board back, read from the tables as they stayed, when the scope ends:
+// the program is never left without its board (the player menu drafts through it).
+class BoardClosedForReset {
+public:
+    BoardClosedForReset(bool reset, const SetupServices& services);
+    ~BoardClosedForReset();
+    BoardClosedForReset(const BoardClosedForReset&) = delete;
+    BoardClosedForReset& operator=(const BoardClosedForReset&) = delete;
+
+private:
+    bool closed_ = false;
+};
 // Runs the writes in one transaction, clearing the rosters, the drafted counters and the current
 // pick inside it for a reset. On a failure
 // every table stays as it was, restore brings the memory back in line with them, the user is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ProcessingModule.h"
 #include "draft/DraftOrderCtlView.h"
 #include "gridui/QuickDraftSetup.h"
 #include "setup/ProgramSettingsPage.h"
@@ -45,11 +46,17 @@ public:
 
     // SetupForm
     // Once shown, a league switch reloads the window before the new league's values are
-    // computed, as for a window shown at start.
+    // computed, as for a window shown at start, and the long-operation guard switches its Save
+    // ("Finish") button.
     void Show() override
     {
         ensureLoaded();
         gSetupActive = true;
+        if (!guarded_) {
+            guarded_ = true;
+            ProcessingModule::SetSetupForm(this);
+            EnableSave(!ProcessingModule::gBusy);
+        }
         QtWorkspace::Place(this);
         QtWorkspace::Show(this);
         presenter_.Activate();
@@ -119,6 +126,8 @@ protected:
     // before the presenter does.
     ~SetupWindow() override
     {
+        if (guarded_)
+            ProcessingModule::SetSetupForm(nullptr);
         presenter_.SetChangedCallback({});
         while (!children().isEmpty())
             delete children().constFirst();
@@ -271,6 +280,8 @@ protected:
 
 private:
     bool loaded_ = false;
+    // Registered with the long-operation guard (from the first show).
+    bool guarded_ = false;
     QVBoxLayout* layout_ = nullptr;
     QPushButton* cmdTop_ = nullptr;
     QPushButton* cmdPrev_ = nullptr;

@@ -10,7 +10,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -111,14 +110,9 @@ void ShowSwitchLeagues(QWidget* owner, const LeagueFileServices& services)
 
 void ShowRestoreLeague(QWidget* owner, const LeagueFileServices& services)
 {
-    const QString folder = QFileDialog::getExistingDirectory(owner, QStringLiteral("Select a folder to restore from "));
-    if (folder.isEmpty()) {
-        SetupMessage::Show(QStringLiteral("You did not select a valid folder"), SetupMessage::OkOnly,
-                           SetupMessage::Information);
-        return;
-    }
     RestoreLeaguePresenter logic(services);
-    logic.setFolder(folder);
+    if (!logic.ChooseFolder())
+        return;
     QDialog dialog(owner);
     dialog.setWindowTitle(gEditionCaption);
     auto* layout = new QVBoxLayout(&dialog);

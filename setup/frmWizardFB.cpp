@@ -14,11 +14,11 @@
 #include "shell/MainFormPresenter.h"
 #include "shell/MainModule.h"
 #include "shell/QtWindowFactories.h"
+#include "shell/ShellDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -692,11 +692,12 @@ void frmWizardFB::Register(ProcessStarter* processes, const QString& programFile
         RosterBoard::Unload();
         AppDefaults().CloseDB();
     };
-    files.restart = [processes, programFile] {
-        MainModule::RestartProgram(processes, programFile);
-        QCoreApplication::exit(0);
-    };
+    files.readyToEnd = [] { return MainModule::ReadyToEnd(); };
+    files.restart = [processes, programFile] { MainModule::RestartAfterEnd(processes, programFile); };
     files.pumpEvents = [] { MainModule::PumpEvents(); };
+    files.browseForFolder = [](const QString& title) {
+        return gMainForm ? gMainForm->dialogs().BrowseForFolder(title) : QString();
+    };
     CommandRegistry::Register(186, [](CommandControl&) {
         if (!gSetupForm)
             return;

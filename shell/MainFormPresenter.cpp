@@ -114,7 +114,7 @@ MainFormPresenter::MainFormPresenter(MainFormView& view, CountdownTimer& countdo
             controls_[item.id].visible = !item.hidden;
         }
     registerOwnCommands();
-    services_ = std::make_unique<ShellServiceCommands>(view_, std::move(program), [this] { InvokeDelayedEnd(); });
+    services_ = std::make_unique<ShellServiceCommands>(view_, std::move(program));
     gMainForm = this;
     SetAppEventRaiser(&broadcast_);
     SetDraftWindows(&draftWindows_);
@@ -281,7 +281,7 @@ bool MainFormPresenter::QueryClose(CloseReason reason)
 {
     if (ProcessingModule::IsProcessing())
         return false;
-    if (reason == CloseReason::System || !gSetupForm || !gSetupForm->Dirty())
+    if (endPrepared_ || reason == CloseReason::System || !gSetupForm || !gSetupForm->Dirty())
         return true;
     closeQuestionOpen_ = true;
     const int16_t answer =
@@ -292,6 +292,12 @@ bool MainFormPresenter::QueryClose(CloseReason reason)
     if (answer == 6)
         gSetupForm->Save();
     return true;
+}
+
+bool MainFormPresenter::PrepareEnd()
+{
+    endPrepared_ = QueryClose(CloseReason::Program);
+    return endPrepared_;
 }
 
 void MainFormPresenter::Unload()

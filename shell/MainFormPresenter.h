@@ -41,6 +41,9 @@ public:
     void Activate();
     // False cancels the closing.
     bool QueryClose(CloseReason reason);
+    // The closing check of an end the program asks for, run now, while the league is still open:
+    // false when it is refused. The delayed end then closes without asking again.
+    bool PrepareEnd();
     void Unload();
     // Ends the program from a 1 ms timer tick, outside the caller's call stack.
     void InvokeDelayedEnd();
@@ -97,6 +100,7 @@ private:
     bool activated_ = false;
     bool delayedEndArmed_ = false;
     bool closeQuestionOpen_ = false;
+    bool endPrepared_ = false;
     bool unloaded_ = false;
 };
 

@@ -42,6 +42,7 @@
 #include "players/ScoringParamterList.h"
 #include "shell/DraftSummaryWindow.h"
 #include "shell/HeldWork.h"
+#include "shell/MainFormPresenter.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/SetupForm.h"
 #include "shell/ShellRecalculation.h"
@@ -55,6 +56,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <utility>
 
 QString gLastYearFolder;
 QString gImportFlagKey;
@@ -222,8 +225,7 @@ bool offerImport(const StartupServices& services, const QString& lastYearLeague)
         4, Shared::ProgramTitle, {}, 0, 32);
     if (answer != 6 || !LeagueModule::ImportLastYearsLeagues())
         return false;
-    RestartProgram(services.processes, services.programFile);
-    ProgramEnd::EndProgram();
+    RestartAfterEnd(services.processes, services.programFile);
     return true;
 }
 
@@ -248,34 +250,55 @@ void clearPicksWithoutBoard()
     gRosterListCount = -1;
 }
 
+// Runs a step of the opening of a league; its failure says what of the league could not be read.
+template <class Step>
+void readStep(const char* what, Step&& step)
+{
+    try {
+        step();
+    } catch (const rt::Error& error) {
+        throw rt::Error(error.number(), QLatin1String(what) + QStringLiteral(" cannot be read (") + error.description() + u')',
+                        error.source(), error.lastSystemError());
+    }
+}
+
 void loadLeagueLists()
 {
     DataCheck::DebugBox(QStringLiteral("m6"));
     DBModule::UpgradeLeagueTables();
     DataCheck::DebugBox(QStringLiteral("m6.5"));
-    League().reload();
+    readStep("its league settings", [] { League().reload(); });
     DataCheck::DebugBox(QStringLiteral("m7"));
     DataCheck::DebugBox(QStringLiteral("m8"));
-    ScoringList().reload();
+    readStep("its scoring categories", [] { ScoringList().reload(); });
     DataCheck::DebugBox(QStringLiteral("m9"));
     if (!Edition::IsBaseball()) {
-        AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
-        ScoringWeights().load();
+        readStep("its scoring ranges", [] { AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem")))); });
+        readStep("its weekly weights", [] { ScoringWeights().load(); });
     }
 }
 
 // False, with the message that names the file and its fault, when the league file is not one the
-// program can open whole. A file that is no database at all is left to the open, which reports it
-// in its own words.
-bool leagueFileSound(const QString& path)
+// program can open whole: it does not open, or it lacks what the opening reads. A missing file is
+// a fault only where asked; elsewhere the opening of the databases reports it.
+bool leagueFileSound(const QString& path, bool missingIsFault)
 {
     QString fault;
-    try {
-        db::DatabaseRef league = db::Database::Open(path, false, true);
-        fault = LeagueFileCheck::Fault(*league);
-        league->Close();
-    } catch (const rt::Error&) {
-        return true;
+    if (!gFileSystem.FileExists(path)) {
+        if (!missingIsFault)
+            return true;
+        fault = QStringLiteral("the file does not exist");
+    } else {
+        try {
+            db::DatabaseRef league = db::Database::Open(path, false, true);
+            fault = LeagueFileCheck::Fault(*league);
+            league->Close();
+        } catch (const rt::Error& error) {
+            // A file that is no database, in the open's own words.
+            fault = error.description();
+            if (fault.endsWith(u'.'))
+                fault.chop(1);
+        }
     }
     if (fault.isEmpty())
         return true;
@@ -283,6 +306,85 @@ bool leagueFileSound(const QString& path)
     Calculations::WriteErrorLog(text);
     Messages().SystemMessage(text, Shared::ProgramTitle);
     return false;
+}
+
+QString descriptionOf(const std::exception& error)
+{
+    if (const auto* raised = dynamic_cast<const rt::Error*>(&error))
+        return raised->description();
+    return QString::fromLocal8Bit(error.what());
+}
+
+// A league that failed while it was opened and loaded: one message naming the file and the
+// fault, in the error log too; what of it was opened is closed again.
+void reportLeagueFailure(const QString& path, const std::exception& error, const QString& outcome)
+{
+    QString text = QStringLiteral("The league file ") + path + QStringLiteral(" could not be opened: ") + descriptionOf(error);
+    if (!text.endsWith(u'.'))
+        text += u'.';
+    text += outcome;
+    if (const auto* raised = dynamic_cast<const rt::Error*>(&error))
+        Calculations::WriteErrorLog(text, *raised);
+    else
+        Calculations::WriteErrorLog(text);
+    Messages().SystemMessage(text, Shared::ProgramTitle);
+    AppDefaults().CloseDB();
+}
+
+// The databases named in AppDefaultsClass and the league read from them; false when a database
+// could not be opened (the program then ends).
+bool openDatabases()
+{
+    AppDefaults().OpenDB();
+    if (!gLeagueDb || !gSharedDb)
+        return false;
+    loadLeagueLists();
+    gBaseDbPath = AppDefaults().dbname();
+    return true;
+}
+
+// The league of this start: the chosen one (the chooser shows when there are leagues besides the
+// default one), or, after one that failed, the next choice. False when the program ends here (a
+// restart after the import of last season's leagues included).
+bool openStartingLeague(const StartupServices& services, const QString& lastYearLeague)
+{
+    AppDefaultsClass& defaults = AppDefaults();
+    for (bool failed = false;; failed = true) {
+        const bool choosing = CountLeagueFiles() > 0;
+        if (failed && !(choosing && services.chooseLeague)) {
+            ProgramEnd::EndProgram();
+            return false;
+        }
+        if (choosing) {
+            DataCheck::DebugBox(QStringLiteral("m3.10"));
+            if (failed) {
+                // The chooser's first entry keeps the default league.
+                defaults.setCustomDbName(defaults.QuorvantelDatabaseFile());
+                defaults.setLeagueName(Shared::ProgramTitle);
+            }
+            if (services.chooseLeague && !services.chooseLeague()) {
+                ProgramEnd::EndProgram();
+                return false;
+            }
+        }
+        const QString league = defaults.CustomDbName();
+        if (!leagueFileSound(league, false))
+            continue;
+        try {
+            if (!openDatabases())
+                return false;
+            if (offerImport(services, lastYearLeague))
+                return false;
+            resetRosterFormat();
+            readStep("its rosters", clearPicksWithoutBoard);
+            gStatPeriod = StoredStatPeriod();
+            wordBox("5");
+            readStep("its player tables", LoadPlayers);
+            return true;
+        } catch (const std::exception& error) {
+            reportLeagueFailure(league, error, {});
+        }
+    }
 }
 
 // Clears the switching flag however the switch ends.
@@ -294,15 +396,44 @@ public:
     SwitchingScope& operator=(const SwitchingScope&) = delete;
 };
 
+// The restart asked for, carried out once the program has ended.
+struct Restart {
+    ProcessStarter* processes = nullptr;
+    QString programFile;
+    bool asked = false;
+};
+
+Restart& pendingRestart()
+{
+    static Restart restart;
+    return restart;
+}
+
 }  // namespace
 
-void RestartProgram(ProcessStarter* processes, const QString& programFile)
+bool ReadyToEnd()
+{
+    return !gMainForm || gMainForm->PrepareEnd();
+}
+
+void RestartAfterEnd(ProcessStarter* processes, const QString& programFile)
+{
+    pendingRestart() = {processes, programFile, true};
+    if (gMainForm)
+        gMainForm->InvokeDelayedEnd();
+}
+
+void RunEnded()
 {
     AppDefaultsClass& defaults = AppDefaults();
-    defaults.UnlockFile();
     defaults.CloseDB();
-    if (!processes || !processes->StartDetached(programFile, {}, QFileInfo(programFile).absolutePath()))
-        Calculations::WriteErrorLog(QStringLiteral("Restart failed: cannot start ") + programFile);
+    defaults.UnlockFile();
+    const Restart restart = std::exchange(pendingRestart(), {});
+    if (!restart.asked)
+        return;
+    if (!restart.processes ||
+        !restart.processes->StartDetached(restart.programFile, {}, QFileInfo(restart.programFile).absolutePath()))
+        Calculations::WriteErrorLog(QStringLiteral("Restart failed: cannot start ") + restart.programFile);
 }
 
 bool Main(const StartupServices& services)
@@ -337,34 +468,28 @@ bool Main(const StartupServices& services)
     wordBox("3");
     AppDefaults().lockfile();
     wordBox("4");
-    if (CountLeagueFiles() > 0) {
-        DataCheck::DebugBox(QStringLiteral("m3.10"));
-        if (services.chooseLeague && !services.chooseLeague()) {
-            ProgramEnd::EndProgram();
-            return false;
-        }
-    }
-    if (!OpenLeagueDatabase())
+    if (!openStartingLeague(services, lastYearLeague))
         return false;
-    if (offerImport(services, lastYearLeague))
-        return false;
-    resetRosterFormat();
-    clearPicksWithoutBoard();
-    gStatPeriod = StoredStatPeriod();
-    wordBox("5");
-    LoadPlayers();
     wordBox("30");
 
-    if (services.createMainForm)
-        services.createMainForm();
-    if (gSetupForm && settingFlag(QStringLiteral("Setup"), QStringLiteral("ActivateSetup"), true)) {
-        gSetupForm->Show();
-        gSetupActive = true;
-        if (!gSetupForm->IsMaximized())
-            gSetupForm->Maximize();
+    // The main window's load reads the league too (its menus, its roster board): a failure there
+    // ends the start, with the same message.
+    try {
+        if (services.createMainForm)
+            services.createMainForm();
+        if (gSetupForm && settingFlag(QStringLiteral("Setup"), QStringLiteral("ActivateSetup"), true)) {
+            gSetupForm->Show();
+            gSetupActive = true;
+            if (!gSetupForm->IsMaximized())
+                gSetupForm->Maximize();
+        }
+        if (services.showMainForm)
+            services.showMainForm();
+    } catch (const std::exception& error) {
+        reportLeagueFailure(AppDefaults().CustomDbName(), error, {});
+        ProgramEnd::EndProgram();
+        return false;
     }
-    if (services.showMainForm)
-        services.showMainForm();
     Calculations::WriteErrorLog(QStringLiteral("Main completed"));
     return true;
 }
@@ -401,17 +526,64 @@ int32_t CountLeagueFiles()
 bool OpenLeagueDatabase()
 {
     const QString league = AppDefaults().CustomDbName();
-    if (gFileSystem.FileExists(league) && !leagueFileSound(league)) {
+    if (!leagueFileSound(league, false)) {
         ProgramEnd::EndProgram();
         return false;
     }
-    AppDefaults().OpenDB();
-    if (!gLeagueDb || !gSharedDb)
-        return false;
-    loadLeagueLists();
-    gBaseDbPath = AppDefaults().dbname();
-    return true;
+    return openDatabases();
 }
+
+namespace {
+
+// The switch's opening of a league, from the closing of the one open to the announcement. A
+// database that cannot be opened ends the program there.
+void openSwitchedLeague(const QString& databaseFile, const QString& leagueName)
+{
+    AppDefaultsClass& defaults = AppDefaults();
+    defaults.CloseDB();
+    defaults.setCustomDbName(databaseFile);
+    defaults.setLeagueName(leagueName);
+    defaults.OpenDB();
+    if (!gLeagueDb || !gSharedDb)
+        return;
+    // The list of picks read from the old league is not this one's.
+    gRosterListCount = -1;
+    if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(leagueName)))
+        readStep("its rosters", [] { DraftModule::ClearRosters(); });
+    loadLeagueLists();
+    gBaseDbPath = defaults.dbname();
+    SetMainCaption(leagueName);
+    if (gSetupActive && gSetupForm)
+        gSetupForm->ReloadFromObjects();
+    readStep("its player tables", LoadPlayers);
+    readStep("its player values", [] {
+        if (gProjections) {
+            gProjections->ResetSortColPositions();
+            gProjections->FormInitialize(true);
+        } else {
+            ShellRecalculation::FullRecalc();
+        }
+    });
+    readStep("its roster board", [] {
+        RosterBoardWindow& board = RosterBoard::CreateHidden();
+        if (gProjections && !gProjections->IsMaximized())
+            gProjections->Maximize();
+        board.SetVisible(false);
+        board.Update();
+        // The league's teams were read anew: their money is the board's.
+        DraftModule::UpdateAllTeamBudgets();
+        // The recalculation ran before the new board existed, without its picks: the inflation
+        // is the board's, as at start-up.
+        InflationModule::CalcInflation(RosterBoard::Grid());
+        InflationModule::ShowInflation(StatusBar());
+    });
+    if (gProjections)
+        gProjections->DisplayLastPlayer();
+    AppEventClass record;
+    BroadcastAppEvent(nullptr, QStringLiteral("LeagueChanged"), record);
+}
+
+}  // namespace
 
 void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool force)
 {
@@ -427,7 +599,7 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
         return;
     }
     // Checked before the open league closes, so that a damaged file leaves it open.
-    if (gFileSystem.FileExists(databaseFile) && !leagueFileSound(databaseFile))
+    if (!leagueFileSound(databaseFile, true))
         return;
     SwitchingScope switching;
     DraftModule::gKeepersRepaired = false;
@@ -444,43 +616,21 @@ void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool f
     }
     // From the closing of the old league to the loaded new one, nothing else reads the league.
     ProcessingScope busy;
-    defaults.CloseDB();
-    defaults.setCustomDbName(databaseFile);
-    defaults.setLeagueName(leagueName);
-    defaults.OpenDB();
-    if (!gLeagueDb || !gSharedDb)
+    const QString openFile = defaults.CustomDbName();
+    const QString openName = defaults.leagueName();
+    try {
+        openSwitchedLeague(databaseFile, leagueName);
         return;
-    // The list of picks read from the old league is not this one's.
-    gRosterListCount = -1;
-    if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(leagueName)))
-        DraftModule::ClearRosters();
-    loadLeagueLists();
-    gBaseDbPath = defaults.dbname();
-    SetMainCaption(leagueName);
-    if (gSetupActive && gSetupForm)
-        gSetupForm->ReloadFromObjects();
-    LoadPlayers();
-    if (gProjections) {
-        gProjections->ResetSortColPositions();
-        gProjections->FormInitialize(true);
-    } else {
-        ShellRecalculation::FullRecalc();
+    } catch (const std::exception& error) {
+        reportLeagueFailure(databaseFile, error, QStringLiteral(" The league ") + openName + QStringLiteral(" stays open."));
     }
-    RosterBoardWindow& board = RosterBoard::CreateHidden();
-    if (gProjections && !gProjections->IsMaximized())
-        gProjections->Maximize();
-    board.SetVisible(false);
-    board.Update();
-    // The league's teams were read anew: their money is the board's.
-    DraftModule::UpdateAllTeamBudgets();
-    // The recalculation ran before the new board existed, without its picks: the inflation is
-    // the board's, as at start-up.
-    InflationModule::CalcInflation(RosterBoard::Grid());
-    InflationModule::ShowInflation(StatusBar());
-    if (gProjections)
-        gProjections->DisplayLastPlayer();
-    AppEventClass record;
-    BroadcastAppEvent(nullptr, QStringLiteral("LeagueChanged"), record);
+    // The league that was open comes back, read afresh: the windows follow its "LeagueChanged".
+    try {
+        openSwitchedLeague(openFile, openName);
+    } catch (const std::exception& error) {
+        reportLeagueFailure(openFile, error, QStringLiteral(" The program ends."));
+        ProgramEnd::EndProgram();
+    }
 }
 
 QString MainCaption(const QString& leagueName)

@@ -57,11 +57,20 @@ bool InitDataArea();
 // The same with the folder that holds the shipped files given, in place of the program's own.
 bool InitDataArea(const QString& programFolder);
 
-// Releases the lock, closes the databases and starts the program file again, detached; the
-// caller then ends this program.
-void RestartProgram(ProcessStarter* processes, const QString& programFile);
+// Whether the program may end now, asked before an end that replaces league files: the main
+// window's closing check (refused during a long operation; unsaved setup changes are asked about
+// and saved into the league still open). True without a main window.
+bool ReadyToEnd();
+// The program file starts again, detached, once this program has ended (RunEnded); the main
+// window, when there is one, ends the program from its delayed end without asking again.
+void RestartAfterEnd(ProcessStarter* processes, const QString& programFile);
+// The last step of the program, its windows gone: closes the databases, releases the lock and
+// starts the restart asked for.
+void RunEnded();
 // The start of the program up to the shown main window. False when the program must end
-// without a main window: a hand-off to the updater, a restart, or a step that ended it.
+// without a main window: a hand-off to the updater, a restart, or a step that ended it. A league
+// that fails to open or load is reported by file and fault; the chooser is offered again when
+// there are leagues to choose from, else the program ends.
 bool Main(const StartupServices& services);
 // The setup and projections windows (created hidden, once) and the player-type count.
 void CreateMainForms(ShellWindowFactory* windows);
@@ -74,7 +83,8 @@ int32_t CountLeagueFiles();
 // Opens the databases named in AppDefaultsClass and loads the league and its scoring lists; false
 // when a database could not be opened (the program then ends).
 bool OpenLeagueDatabase();
-// Switches the running program to another league (force reopens the open one).
+// Switches the running program to another league (force reopens the open one). A league that
+// fails to open or load is reported by file and fault, and the league that was open stays.
 void SwitchLeague(const QString& databaseFile, const QString& leagueName, bool force);
 // "Tolvernfootball: " (baseball "Tolvernbaseball: ") and the league name; sets gLeagueName.
 void SetMainCaption(const QString& leagueName);

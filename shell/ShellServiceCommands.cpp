@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/ProgramSettings.h"
+#include "draft/RosterBoardWindow.h"
 #include "gridui/ShowDocument.h"
 #include "league/LeagueModule.h"
 #include "shell/CommandRegistry.h"
@@ -11,8 +12,8 @@
 #include "shell/MainFormView.h"
 #include "shell/MainModule.h"
 
-ShellServiceCommands::ShellServiceCommands(MainFormView& view, ShellProgram program, std::function<void()> invokeDelayedEnd)
-    : view_(view), program_(std::move(program)), invokeDelayedEnd_(std::move(invokeDelayedEnd))
+ShellServiceCommands::ShellServiceCommands(MainFormView& view, ShellProgram program)
+    : view_(view), program_(std::move(program))
 {
     const auto add = [this](int id, CommandRegistry::Action action) {
         CommandRegistry::Register(id, std::move(action));
@@ -71,9 +72,16 @@ QString ShellServiceCommands::FaqAddress()
 
 void ShellServiceCommands::ImportLastYearLeagues()
 {
-    if (!LeagueModule::ImportLastYearsLeagues())
-        return;
-    MainModule::RestartProgram(program_.processes, program_.file);
-    if (invokeDelayedEnd_)
-        invokeDelayedEnd_();
+    // The shipped league template is the program folder's.
+    LeagueModule::ImportFolders folders = LeagueModule::DefaultImportFolders();
+    folders.program = program_.folder;
+    // The board writes its file when it goes: it goes before the import deletes that file.
+    const bool imported = LeagueModule::ImportLastYearsLeagues(folders, [] {
+        if (!MainModule::ReadyToEnd())
+            return false;
+        RosterBoard::Unload();
+        return true;
+    });
+    if (imported)
+        MainModule::RestartAfterEnd(program_.processes, program_.file);
 }

@@ -4,14 +4,13 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 class MainFormView;
 class ProcessStarter;
 
-// The running program as the service commands need it: the program folder (help, tips), and the
-// program file with its starter for the restart after an import.
+// The running program as the service commands need it: the program folder (help, tips, the league
+// template), and the program file with its starter for the restart after an import.
 struct ShellProgram {
     QString folder;
     QString file;
@@ -23,7 +22,7 @@ struct ShellProgram {
 // videos of the menus. Registered while the object lives.
 class ShellServiceCommands {
 public:
-    ShellServiceCommands(MainFormView& view, ShellProgram program, std::function<void()> invokeDelayedEnd);
+    ShellServiceCommands(MainFormView& view, ShellProgram program);
     ~ShellServiceCommands();
     ShellServiceCommands(const ShellServiceCommands&) = delete;
     ShellServiceCommands& operator=(const ShellServiceCommands&) = delete;
@@ -37,12 +36,13 @@ public:
     QString HelpContentsAddress() const;
     // The site's "/help/fbfaq.htm" (baseball "/help/faq.htm").
     static QString FaqAddress();
-    // Imports last season's leagues and restarts the program when the import asks for it.
+    // Imports last season's leagues and restarts the program when the import asks for it: the
+    // main window's closing check and the unloading of the roster board come before any league
+    // file is replaced, the restart after the end of this program.
     void ImportLastYearLeagues();
 
 private:
     MainFormView& view_;
     ShellProgram program_;
-    std::function<void()> invokeDelayedEnd_;
     std::vector<int> registered_;
 };

@@ -1,14 +1,18 @@
 #include "apps/tolvern/ProgramWindows.h"
 
-#include "common/AppDefaultsClass.h"
 #include "common/DetachedProcessStarter.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/KeychainSecretStore.h"
+#include "common/MessageService.h"
+#include "common/ProgramEnd.h"
 #include "common/ProgressService.h"
 #include "common/QtMessageService.h"
+#include "common/Shared.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
 #include "online/QtWebViews.h"
+#include "platform/runtime/Error.h"
 #include "platform/xlsx/QtDocumentOpener.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "shell/HourglassScope.h"
@@ -20,6 +24,9 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <memory>
 
 // The program: the edition, the Qt services, then the start-up sequence up to the shown main
@@ -73,16 +80,29 @@ int main(int argc, char* argv[])
         mainForm->show();
     };
 
-    int result = 0;
-    if (MainModule::Main(services))
-        result = QApplication::exec();
+    // A fatal message ends the event loop (and with it the program) with status 1; before the
+    // loop runs, the start returns and the program ends the same way.
+    ProgramEnd::SetHandler([] { QCoreApplication::exit(EXIT_FAILURE); });
+
+    int result = EXIT_SUCCESS;
+    try {
+        if (MainModule::Main(services) && ProgramEnd::ExitStatus() == EXIT_SUCCESS)
+            result = QApplication::exec();
+    } catch (const std::exception& error) {
+        // The last net: whatever no step reported is reported here, and the program ends.
+        const QString text = QStringLiteral("The program cannot go on: ") + QString::fromLocal8Bit(error.what());
+        if (const auto* raised = dynamic_cast<const rt::Error*>(&error))
+            Calculations::WriteErrorLog(text, *raised);
+        else
+            Calculations::WriteErrorLog(text);
+        Messages().SystemMessage(text, Shared::ProgramTitle);
+        result = EXIT_FAILURE;
+    }
     SetProgressService(nullptr);
     progress.reset();
     mainForm.reset();
     SetMessageService(nullptr);
-    AppDefaultsClass& defaults = AppDefaults();
-    defaults.CloseDB();
-    defaults.UnlockFile();
+    MainModule::RunEnded();
     SetSettingsStore(nullptr);
-    return result;
+    return std::max(result, ProgramEnd::ExitStatus());
 }

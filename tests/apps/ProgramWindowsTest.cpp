@@ -1,17 +1,24 @@
 #include "apps/tolvern/ProgramWindows.h"
 
 #include "../shell/ui/MainWindowFixture.h"
+#include "gridui/QuickDraftSetup.h"
 #include "online/QtWebViews.h"
+#include "platform/database/Database.h"
+#include "platform/database/Recordset.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectionsWindow.h"
+#include "shell/SetupForm.h"
 #include "support/WaitFor.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -165,6 +172,66 @@ TEST_F(ProgramWindowsTest, EveryWindowOpensAndClosesAndTheMainWindowThenEndsWith
     window.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(child);
+}
+
+// League > Restore Leagues with changes in the setup window: the chooser starts at the desktop
+// (the home folder where there is none); after the season check the main window's closing check
+// asks about the setup, while the league is still open; the restored files are put in place and
+// the program ends through the main window's delayed end (placement stored, "System shutdown"
+// logged); the new instance starts once this one has ended.
+TEST_F(ProgramWindowsTest, RestoreEndsThroughTheMainWindowsClosingAndRestartsAfterIt)
+{
+    QTemporaryDir backup;
+    ASSERT_TRUE(QFile::copy(dataFile("customfdb.mdb"), backup.filePath("customfdb.mdb")));
+    {
+        db::DatabaseRef saved = db::Database::Open(backup.filePath("customfdb.mdb"));
+        saved->Execute("update Teams set name='Restored' where teamNumber=1");
+        saved->Execute("pragma journal_mode=delete");
+        saved->Close();
+    }
+    auto* setup = dynamic_cast<QuickDraftSetup*>(gSetupForm);
+    ASSERT_TRUE(setup);
+    setup->SetDirty(true);
+    ASSERT_TRUE(gSetupForm->Dirty());
+    messages.answer(6);  // overwrite the leagues
+    messages.answer(7);  // do not save the setup
+    QString offered;
+    QTimer modal;
+    modal.setInterval(0);
+    QObject::connect(&modal, &QTimer::timeout, [&] {
+        QWidget* front = QApplication::activeModalWidget();
+        if (auto* chooser = qobject_cast<QFileDialog*>(front)) {
+            offered = chooser->directory().absolutePath();
+            chooser->setDirectory(backup.path());
+            chooser->selectFile(backup.path());
+            QMetaObject::invokeMethod(chooser, "accept");
+        } else if (front) {
+            for (QPushButton* button : front->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Restore")) {
+                    button->click();
+                    return;
+                }
+        }
+    });
+    modal.start();
+    menuAction(window->menuBar(), "&League", "&Restore Leagues")->trigger();
+    modal.stop();
+    EXPECT_EQ(offered, QDir::homePath());
+    ASSERT_TRUE(WaitFor([&] { return !window->isVisible(); }));
+    EXPECT_EQ(messages.prompts(),
+              QStringList({"Restoring these databases will overwrite existing leagues with the same names,  Are you sure?",
+                           "Would you like to save changes to Setup?", "The program will now restart"}));
+    QFile log(dataFile("err.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("System shutdown"));
+    EXPECT_FALSE(setting("Settings", "MainWidth").isEmpty());
+    EXPECT_TRUE(processes.starts.empty()) << "no second instance while this one runs";
+    window.reset();
+    MainModule::RunEnded();
+    EXPECT_EQ(processes.starts.size(), 1u);
+    db::DatabaseRef restored = db::Database::Open(dataFile("customfdb.mdb"), false, true);
+    db::Recordset rs = restored->OpenRecordset("select name from Teams where teamNumber=1");
+    EXPECT_EQ(rs[0].stringValue(), "Restored");
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ TEST(LeagueFileCheckTest, WhatTheFootballLeagueReliesOnIsChecked)
                       "the player 40 on the rosters belongs to the team \"x\""},
                      {"insert into FBRosters (playerId, teamId, draftOrder, cost) values (40, 1, 1, 'free')",
                       "the player 40 on the rosters has the cost \"free\""},
+                     {"update InSeason set dayNo='soon'", "the in-season day \"soon\" is not a number from -32768 to 32767"},
+                     {"update EAVMultiplier set typical='x' where rowid=1",
+                      "the table EAVMultiplier holds the value \"x\", which is no number"},
+                     {"update FBAdvScoringParameters set basePoints='x' where rowid=1",
+                      "the scoring range of Passing Yards has the basePoints \"x\", which is no number"},
+                     {"update FBAdvScoringWeights set Week3='heavy' where playerId=3",
+                      "the weekly weights of the player 3 hold \"heavy\" for week 3, which is no number"},
+                     {"alter table FBAdvScoringWeights drop column Week17", "the table FBAdvScoringWeights has no column Week17"},
+                     {"update FBGridColumns set visible='maybe' where colKey='Age' and positionCategoryId=0",
+                      "the player column Age has the visible \"maybe\", which is no yes or no"},
                  });
 }
 
@@ -116,6 +126,10 @@ TEST(LeagueFileCheckTest, WhatTheBaseballLeagueReliesOnIsChecked)
                       "the position C has the player type \"3\""},
                      {"update BBLeagueParameters set dollarsAllowed='x'",
                       "the dollars allowed \"x\" are not a number from 0 to 100000000"},
+                     {"update BBExtraLeagueParameters set alNlBatterExtraWeight='x'", "the extra weight \"x\" is no number"},
+                     {"drop table BBExtraLeagueParameters", "it has no table BBExtraLeagueParameters"},
+                     {"delete from BBGridColumns where colKey='TM' and positionCategoryId=1",
+                      "the player columns of the player type 1 do not read the field teamName"},
                  });
 }
 

@@ -159,7 +159,7 @@ protected:
     }
     QTemporaryDir backupDir;
     int restarts = 0;
-    RestoreLeaguePresenter dialog{LeagueFileServices{{}, {}, [this] { ++restarts; }, {}}};
+    RestoreLeaguePresenter dialog{LeagueFileServices{{}, {}, [this] { ++restarts; }, {}, {}, {}}};
 };
 
 TEST_F(RestoreTest, ASeasonCheckFailureCopiesNothingAndDoesNotRestart)
@@ -196,6 +196,44 @@ TEST_F(RestoreTest, RestoreCopiesTheTickedLeaguesAndRestarts)
     const db::DatabaseRef db = db::Database::Open(path(QStringLiteral("New-f.mdb")));
     EXPECT_EQ(rt::CStr(db->OpenRecordset(QStringLiteral("select name from Teams where teamNumber=1"))[0]),
               QStringLiteral("Restored"));
+}
+
+TEST_F(RestoreTest, TheFolderComesFromTheMainWindowsChooserAndNoneChosenIsAnExclamation)
+{
+    backup(QStringLiteral("New"), QStringLiteral("2016-01-01"));
+    QStringList titles;
+    QString answer;
+    LeagueFileServices services;
+    services.browseForFolder = [&](const QString& title) {
+        titles << title;
+        return answer;
+    };
+    RestoreLeaguePresenter chosen(services);
+    EXPECT_FALSE(chosen.ChooseFolder());
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("You did not select a valid folder"));
+    EXPECT_EQ(league.messages.shown.back().icon, SetupMessage::Exclamation);
+    EXPECT_TRUE(chosen.Rows().empty());
+    answer = backupDir.path();
+    EXPECT_TRUE(chosen.ChooseFolder());
+    EXPECT_EQ(titles, QStringList(2, QStringLiteral("Select a folder to restore from ")));
+    ASSERT_EQ(chosen.Rows().size(), 1u);
+    EXPECT_EQ(chosen.Rows()[0].league, QStringLiteral("New"));
+}
+
+// A refused closing check (Cancel to the setup question, a long operation) comes before any file
+// is touched: the dialog stays, nothing is copied, nothing restarts.
+TEST_F(RestoreTest, ARefusedClosingCheckCopiesNothingAndKeepsTheDialog)
+{
+    backup(QStringLiteral("New"), QStringLiteral("2016-01-01"));
+    int closes = 0;
+    LeagueFileServices services{{}, [&] { ++closes; }, [this] { ++restarts; }, {}, [] { return false; }, {}};
+    RestoreLeaguePresenter refused(services);
+    refused.setFolder(backupDir.path());
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_FALSE(refused.cmdRestore_Click());
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(restarts, 0);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("New-f.mdb"))));
 }
 
 TEST_F(RestoreTest, NothingTickedIsReported)
@@ -248,7 +286,7 @@ TEST_F(RestoreTest, AStopAnywhereLeavesTheOldFilesOrTheRestoredSetWhole)
     }
     const QString dataPath = AppDefaults().dataPath();
     AppDefaults().SetDataPath(league.folder(), league.folder());
-    RestoreLeaguePresenter restore{LeagueFileServices{{}, [] { gLeagueDb.reset(); gSharedDb.reset(); }, {}, {}}};
+    RestoreLeaguePresenter restore{LeagueFileServices{{}, [] { gLeagueDb.reset(); gSharedDb.reset(); }, {}, {}, {}, {}}};
     restore.setFolder(backupDir.path());
 
     KillSweep sweep;

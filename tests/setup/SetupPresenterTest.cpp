@@ -2,6 +2,8 @@
 
 #include "common/SettingsStore.h"
 #include "draft/DraftPicks.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
 #include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "OtherWindows.h"
@@ -165,6 +167,29 @@ TEST_F(SetupTest, AFailingStatementLeavesEveryTableAsBeforeAndTheEditsOnScreen)
             EXPECT_EQ(team->id(), 0);
         }
     EXPECT_TRUE(league.events.names.filter(QStringLiteral("SettingsChanged")).isEmpty());
+}
+
+// The board unloaded for a reset comes back when the writes fail, showing the picks the tables
+// still hold, so that the player menu keeps drafting through it.
+TEST_F(SetupTest, AResettingSaveThatFailsBuildsTheRosterBoardAgain)
+{
+    RosterBoardWindow& before = RosterBoard::CreateHidden();
+    QString slot = before.fg().TextMatrix(3, 0);
+    const int32_t player = PlayerModule::PlayerTable(0).GetPlayerId(0);
+    ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, 3, 1, slot, player, -1, 10, false, QString()));
+    league.db().Execute(QStringLiteral("create trigger refuse before insert on DraftOrder begin select "
+                                       "raise(abort, 'injected'); end"));
+    setup->TeamCountChanged(14);
+    league.messages.answer(SetupMessage::Yes);
+
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+
+    EXPECT_EQ(cancel, 1);
+    ASSERT_TRUE(RosterBoard::Exists());
+    EXPECT_EQ(RosterBoard::Window()->fg().TextMatrix(3, 1 + DraftModule::fieldId), QString::number(player));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 1);
+    RosterBoard::Unload();
 }
 
 TEST_F(SetupTest, AResettingChangeAsksWhenAPlayerIsRosteredThatIsNoKeeper)

@@ -126,21 +126,33 @@ TEST_F(LeagueSwitchTest, AnotherLeagueOpensWithItsCaptionAHiddenBoardAndOneLeagu
     EXPECT_FALSE(ProcessingModule::IsProcessing());
 }
 
-TEST_F(LeagueSwitchTest, AFailingStepLeavesTheProgramNeitherBusyNorSwitching)
+TEST_F(LeagueSwitchTest, AFailingStepLeavesTheOpenLeagueOpenAndTheProgramNeitherBusyNorSwitching)
 {
     bool busyDuringStep = false;
     bool switchingDuringStep = false;
+    int steps = 0;
     projections.onFormInitialize = [&] {
         busyDuringStep = ProcessingModule::IsProcessing();
         switchingDuringStep = gSwitchingLeague;
-        rt::Raise(rt::errInvalidCall, "recalculation failed", "test");
+        if (++steps == 1)
+            rt::Raise(rt::errInvalidCall, "recalculation failed", "test");
     };
-    EXPECT_THROW(MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false), rt::Error);
+    EXPECT_NO_THROW(MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false));
+    EXPECT_EQ(messages.prompts(), QStringList({"The league file " + dataFile("Other-f.mdb") +
+                                               " could not be opened: its player values cannot be read (recalculation "
+                                               "failed). The league Quorvantel stays open."}));
     EXPECT_TRUE(busyDuringStep);
     EXPECT_TRUE(switchingDuringStep);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(AppDefaults().CustomDbName(), dataFile("customfdb.mdb"));
+    EXPECT_EQ(gLeagueName, "Quorvantel");
+    EXPECT_TRUE(gLeagueDb && gLeagueDb->IsOpen());
+    EXPECT_TRUE(RosterBoard::Exists());
+    EXPECT_EQ(first.calls, 1);
     EXPECT_FALSE(ProcessingModule::IsProcessing());
     EXPECT_FALSE(gSwitchingLeague);
     EXPECT_FALSE(projections.frozen());
+    EXPECT_EQ(endCalls, 0);
 }
 
 TEST_F(LeagueSwitchTest, EachLeagueShowsItsOwnPicksAndItsBoardsInflation)

@@ -1,5 +1,6 @@
 #include "FakeMainFormView.h"
 #include "FakeProjectionsWindow.h"
+#include "FakeSetupForm.h"
 #include "StartupFixture.h"
 
 #include "common/GenericDb.h"
@@ -22,22 +23,7 @@
 
 namespace {
 
-class DirtySetup : public SetupForm {
-public:
-    void Show() override {}
-    void Hide() override {}
-    bool IsVisible() const override { return false; }
-    bool IsMaximized() const override { return false; }
-    void Maximize() override {}
-    void BringToFront() override {}
-    void EnableSave(bool) override {}
-    void Activate() override {}
-    void JumpTabMain() override {}
-    bool Dirty() const override { return true; }
-    void Save() override { ++saves; }
-    void ReloadFromObjects() override {}
-    int saves = 0;
-};
+using DirtySetup = FakeSetupForm;
 
 class PlainChild : public MdiChild {
 public:

@@ -1,4 +1,5 @@
 #include "FakeMainFormView.h"
+#include "FakeSetupForm.h"
 #include "SilentCountdown.h"
 #include "StartupFixture.h"
 
@@ -14,6 +15,12 @@
 #include <QTemporaryDir>
 
 namespace {
+
+QByteArray errorLog(const QString& path)
+{
+    QFile log(path);
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
 
 class ExcelChild : public MdiChild {
 public:
@@ -179,9 +186,83 @@ TEST_F(ServiceCommandsTest, AnImportThatRanRestartsTheProgramFromTheDelayedEnd)
     ASSERT_TRUE(QDir().mkpath(lastSeason));
     ASSERT_TRUE(QFile::copy(dataFile("customfdb.mdb"), lastSeason + "/customfdb.mdb"));
     run(236);
+    EXPECT_TRUE(view.timerRunning);
+    presenter->DelayedEndTick();
+    MainModule::RunEnded();
     ASSERT_EQ(processes.starts.size(), 1u);
     EXPECT_EQ(processes.starts.front().program, services.programFile);
-    EXPECT_TRUE(view.timerRunning);
+}
+
+// From the menu, with the roster board holding a pick and the setup window holding changes: the
+// closing check asks once, before the databases close, and its save goes into the open league;
+// the board goes before its file is deleted, so that nothing writes last season's picks back; no
+// connection to the replaced file stays open; the new instance starts after this one has ended.
+TEST_F(ServiceCommandsTest, AnImportFromTheMenuChecksTheClosingFirstAndLeavesNoOldBoardOrConnection)
+{
+    const QString lastSeason = home.filePath("Quorvantel/TolvernFootball 2015");
+    ASSERT_TRUE(QDir().mkpath(lastSeason));
+    ASSERT_TRUE(QFile::copy(dataFile("customfdb.mdb"), lastSeason + "/customfdb.mdb"));
+    const QString board = dataFile("Quorvantel-FBdr.fg");
+    const QString question = "Would you like to save changes to Setup?";
+    for (const bool baseOpen : {true, false}) {
+        SCOPED_TRACE(baseOpen ? "with the base database" : "without the base database");
+        if (!baseOpen) {
+            TearDown();
+            SetUp();
+            AppDefaultsClass::CloseDatabase(gBaseDb);
+            settings.SaveSetting("Quorvantel", "alreadyImported1 FB 2016", "alreadyImported1 FB 2016", "False");
+        }
+        const int shutdowns = int(errorLog(dataFile("err.txt")).count("System shutdown"));
+        ASSERT_TRUE(RosterBoard::Exists());
+        RosterBoard::Window()->fg().SetTextMatrix(3, 2, "Last season's pick");
+        RosterBoard::Window()->SaveTeams();
+        FakeSetupForm setup;
+        bool savedIntoOpenLeague = false;
+        setup.onSave = [&] { savedIntoOpenLeague = gLeagueDb && gLeagueDb->IsOpen() && RosterBoard::Exists(); };
+        gSetupForm = &setup;
+        messages.answer(6);
+
+        run(236);
+
+        EXPECT_EQ(messages.prompts().count(question), 1);
+        EXPECT_EQ(setup.saves, 1);
+        EXPECT_TRUE(savedIntoOpenLeague);
+        EXPECT_FALSE(RosterBoard::Exists());
+        EXPECT_FALSE(gLeagueDb);
+        EXPECT_FALSE(QFile::exists(dataFile("customfdb.mdb-wal")));
+        EXPECT_TRUE(processes.starts.empty()) << "no second instance while this one runs";
+        EXPECT_TRUE(view.timerRunning);
+
+        presenter->DelayedEndTick();
+        RosterBoard::Unload();
+        MainModule::RunEnded();
+        gSetupForm = nullptr;
+        EXPECT_EQ(messages.prompts().count(question), 1);
+        EXPECT_EQ(int(errorLog(dataFile("err.txt")).count("System shutdown")), shutdowns + 1);
+        EXPECT_FALSE(QFile::exists(board));
+        ASSERT_EQ(processes.starts.size(), 1u);
+        EXPECT_EQ(processes.starts.front().program, services.programFile);
+        processes.starts.clear();
+    }
+}
+
+TEST_F(ServiceCommandsTest, ACancelledClosingCheckStopsTheImportWithNothingChanged)
+{
+    const QString lastSeason = home.filePath("Quorvantel/TolvernFootball 2015");
+    ASSERT_TRUE(QDir().mkpath(lastSeason));
+    ASSERT_TRUE(QFile::copy(dataFile("customfdb.mdb"), lastSeason + "/customfdb.mdb"));
+    FakeSetupForm setup;
+    gSetupForm = &setup;
+    messages.answer(2);
+    const db::DatabaseRef open = gLeagueDb;
+    run(236);
+    gSetupForm = nullptr;
+    EXPECT_EQ(messages.prompts(), QStringList{"Would you like to save changes to Setup?"});
+    EXPECT_EQ(gLeagueDb, open);
+    EXPECT_TRUE(RosterBoard::Exists());
+    EXPECT_FALSE(view.timerRunning);
+    MainModule::RunEnded();
+    EXPECT_TRUE(processes.starts.empty());
 }
 
 }  // namespace

@@ -43,9 +43,8 @@ protected:
 
     void TearDown() override
     {
+        MainModule::RunEnded();
         AppDefaultsClass& defaults = AppDefaults();
-        defaults.CloseDB();
-        defaults.UnlockFile();
         defaults.setLeagueName(QStringLiteral("Quorvantel"));
         for (auto& table : gPlayerTables)
             table.reset();

@@ -136,8 +136,8 @@ TEST_F(StartupTest, ADamagedOrEmptyLeagueEndsTheStartWithOneMessageAndIsLeftAsIt
         QString opening;     // of the one message
         const char* fault;
     } cases[] = {
-        // A file that is no database is reported by the open in its own words.
-        {nullptr, "There was an error opening the CUSTOM database, ", "the file is empty"},
+        // A file that is no database is refused in the open's own words.
+        {nullptr, refused, "the file is empty"},
         {"update FBLeagueParameters set teamCount=-5", refused, "the number of teams \"-5\" is not a whole number from 1 to 100"},
         {"update DraftOrder set fantasyTeamId='x' where draftOrder=3", refused, "belongs to the team \"x\", which is no team"},
     };

@@ -10,6 +10,7 @@
 #include "draftroom/PlayerPopupPresenter.h"
 #include "platform/grid/GridListener.h"
 #include "platform/gridview/GridView.h"
+#include "platform/runtime/Error.h"
 #include "shell/CommandRegistry.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
@@ -17,7 +18,10 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +167,47 @@ TEST_F(frmDraftSelectorTest, ReportCommandsOpenTheirWindows)
         if (qobject_cast<frmDraftSelectorReport*>(widget) || qobject_cast<frmDraftRoundReport*>(widget))
             widget->close();
     QApplication::processEvents();
+}
+
+// Printing asks for the orientation; the board prints small and comes back as it was, whether
+// the print succeeds or its printer cannot be opened.
+TEST_F(frmDraftSelectorTest, PrintAfterNoIsLandscapeAndTheBoardKeepsItsFontSizeAndWidths)
+{
+    QTemporaryDir folder;
+    grid::GridModel& fg = board->fg();
+    fg.SetColWidth(3, 2222);
+    const double fontSize = fg.Options().FontSize;
+    std::vector<grid::Twips> widths;
+    for (int c = 0; c < fg.Cols(); ++c)
+        widths.push_back(fg.ColWidth(c));
+    const struct {
+        const char* what;
+        QString file;
+        bool opens;
+    } cases[] = {
+        {"a PDF file", folder.filePath("rosters.pdf"), true},
+        {"a printer that cannot be opened", folder.filePath("no folder/rosters.pdf"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(c.file);
+        window->SetPrinter(&printer);
+        league.messages.answer(7);
+        if (c.opens) {
+            EXPECT_TRUE(window->PrintIt(true));
+            EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+            EXPECT_TRUE(QFileInfo(c.file).size() > 0);
+        } else {
+            EXPECT_THROW(window->PrintIt(true), rt::Error);
+        }
+        EXPECT_EQ(league.messages.prompts().last(), "Would you like to print in Portrait Mode?");
+        EXPECT_EQ(fg.Options().FontSize, fontSize);
+        for (int col = 0; col < fg.Cols(); ++col)
+            ASSERT_EQ(fg.ColWidth(col), widths[size_t(col)]) << col;
+        window->SetPrinter(nullptr);
+    }
 }
 
 }  // namespace

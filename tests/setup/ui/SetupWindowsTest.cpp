@@ -2,6 +2,8 @@
 #include "setup/frmWizardBB.h"
 
 #include "common/EditionSite.h"
+#include "common/ProcessingModule.h"
+#include "common/ProcessingScope.h"
 #include "common/SettingsStore.h"
 #include "gridui/QuickDraft.h"
 #include "setup/frmSettings.h"
@@ -306,6 +308,34 @@ void checkSmallRoomOf(const char* sport)
                 << sport << " page " << page << " " << caption;
         }
     }
+}
+
+// Once shown, the window's Finish is off while a long operation runs, and on again after it; a
+// window never shown is left alone.
+TEST_F(SetupWindowsTest, TheLongOperationGuardSwitchesFinishOfTheShownWindow)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    SetupServices services;
+    services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
+    auto finish = [](QWidget& window) { return window.findChild<QPushButton*>(QStringLiteral("cmdOk")); };
+    {
+        frmWizardFB hidden(services);
+        ProcessingModule::BeginProcessing();
+        EXPECT_TRUE(finish(hidden)->isEnabled());
+        ProcessingModule::EndProcessing();
+    }
+    frmWizardFB window(services);
+    window.Show();
+    QApplication::processEvents();
+    ASSERT_NE(finish(window), nullptr);
+    EXPECT_TRUE(finish(window)->isEnabled());
+    {
+        const ProcessingScope busy;
+        EXPECT_FALSE(finish(window)->isEnabled());
+        EXPECT_FALSE(window.presenter().EnableSave());
+    }
+    EXPECT_TRUE(finish(window)->isEnabled());
 }
 
 TEST_F(SetupWindowsTest, KeepersTeamNamesAndBudgetsEnteredInTheGridsAreSavedByFinish)

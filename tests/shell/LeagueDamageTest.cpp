@@ -1,0 +1,220 @@
+#include "FakeProjectionsWindow.h"
+#include "StartupFixture.h"
+
+#include "common/ProcessingModule.h"
+#include "draft/RosterBoardWindow.h"
+#include "platform/database/Database.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+// A league file that is not whole, as the opening of a league meets it: the statements that
+// damage a copy of the demo league (%1 stands for the sport code; empty: the file is no
+// database), and a piece of the one message that names the fault.
+struct Damage {
+    const char* name;
+    const char* statements;
+    const char* fault;
+};
+
+const Damage damages[] = {
+    {"an in-season table without a row", "delete from InSeason", "the table InSeason holds no row"},
+    {"position parameters without rows", "delete from %1PositionParameters", "the table %1PositionParameters holds no position"},
+    {"no formatting table", "drop table Formatting", "it has no table Formatting"},
+    {"no VAM-group table", "drop table %1VamGroup", "it has no table %1VamGroup"},
+    {"no grid-columns table", "drop table %1GridColumns", "it has no table %1GridColumns"},
+    {"no scoring-parameters table", "drop table %1ScoringParameters", "it has no table %1ScoringParameters"},
+    {"a text in a scoring value",
+     "update %1ScoringParameters set score='lots' where scoringParameterId=(select min(scoringParameterId) from "
+     "%1ScoringParameters)",
+     "has the score \"lots\", which is no number"},
+    {"a player type without its player ids", "delete from %1GridColumns where colKey='playerId' and positionCategoryId=1",
+     "the player columns of the player type 1 do not read the field playerId"},
+    {"a grid column whose value overflows when the players load",
+     "update %1GridColumns set databaseName='ABS(%1Projections.playerId * 0 - 9223372036854775807 - 1)' where "
+     "colKey=(select min(colKey) from %1GridColumns where viewName='Preseason' and positionCategoryId=0) and "
+     "positionCategoryId=0",
+     "its player tables cannot be read (integer overflow)"},
+    {"a file that is no database", nullptr, "file is not a database"},
+};
+
+struct EditionFiles {
+    const char* sport;
+    const char* program;
+    const char* folder;
+    const char* league;
+};
+
+const EditionFiles editions[] = {
+    {"FB", "TolvernFootball", "Quorvantel/TolvernFootball 2016", "customfdb.mdb"},
+    {"BB", "TolvernBaseball", "Quorvantel/TolvernBaseball 2016", "custombdb.mdb"},
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray hashOf(const QString& path)
+{
+    return QCryptographicHash::hash(contents(path), QCryptographicHash::Sha256);
+}
+
+// Every damage, in both editions, at start-up and on a switch: one message that names the file
+// and the fault, also in the error log; the start then ends (status 1) or the league that was
+// open stays open and working. A damage the check finds leaves the file as it was.
+class LeagueDamageTest : public StartupFixture {
+protected:
+    void useEdition(const EditionFiles& files)
+    {
+        Edition::Set(files.sport, 2016);
+        edition = &files;
+        services.programFile = QStringLiteral(TOLVERN_BIN_DIR "/") + QLatin1String(files.program);
+        QDir(folder()).removeRecursively();
+        ASSERT_TRUE(MainModule::InitDataArea(services.programFolder));
+    }
+    QString folder() const { return home.filePath(QLatin1String(edition->folder)); }
+    QString file(const QString& name) const { return folder() + u'/' + name; }
+    QString sql(const char* text) const { return QString::fromLatin1(text).replace("%1", QLatin1String(edition->sport)); }
+
+    void damage(const QString& path, const Damage& d)
+    {
+        if (!d.statements) {
+            QFile junk(path);
+            ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            junk.write(QByteArray(8192, 'j'));
+            return;
+        }
+        db::DatabaseRef league = db::Database::Open(path);
+        league->Execute(sql(d.statements));
+        league->Execute("pragma journal_mode=delete");
+        league->Close();
+    }
+    // Whether the check refuses the damage before anything of the file is opened.
+    static bool checked(const Damage& d) { return !QByteArray(d.fault).startsWith("its "); }
+
+    void expectOneMessage(const QString& path, const Damage& d)
+    {
+        ASSERT_EQ(messages.shown.size(), 1u) << messages.prompts().join(" | ").toStdString();
+        const QString& prompt = messages.shown[0].prompt;
+        EXPECT_TRUE(prompt.startsWith("The league file " + path + " ")) << prompt.toStdString();
+        EXPECT_TRUE(prompt.contains(sql(d.fault))) << prompt.toStdString();
+        EXPECT_TRUE(contents(file("err.txt")).contains(prompt.toUtf8())) << prompt.toStdString();
+    }
+
+    const EditionFiles* edition = nullptr;
+    FakeProjectionsWindow projections;
+};
+
+TEST_F(LeagueDamageTest, AtStartUpTheMessageNamesFileAndFaultAndTheProgramEndsWithStatusOne)
+{
+    for (const EditionFiles& files : editions)
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(files.sport) + ": " + d.name);
+            useEdition(files);
+            const QString league = file(QLatin1String(files.league));
+            damage(league, d);
+            const QByteArray before = hashOf(league);
+            messages.shown.clear();
+            ProgramEnd::SetHandler([this] { ++endCalls; });
+            endCalls = 0;
+            EXPECT_FALSE(start());
+            expectOneMessage(league, d);
+            EXPECT_EQ(endCalls, 1);
+            EXPECT_EQ(ProgramEnd::ExitStatus(), 1);
+            EXPECT_FALSE(gLeagueDb);
+            if (checked(d)) {
+                EXPECT_EQ(hashOf(league), before) << "the file is left as it was";
+                EXPECT_FALSE(QFile::exists(league + "-wal"));
+            }
+            MainModule::RunEnded();
+        }
+}
+
+TEST_F(LeagueDamageTest, AtStartUpTheChooserComesBackWhenThereAreOtherLeagues)
+{
+    useEdition(editions[0]);
+    const QString other = file("Other-f.mdb");
+    ASSERT_TRUE(QFile::copy(file("customfdb.mdb"), other));
+    damage(file("customfdb.mdb"), damages[0]);
+    QStringList chosen;
+    services.chooseLeague = [&] {
+        // First the default league (damaged), then the other one.
+        chosen << AppDefaults().CustomDbName();
+        if (chosen.size() == 2) {
+            AppDefaults().setCustomDbName(other);
+            AppDefaults().setLeagueName("Other");
+        }
+        return true;
+    };
+    EXPECT_TRUE(start());
+    EXPECT_EQ(chosen, QStringList({file("customfdb.mdb"), file("customfdb.mdb")}));
+    expectOneMessage(file("customfdb.mdb"), damages[0]);
+    EXPECT_EQ(AppDefaults().CustomDbName(), other);
+    EXPECT_TRUE(gLeagueDb);
+    EXPECT_GT(gPlayerTables[0]->rows(), 0);
+    EXPECT_EQ(endCalls, 0);
+
+    // Closing the chooser after a failure ends the program after the error.
+    TearDown();
+    SetUp();
+    useEdition(editions[0]);
+    damage(file("customfdb.mdb"), damages[0]);
+    ASSERT_TRUE(QFile::copy(file("customfdb.mdb"), file("Other-f.mdb")));
+    int shown = 0;
+    services.chooseLeague = [&] { return ++shown == 1; };
+    EXPECT_FALSE(start());
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(ProgramEnd::ExitStatus(), 1);
+}
+
+TEST_F(LeagueDamageTest, OnASwitchTheMessageNamesFileAndFaultAndTheOpenLeagueStaysOpenAndWorking)
+{
+    for (const EditionFiles& files : editions)
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(files.sport) + ": " + d.name);
+            useEdition(files);
+            const QString open = file(QLatin1String(files.league));
+            const QString other = file("Other-f.mdb");
+            ASSERT_TRUE(QFile::copy(open, other));
+            ASSERT_TRUE(start());
+            // The values are the projections window's to compute.
+            gProjections = &projections;
+            ProcessingModule::SetProjections(&projections);
+            RosterBoard::CreateHidden();
+            damage(other, d);
+            const QByteArray before = hashOf(other);
+            const int32_t rows = gPlayerTables[0]->rows();
+            messages.shown.clear();
+
+            MainModule::SwitchLeague(other, "Other", false);
+
+            expectOneMessage(other, d);
+            if (!checked(d)) {
+                EXPECT_TRUE(messages.shown[0].prompt.endsWith(" The league Quorvantel stays open."))
+                    << messages.shown[0].prompt.toStdString();
+            }
+            EXPECT_EQ(endCalls, 0);
+            EXPECT_EQ(AppDefaults().CustomDbName(), open);
+            EXPECT_EQ(AppDefaults().leagueName(), "Quorvantel");
+            ASSERT_TRUE(gLeagueDb);
+            EXPECT_EQ(gLeagueDb->Name(), open);
+            EXPECT_EQ(gPlayerTables[0]->rows(), rows);
+            EXPECT_TRUE(RosterBoard::Exists());
+            EXPECT_FALSE(gSwitchingLeague);
+            EXPECT_FALSE(ProcessingModule::IsProcessing());
+            if (checked(d)) {
+                EXPECT_EQ(hashOf(other), before) << "the file is left as it was";
+            }
+            RosterBoard::Unload();
+            ProcessingModule::SetProjections(nullptr);
+            gProjections = nullptr;
+            TearDown();
+            SetUp();
+        }
+}
+
+}  // namespace
