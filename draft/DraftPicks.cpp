@@ -228,6 +228,8 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     QString atSlot = counterSlot(draftedAtPos);
     QString fromSlot = counterSlot(movedFromPos);
     bool listChanged = false;
+    // A player drafted again leaves a team, whose money and slots change too.
+    int16_t leftTeamNumber = -1;
     if (isDraft) {
         const int32_t pick = recordedPickNumber(teamId, draftOrder);
         if (previousDrafted.isEmpty()) {
@@ -240,10 +242,11 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
                                   QStringLiteral("update ") + rosters
                                       + QStringLiteral(" set teamId = ?, position=? where playerId=?"),
                                   {int32_t(teamId), draftedAtPos, playerId});
+            leftTeamNumber = int16_t(rt::CInt(rt::Variant(previousDrafted)));
             // He leaves the slot he stood in: its drafted-at count goes with him.
             if (!previousSlot.isEmpty()) {
                 QString oldSlot = counterSlot(previousSlot);
-                const int16_t oldTeamId = league.TeamIdFromTeamNumber(int16_t(rt::CInt(rt::Variant(previousDrafted))));
+                const int16_t oldTeamId = league.TeamIdFromTeamNumber(leftTeamNumber);
                 league.MovePlayer(oldSlot, oldTeamId, atSlot, teamId);
             }
         }
@@ -295,6 +298,8 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     UpdateTeamBudget(teamNumber);
     if (!replacementPosition.isEmpty())
         UpdateTeamBudget(toTeamNumber);
+    if (leftTeamNumber > 0 && leftTeamNumber != teamNumber)
+        UpdateTeamBudget(leftTeamNumber);
     if (!suppress)
         CalcDraftInflation();
 }
@@ -320,6 +325,9 @@ bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& s
         slotLabel = forcedPosition;
     const BoardSlot previous = board ? findOnBoard(*board, playerId, {row, teamNumber}) : BoardSlot{};
     const QString previousSlot = previous.row >= 0 ? board->TextMatrix(previous.row, 0) : QString();
+    const bool draftedBefore = !cell(table, record, "Drafted").isEmpty();
+    const QString leftPosition =
+        previous.row >= 0 ? board->TextMatrix(previous.row, GetRosterCol(previous.team, fieldPos)) : position;
     {
         // The board row and AAV$ go back with everything else when the recording fails.
         RecordingScope scope;
@@ -341,8 +349,17 @@ bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& s
     record2.teamNo = QString::number(teamNumber - 1);
     record2.position = position;
     record2.draftCost = cost;
-    if (!suppress)
-        AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerDrafted"), record2);
+    if (suppress)
+        return true;
+    // Drafted again: the windows see him leave his team before he joins this one, as for a move,
+    // so that what they count of the drafted players counts him once.
+    if (draftedBefore) {
+        AppEventClass left;
+        left.playerId = playerId;
+        left.position = leftPosition;
+        AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerUnDrafted"), left);
+    }
+    AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerDrafted"), record2);
     return true;
 }
 

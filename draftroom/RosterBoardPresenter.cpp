@@ -30,6 +30,7 @@
 #include "players/PlayerS.h"
 #include "shell/FormPlacement.h"
 #include "shell/ShellStatusBar.h"
+#include "valuation/Calculations.h"
 #include "valuation/InflationModule.h"
 
 using namespace DraftModule;
@@ -681,6 +682,7 @@ void RosterBoardPresenter::DropPlayerOnRoster()
         PopupPlayerPopup(dropRow_, dropCol_);
     ResetDragState();
     ComputeSubTotals();
+    Calculations::RecalcTableVam(int16_t(type));
     RoomHost().RedrawProjections(int16_t(type));
     summary_.CopyGridSettingsToSummary();
     SaveTeams();
@@ -721,7 +723,7 @@ void RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& p
     const int16_t toTeamId = league.TeamIdFromTeamNumber(int16_t(TeamIndexFromCol(dropCol_) + 1));
     const int16_t fromTeamId =
         sourceLabel.isEmpty() ? int16_t(0) : league.TeamIdFromTeamNumber(int16_t(TeamIndexFromCol(dragSourceCol_) + 1));
-    InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(type), gStatPeriod);
+    InSeasonModule::SetColumnIndexes(PlayerModule::PlayerTable(type), 0);
     SaveDraftPick(type, id, fromTeamId, position, id, toTeamId, position, targetLabel, sourceLabel, false, -1, false,
                   cost);
     scope.Commit();

@@ -4,6 +4,7 @@
 #include "panes/PanePlayerGrid.h"
 #include "platform/grid/GridModel.h"
 #include "shell/AppEventListener.h"
+#include "shell/DraftWindowTargets.h"
 
 #include <QString>
 
@@ -81,6 +82,7 @@ private:
     QString caption_ = QStringLiteral("Select Position: QB");
     std::function<void()> closeRequested_;
     PickAfterRosterChange rosterChange_;
+    DraftWindowTargets::AdvisorUpdate advisorUpdate_{[this] { UpdateAll(); }};
 };
 
 // The open Draft Advisor window's logic; null while the window is closed.

@@ -35,18 +35,31 @@ int16_t advScoringParameter::lookupIndex(double value) const
     const int16_t i = FindRange(value);
     if (i >= 0)
         return i;
-    return value < ranges_[0].fromValue ? int16_t(0) : int16_t(rangeCount_ - 1);
+    if (value < ranges_[0].fromValue)
+        return 0;
+    // In a gap, or above the last range: the last range below the value.
+    const double v = rt::RoundHalfEven(value);
+    for (int16_t k = int16_t(rangeCount_ - 1); k >= 0; --k)
+        if (ranges_[size_t(k)].toValue < v)
+            return k;
+    return int16_t(rangeCount_ - 1);
 }
 
 double advScoringParameter::calculatePoints(double value) const
 {
+    const bool inRange = FindRange(value) >= 0;
+    if (!inRange && rangeCount_ > 0 && value < ranges_[0].fromValue)
+        return 0;
     const int16_t k = lookupIndex(value);
+    // A value in a gap scores as the top of the range below it; only above the last range do the
+    // units run on beyond its end.
+    const double reached = !inRange && k >= 0 && k < rangeCount_ - 1 ? ranges_[size_t(k)].toValue : value;
     double sum = 0;
     for (int16_t i = 0; i <= k; ++i) {
         const Range& r = ranges_[size_t(i)];
         double t = 0;
         if (r.additionalUnit != 0) {
-            double span = (i == k ? value : r.toValue) - r.fromValue + 1;
+            double span = (i == k ? reached : r.toValue) - r.fromValue + 1;
             if (r.fromValue == 0)
                 span -= 1;
             t = rt::RoundHalfEven(span / r.additionalUnit) * r.pointThereAfter;

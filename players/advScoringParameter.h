@@ -30,9 +30,12 @@ public:
     // with error 9).
     void addRange(double from, double to, double base, double unit, double pointsPerUnit);
     // Ranges below the value's range give their full unit points, the value's range the units up
-    // to the value and its base points. A value in no range counts as in the last range, or in
-    // range 0 when it lies below the first: its span there can be negative, and so its points.
+    // to the value and its base points. A value below the first range scores 0; a value in a gap
+    // between two ranges scores as the top of the range below it; a value above the last range
+    // counts its units beyond that range's end.
     double calculatePoints(double value) const;
+    // The range holding the rounded value; below the first range 0, in a gap or above the last
+    // range the last range below the value; -1 for a rule without ranges and a value of 0 or more.
     int16_t lookupIndex(double value) const;
 
 private:

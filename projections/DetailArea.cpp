@@ -109,6 +109,7 @@ void DetailArea::Reset(int defaultCol, const QString& chartHeader)
     lastRow_ = 1;
     lastCol_ = defaultCol;
     detailReady_ = false;
+    controlSetUp_ = false;
     tipRow_ = tipCol_ = -1;
     display_ = {};
     chart_.Setup(chartHeader);
@@ -155,9 +156,14 @@ void DetailArea::ShowPlayerDetails(int16_t list, int row, int col)
     skippingFailure([&] { ShowGamesPanel(list, row); });
     if (row > 0) {
         if (!detailReady_) {
-            skippingFailure([&] { owner_.topProjCtl1().Setup(list); });
-            skippingFailure([&] { owner_.LayoutDetailArea(); });
-            detailReady_ = true;
+            if (!controlSetUp_) {
+                skippingFailure([&] { owner_.topProjCtl1().Setup(list); });
+                skippingFailure([&] { owner_.LayoutDetailArea(); });
+                controlSetUp_ = true;
+            }
+            // The load's own display shows nobody the details yet: the first showing of the
+            // window still opens on the first list.
+            detailReady_ = !owner_.Loading();
         }
         skippingFailure([&] { owner_.topProjCtl1().ChangePlayer(list, row); });
         skippingFailure([&] { showNameLine(list, row); });
@@ -278,6 +284,12 @@ void DetailArea::ShowPlayerNotes(int16_t list, int row)
     }
     if (image != u"blank")
         display_.notesImage = image;
+}
+
+void DetailArea::ClearPlayerName()
+{
+    display_.playerName.clear();
+    owner_.DetailsChanged();
 }
 
 void DetailArea::DisplayLastPlayer()

@@ -46,6 +46,8 @@ public:
     void DisplayLastPlayer() override;
 
     void ShowGamesPanel(int16_t list, int row);
+    // Empties the name line (a set-up of the lists starts with it).
+    void ClearPlayerName();
     // In season the text before the heading's first blank ("FP 7" is "FP").
     static QString StripPeriodSuffix(const QString& heading);
     // Days from the birthday to today / 365 - 0.5, rounded half to even; 0 for no date.
@@ -68,6 +70,7 @@ public:
     const Display& display() const { return display_; }
     HistoryChart& Chart() { return chart_; }
     const HistoryChart& Chart() const { return chart_; }
+    // Details were shown once after the window's load.
     bool detailReady() const { return detailReady_; }
     int lastList() const { return lastList_; }
     int lastRow() const { return lastRow_; }
@@ -91,4 +94,5 @@ private:
     int tipRow_ = -1;
     int tipCol_ = -1;
     bool detailReady_ = false;
+    bool controlSetUp_ = false;
 };

@@ -47,12 +47,13 @@ QString HistoryChart::Suffix(const QString& stat)
 
 int HistoryChart::SeasonPoint(const QStringList& seasonTitles, const QString& season)
 {
-    // Title rows 1 to 5, the projection's first: the newest past season goes to point 3, beside
-    // the projection on point 4.
+    // Title rows 1 to 5, the projection's first: in baseball the newest past season goes to
+    // point 3, beside the projection on point 4; in football every season stands one point later.
+    const int last = Edition::IsBaseball() ? 5 : 6;
     for (int r = 1; r <= int(seasonTitles.size()); ++r) {
         const QString& title = seasonTitles[r - 1];
         if (title == season + QStringLiteral(" P") || title == season) {
-            const int point = 5 - r;
+            const int point = last - r;
             return point >= 1 && point <= pointCount ? point : 0;
         }
     }

@@ -40,7 +40,8 @@ public:
 
     // "s" unless the statistic ends with "s".
     static QString Suffix(const QString& stat);
-    // The point (1 to 4) a season goes to by the history grid's titles; 0 for none.
+    // The point (1 to 4) a season goes to by the history grid's titles: 6 less the title's row in
+    // football, 5 less it in baseball; 0 for none.
     static int SeasonPoint(const QStringList& seasonTitles, const QString& season);
 
     const QString& Header() const { return header_; }

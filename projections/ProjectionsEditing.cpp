@@ -77,16 +77,9 @@ void ProjectionsEditing::ValidateEdit(int16_t list, int row, int col, bool& canc
     grid::GridModel& grid = window_.PlayerGrid(list);
     const QString heading = grid.TextMatrix(0, col);
     const QString text = grid.EditText();
-    cancel = false;
-    QString problem;
-    if (window_.table(list).NumericCol(col) && !isNumericText(text))
-        problem = QStringLiteral(" takes a number.");
-    else if (!Converters::IsNotesColumn(heading) && rt::LTrim(text).isEmpty())
-        problem = QStringLiteral(" cannot be left empty.");
-    if (!problem.isEmpty()) {
-        cancel = true;
-        Messages().ShowMessage(QStringLiteral("\"") + heading + QStringLiteral("\"") + problem, 0, QString(), 0);
-    }
+    // A refused text keeps the editor open over the old value, without a message.
+    cancel = (window_.table(list).NumericCol(col) && !isNumericText(text)) ||
+             (!Converters::IsNotesColumn(heading) && rt::LTrim(text).isEmpty());
 }
 
 void ProjectionsEditing::calcRow(int16_t list, int row)

@@ -11,6 +11,8 @@
 #include "league/DraftRoster.h"
 #include "platform/grid/RedrawScope.h"
 #include "platform/runtime/Convert.h"
+#include "players/ColumnIndexes.h"
+#include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "projections/PlayerFlags.h"
@@ -76,6 +78,42 @@ void ProjectionsFilter::ApplyRowFilter(int16_t list, const QString& caption, boo
         Calculations::WriteErrorLog(message + QStringLiteral(": ") + QString::number(problems.rowsWithoutStatistic) +
                                     QStringLiteral(" rows without a numeric at-bats or innings value hidden"));
     }
+}
+
+void ProjectionsFilter::FilterMiddleInfield()
+{
+    grid::GridModel& grid = window_.PlayerGrid(0);
+    PlayerS& batters = window_.table(0);
+    InSeasonModule::SetColumnIndexes(batters, gStatPeriod);
+    const ColumnIndexes& cols = gColumnIndexes;
+    const int32_t second = batters.ColIndex(QStringLiteral("lastYear2B"));
+    const int32_t shortstop = batters.ColIndex(QStringLiteral("lastYearSS"));
+    const int32_t playerId = batters.ColIndex(QStringLiteral("playerId"));
+    const double eligibility = rt::Val(ProjectionsPresenter::leagueText("positionEligibility"));
+    const grid::RedrawScope noDrawing(grid);
+    bool unreadable = false;
+    for (int r = 1; r < grid.Rows(); ++r) {
+        const QString position = grid.TextMatrix(r, cols.POS);
+        const bool middle = position == QLatin1String("2B") || position == QLatin1String("SS") ||
+                            rt::Val(grid.TextMatrix(r, second)) >= eligibility ||
+                            rt::Val(grid.TextMatrix(r, shortstop)) >= eligibility;
+        const std::optional<double> atBats = rt::ParseNumber(grid.TextMatrix(r, cols.AB));
+        unreadable = unreadable || !atBats;
+        const bool shown = middle && atBats && *atBats >= gMinAB;
+        grid.SetRowHidden(r, !shown);
+        if (shown && grid.Cols() > 0)
+            grid.SetCell(grid::CellSetting::BackColor, r, 0, r, grid.Cols() - 1,
+                         rt::Variant(int32_t(GuiUtility::PercentileColor(rt::Variant(grid.TextMatrix(r, cols.Percentile))))));
+        UpdatePlayerColor(rt::CLng(rt::Variant(grid.TextMatrix(r, playerId))), 0, r);
+    }
+    if (unreadable)
+        Messages().ShowMessageLater(QStringLiteral("ouch"), QString());
+}
+
+void ProjectionsFilter::SetRowBold(grid::GridModel& grid, int row, bool flag)
+{
+    if (grid.Cols() > 0)
+        grid.SetCell(grid::CellSetting::FontBold, row, 0, row, grid.Cols() - 1, flag);
 }
 
 void ProjectionsFilter::UpdatePlayerColor(int32_t playerId, int16_t list, int row)

@@ -11,6 +11,10 @@
 struct AppEventClass;
 class ProjectionsPresenter;
 
+namespace grid {
+class GridModel;
+}
+
 // Which rows of the projections window's lists show, and in which colours: the row filter, the
 // stripe colour, the drafted players hidden or struck through, and the two check boxes.
 class ProjectionsFilter {
@@ -23,6 +27,13 @@ public:
 
     void ApplyRowFilter(int16_t list, const QString& caption, bool updateColors);
     void UpdatePlayerColor(int32_t playerId, int16_t list, int row);
+    // Baseball: the batters' list narrowed to the middle infielders, second basemen and shortstops
+    // and the players whose games there last season reach the eligibility, above the at-bats
+    // minimum; the rows shown take their percentile colours, every row its flags. A row whose
+    // at-bats are no number is hidden, told once a pass.
+    void FilterMiddleInfield();
+    // Bold on or off over every cell of the row.
+    static void SetRowBold(grid::GridModel& grid, int row, bool flag);
     bool hideDrafted() const;
     void chkHideDraftedClick(bool ticked);
     bool chkHideDraftedValue() const { return chkHideDrafted_; }

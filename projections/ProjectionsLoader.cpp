@@ -53,6 +53,7 @@ ProjectionsLoader::~ProjectionsLoader() = default;
 
 void ProjectionsLoader::FormInitialize(bool Recalc)
 {
+    window_.detailArea().ClearPlayerName();
     DataCheck::DebugBox(QStringLiteral("FI 1"));
     window_.InitSortButtons(ProjectionsPresenter::leagueText("fantasySystem"), ProjectionsPresenter::leagueText("leagueType"));
     DataCheck::DebugBox(QStringLiteral("FI 2"));
@@ -70,6 +71,7 @@ void ProjectionsLoader::FormInitialize(bool Recalc)
         DataCheck::DebugBox(trace + QStringLiteral(".3"));
         window_.posCol_[size_t(t)] = window_.table(t).ColIndex(QStringLiteral("POS"));
         DataCheck::DebugBox(trace + QStringLiteral(".4"));
+        window_.MarkListSized(t);
     }
     ReadAAV();
     DataCheck::DebugBox(QStringLiteral("FI 4"));
@@ -170,10 +172,24 @@ void ProjectionsLoader::CalcRowItems()
     withoutDrawing([this] { recalculation().CalcAllRows(); });
 }
 
+void ProjectionsLoader::setAdvancedColumns()
+{
+    window_.detailArea().fgAdvanced().SetCols(Edition::IsBaseball() ? 8 : 12);
+}
+
 void ProjectionsLoader::Recalc()
 {
+    setAdvancedColumns();
+    window_.ResetResizeFlags();
     const ProjectionsPresenter::FreezeScope freeze(window_);
-    withoutDrawing([this] { recalculation().Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); });
+    withoutDrawing([this] { recalculation().RecalcWith([this] { Calc(); }); });
+}
+
+void ProjectionsLoader::Calc()
+{
+    setAdvancedColumns();
+    recalculation().Calc(InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
+    InflationModule::ShowInflation(StatusBar());
 }
 
 void ProjectionsLoader::RecalcAll()
@@ -202,6 +218,7 @@ void ProjectionsLoader::SortAndResizeGrids()
         window_.ApplyRowFilter(1, caption, true);
     }
     for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
+        window_.MarkListSized(t);
         const int row = currentRows[size_t(t)];
         if (row >= 0 && !window_.loading_ && row < window_.PlayerGrid(t).Rows())
             window_.PlayerGrid(t).SetRow(row);

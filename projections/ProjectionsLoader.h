@@ -26,6 +26,7 @@ public:
     void SetupPlayers(int16_t list);
 
     void Recalc();
+    void Calc();
     void RecalcAll();
     void CalcRowItems();
     void SortAndResizeGrids();
@@ -37,6 +38,8 @@ private:
     class LoadingEvents;
 
     void withoutDrawing(const std::function<void()>& rowWork);
+    // The hidden advanced grid's columns, set before each valuation: 12 in football, 8 in baseball.
+    void setAdvancedColumns();
 
     ProjectionsPresenter& window_;
     QString lookupFolder_;

@@ -211,7 +211,6 @@ void ProjectionsPresenter::Form_Load()
 {
     DataCheck::DebugBox(QStringLiteral("Loading projections"));
     loading_ = true;
-    advancedGridReady_ = false;
     frozenState_ = false;
     detailArea_->Reset(1, QStringLiteral("$"));
     currentList_ = 0;
@@ -263,9 +262,13 @@ void ProjectionsPresenter::Form_Load()
 
 void ProjectionsPresenter::setupLists()
 {
+    const std::vector<ListButton>& designed = ListButtons::ForEdition();
     buttons_.clear();
-    for (const ListButton& button : ListButtons::ForEdition())
-        buttons_.push_back({button, true, false});
+    tabStrip_.clear();
+    for (const ListButton& button : designed)
+        buttons_.push_back({{QString(), QString(), button.left, button.width}, false, false});
+    for (size_t i = 0; i < designed.size(); ++i)
+        AddListTab(int16_t(i + 1), designed[i].key, designed[i].caption);
     layout_.listButtons.clear();
     layout_.listButtonHidden.clear();
     for (int i = 0; i < ListButtons::buttonSlots; ++i) {
@@ -275,6 +278,22 @@ void ProjectionsPresenter::setupLists()
                                            : ProjectionsLayout::Rect{});
         layout_.listButtonHidden.push_back(!used);
     }
+}
+
+void ProjectionsPresenter::AddListTab(int16_t index, const QString& key, const QString& caption)
+{
+    const size_t at = std::min(size_t(index - 1), tabStrip_.size());
+    tabStrip_.insert(tabStrip_.begin() + std::ptrdiff_t(at), {key, caption});
+    ButtonState& button = buttons_.at(size_t(index - 1));
+    button.button.key = key;
+    button.button.caption = caption;
+    button.visible = true;
+}
+
+void ProjectionsPresenter::MarkListSized(int16_t list)
+{
+    if (gridVisible_[size_t(list)] && !listSized_[size_t(list)])
+        listSized_[size_t(list)] = true;
 }
 
 // ---- freezing and showing lists
@@ -336,6 +355,7 @@ void ProjectionsPresenter::ShowList(int buttonIndex)
         ApplyRowFilter(list, caption, true);
     }
     ApplyRowFilter(list, caption, false);
+    MarkListSized(list);
     view().HideColumnChooser();
     panes().Setup(list);
     rowChangeOff_ = true;
@@ -407,7 +427,8 @@ void ProjectionsPresenter::NewCalcType()
 
 void ProjectionsPresenter::Activate()
 {
-    if (advancedGridReady_)
+    // Once the details were shown, the window is shown again with the list and row left.
+    if (detailArea_->detailReady())
         return;
     DataCheck::DebugMessage(QStringLiteral("71"));
     int first = 0;
@@ -432,7 +453,6 @@ void ProjectionsPresenter::RowChanged(int16_t list, int newRow, int newCol)
 {
     if (rowChangeOff_ || loading_)
         return;
-    advancedGridReady_ = true;
     details().ShowPlayerDetails(list, newRow, newCol);
 }
 

@@ -44,6 +44,11 @@ public:
         bool visible = false;
         bool pressed = false;
     };
+    // A tab of the hidden tab strip beside the list buttons: one per button, same key and caption.
+    struct ListTab {
+        QString key;
+        QString caption;
+    };
 
     // The baseball edition's roto lookup tables load from lookupFolder (the program folder when
     // empty).
@@ -125,6 +130,9 @@ public:
     bool frozen() const { return frozenState_; }
     void ShowList(int buttonIndex);
     void ListButtonClick(int buttonIndex);
+    // The tab strip's tabs, in button order; a click on a tab shows its button's list.
+    const std::vector<ListTab>& TabStrip1() const { return tabStrip_; }
+    void TabStripClick(int tabIndex) { ListButtonClick(tabIndex); }
     int currentList() const { return currentList_; }
     // The list index of the button on show.
     int16_t ListOnShow() const;
@@ -159,6 +167,8 @@ public:
     {
         filter_.ApplyRowFilter(list, caption, updateColors);
     }
+    void FilterMiddleInfield() { filter_.FilterMiddleInfield(); }
+    static void SetRowBold(grid::GridModel& grid, int row, bool flag) { ProjectionsFilter::SetRowBold(grid, row, flag); }
     void UpdatePlayerColor(int32_t playerId, int16_t list, int row) { filter_.UpdatePlayerColor(playerId, list, row); }
     bool hideDrafted() const { return filter_.hideDrafted(); }
     void chkHideDraftedClick(bool ticked) { filter_.chkHideDraftedClick(ticked); }
@@ -207,6 +217,10 @@ public:
 
     // Recalculation.
     void Recalc() { loader_.Recalc(); }
+    // The table valuation of every list and the inflation, shown.
+    void Calc() { loader_.Calc(); }
+    void ResetResizeFlags() { listSized_.fill(false); }
+    bool listSized(int16_t list) const { return listSized_[size_t(list)]; }
     // The main window's recalculation command: the rosters' recalculation (every value, the
     // board's values, the stored values), then the list on show sorted and filtered again, under
     // one freeze.
@@ -269,6 +283,10 @@ private:
     QString captionOnShow() const;
     void moveTier(AppEventClass& record, int delta);
     void setupLists();
+    // Button index - 1 takes the key and the caption and shows; the tab strip gets a tab of them.
+    void AddListTab(int16_t index, const QString& key, const QString& caption);
+    // The list was sized since the last valuation: set for a visible list.
+    void MarkListSized(int16_t list);
 
     ProjectionsView* view_;
     DetailPanes* panes_ = nullptr;
@@ -279,16 +297,17 @@ private:
     std::array<bool, 7> gridVisible_{};
     std::vector<std::unique_ptr<GridEvents>> gridEvents_;
     std::vector<ButtonState> buttons_;
+    std::vector<ListTab> tabStrip_;
     ProjectionsLayout::Controls layout_;
 
     std::array<int32_t, ListButtons::listSlots> userOverridesCol_{};
     std::array<int32_t, ListButtons::listSlots> posCol_{};
+    std::array<bool, ListButtons::listSlots> listSized_{};
     int currentList_ = 0;
     int menuRow_ = 0;
     int revertList_ = -1;
     bool loading_ = false;
     bool frozenState_ = false;
-    bool advancedGridReady_ = false;
     bool rowChangeOff_ = false;
     QString caption_ = QStringLiteral("Projections");
     QString gamesCaption_;

@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTabBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrintPreviewDialog>
@@ -196,6 +197,12 @@ void frmProjections::build()
         connect(button, &QPushButton::clicked, this, [this, i] { presenter_.ListButtonClick(i); });
         btnList_.push_back(button);
     }
+    TabStrip1_ = new QTabBar(btnFrame_);
+    TabStrip1_->hide();
+    connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (!syncing_ && index >= 0)
+            presenter_.TabStripClick(index);
+    });
     btnHideTop_ = new QPushButton(QStringLiteral("Hide Details"), btnFrame_);
     connect(btnHideTop_, &QPushButton::clicked, this, [this] {
         presenter_.btnHideTopClick();
@@ -259,6 +266,15 @@ void frmProjections::ControlsChanged()
 {
     syncing_ = true;
     setWindowTitle(presenter_.Caption());
+    const auto& tabs = presenter_.TabStrip1();
+    while (TabStrip1_->count() > int(tabs.size()))
+        TabStrip1_->removeTab(TabStrip1_->count() - 1);
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        if (int(i) >= TabStrip1_->count())
+            TabStrip1_->addTab(tabs[i].caption);
+        TabStrip1_->setTabText(int(i), tabs[i].caption);
+        TabStrip1_->setTabData(int(i), tabs[i].key);
+    }
     const auto& buttons = presenter_.ListButtonStates();
     for (size_t i = 0; i < btnList_.size(); ++i) {
         const bool used = i < buttons.size();

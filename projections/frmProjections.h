@@ -21,6 +21,7 @@ class QFrame;
 class QLabel;
 class QPrinter;
 class frmChooseColumns;
+class QTabBar;
 class QPushButton;
 
 namespace grid {
@@ -133,6 +134,8 @@ private:
     QFrame* btnFrame_ = nullptr;
     std::vector<QPushButton*> btnList_;
     QPushButton* btnHideTop_ = nullptr;
+    // One tab per list button, hidden: the list buttons are what the user clicks.
+    QTabBar* TabStrip1_ = nullptr;
     QFrame* frameGrid_ = nullptr;
     std::array<grid::GridView*, 7> playerGrids_{};
     QPrinter* printer_ = nullptr;

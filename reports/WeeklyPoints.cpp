@@ -12,21 +12,25 @@ int CountedWeeks(bool exclude17)
 Points Spread(double fp, const Weights& weights, bool exclude17)
 {
     const int counted = CountedWeeks(exclude17);
+    bool anyWeight = false;
     double weightSum = 0;
-    bool complete = true;
-    for (int k = 0; k < counted; ++k) {
-        complete = complete && weights[size_t(k)].has_value();
-        weightSum += weights[size_t(k)].value_or(0);
+    for (int k = 0; k < weeks; ++k) {
+        anyWeight = anyWeight || weights[size_t(k)].has_value();
+        if (k < counted)
+            weightSum += weights[size_t(k)].value_or(0);
     }
     Points points{};
-    if (!complete || weightSum == 0) {
+    // Without weights, or with week 17 left out and nothing to divide by, the counted weeks share
+    // the points evenly.
+    if (!anyWeight || (exclude17 && weightSum == 0)) {
         for (int k = 0; k < counted; ++k)
             points[size_t(k)] = fp / counted;
         return points;
     }
     const double base = exclude17 ? fp / weightSum : fp;
+    // A week without a weight takes a seventeenth of the base.
     for (int k = 0; k < weeks; ++k)
-        points[size_t(k)] = base * weights[size_t(k)].value_or(0);
+        points[size_t(k)] = weights[size_t(k)] ? base * *weights[size_t(k)] : base / weeks;
     return points;
 }
 

@@ -5,9 +5,11 @@
 #include <array>
 #include <optional>
 
-// A player's projected season points spread over the 17 weeks by his weekly weights. With week 17
-// left out the points fall on weeks 1 to 16 only and week 17 holds 0. A player without weights,
-// or whose counted weeks weigh nothing, is spread evenly.
+// A player's projected season points spread over the 17 weeks by his weekly weights: each week
+// takes the base times its weight, or a seventeenth of the base where the week has no weight. The
+// base is the points, or with week 17 left out the points over the weights of weeks 1 to 16; the
+// caller shows 0 for week 17 then. A player without weights, or with week 17 left out whose
+// counted weeks weigh nothing, is spread evenly over the counted weeks.
 namespace WeeklyPoints {
 
 constexpr int weeks = 17;

@@ -13,6 +13,7 @@ std::map<const void*, std::function<void(int32_t)>>& colourTargets()
 }
 
 MockDraftReset* gMockDraftReset = nullptr;
+AdvisorUpdate* gAdvisorUpdate = nullptr;
 
 }  // namespace
 
@@ -37,6 +38,17 @@ MockDraftReset::~MockDraftReset()
         gMockDraftReset = nullptr;
 }
 
+AdvisorUpdate::AdvisorUpdate(std::function<void()> update) : update_(std::move(update))
+{
+    gAdvisorUpdate = this;
+}
+
+AdvisorUpdate::~AdvisorUpdate()
+{
+    if (gAdvisorUpdate == this)
+        gAdvisorUpdate = nullptr;
+}
+
 void RecolourPlayer(const void* sender, int32_t playerId)
 {
     const auto target = colourTargets().find(sender);
@@ -48,6 +60,12 @@ void ResetMockDraft()
 {
     if (gMockDraftReset)
         gMockDraftReset->reset_();
+}
+
+void UpdateAdvisor()
+{
+    if (gAdvisorUpdate)
+        gAdvisorUpdate->update_();
 }
 
 }  // namespace DraftWindowTargets

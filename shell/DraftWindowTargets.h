@@ -35,10 +35,25 @@ private:
     friend void ResetMockDraft();
 };
 
+// The open Draft Advisor window's refresh of its grids.
+class AdvisorUpdate {
+public:
+    explicit AdvisorUpdate(std::function<void()> update);
+    ~AdvisorUpdate();
+    AdvisorUpdate(const AdvisorUpdate&) = delete;
+    AdvisorUpdate& operator=(const AdvisorUpdate&) = delete;
+
+private:
+    std::function<void()> update_;
+    friend void UpdateAdvisor();
+};
+
 // Recolours the player in the window whose player menu is the sender; a sender without a
 // registration is not asked.
 void RecolourPlayer(const void* sender, int32_t playerId);
 // Resets the mock-draft window when one is open.
 void ResetMockDraft();
+// Refreshes the Draft Advisor window when one is open.
+void UpdateAdvisor();
 
 }  // namespace DraftWindowTargets

@@ -42,8 +42,10 @@
 #include "shell/ProjectionsWindow.h"
 #include "shell/SetupForm.h"
 #include "shell/ShellRecalculation.h"
+#include "shell/ShellStatusBar.h"
 #include "shell/ShellWindowFactory.h"
 #include "shell/WebUpdateWindow.h"
+#include "valuation/Calculations.h"
 #include "valuation/InflationModule.h"
 
 MainFormPresenter* gMainForm = nullptr;
@@ -370,14 +372,23 @@ void MainFormPresenter::ChangeStatPeriod(int32_t code)
     MainModule::PumpEvents2();
     const auto recalcIfStale = [](int32_t period) {
         if (!InSeasonModule::NeedsRecalc(period))
-            return;
+            return false;
         ShellRecalculation::FullRecalc();
         for (int16_t type = 0; type < gPlayerTypeCount; ++type)
             InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(type));
+        return true;
     };
     recalcIfStale(gStatPeriod);
     gStatPeriod = code;
-    recalcIfStale(gStatPeriod);
+    if (!recalcIfStale(gStatPeriod)) {
+        // Every period keeps its EAV$, but INF$ is one column: the last period valued wrote it.
+        for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+            PlayerS& table = PlayerModule::PlayerTable(type);
+            InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+            Calculations::InflateValues(table);
+        }
+        InflationModule::ShowInflation(StatusBar());
+    }
     if (gProjections) {
         gProjections->ResetSortColPositions();
         gProjections->NewCalcType();

@@ -53,6 +53,11 @@ void ShellDraftWindows::UnloadDraftSummary()
     gDraftSummary = nullptr;
 }
 
+void ShellDraftWindows::UpdateAdvisor()
+{
+    DraftWindowTargets::UpdateAdvisor();
+}
+
 void ShellDraftWindows::ClearMockDraft()
 {
     DraftWindowTargets::ResetMockDraft();

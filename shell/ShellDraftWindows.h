@@ -14,6 +14,7 @@ public:
     void RecalcProjections() override;
     void RedrawProjections() override;
     void UnloadDraftSummary() override;
+    void UpdateAdvisor() override;
     void ClearMockDraft() override;
     void PumpEvents() override;
     // Sends the message to the site's event log; a failure changes nothing else.

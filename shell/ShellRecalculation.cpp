@@ -7,6 +7,7 @@
 #include "draft/RosterBoardWindow.h"
 #include "shell/PaneWindow.h"
 #include "shell/ProjectionsWindow.h"
+#include "shell/ShellStatusBar.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
 
@@ -30,10 +31,12 @@ InflationModule::DraftedAmounts draftedAmounts()
 
 void FullRecalc()
 {
-    if (gProjections)
+    if (gProjections) {
         gProjections->Recalc();
-    else
-        recalculation().Recalc(draftedAmounts());
+        return;
+    }
+    recalculation().Recalc(draftedAmounts());
+    InflationModule::ShowInflation(StatusBar());
 }
 
 void RefreshAfterPick(int16_t playerType, int32_t playerId, PaneWindow* top100)

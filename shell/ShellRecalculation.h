@@ -8,6 +8,7 @@ class PaneWindow;
 // it exists, else the headless one) and the value refresh after one pick.
 namespace ShellRecalculation {
 
+// Either way the status bar then shows the inflation the recalculation computed.
 void FullRecalc();
 // The refresh of the player type after a pick or an undone pick: a full recalculation while
 // gRecalcMock is on, else the values of the remaining players of that type. In baseball the Top 100

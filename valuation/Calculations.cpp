@@ -32,6 +32,7 @@ TierTable<int16_t> gTierCountVAM{};
 TierTable<double> gTierSumVAM{};
 TierTable<double> gTierSumEAV{};
 std::array<double, playerTypeSlots> gBudgetFactor{};
+QString gTopCountText;
 
 namespace {
 
@@ -180,12 +181,6 @@ void LoadAdpInput()
         if (adpType == QLatin1String(type))
             column = QLatin1String(sourceColumn);
     }
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        PlayerS& table = PlayerModule::PlayerTable(t);
-        const int32_t adpCol = table.ColIndex(QStringLiteral("adpInput"));
-        for (int32_t record = 0; record < table.rows(); ++record)
-            table.SetTextMatrixRawRow(record, adpCol, QString());
-    }
     const QString sport = Edition::SportCode();
     db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
         QStringLiteral("select playerName, a.playerId, [position], %1 from %2Projections a, %2Players b "
@@ -258,6 +253,29 @@ void CalcInflatedValues(PlayerS& table, double cap)
         writeNumber(table, record, cols.EAVDollar, eav);
         writeNumber(table, record, cols.INFDollar, eav * inflation);
     }
+}
+
+void InflateValues(PlayerS& table)
+{
+    const ColumnIndexes& cols = gColumnIndexes;
+    const double inflation = Inflation().overall / 100 + 1;
+    for (int32_t record = 0; record < table.rows(); ++record)
+        writeNumber(table, record, cols.INFDollar, table.NumberRawRow(record, cols.EAVDollar) * inflation);
+}
+
+void RecalcTableVam(int16_t playerType)
+{
+    if (!Edition::IsBaseball())
+        return;
+    PlayerS& table = PlayerModule::PlayerTable(playerType);
+    // The steps before may have set the cache for another table or period.
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+    CalcVam(table, gColumnIndexes.effDollar, gColumnIndexes.Dollar);
+}
+
+void ClearTopCountText()
+{
+    gTopCountText.clear();
 }
 
 int16_t PercentileTier(double percentile)

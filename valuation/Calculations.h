@@ -2,6 +2,8 @@
 
 #include "players/PlayerS.h"
 
+#include <QString>
+
 class MedianClass;
 
 namespace grid {
@@ -70,9 +72,21 @@ void AllocateBudgetByPosition(std::span<PlayerS* const> tables, int32_t period);
 // EAV$ from the type's budget factor, capped when cap is not 0 in a football auction, and INF$
 // with the current overall inflation.
 void CalcInflatedValues(PlayerS& table, double cap);
+// INF$ of every record from its EAV$ and the current overall inflation. The column-index cache is
+// set for the table.
+void InflateValues(PlayerS& table);
+// Baseball: the VAM of the type's table measured again against the players left in the pool (the
+// drafted and frozen players' effective dollars are 0), in dollars as the full recalculation
+// measures it. Football: nothing.
+void RecalcTableVam(int16_t playerType);
+
+// The summary text of replacement counts a valuation leaves; every full recalculation empties it
+// first.
+extern QString gTopCountText;
+void ClearTopCountText();
 
 // Fills "adpInput" of every player table with the overall rank (1, 2, ...) of the players in the
-// league's ADP source; a player the source does not rank is left empty.
+// league's ADP source; a player the source does not rank (none, or 0) keeps the input he holds.
 void LoadAdpInput();
 
 // Writes RK of every row in the order of the league's rankDisplayOption: football over the whole

@@ -55,7 +55,8 @@ void loadRotoLookups(const QString& folder)
 }
 
 // The baseball tables valued one at a time, then the budget allocation, the draft inflation and
-// the ranks.
+// the ranks. The ranks come last, not at the end of each table's valuation: a rank by EAV$ then
+// follows the EAV$ of this run's allocation, not of the run before.
 void calcBaseballTables(const InflationModule::DraftedAmounts& drafted)
 {
     std::vector<PlayerS*> tables;
@@ -91,15 +92,16 @@ grid::GridModel& FullRecalculation::gridOf(int16_t playerType)
 
 void FullRecalculation::Recalc(const InflationModule::DraftedAmounts& drafted)
 {
+    RecalcWith([&] { Calc(drafted); });
+}
+
+void FullRecalculation::RecalcWith(const std::function<void()>& calc)
+{
     RecalcScope scope;
-    const bool baseball = Edition::IsBaseball();
+    Calculations::ClearTopCountText();
     Calculations::ResetPercentileTables();
     CalcAllRows();
-    League().ResetAdditionalPosAllowed(-1);
-    if (baseball)
-        calcBaseballTables(drafted);
-    else
-        FBCalculations::CalcAllTables(drafted);
+    calc();
     GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update UpdateStatus set lastProcessedTime=? where action = ?"),
                           {rt::GeneralDate(rt::Now()), InSeasonModule::GetPeriodName(gStatPeriod)});
     events_.RaiseEvent(QStringLiteral("RecalcCompleted"));
@@ -122,18 +124,27 @@ void FullRecalculation::CalcAllRows()
     }
 }
 
+void FullRecalculation::Calc(const InflationModule::DraftedAmounts& drafted)
+{
+    RecalcScope scope;
+    League().ResetAdditionalPosAllowed(-1);
+    if (Edition::IsBaseball())
+        calcBaseballTables(drafted);
+    else
+        FBCalculations::CalcAllTables(drafted);
+}
+
 void FullRecalculation::CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted)
 {
-    PlayerModule::PlayerTable(playerType);
+    PlayerS& table = PlayerModule::PlayerTable(playerType);
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
     gMedianClass = MedianClass();
     if (recalcMock) {
         Recalc(drafted);
         return;
     }
     InflationModule::CalcInflation(drafted);
-    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
-        PlayerS& table = PlayerModule::PlayerTable(t);
-        InSeasonModule::SetColumnIndexes(table, gStatPeriod);
-        Calculations::CalcInflatedValues(table, 0);
-    }
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+    Calculations::CalcInflatedValues(table, 0);
+    Calculations::RecalcTableVam(playerType);
 }

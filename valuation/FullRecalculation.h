@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AppEventRaiser;
@@ -25,15 +26,21 @@ public:
 
     // The drafted amounts come from the roster board; none while the board does not exist.
     void Recalc(const InflationModule::DraftedAmounts& drafted);
+    // The same with the table valuation given: a window's own, which runs Calc and shows what it
+    // computed.
+    void RecalcWith(const std::function<void()>& calc);
 
     // The row pass alone: the ADP input column, then every row's points from its projections. The
     // table valuation, the stamp and the event are left out.
     void CalcAllRows();
+    // The table valuation alone, after the row pass: every table of the edition valued (the extra
+    // slots counted anew), the draft inflation and the ranks.
+    void Calc(const InflationModule::DraftedAmounts& drafted);
 
-    // The refresh after a pick of the player type: the full recalculation when recalcMock (the
-    // recalculate-during-draft setting) is on; else the inflation and EAV$ and INF$ from the last
-    // allocation's factors, without the cap. INF$ of every type follows the new inflation, so that
-    // the types never show values inflated by different figures.
+    // The refresh after a pick or an undone pick of the player type: the full recalculation when
+    // recalcMock (the recalculate-during-draft setting) is on; else the draft inflation, EAV$ and
+    // INF$ of that type from the last allocation's factors, without the cap, and in baseball its
+    // VAM. The other types keep their values until the next full recalculation.
     void CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted);
 
 private:

@@ -8,6 +8,7 @@
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterList.h"
 #include "draft/SlotFinder.h"
+#include "draft/TeamBudgets.h"
 #include "league/Converters.h"
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
@@ -224,14 +225,30 @@ TEST_F(DraftPicksTest, UndoOfTheLastPickTakesTheCurrentPickBack)
 TEST_F(DraftPicksTest, ADraftedPlayerDraftedAgainLeavesHisOldSlot)
 {
     const int32_t id = player("WR", 0);
-    ASSERT_TRUE(draft(id, 1, "WR"));
+    const TeamRef first = League().TeamFromTeamNumber(1);
+    const TeamRef second = League().TeamFromTeamNumber(2);
+    UpdateAllTeamBudgets();
+    const double openBefore = first->OpenStarters();
+    ASSERT_TRUE(draft(id, 1, "WR", 10));
+    EXPECT_EQ(first->SpentTotal(), 10);
+    EXPECT_EQ(first->OpenStarters(), openBefore - 1);
     const int oldRow = openRow(1, "WR") - 1;
-    ASSERT_TRUE(draft(id, 2, "Flex 1"));
+    league.events.names.clear();
+    league.events.records.clear();
+    ASSERT_TRUE(draft(id, 2, "Flex 1", 12));
     EXPECT_TRUE(board().TextMatrix(oldRow, GetRosterCol(1, fieldPlayer)).isEmpty());
     EXPECT_EQ(drafted(id), "2");
     EXPECT_EQ(League().DraftedAtPosCounts("WR"), 0);
     EXPECT_EQ(League().DraftedAtPosCounts("UF"), 1);
     EXPECT_EQ(gRosterListCount <= 1 ? 1 : gRosterListCount, 1);
+    // The team he leaves has its money and slots back; the windows see him leave it and join the
+    // other, so that what they count of him is counted once.
+    EXPECT_EQ(first->SpentTotal(), 0);
+    EXPECT_EQ(first->OpenStarters(), openBefore);
+    EXPECT_EQ(second->SpentTotal(), 12);
+    EXPECT_EQ(league.events.names, (QStringList{"RosterChange", "PlayerUnDrafted", "PlayerDrafted"}));
+    EXPECT_EQ(league.events.records[1].position, "WR");
+    EXPECT_EQ(league.events.records[2].teamNo, "1");
     expectAgreement("redraft");
 }
 

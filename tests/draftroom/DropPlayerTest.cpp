@@ -279,4 +279,40 @@ TEST_F(DropPlayerTest, HeaderRowsLabelColumnAndOccupiedSlotsRefuseTheDrag)
     EXPECT_TRUE(board.AcceptsDrop());
 }
 
+// In baseball a hitter dropped on the board leaves his group's pool at once: the VAM of the other
+// players of his position is measured against the players left, whether or not a recalculation
+// follows the pick.
+TEST(DropPlayerBaseballTest, ADropMeasuresTheTablesVamAgainstThePlayersLeft)
+{
+    DraftRoomFixture room("BB");
+    ASSERT_TRUE(room.league.present());
+    const int utility = room.row(QStringLiteral("U"));
+    FullRecalculation recalculation(room.league.events, QStringLiteral(TOLVERN_BIN_DIR));
+    recalculation.Recalc({});
+    PlayerS& hitters = PlayerModule::PlayerTable(0);
+    const int32_t effDollar = hitters.ColIndex("eff$"), vam = hitters.ColIndex("VAM"), pos = hitters.ColIndex("POS");
+    const int32_t best = hitters.SortByField(effDollar, false).front();
+    const QString position = hitters.TextMatrixRawRow(best, pos);
+    int32_t other = -1;
+    for (int32_t record = 0; record < hitters.rows() && other < 0; ++record)
+        if (record != best && hitters.TextMatrixRawRow(record, pos) == position)
+            other = record;
+    ASSERT_GE(other, 0);
+    const double before = hitters.NumberRawRow(other, vam);
+
+    grid::GridModel& drag = RoomHost().DragGrid();
+    drag.SetTextMatrix(0, fieldId, QString::number(hitters.GetPlayerId(best)));
+    drag.SetTextMatrix(0, fieldPlayer, hitters.TextMatrixRawRow(best, hitters.ColIndex("PLAYER")));
+    drag.SetTextMatrix(0, fieldType, QStringLiteral("0"));
+    drag.SetTextMatrix(0, fieldPos, position);
+    drag.SetTextMatrix(0, fieldCost, QStringLiteral("7"));
+    drag.SetTextMatrix(0, fieldRow, QString::number(best));
+    const int row = room.row(position) > 0 ? room.row(position) : utility;
+    ASSERT_GT(row, 0);
+    room.fg().SetMouseCell(row, DraftRoomFixture::col(1, fieldPlayer));
+    room.board().DropPlayerOnRoster();
+    ASSERT_EQ(room.fg().TextMatrix(row, DraftRoomFixture::col(1, fieldId)), QString::number(hitters.GetPlayerId(best)));
+    EXPECT_GT(hitters.NumberRawRow(other, vam), before + 0.01);
+}
+
 }  // namespace

@@ -40,7 +40,10 @@ GridShot shot(const grid::GridModel& g)
 // run updated the grid instead of refilling it, and scrolls to it.
 class GridCheck : public AppEventListener {
 public:
-    GridCheck(MockDraftPresenter& window, std::set<int> picks) : window_(window), picks_(std::move(picks)) {}
+    GridCheck(MockDraftPresenter& window, std::set<int> picks, bool rowsKept)
+        : window_(window), picks_(std::move(picks)), rowsKept_(rowsKept)
+    {
+    }
     void PlayerDraftedEvent(AppEventClass& record) override
     {
         grid::GridModel& g = window_.fgIntell();
@@ -49,7 +52,9 @@ public:
             bool kept = false;
             for (int r = 1; r < g.Rows(); ++r)
                 kept = kept || rt::CStr(g.RowData(r)) == QLatin1String("kept");
-            EXPECT_TRUE(kept) << Edition::SportCode().toStdString() << " pick " << pick_;
+            if (rowsKept_) {
+                EXPECT_TRUE(kept) << Edition::SportCode().toStdString() << " pick " << pick_;
+            }
             const GridShot updated = shot(g);
             const GridShot drafted = shot(window_.fgDrafted());
             // New values make the window write every row again.
@@ -81,6 +86,7 @@ public:
 private:
     MockDraftPresenter& window_;
     std::set<int> picks_;
+    bool rowsKept_;
     int pick_ = 0;
 };
 
@@ -90,11 +96,14 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
         const char* sport;
         bool recalcMock;
         std::set<int> picks;
+        // Whether the run's rows stay in their order, so that it updates them in place. In
+        // baseball a pick moves the VAM of its position's players, and the list's order with it.
+        bool rowsKept;
     };
     // Early and late picks, the user's among them, several picks in a row between two checks; the
     // values refreshed after every pick as the shell does it.
-    for (const Case& c : {Case{"FB", false, {2, 3, 12, 13, 40, 97, 140}}, Case{"BB", false, {2, 3, 25, 120}},
-                          Case{"FB", true, {5, 30}}}) {
+    for (const Case& c : {Case{"FB", false, {2, 3, 12, 13, 40, 97, 140}, true}, Case{"BB", false, {2, 3, 25, 120}, false},
+                          Case{"FB", true, {5, 30}, true}}) {
         MockDraftLeague fixture(c.sport);
         ASSERT_TRUE(fixture.present()) << c.sport;
         AppEventBroadcast values(nullptr, [&](int16_t playerType, int32_t) {
@@ -103,7 +112,7 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
         });
         SetAppEventRaiser(&values);
         MockDraftPresenter window;
-        GridCheck check(window, c.picks);
+        GridCheck check(window, c.picks, c.rowsKept);
         window.Load();
         window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
         window.StartStop();

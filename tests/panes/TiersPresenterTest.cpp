@@ -1,9 +1,11 @@
 #include "panes/TiersPresenter.h"
 
 #include "draft/DraftPicks.h"
+#include "draft/DraftWindows.h"
 #include "panes/PaneLeague.h"
 #include "players/PlayerModule.h"
 #include "platform/runtime/Convert.h"
+#include "shell/ShellDraftWindows.h"
 #include "valuation/Calculations.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,22 @@ TEST_F(TiersTest, DraftingTheBestMovesTheOthersUp)
     EXPECT_EQ(rem().TextMatrix(row, 1), second);
     EXPECT_NE(rt::CLng(rem().CellData(row, 1)), best);
     EXPECT_EQ(tiers.FindPositionRow("LB"), tiers.FindPositionRow("IDP"));
+}
+
+// The draft engine asks for the advisor's refresh (the clear-rosters command does): the open
+// window shows the players left.
+TEST_F(TiersTest, TheEnginesAdvisorRefreshReachesTheOpenWindow)
+{
+    ShellDraftWindows windows;
+    SetDraftWindows(&windows);
+    const int row = tiers.FindPositionRow("QB");
+    const int32_t best = rt::CLng(rem().CellData(row, 1));
+    const QString second = rem().TextMatrix(row, 4);
+    ASSERT_TRUE(league.Draft(best, "QB"));
+    EXPECT_EQ(rt::CLng(rem().CellData(row, 1)), best) << "no event reached the window";
+    DraftEngineWindows().UpdateAdvisor();
+    EXPECT_EQ(rem().TextMatrix(row, 1), second);
+    SetDraftWindows(nullptr);
 }
 
 // A pick refreshes only the rows it changes: after it, and after its undo, the rows are as a

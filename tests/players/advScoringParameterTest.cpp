@@ -23,7 +23,7 @@ advScoringParameter rule(const std::vector<Range>& ranges)
 const std::vector<Range> kPerTenYards{{0, 9999, 0, 10, 1}};
 const std::vector<Range> kThreeTiers{{0, 99, 0, 10, 1}, {100, 199, 3, 0, 0}, {200, 9999, 6, 10, 1}};
 const std::vector<Range> kPerQuarterHundred{{0, 299, 0, 25, 1}, {300, 999, 3, 25, 1}};
-const std::vector<Range> kGap{{0, 99, 0, 10, 1}, {150, 199, 0, 10, 1}};
+const std::vector<Range> kGap{{0, 99, 2, 10, 1}, {150, 199, 3, 10, 1}};
 const std::vector<Range> kFromHundred{{100, 9999, 0, 10, 1}};
 const std::vector<Range> kBaseOnlyBelow{{0, 99, 2, 0, 0}, {100, 9999, 3, 10, 1}};
 
@@ -43,8 +43,16 @@ TEST(advScoringParameterTest, CalculatePoints)
         {"full first tier and base of the second", kThreeTiers, 150, 13},
         {"inside the first tier", kThreeTiers, 50, 5},
         {"22 of 25 yards round to one unit", kPerQuarterHundred, 321, 16},
-        {"a gap counts as the last range, with a negative span", kGap, 120, 10 - 3},
-        {"below the first range counts as range 0", kFromHundred, 50, -5},
+        {"a gap scores the full range below it and its base", kGap, 120, 10 + 2},
+        {"a value rounding into the gap", kGap, 149.4, 10 + 2},
+        {"the first value after the first range", kGap, 100, 10 + 2},
+        {"the top of the first range", kGap, 99, 10 + 2},
+        {"the bottom of the second range", kGap, 150, 10 + 0 + 3},
+        {"a value rounding to the bottom of the second range", kGap, 149.5, 10 + 0 + 3},
+        {"the top of the last range", kGap, 199, 10 + 5 + 3},
+        {"above the last range the units run on", kGap, 250, 10 + 10 + 3},
+        {"below the first range scores nothing", kFromHundred, 50, 0},
+        {"below a first range that scores its base", kBaseOnlyBelow, -20, 0},
         {"above the last range counts units beyond it", kPerTenYards, 12000, 1200},
         {"a unit-0 range below adds nothing", kBaseOnlyBelow, 150, 5 + 3},
         {"a unit-0 range as the value's adds its base", kBaseOnlyBelow, 50, 2},
@@ -62,7 +70,8 @@ TEST(advScoringParameterTest, LookupIndexRoundsHalvesToEven)
         double value;
         int16_t index;
     };
-    const Case cases[] = {{99.5, 1}, {98.5, 0}, {99, 1}, {-1, 0}, {500, 1}};
+    // 99 lies in the gap: the range below it.
+    const Case cases[] = {{99.5, 1}, {98.5, 0}, {99, 0}, {-1, 0}, {500, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(r.lookupIndex(c.value), c.index) << c.value;
 

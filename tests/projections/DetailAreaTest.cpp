@@ -35,12 +35,18 @@ TEST(HistoryChartRulesTest, SuffixAndSeasonPoints)
     EXPECT_EQ(HistoryChart::Suffix(QStringLiteral("Rush")), QStringLiteral("s"));
     const QStringList titles{"2016 P", "2015", "2014", "2013", "2012"};
     const struct {
+        const char* sport;
         const char* season;
         int point;
-    } cases[] = {{"2016", 4}, {"2015", 3}, {"2014", 2}, {"2013", 1}, {"2012", 0}, {"2011", 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(HistoryChart::SeasonPoint(titles, QLatin1String(c.season)), c.point) << c.season;
-    EXPECT_EQ(HistoryChart::SeasonPoint({}, QStringLiteral("2015")), 0);
+    } cases[] = {{"BB", "2016", 4}, {"BB", "2015", 3}, {"BB", "2014", 2}, {"BB", "2013", 1}, {"BB", "2012", 0},
+                 {"BB", "2011", 0}, {"FB", "2016", 0}, {"FB", "2015", 4}, {"FB", "2014", 3}, {"FB", "2013", 2},
+                 {"FB", "2012", 1}, {"FB", "2011", 0}};
+    for (const auto& c : cases) {
+        Edition::Set(QLatin1String(c.sport), 2016);
+        EXPECT_EQ(HistoryChart::SeasonPoint(titles, QLatin1String(c.season)), c.point) << c.sport << " " << c.season;
+        EXPECT_EQ(HistoryChart::SeasonPoint({}, QStringLiteral("2015")), 0) << c.sport;
+    }
+    Edition::Set(QStringLiteral("FB"), 2016);
 }
 
 class DetailAreaTest : public ProjectionsFixture {
@@ -84,10 +90,12 @@ TEST_F(DetailAreaTest, FootballRowShowsNameTeamAgeBadgeAndChartsPointsFromATextC
     const HistoryChart& chart = area().Chart();
     EXPECT_EQ(chart.SeriesAt(HistoryChart::playerSeries).label, cell(0, row, "PLAYER") + QStringLiteral(" - FPs"));
     EXPECT_EQ(chart.SeriesAt(HistoryChart::averageSeries).label, QStringLiteral("Average - FPs"));
-    const int32_t id = cell(0, row, "playerId").toInt();
     const QString season = QStringLiteral("select TPX*G from QBPerfHist where playerId=? and year=?");
-    EXPECT_NEAR(chart.SeriesAt(HistoryChart::playerSeries).y[2], history(season, {id, 2015}), 1e-9);
-    EXPECT_NEAR(chart.SeriesAt(HistoryChart::averageSeries).y[0], history(season, {-1, 2013}), 1e-9);
+    // Football seasons stand on 6 less their title row: 2014 on point 3, 2012 on point 1; the
+    // newest, 2015, on point 4, where this season's value then goes.
+    EXPECT_NEAR(chart.SeriesAt(HistoryChart::averageSeries).y[2], history(season, {-1, 2014}), 1e-9);
+    EXPECT_NEAR(chart.SeriesAt(HistoryChart::averageSeries).y[0], history(season, {-1, 2012}), 1e-9);
+    EXPECT_NEAR(chart.SeriesAt(HistoryChart::averageSeries).y[3], history(season, {-1, 2015}), 1e-9);
     EXPECT_DOUBLE_EQ(chart.SeriesAt(HistoryChart::playerSeries).y[3], rt::Val(cell(0, row, "FP")));
     EXPECT_EQ(chart.ValueBox(3), rt::CStr(rt::Variant(rt::Val(cell(0, row, "FP")))));
 
@@ -123,12 +131,15 @@ TEST_F(DetailAreaTest, ChartWithoutHistoryAndFieldsThatAreNotCharted)
     // A history value that is no number skips its season.
     const int other = visibleRows(0)[1];
     const int32_t otherId = cell(0, other, "playerId").toInt();
-    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update QBPerfHist set TDs='n/a' where playerId=? and year=2015"),
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update QBPerfHist set TDs='n/a' where playerId=? and year=2014"),
                           {otherId});
     window->PlotCharDataByField(grid(0), other, QStringLiteral("QB"), QStringLiteral("TDs"), rt::Variant());
+    // In football the seasons stand on points 6 less their title row: 2015 on 4, 2014 on 3.
     EXPECT_EQ(chart.SeriesAt(HistoryChart::playerSeries).y[2], 0);
     EXPECT_NEAR(chart.SeriesAt(HistoryChart::playerSeries).y[1],
-                history(QStringLiteral("select TDs from QBPerfHist where playerId=? and year=2014"), {otherId}), 1e-9);
+                history(QStringLiteral("select TDs from QBPerfHist where playerId=? and year=2013"), {otherId}), 1e-9);
+    EXPECT_NEAR(chart.SeriesAt(HistoryChart::playerSeries).y[3],
+                history(QStringLiteral("select TDs from QBPerfHist where playerId=? and year=2015"), {otherId}), 1e-9);
 }
 
 TEST_F(DetailAreaTest, InSeasonThePeriodSuffixIsDropped)
@@ -144,10 +155,8 @@ TEST_F(DetailAreaTest, InSeasonThePeriodSuffixIsDropped)
     window->PlotCharDataByField(grid(0), row, QStringLiteral("QB"), QStringLiteral("FP 7"), rt::Variant(20.0));
     const HistoryChart& chart = area().Chart();
     EXPECT_EQ(chart.SeriesAt(HistoryChart::averageSeries).label, QStringLiteral("Average - FPs"));
-    EXPECT_NEAR(chart.SeriesAt(HistoryChart::playerSeries).y[2],
-                history(QStringLiteral("select TPX*G from QBPerfHist where playerId=? and year=2015"),
-                        {cell(0, row, "playerId").toInt()}),
-                1e-9);
+    EXPECT_NEAR(chart.SeriesAt(HistoryChart::averageSeries).y[2],
+                history(QStringLiteral("select TPX*G from QBPerfHist where playerId=? and year=2014"), {-1}), 1e-9);
     GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update InSeason set dayNo=0"));
     League().reload();
 }

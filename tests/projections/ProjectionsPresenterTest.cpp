@@ -6,8 +6,11 @@
 #include "draft/DraftWindows.h"
 #include "league/Converters.h"
 #include "platform/runtime/Error.h"
+#include "projections/DetailArea.h"
 #include "players/ColumnIndexes.h"
 #include "ProjectionsFixture.h"
+#include "league/InflationClass.h"
+#include "shell/ShellStatusBar.h"
 #include "valuation/Calculations.h"
 
 #include <QRegularExpression>
@@ -199,17 +202,22 @@ TEST_F(ProjectionsPresenterTest, TheListSetUpShowsItsTraceBoxesInOrder)
     }
 }
 
-TEST_F(ProjectionsPresenterTest, ValidationNamesTheColumnAndKeepsTheEditorOpen)
+TEST_F(ProjectionsPresenterTest, ValidationRefusesWithoutAMessageAndKeepsTheEditorOpen)
 {
     open();
     const int row = visibleRows(0).front();
     const int passTd = table(0).ColIndex(QStringLiteral("Pass TD"));
-    ASSERT_TRUE(grid(0).EditCell(row, passTd));
-    grid(0).SetEditText(QStringLiteral("ten"));
-    EXPECT_FALSE(grid(0).CommitEdit());
-    EXPECT_TRUE(grid(0).IsEditing());
-    EXPECT_EQ(demo->messages.prompts().last(), QStringLiteral("\"Pass TD\" takes a number."));
-    grid(0).CancelEdit();
+    const QString before = grid(0).TextMatrix(row, passTd);
+    const qsizetype shown = demo->messages.prompts().size();
+    for (const char* text : {"ten", "  "}) {
+        ASSERT_TRUE(grid(0).EditCell(row, passTd));
+        grid(0).SetEditText(QLatin1String(text));
+        EXPECT_FALSE(grid(0).CommitEdit()) << text;
+        EXPECT_TRUE(grid(0).IsEditing()) << text;
+        grid(0).CancelEdit();
+        EXPECT_EQ(grid(0).TextMatrix(row, passTd), before) << text;
+    }
+    EXPECT_EQ(demo->messages.prompts().size(), shown);
     // A column that is not editable refuses the editor.
     EXPECT_FALSE(grid(0).EditCell(row, table(0).ColIndex(QStringLiteral("FP"))));
 }
@@ -552,6 +560,38 @@ TEST_F(ProjectionsCommandsTest, RecalcAllRecalculatesOnceUnderOneFreeze)
     EXPECT_EQ(grid(0).Redraw(), grid::RedrawMode::On);
 }
 
+// The status bar's inflation label as the main window shows it.
+class InflationLabel : public ShellStatusBar {
+public:
+    InflationLabel() { SetStatusBar(this); }
+    ~InflationLabel() override { SetStatusBar(nullptr); }
+    InflationModule::Rgb ForeColor(Label) const override { return {}; }
+    void SetLabel(Label label, const InflationModule::LabelText& text) override
+    {
+        if (label == Label::lblAllInf)
+            shown = text.text;
+    }
+    void SetStatusText(const QString&) override {}
+    void SetPaneText(int, const QString&) override {}
+    QString shown;
+};
+
+TEST_F(ProjectionsCommandsTest, EveryFullRecalculationShowsTheInflationItComputed)
+{
+    open();
+    ProjectionsRoute route(*window);
+    InflationLabel bar;
+    for (const bool all : {false, true}) {
+        // A figure left from before; no pick on the board, so the recalculation finds 0.
+        Inflation().overall = 33;
+        bar.shown.clear();
+        all ? window->RecalcAll() : window->Recalc();
+        EXPECT_EQ(Inflation().overall, 0) << all;
+        EXPECT_EQ(bar.shown, QStringLiteral("INF: 0%")) << all;
+    }
+    Inflation() = {};
+}
+
 }  // namespace
 
 namespace {
@@ -653,6 +693,34 @@ TEST_F(ProjectionsListsTest, ViewsHideSystemColumnsAndSettingsChangesWaitForTheL
     window->SetDetailPanes(nullptr);
 }
 
+TEST_F(ProjectionsListsTest, ShowingTheWindowAgainKeepsTheListAndRowTheUserLeft)
+{
+    open("BB");
+    window->Activate();
+    EXPECT_EQ(window->GetCurrentTabSel(), QStringLiteral("All Batters"));
+    // The user narrows the batters to the catchers, never moving the row by a click or a key.
+    window->ListButtonClick(buttonIndex(QStringLiteral("C")));
+    const int row = grid(0).Row();
+    ASSERT_GT(row, 0);
+    window->Activate();
+    EXPECT_EQ(window->GetCurrentTabSel(), QStringLiteral("C"));
+    EXPECT_EQ(grid(0).Row(), row);
+    for (int r : visibleRows(0))
+        ASSERT_EQ(cell(0, r, "POS"), QStringLiteral("C")) << r;
+}
+
+TEST_F(ProjectionsListsTest, SettingUpAgainEmptiesTheNameLineFirst)
+{
+    open();
+    window->Activate();
+    window->ListButtonClick(buttonIndex(QStringLiteral("RB")));
+    ASSERT_FALSE(window->detailArea().display().playerName.isEmpty());
+    // As after a league switch: the last list shown has no current row to show again.
+    grid(1).SetRow(0);
+    window->FormInitialize(false);
+    EXPECT_EQ(window->detailArea().display().playerName, QString());
+}
+
 TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
 {
     open();
@@ -677,6 +745,82 @@ TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
 }  // namespace
 
 namespace {
+
+// The window's members that the other windows and its own parts use around a valuation.
+class ProjectionsStructureTest : public ProjectionsFixture {};
+
+TEST_F(ProjectionsStructureTest, TheTabStripHoldsATabPerListButtonAndShowsItsList)
+{
+    for (const char* sport : {"FB", "BB"}) {
+        open(sport);
+        const auto& tabs = window->TabStrip1();
+        const auto& buttons = window->ListButtonStates();
+        ASSERT_EQ(tabs.size(), buttons.size()) << sport;
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            EXPECT_EQ(tabs[i].key, buttons[i].button.key) << sport << " " << i;
+            EXPECT_EQ(tabs[i].caption, buttons[i].button.caption) << sport << " " << i;
+            EXPECT_TRUE(buttons[i].visible) << sport << " " << i;
+        }
+        const int last = int(tabs.size()) - 1;
+        window->TabStripClick(last);
+        EXPECT_EQ(window->GetCurrentTabSel(), tabs[size_t(last)].caption) << sport;
+        window.reset();
+        demo.reset();
+    }
+    open();
+    EXPECT_EQ(window->TabStrip1()[5].key, QStringLiteral("TDEF"));
+    EXPECT_EQ(window->TabStrip1()[5].caption, QStringLiteral("Team Def"));
+}
+
+TEST_F(ProjectionsStructureTest, AValuationClearsTheSizedListsAndItsSummaryAndSetsTheAdvancedColumns)
+{
+    for (const char* sport : {"FB", "BB"}) {
+        open(sport);
+        EXPECT_TRUE(window->listSized(0)) << sport;
+        EXPECT_FALSE(window->listSized(1)) << sport;
+        Calculations::gTopCountText = QStringLiteral("12 replacements");
+        window->Recalc();
+        EXPECT_EQ(Calculations::gTopCountText, QString()) << sport;
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            EXPECT_FALSE(window->listSized(t)) << sport << " " << t;
+        EXPECT_EQ(window->detailArea().fgAdvanced().Cols(), Edition::IsBaseball() ? 8 : 12) << sport;
+        window->SortAndResizeGrids();
+        EXPECT_TRUE(window->listSized(0)) << sport;
+        EXPECT_FALSE(window->listSized(1)) << sport;
+        // The valuation alone shows the inflation it computed as well.
+        InflationLabel bar;
+        window->Calc();
+        EXPECT_EQ(bar.shown, QStringLiteral("INF: 0%")) << sport;
+        window.reset();
+        demo.reset();
+    }
+}
+
+TEST_F(ProjectionsStructureTest, TheMiddleInfieldPassAndBoldRows)
+{
+    open("BB");
+    window->Activate();
+    window->FilterMiddleInfield();
+    const double eligibility = rt::Val(rt::CStr(League().val(QStringLiteral("positionEligibility"))));
+    int shown = 0, hidden = 0;
+    for (int r = 1; r < grid(0).Rows(); ++r) {
+        const QString position = cell(0, r, "POS");
+        const bool middle = position == QLatin1String("2B") || position == QLatin1String("SS") ||
+                            rt::Val(cell(0, r, "lastYear2B")) >= eligibility ||
+                            rt::Val(cell(0, r, "lastYearSS")) >= eligibility;
+        EXPECT_EQ(grid(0).RowHidden(r), !middle) << r << " " << position.toStdString();
+        (grid(0).RowHidden(r) ? hidden : shown) += 1;
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
+    const int row = visibleRows(0).front();
+    ProjectionsPresenter::SetRowBold(grid(0), row, true);
+    for (int c = 0; c < grid(0).Cols(); ++c)
+        ASSERT_TRUE(rt::CBool(grid(0).Cell(grid::CellSetting::FontBold, row, c))) << c;
+    ProjectionsPresenter::SetRowBold(grid(0), row, false);
+    for (int c = 0; c < grid(0).Cols(); ++c)
+        ASSERT_FALSE(rt::CBool(grid(0).Cell(grid::CellSetting::FontBold, row, c))) << c;
+}
 
 class ProjectionsPeriodTest : public ProjectionsFixture {};
 

@@ -19,6 +19,10 @@ TEST(WeeklyPointsTest, SpreadsBySeasonWeights)
     // is left out.
     WeeklyPoints::Weights lateSeason = evenWeights(0.875 / 16);
     lateSeason[16] = 0.125;
+    // Weights for the first five weeks only, a tenth each.
+    WeeklyPoints::Weights earlyOnly;
+    for (int k = 0; k < 5; ++k)
+        earlyOnly[size_t(k)] = 0.1;
     struct Case {
         const char* name;
         double fp;
@@ -26,12 +30,17 @@ TEST(WeeklyPointsTest, SpreadsBySeasonWeights)
         bool exclude17;
         double week1, week17, total;
     };
+    // A week without a weight takes a seventeenth of the base: the points, or with week 17 left
+    // out the points over the weights of weeks 1 to 16 (0.5 here, so a base of 160).
     const Case cases[] = {
         {"even weights", 170, evenWeights(1.0 / 17), false, 10, 10, 170},
         {"week 17 left out", 140, lateSeason, true, 8.75, 20, 140},
         {"no weights", 85, WeeklyPoints::Weights{}, false, 5, 5, 85},
         {"no weights, week 17 left out", 80, WeeklyPoints::Weights{}, true, 5, 0, 80},
         {"counted weeks weigh nothing", 32, evenWeights(0), true, 2, 0, 32},
+        {"weights weighing nothing, week 17 counted", 85, evenWeights(0), false, 0, 0, 0},
+        {"weights for some weeks", 170, earlyOnly, false, 17, 10, 5 * 17 + 12 * 10},
+        {"weights for some weeks, week 17 left out", 80, earlyOnly, true, 16, 160.0 / 17, 5 * 16 + 11 * 160.0 / 17},
     };
     for (const Case& c : cases) {
         const WeeklyPoints::Points points = WeeklyPoints::Spread(c.fp, c.weights, c.exclude17);

@@ -6,11 +6,14 @@
 #include "common/GenericDb.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/BalloonTooltips.h"
+#include "league/InflationClass.h"
 #include "league/LeagueInfo.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "players/InSeasonModule.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
 #include "shell/AppEventListener.h"
 #include "shell/CommandRegistry.h"
 #include "shell/MainFormPresenter.h"
@@ -165,6 +168,31 @@ TEST_F(MainFormPresenterTest, ChoosingTheCurrentPeriodChangesNothing)
     EXPECT_EQ(storedPeriod(), "YTD");
     EXPECT_TRUE(projections.calls.contains("NewCalcType"));
     gProjections = nullptr;
+}
+
+// In season every period has its own EAV$, while INF$ is one column: after a switch back to a
+// period valued before, INF$ is that period's EAV$ inflated by the inflation of now, and the status
+// bar shows that inflation.
+TEST_F(MainFormPresenterTest, AfterAPeriodSwitchTheInflatedValuesAreThePeriods)
+{
+    GenericDb::ExecuteSql(gLeagueDb, "update InSeason set dayNo=14");
+    League().reload();
+    ASSERT_GT(League().InSeason(), 0);
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+        PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+    presenter->ChangeStatPeriod(1);
+    // The inflation moved since: picks refreshed with the setting off recompute it alone.
+    Inflation().overall = 10;
+    view.labels[DraftStatusBar::Label::lblAllInf] = QStringLiteral("stale");
+    presenter->ChangeStatPeriod(0);
+    EXPECT_EQ(view.labels[DraftStatusBar::Label::lblAllInf], QStringLiteral("INF: 10%"));
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
+        PlayerS& table = PlayerModule::PlayerTable(t);
+        const int32_t eav = table.ColIndex("EAV$"), inf = table.ColIndex("INF$");
+        for (int32_t record = 0; record < table.rows(); ++record)
+            ASSERT_NEAR(table.NumberRawRow(record, inf), table.NumberRawRow(record, eav) * 1.1, 1e-6) << t << " " << record;
+    }
+    Inflation() = {};
 }
 
 TEST_F(MainFormPresenterTest, TheClosingAsksAboutUnsavedSetupUnlessTheSystemCloses)

@@ -79,20 +79,24 @@ TEST(FullRecalculationTest, EveryDemoPlayerGetsFiniteValues)
     EXPECT_GT(players, 500);
 
     // The light refresh after a pick: a drafted QB bought above his value lowers the inflation
-    // and every INF$ follows it.
+    // and the INF$ of every QB follows it; the kickers keep what the recalculation gave them.
     PlayerS& qbs = PlayerModule::PlayerTable(0);
     InSeasonModule::SetColumnIndexes(qbs, 0);
     const int32_t best = qbs.SortByField(gColumnIndexes.EAVDollar, false).front();
     const double eav = qbs.NumberRawRow(best, gColumnIndexes.EAVDollar);
+    PlayerS& kickers = PlayerModule::PlayerTable(4);
+    InSeasonModule::SetColumnIndexes(kickers, 0);
+    const double kickerInf = kickers.NumberRawRow(0, gColumnIndexes.INFDollar);
     InflationModule::DraftedAmounts drafted;
     drafted.spentAll = eav + 20;
     drafted.valueAll = eav;
     recalculation.CalcVamRoster(0, false, drafted);
     EXPECT_LT(Inflation().overall, 0);
-    PlayerS& kickers = PlayerModule::PlayerTable(4);
+    InSeasonModule::SetColumnIndexes(qbs, 0);
+    EXPECT_NEAR(qbs.NumberRawRow(best, gColumnIndexes.INFDollar),
+                qbs.NumberRawRow(best, gColumnIndexes.EAVDollar) * (Inflation().overall / 100 + 1), 1e-6);
     InSeasonModule::SetColumnIndexes(kickers, 0);
-    EXPECT_NEAR(kickers.NumberRawRow(0, gColumnIndexes.INFDollar),
-                kickers.NumberRawRow(0, gColumnIndexes.EAVDollar) * (Inflation().overall / 100 + 1), 1e-6);
+    EXPECT_EQ(kickers.NumberRawRow(0, gColumnIndexes.INFDollar), kickerInf);
     Inflation() = {};
     for (int16_t t = 0; t < 7; ++t)
         gPlayerTables[size_t(t)].reset();

@@ -1,6 +1,10 @@
 #include "valuation/Calculations.h"
 
+#include "common/ProgramGlobals.h"
+#include "platform/database/Recordset.h"
 #include "players/ColumnIndexes.h"
+#include "players/DemoLeagueTables.h"
+#include "players/InSeasonModule.h"
 #include "players/PlayerTableFixture.h"
 #include "valuation/FootballLeague.h"
 
@@ -26,6 +30,42 @@ TEST(RanksTest, FootballRanksTheWholeTableByTheLeaguesRankValue)
             ranks << table->TextMatrixRawRow(record, gColumnIndexes.RK);
         EXPECT_EQ(ranks.join(u' '), QLatin1String(c.ranks)) << c.option;
     }
+}
+
+// The demo league ranks its players by the Yahoo ADP: three players have one, the second of them
+// in no loaded player table; a player whose Yahoo ADP is 0 and one without any keep the ADP input
+// their rows hold.
+TEST(RanksTest, AdpInputRanksThePlayersOfTheSourceOnly)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    ASSERT_TRUE(demo.present()) << "shipped databases not built";
+    gPlayerTypeCount = 7;
+    gStatPeriod = 0;
+    PlayerModule::CreatePlayerTypeMap();
+    // The defensive players' table stays empty.
+    for (int16_t t = 0; t < 6; ++t)
+        PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+    const auto idOf = [&](const char* position) {
+        return rt::CLng(demo.league().OpenRecordset(
+            QStringLiteral("select min(playerId) from FBPlayers where position=?"), {QString::fromLatin1(position)})[0]);
+    };
+    PlayerS& qbs = PlayerModule::PlayerTable(0);
+    const int32_t first = qbs.GetPlayerId(0), third = qbs.GetPlayerId(1), zero = qbs.GetPlayerId(2),
+                  missing = qbs.GetPlayerId(3), unloaded = idOf("LB");
+    demo.league().Execute(QStringLiteral("update FBProjections set adpInputYahoo=0"));
+    const std::pair<int32_t, rt::Variant> adp[] = {
+        {first, 1.5}, {unloaded, 2.0}, {third, 7.0}, {missing, rt::Variant::null()}};
+    for (const auto& [id, value] : adp)
+        demo.league().Execute(QStringLiteral("update FBProjections set adpInputYahoo=? where playerId=?"), {value, id});
+    const int32_t adpCol = qbs.ColIndex(QStringLiteral("adpInput"));
+    qbs.SetTextMatrixRawRow(qbs.PlayerIdToRow(zero), adpCol, QStringLiteral("42"));
+    qbs.SetTextMatrixRawRow(qbs.PlayerIdToRow(missing), adpCol, QStringLiteral("17"));
+    League().SetValue(QStringLiteral("adpType"), QStringLiteral("Yahoo"));
+
+    Calculations::LoadAdpInput();
+    const std::pair<int32_t, const char*> expected[] = {{first, "1"}, {third, "2"}, {zero, "42"}, {missing, "17"}};
+    for (const auto& [id, text] : expected)
+        EXPECT_EQ(qbs.TextMatrixRawRow(qbs.PlayerIdToRow(id), adpCol), QLatin1String(text)) << id;
 }
 
 }  // namespace
