@@ -78,8 +78,6 @@ public:
     static const QStringList& LeagueTypes();
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
-    // Checks the count, then grows or shrinks the team grid to it; true when refused.
-    bool txtTeamCount_LostFocus();
     void txtDollarsAllowed_Change(const QString& text);
     void txtPosition_Change(int slot, const QString& text);
     QString MaxToolTip(int slot) const;
@@ -139,6 +137,8 @@ public:
     void UpdateDraftOrderControl() override;
 
 protected:
+    std::vector<NumberBox> numberBoxes() override;
+    int dollarsAllowedPage() const override { return 1; }
     std::span<PositionRow> positionRows() override { return positions; }
     std::span<const PositionRow> positionRows() const override { return positions; }
     bool keepersWarningHeld() const override;

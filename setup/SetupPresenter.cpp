@@ -10,6 +10,7 @@
 #include "draft/DraftReset.h"
 #include "draft/Keepers.h"
 #include "draft/RosterBoardWindow.h"
+#include "gridui/EavOption.h"
 #include "league/Converters.h"
 #include "league/DraftMoney.h"
 #include "league/DraftRoster.h"
@@ -50,7 +51,7 @@ SetupPresenter::SetupPresenter(SetupServices services) : LeagueSetupPresenter(st
 {
     for (const ScoringBox& box : ScoringBoxes()) {
         txtParameter[size_t(box.index)].tag = box.Tag();
-        txtParameter[size_t(box.index)].text = box.placeholder;
+        txtParameter[size_t(box.index)].text = txtParameter[size_t(box.index)].accepted = box.placeholder;
     }
     for (int g = 0; g < GroupCount; ++g) {
         allocBox_[size_t(g)] = boxOfTag(QStringLiteral("|") + QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("Alloc"));
@@ -124,6 +125,7 @@ int SetupPresenter::boxOfTag(const QString& tag) const
 
 void SetupPresenter::Load()
 {
+    Freeze();
     activated_ = false;
     keepersWarned_ = false;
     try {
@@ -135,6 +137,7 @@ void SetupPresenter::Load()
     ReloadFromObjects();
     loaded_ = true;
     ShowPage(0);
+    UnFreeze();
 }
 
 void SetupPresenter::ReloadFromObjects()
@@ -175,7 +178,7 @@ void SetupPresenter::BindPositions()
     for (PositionRow& row : positions) {
         row.label.clear();
         row.start = SetupBox{};
-        row.max = SetupBox{QStringLiteral("10"), {}, true, true, {}};
+        row.max = SetupBox{QStringLiteral("10"), {}, true, true, QStringLiteral("10")};
     }
     positionCount_ = 0;
     db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select positionName, screenLabel from ") +
@@ -205,8 +208,7 @@ void SetupPresenter::BindPositions()
 void SetupPresenter::LoadLeagueParameters()
 {
     txtTeamCount.text = txtTeamCount.accepted = QString::number(League().GetNumberFantasyTeams());
-    const int eav = int(leagueNumber("eavOption"));
-    sliderEAV = eav >= 1 && eav <= 3 ? eav : 2;
+    sliderEAV = GuiUtility::ValidEavOption(int16_t(leagueNumber("eavOption")));
     cheatsheetDisplayOption = leagueText("cheatsheetDisplayOption");
     rankDisplayOption = leagueText("rankDisplayOption");
     btnAdpType = leagueText("adpType");
@@ -245,9 +247,9 @@ void SetupPresenter::LoadPositions()
         PositionRow& row = positions[size_t(i)];
         if (row.start.tag.isEmpty())
             continue;
-        row.start.text = rt::NumberText(rt::CDbl(League().val(row.start.tag)));
+        row.start.text = row.start.accepted = rt::NumberText(rt::CDbl(League().val(row.start.tag)));
         if (row.max.enabled)
-            row.max.text = FormatPositionCount(League().maxAllowedCap(row.max.tag));
+            row.max.text = row.max.accepted = FormatPositionCount(League().maxAllowedCap(row.max.tag));
     }
 }
 
@@ -267,6 +269,33 @@ bool SetupPresenter::Dirty() const
 bool SetupPresenter::DirtyRequiresReset() const
 {
     return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_;
+}
+
+std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()
+{
+    std::vector<NumberBox> boxes = LeagueSetupPresenter::numberBoxes();
+    // The scoring tabs in the order of the league page's tab set, League Info first.
+    static const ScoringPage tabs[] = {ScoringPage::Passing,      ScoringPage::Rushing,           ScoringPage::Receiving,
+                                       ScoringPage::Kicking,      ScoringPage::TeamDefense,       ScoringPage::IndividualDefense,
+                                       ScoringPage::SpecialTeams, ScoringPage::Combination};
+    for (const ScoringBox& box : ScoringBoxes()) {
+        SetupBox* shown = &txtParameter[size_t(box.index)];
+        if (box.page == ScoringPage::Auction) {
+            // The split and ratio boxes take no typing; their template values are checked for numbers.
+            boxes.push_back({shown, ScoringBoxCaption(box), -1e9, 1e9, [this] { ShowPage(4); }});
+            continue;
+        }
+        const int tab = 1 + int(std::find(std::begin(tabs), std::end(tabs), box.page) - std::begin(tabs));
+        boxes.push_back({shown, ScoringBoxCaption(box), -1000, 1000, [this, tab, box] {
+                             leagueTab_ = tab;
+                             if (box.page == ScoringPage::Rushing)
+                                 rushingSubTab = box.subTab;
+                             if (box.page == ScoringPage::Receiving)
+                                 receivingSubTab = box.subTab;
+                             ShowPage(1);
+                         }});
+    }
+    return boxes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -380,21 +409,6 @@ void SetupPresenter::comboFlexDefinition_Click(int which, const QString& text)
     notify();
 }
 
-bool SetupPresenter::txtTeamCount_LostFocus()
-{
-    if (txtTeamCount_Validate())
-        return true;
-    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
-    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
-    // refused or retyped count keeps the keepers.
-    if (count != teams_.NumberTeams())
-        dirtyRequiresReset_ = draftOrderChanged_ = true;
-    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
-    UpdateDraftOrderControl();
-    notify();
-    return false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Scoring
 
@@ -410,8 +424,9 @@ void SetupPresenter::writeBox(int index, const QString& text)
 
 QString SetupPresenter::InflationCaption() const
 {
-    return inflationMoved ? QStringLiteral("Inflation (") + QString::number(sliderInflation) + QStringLiteral("%):")
-                          : QStringLiteral("Inflation (0%)");
+    // The slider stands at the stored inflation from the load on.
+    return QStringLiteral("Inflation (") + QString::number(sliderInflation) +
+           (inflationMoved ? QStringLiteral("%):") : QStringLiteral("%)"));
 }
 
 void SetupPresenter::ChooseDraftType(const QString& type)

@@ -88,8 +88,6 @@ public:
     void txtPosition_Change(int slot, const QString& text);
     QString MaxToolTip(int slot) const;
     void comboFlexDefinition_Click(int which, const QString& text);
-    // Checks the count, then grows or shrinks the team grid to it; true when refused.
-    bool txtTeamCount_LostFocus();
     void CheckMaxCoverage(int16_t& cancel) { save_.CheckMaxCoverage(cancel); }
 
     // Scoring.
@@ -165,6 +163,8 @@ public:
     void ApplyLeagueTemplate(const QString& name);
 
 protected:
+    std::vector<NumberBox> numberBoxes() override;
+    int dollarsAllowedPage() const override { return 4; }
     std::span<PositionRow> positionRows() override { return positions; }
     std::span<const PositionRow> positionRows() const override { return positions; }
     bool keepersWarningHeld() const override { return loading_; }

@@ -559,7 +559,10 @@ QWidget* frmWizardFB::buildAuctionPage()
     auto* frameInflation = new QGroupBox(parameters);
     auto* inflationLayout = new QHBoxLayout(frameInflation);
     auto* sliderInflation = new QSlider(Qt::Horizontal, frameInflation);
+    sliderInflation->setObjectName(QStringLiteral("sliderInflation"));
     sliderInflation->setRange(-50, 50);
+    sliderInflation->setSingleStep(1);
+    sliderInflation->setPageStep(1);
     sliderInflation->setTickInterval(10);
     sliderInflation->setTickPosition(QSlider::TicksBelow);
     auto* chkAutoInflation = new QCheckBox(QStringLiteral("Auto Calc"), frameInflation);

@@ -248,22 +248,36 @@ TEST_F(SetupTest, CopyingTheRushingSettingsReachesOnlyTheRushingBoxes)
     EXPECT_TRUE(setup->rushingSubTabEnabled[0]);
 }
 
-TEST_F(SetupTest, ScoringBoxValidationKeepsTheStoredScore)
+// A scoring box left with a text that is no number from -1000 to 1000 says so once, naming the
+// box, and keeps the value it held.
+TEST_F(SetupTest, ScoringBoxValidationKeepsTheValueItHeld)
 {
     struct Case {
         const char* text;
         bool refused;
     };
-    const Case cases[] = {{"1000", false}, {"-1000", false}, {"1000.5", true}, {"", true},   {"abc", true},
-                          {"$5", true},    {"-", true},      {"'", true},       {"ünï", true}, {"1e400", true}};
+    const Case cases[] = {{"1000.5", true}, {"1000", false}, {"-1000", false}, {"", true},   {"abc", true},
+                          {"$5", true},     {"-", true},     {"'", true},      {"ünï", true}, {"1e400", true},
+                          {"99999999999", true}};
     const int i = box("pointsPerPassingTD");
+    QString held = QStringLiteral("4");
     for (const Case& c : cases) {
+        league.messages.shown.clear();
         setup->txtParameter_Change(i, QString::fromUtf8(c.text));
         EXPECT_EQ(setup->txtParameter_Validate(i), c.refused) << c.text;
-        if (c.refused) {
-            EXPECT_EQ(setup->txtParameter[size_t(i)].text, QStringLiteral("4")) << c.text;
+        if (!c.refused) {
+            held = QString::fromUtf8(c.text);
+            EXPECT_TRUE(league.messages.shown.empty()) << c.text;
+            continue;
         }
+        EXPECT_EQ(setup->txtParameter[size_t(i)].text, held) << c.text;
+        EXPECT_EQ(league.messages.prompts(),
+                  QStringList{"\"Points per Passing TD\" takes a number from -1000 to 1000; it stays " + held + "."})
+            << c.text;
     }
+    setup->txtParameter_Change(box("tacklesLB"), QStringLiteral("2000"));
+    EXPECT_TRUE(setup->txtParameter_Validate(box("tacklesLB")));
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("\"Tackles (LB)\" takes a number")));
 }
 
 TEST_F(SetupTest, BadNumbersNeverReachTheTables)
@@ -283,7 +297,7 @@ TEST_F(SetupTest, BadNumbersNeverReachTheTables)
         }
     }
     EXPECT_EQ(text(QStringLiteral("select group_concat(score) from FBScoringParameters")), before);
-    EXPECT_TRUE(league.messages.prompts().filter(QStringLiteral(": This value must be a number")).size() > 0);
+    EXPECT_EQ(league.messages.prompts().filter(QStringLiteral("\" takes a number from ")).size(), league.messages.prompts().size());
 }
 
 // A number box the user leaves with a text out of its range says so once, naming the box and the
@@ -586,6 +600,74 @@ TEST(SetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
     const std::vector<QStringList> kept = PlayerCells();
     SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
     EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A count typed into "# Teams" and saved without leaving the box (the setup tab or the program
+// closed, Yes to saving the changes) counts as the count the save writes: the save asks before it
+// resets, and the picks of the teams it drops go with the reset.
+TEST_F(SetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
+{
+    const int32_t lastTeam = count(QStringLiteral("select teamId from Teams where teamNumber = 12"));
+    league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position) values "
+                                       "(1, ?, 12, 5, 'QB')"),
+                        {lastTeam});
+    setup->txtTeamCount_Change(QStringLiteral("8"));
+    league.messages.answer(SetupMessage::Yes);  // save the changes
+    league.messages.answer(SetupMessage::No);   // but not the reset
+    setup->QueryUnload();
+    EXPECT_TRUE(league.messages.prompts().contains(
+        QStringLiteral("Applying these changes will cause your roster to be reset\r\nAre you sure?")));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 12);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 1);
+
+    league.messages.answer(SetupMessage::Yes);
+    league.messages.answer(SetupMessage::Yes);
+    setup->QueryUnload();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 8);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(distinct fantasyTeamId) from DraftOrder")), 8);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from DraftOrder where fantasyTeamId not in (select teamId from Teams)")), 0);
+}
+
+// A Start or Max the box refused on leaving is not what Finish writes, nor one typed and never
+// left: Finish checks both against the range the box takes.
+TEST_F(SetupTest, AStartOrMaxOutOfItsRangeIsNeverWritten)
+{
+    const int qb = slot("QB");
+    const int rb = slot("RB");
+    setup->txtPosition_Change(qb, QStringLiteral("150"));
+    EXPECT_TRUE(setup->txtPosition_Validate(qb));
+    EXPECT_EQ(setup->positions[size_t(qb)].start.text, QStringLiteral("1"));
+    EXPECT_EQ(setup->positions[size_t(qb)].max.text, QStringLiteral("12"));
+    setup->txtPositionCap_Change(rb, QStringLiteral("-5"));
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("\"RB Max\" takes a number from 0 to 100; it stays 12."));
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed from FBPositionParameters where positionName='QB'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("select maxAllowedCap from FBPositionParameters where positionName='RB'")),
+              QStringLiteral("12"));
+    cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(text(QStringLiteral("select maxAllowedCap from FBPositionParameters where positionName='RB'")),
+              QStringLiteral("12"));
+}
+
+// After a load the inflation frame names the inflation the slider stands at.
+TEST_F(SetupTest, TheInflationCaptionNamesTheStoredInflation)
+{
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set inflation=0.05"));
+    setup->ReloadFromObjects();
+    EXPECT_EQ(setup->sliderInflation, 5);
+    EXPECT_EQ(setup->InflationCaption(), QStringLiteral("Inflation (5%)"));
+    setup->sliderInflation_Change(-7);
+    EXPECT_EQ(setup->InflationCaption(), QStringLiteral("Inflation (-7%):"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 #include "setup/SetupMessage.h"
+#include "shell/MdiChild.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,12 +20,14 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QUrl>
@@ -306,6 +309,100 @@ void checkSmallRoomOf(const char* sport)
                 << sport << " page " << page << " " << caption;
         }
     }
+}
+
+// File > Save works on the workspace's active child: the setup window is one, offers Save once
+// something changed, and its Save is the setup's save.
+template <class Window>
+void checkMainWindowSaveOf(const char* sport, const char* caption)
+{
+    DemoDraftLeague league(sport);
+    ASSERT_TRUE(league.present());
+    Window window{SetupServices{}};
+    window.Show();
+    QApplication::processEvents();
+    MdiChild* child = dynamic_cast<MdiChild*>(static_cast<QWidget*>(&window));
+    ASSERT_NE(child, nullptr) << sport;
+    EXPECT_EQ(child->Caption(), QLatin1String(caption)) << sport;
+    EXPECT_FALSE(child->SupportsSave()) << sport;
+    window.presenter().txtMinBidValue_Change(QStringLiteral("3"));
+    EXPECT_TRUE(child->SupportsSave()) << sport;
+    child->Save();
+    EXPECT_EQ(league.count(QStringLiteral("select minBidValue from ") + QLatin1String(sport) +
+                           QStringLiteral("LeagueParameters")),
+              3)
+        << sport;
+    EXPECT_FALSE(child->SupportsSave()) << sport;
+}
+
+// "# Teams" typed over with 1 and 0 in a league with a keeper: no message opens while the user
+// types, so no keystroke goes to one; the keepers' warning comes once the box is left, and the box
+// and the teams hold 10.
+template <class Window>
+void checkTeamCountTypingOf(const char* sport)
+{
+    DemoDraftLeague league(sport);
+    ASSERT_TRUE(league.present());
+    Window window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+    grid::GridModel& order = window.presenter().draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    window.presenter().ShowPage(1);
+    QApplication::processEvents();
+    auto* box = window.template findChild<QLineEdit*>(QStringLiteral("txtTeamCount"));
+    ASSERT_NE(box, nullptr) << sport;
+    league.messages.shown.clear();
+    box->setFocus();
+    box->selectAll();
+    UserInput::key(box, Qt::Key_1, QStringLiteral("1"));
+    EXPECT_TRUE(league.messages.shown.empty()) << sport << ": a message while typing";
+    UserInput::key(box, Qt::Key_0, QStringLiteral("0"));
+    EXPECT_TRUE(league.messages.shown.empty()) << sport << ": a message while typing";
+    UserInput::key(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("10")) << sport;
+    EXPECT_EQ(window.presenter().teamSelector().NumberTeams(), 10) << sport;
+    ASSERT_EQ(league.messages.shown.size(), 1u) << sport;
+    EXPECT_TRUE(league.messages.prompts().constFirst().startsWith(
+        QStringLiteral("Changing the number of fantasy teams will cause your keepers to be lost.")))
+        << sport;
+}
+
+TEST_F(SetupWindowsTest, TheMainWindowsSaveSavesTheSetup)
+{
+    checkMainWindowSaveOf<frmWizardFB>("FB", "Setup");
+    checkMainWindowSaveOf<frmWizardBB>("BB", "League Setup");
+}
+
+// The inflation slider moves one per cent per key and per page, and its frame names where it stands.
+TEST_F(SetupWindowsTest, TheInflationSliderMovesByOnePercent)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set inflation=0.05"));
+    frmWizardFB window{SetupServices{}};
+    window.Show();
+    QApplication::processEvents();
+    auto* slider = window.findChild<QSlider*>(QStringLiteral("sliderInflation"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->singleStep(), 1);
+    EXPECT_EQ(slider->pageStep(), 1);
+    EXPECT_EQ(slider->value(), 5);
+    auto* frame = qobject_cast<QGroupBox*>(slider->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("Inflation (5%)"));
+    UserInput::key(slider, Qt::Key_PageUp);
+    EXPECT_EQ(slider->value(), 6);
+    EXPECT_EQ(frame->title(), QStringLiteral("Inflation (6%):"));
+}
+
+TEST_F(SetupWindowsTest, EveryDigitTypedIntoTheTeamCountStays)
+{
+    checkTeamCountTypingOf<frmWizardFB>("FB");
+    checkTeamCountTypingOf<frmWizardBB>("BB");
 }
 
 TEST_F(SetupWindowsTest, KeepersTeamNamesAndBudgetsEnteredInTheGridsAreSavedByFinish)
