@@ -168,12 +168,6 @@ BBSetupPresenter::~BBSetupPresenter()
     fgExclude_.RemoveListener(excludeRules_.get());
 }
 
-const QStringList& BBSetupPresenter::LeagueTypes()
-{
-    static const QStringList types = {QStringLiteral("AL/NL"), QStringLiteral("AL"), QStringLiteral("NL")};
-    return types;
-}
-
 void BBSetupPresenter::Load()
 {
     Freeze();

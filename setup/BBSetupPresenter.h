@@ -75,7 +75,6 @@ public:
     bool auctionStyle = true;
     int16_t chkAdvanced = 0;
     QString cmbLeague = QStringLiteral("AL/NL");
-    static const QStringList& LeagueTypes();
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
     void txtDollarsAllowed_Change(const QString& text);

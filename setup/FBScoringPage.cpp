@@ -36,6 +36,11 @@ void FBScoringPage::LoadAdvancedScoring()
 {
     for (auto& grid : setup_.rangeGrids_)
         grid->Load(AdvScoringList());
+    // The SpecialTeams and Combinations grids fit their columns to what they hold.
+    for (int n : {9, 10}) {
+        grid::GridModel& fg = setup_.rangeGrid(n).fg();
+        fg.AutoSize(0, fg.Cols() - 1);
+    }
 }
 
 void FBScoringPage::txtParameter_Change(int index, const QString& text)

@@ -13,6 +13,7 @@ using SetupNumbers::numberOr0;
 LeagueSetupPresenter::LeagueSetupPresenter(SetupServices services, double maxDollarsAllowed)
     : services_(std::move(services)), draftOrder_(*this), maxDollarsAllowed_(maxDollarsAllowed)
 {
+    teams_.SetMaxBudget(maxDollarsAllowed);
 }
 
 LeagueSetupPresenter::~LeagueSetupPresenter() = default;
@@ -220,6 +221,12 @@ void LeagueSetupPresenter::TeamRenamedEvent()
     teams_.FollowStoredNames();
     draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
     notify();
+}
+
+const QStringList& LeagueSetupPresenter::LeagueTypes()
+{
+    static const QStringList types = {QStringLiteral("AL/NL"), QStringLiteral("AL"), QStringLiteral("NL")};
+    return types;
 }
 
 QString LeagueSetupPresenter::EavLabel() const

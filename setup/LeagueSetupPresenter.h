@@ -101,6 +101,8 @@ public:
     QString EavLabel() const;
 
     // Menu page and templates.
+    // The league types a league drafts its players from (the "leagues" key of a template).
+    static const QStringList& LeagueTypes();
     QString lblLeague;
     QString btnLeagueTemplate;
     const QStringList& TemplateNames() const { return templateNames_; }

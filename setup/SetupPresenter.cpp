@@ -16,6 +16,7 @@
 #include "league/DraftRoster.h"
 #include "platform/database/ReadSnapshot.h"
 #include "platform/database/Recordset.h"
+#include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameterList.h"
 #include "players/ScoringParamterList.h"
@@ -332,6 +333,24 @@ void SetupPresenter::RunLink(const QString& member)
     SetupLinks::RunOutside(member, services_);
 }
 
+void SetupPresenter::HyperClick(int tag)
+{
+    static const QHash<int, QString> commands = {{163, QStringLiteral("mnuWebUpdate_Click")},
+                                                 {150, QStringLiteral("mnuExpandedCheatsheet_Click")},
+                                                 {160, QStringLiteral("mnuRosters_Click")},
+                                                 {203, QStringLiteral("mnuDraftAdvisor_click")},
+                                                 {161, QStringLiteral("mnuDraftSummary_Click")}};
+    if (tag >= 0 && tag < PageCount)
+        ShowPage(tag);
+    else if (commands.contains(tag) && services_.mainWindowMember)
+        services_.mainWindowMember(commands.value(tag));
+}
+
+void SetupPresenter::Hyperlink_MouseRightButtonUpEvent(const QString& tag)
+{
+    Shared::ShowMessage(tag + QStringLiteral(" has been right clicked"));
+}
+
 QString SetupPresenter::HelpPage() const
 {
     return QDir(services_.programFolder).filePath(QStringLiteral("scoring.htm"));
@@ -535,6 +554,8 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
     for (int i = 0; i < positionCount_; ++i)
         if (positions[size_t(i)].max.enabled)
             positions[size_t(i)].max.text = QStringLiteral("12");
+    if (const QString league = values.value(QStringLiteral("leagues")); LeagueTypes().contains(league))
+        cmbLeague = league;
     const char* const flexKeys[] = {"flexdefinition", "flexdefinition2", "flexdefinition3"};
     for (int k = 0; k < 3; ++k) {
         const QString value = values.value(QLatin1String(flexKeys[k]));
@@ -587,4 +608,24 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
         ShowPage(0);
     dirty_ = dirtyRequiresReset_ = true;
     notify();
+}
+
+bool SetupPresenter::LoadLeagueDataUseOnce()
+{
+    db::Database& db = GenericDb::Opened(gLeagueDb);
+    try {
+        db::Transaction transaction(db);
+        for (const ScoringBox& box : ScoringBoxes()) {
+            const QString description = box.caption.isEmpty() ? box.field : QString(box.caption).remove(QLatin1Char('\''));
+            db.Execute(QStringLiteral("insert into LeagueTemplates (parameterDescription, parameterName, playerType, "
+                                      "[Fantasy Points Generic], [Yahoo 5x5]) values (?, ?, -1, ?, ?)"),
+                       {description, box.field, int32_t(box.index), int32_t(box.index + 100)});
+        }
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        SetupMessage::Show(QStringLiteral("The template rows could not be written: ") + QString::fromUtf8(error.what()),
+                           SetupMessage::OkOnly, SetupMessage::Critical);
+        return false;
+    }
+    return true;
 }

@@ -230,6 +230,19 @@ protected:
         return check;
     }
 
+    // The Quick Draft box with the note beside it, which carries the box's tip.
+    QHBoxLayout* withQuickDraftNote(QCheckBox* quickDraft, QWidget* frame)
+    {
+        auto* row = new QHBoxLayout;
+        auto* note = new QLabel(QStringLiteral("(F2 to toggle mode)"), frame);
+        note->setObjectName(QStringLiteral("lblQuickDraftNote"));
+        note->setToolTip(quickDraft->toolTip());
+        row->addWidget(quickDraft);
+        row->addWidget(note);
+        row->addStretch();
+        return row;
+    }
+
     // The "Formatting" frame: the league's decimal places of cheat sheets, projections and reports.
     QGroupBox* formattingFrame(QWidget* page, const std::array<const char*, 3>& captions)
     {

@@ -4,6 +4,7 @@
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
 #include "setup/GoalsCtlView.h"
+#include "setup/QtSelectWholeText.h"
 #include "setup/QtSetupServices.h"
 #include "setup/QtSetupLinks.h"
 #include "setup/SetupPresenter.h"
@@ -68,6 +69,7 @@ QLineEdit* numberBox(QWidget* parent, int width = 50)
 {
     auto* box = new QLineEdit(parent);
     box->setMaximumWidth(width);
+    SelectWholeText(box, false);
     return box;
 }
 
@@ -466,15 +468,10 @@ QWidget* frmWizardBB::buildSettingsPage()
                                P::ColorCheatSheets, P::ColorProjections, P::RecalcMock, P::IncludeReserves};
     for (P::Option option : order) {
         QCheckBox* check = optionBox(option, frame);
-        if (option == P::QuickDraft) {
-            auto* row = new QHBoxLayout;
-            row->addWidget(check);
-            row->addWidget(new QLabel(QStringLiteral("(F2 to toggle mode)"), frame));
-            row->addStretch();
-            list->addLayout(row);
-        } else {
+        if (option == P::QuickDraft)
+            list->addLayout(withQuickDraftNote(check, frame));
+        else
             list->addWidget(check);
-        }
     }
     list->addStretch();
     layout->addWidget(frame);

@@ -8,6 +8,8 @@
 #include "setup/frmLeagueDialogs.h"
 #include "setup/frmSettings.h"
 #include "setup/QtSetupLinks.h"
+#include "setup/QtAltClick.h"
+#include "setup/QtSelectWholeText.h"
 #include "setup/QtSetupServices.h"
 #include "setup/ScoringBoxes.h"
 #include "shell/CommandRegistry.h"
@@ -237,6 +239,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         auto* label = new QLabel(frame);
         auto* start = new QLineEdit(frame);
         start->setMaximumWidth(50);
+        SelectWholeText(start, true);
         grid->addWidget(label, row, column);
         grid->addWidget(start, row, column + 1);
         QWidget* beside = nullptr;
@@ -255,6 +258,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         } else {
             auto* max = new QLineEdit(frame);
             max->setMaximumWidth(50);
+            SelectWholeText(max, true);
             connect(max, &QLineEdit::textEdited, this, [this, k](const QString& text) { presenter_.txtPositionCap_Change(k, text); });
             CheckOnLeave(max, [this, k, max] {
                 if (presenter_.txtPositionCap_Validate(k))
@@ -285,6 +289,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
     }
     auto* teamCount = new QLineEdit(frame);
     teamCount->setMaximumWidth(50);
+    SelectWholeText(teamCount, true);
     grid->addWidget(new QLabel(QStringLiteral("# Teams"), frame), 6, 0);
     grid->addWidget(teamCount, 6, 1);
     connect(teamCount, &QLineEdit::textEdited, this, [this](const QString& text) { presenter_.txtTeamCount_Change(text); });
@@ -410,6 +415,7 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
             continue;
         auto* edit = new QLineEdit(tab);
         edit->setMaximumWidth(70);
+        SelectWholeText(edit, true);
         const int index = box.index;
         int r = row;
         int c = 1;
@@ -419,8 +425,18 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
         } else {
             ++row;
         }
-        if (!box.caption.isEmpty())
-            boxes->addWidget(new QLabel(box.caption, tab), r, 0);
+        QLabel* caption = nullptr;
+        if (page == ScoringPage::SpecialTeams) {
+            // lblPuntReturnTD and lblKickoffReturnTD show and hide with their boxes.
+            caption = new QLabel(box.field == QLatin1String("pointsPerPuntReturnTD") ? QStringLiteral("Punt Return TD")
+                                                                                     : QStringLiteral("Kickoff Return TD"),
+                                 tab);
+            syncers_.push_back([this, caption] { caption->setVisible(presenter_.SpecialTeamsShown()); });
+        } else if (!box.caption.isEmpty()) {
+            caption = new QLabel(box.caption, tab);
+        }
+        if (caption)
+            boxes->addWidget(caption, r, 0);
         boxes->addWidget(edit, r, c);
         connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) { presenter_.txtParameter_Change(index, text); });
         CheckOnLeave(edit, [this, index, edit] {
@@ -469,8 +485,28 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
                                                    "Rushing && Receivng Yardage"),
                                     tab);
         connect(check, &QCheckBox::clicked, this, [this](bool on) { presenter_.chkCombination_Click(on ? 1 : 0); });
-        syncers_.push_back([this, check] { check->setChecked(presenter_.chkCombination == 1); });
+        auto* frameCombo = new QGroupBox(tab);
+        frameCombo->setObjectName(QStringLiteral("frameCombo"));
+        auto* comboTip = new QLabel(QStringLiteral("Some leagues score the yards a player gains passing and rushing "
+                                                   "together, or rushing and receiving together. Add a range for each "
+                                                   "step of combined yards your league rewards and give it its points."),
+                                    frameCombo);
+        comboTip->setWordWrap(true);
+        (new QVBoxLayout(frameCombo))->addWidget(comboTip);
+        syncers_.push_back([this, check, frameCombo] {
+            check->setChecked(presenter_.chkCombination == 1);
+            frameCombo->setVisible(presenter_.CombinationShown());
+        });
         left->addWidget(check);
+        left->addWidget(frameCombo);
+    }
+    if (page == ScoringPage::Kicking || page == ScoringPage::TeamDefense) {
+        for (int n : page == ScoringPage::Kicking ? std::vector<int>{1, 3} : std::vector<int>{4}) {
+            auto* blank = new grid::GridView(presenter_.fbFg(n).fg(), tab);
+            blank->setObjectName(QStringLiteral("fbFg%1").arg(n));
+            blank->setMinimumHeight(160);
+            left->addWidget(blank);
+        }
     }
     boxes->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     left->addStretch();
@@ -515,30 +551,40 @@ QWidget* frmWizardFB::buildAuctionPage()
     for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
         auto* edit = new QLineEdit(dollars);
         edit->setMaximumWidth(80);
+        SelectWholeText(edit, true);
         dollarGrid->addWidget(new QLabel(QLatin1String(groups[g]), dollars), g, 0);
         dollarGrid->addWidget(edit, g, 1);
         connect(edit, &QLineEdit::textEdited, this, [this, g](const QString& text) { presenter_.dollarField_Change(g, text); });
-        syncers_.push_back([this, edit, g] { edit->setText(presenter_.dollarFields[size_t(g)].text); });
+        // The stored ratio beside it: hidden and never typed into, shown by an Alt+click on the frame.
+        auto* ratio = new QLineEdit(dollars);
+        ratio->setObjectName(QStringLiteral("txtRatio%1").arg(g));
+        ratio->setMaximumWidth(80);
+        dollarGrid->addWidget(ratio, g, 2);
+        int ratioIndex = -1;
+        for (const ScoringBox& box : ScoringBoxes())
+            if (box.field == QLatin1String(tags[g]) + QStringLiteral("Ratio"))
+                ratioIndex = box.index;
+        syncers_.push_back([this, edit, ratio, g, ratioIndex] {
+            edit->setText(presenter_.dollarFields[size_t(g)].text);
+            ratio->setText(presenter_.txtParameter[size_t(ratioIndex)].text);
+            ratio->setVisible(presenter_.ratiosRevealed);
+        });
     }
     auto* dollarNote = new QLabel(QStringLiteral("When used in autocalc mode Dollars allocated to each position will be "
                                                  "automatically calculated based on your league settings and choice of "
                                                  "template.  In manual mode you can set the Max Dollars yourself. "),
                                   dollars);
     dollarNote->setWordWrap(true);
-    dollarGrid->addWidget(dollarNote, SetupPresenter::GroupCount, 0, 1, 2);
+    dollarGrid->addWidget(dollarNote, SetupPresenter::GroupCount, 0, 1, 3);
     dollarGrid->setRowStretch(SetupPresenter::GroupCount + 1, 1);
-    connect(dollars, &QGroupBox::clicked, this, [this](bool manual) {
-        if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
-            presenter_.frameDollarAllocation_AltClick();
-        else
-            presenter_.frameDollarAllocation_Check(manual);
-    });
+    connect(dollars, &QGroupBox::clicked, this, [this](bool manual) { presenter_.frameDollarAllocation_Check(manual); });
+    AltClickOn(dollars, [this] { presenter_.frameDollarAllocation_AltClick(); });
     syncers_.push_back([this, dollars] {
         dollars->setTitle(presenter_.DollarFrameCaption());
         dollars->setChecked(presenter_.manualDollarAllocation);
-        // A caption check box never disables the frame's contents.
+        // A caption check box never disables the frame's contents; the ratios are never typed into.
         for (QWidget* child : dollars->findChildren<QWidget*>())
-            child->setEnabled(true);
+            child->setEnabled(!child->objectName().startsWith(QLatin1String("txtRatio")));
     });
     layout->addWidget(dollars);
 
@@ -546,6 +592,8 @@ QWidget* frmWizardFB::buildAuctionPage()
     auto* form = new QGridLayout(parameters);
     auto* txtDollarsAllowed = new QLineEdit(parameters);
     auto* txtMinBidValue = new QLineEdit(parameters);
+    SelectWholeText(txtDollarsAllowed, true);
+    SelectWholeText(txtMinBidValue, true);
     form->addWidget(new QLabel(QStringLiteral("Dollars Allowed:"), parameters), 0, 0);
     form->addWidget(txtDollarsAllowed, 0, 1);
     form->addWidget(new QLabel(QStringLiteral("Min Bid Value:"), parameters), 1, 0);
@@ -662,7 +710,10 @@ QWidget* frmWizardFB::buildSettingsPage()
         QCheckBox* check = optionBox(option, frame);
         // The recalculation box is kept and saved but not shown here.
         check->setVisible(option != ProgramSettingsPage::RecalcMock);
-        list->addWidget(check);
+        if (option == ProgramSettingsPage::QuickDraft)
+            list->addLayout(withQuickDraftNote(check, frame));
+        else
+            list->addWidget(check);
     }
     auto* week17 = new QCheckBox(QStringLiteral("Exclude Week 17 in Calculations"), frame);
     connect(week17, &QCheckBox::clicked, this, [this](bool on) {

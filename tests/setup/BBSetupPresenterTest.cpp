@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/MemorySettingsStore.h"
 #include "common/ProcessingModule.h"
+#include "gridui/QuickDraft.h"
 #include "common/Shared.h"
 #include "OtherWindows.h"
 #include "PlayerCells.h"
@@ -429,9 +430,19 @@ TEST_F(BBSetupTest, ProgramSettingsShowTheirDefaultsAndAreWrittenInTheirOrderWit
         P::Option option;
         int16_t shown;
     } defaults[] = {{P::PopupCost, 1},        {P::Tooltips, 1},         {P::Reserves, 0},   {P::QuickDraft, 0},
-                    {P::ColorCheatSheets, 1}, {P::ColorProjections, 1}, {P::RecalcMock, 1}, {P::IncludeReserves, 1}};
+                    {P::ColorCheatSheets, 1}, {P::ColorProjections, 1}, {P::RecalcMock, 1}, {P::IncludeReserves, 0}};
     for (const auto& d : defaults)
         EXPECT_EQ(setup->settings.value(d.option), d.shown) << d.option;
+    EXPECT_EQ(QString::fromUtf8(P::Describe(P::RecalcMock).caption),
+              QStringLiteral("During Mock or Live Draft recalculate to capture position scarcity"));
+    EXPECT_EQ(QString::fromUtf8(P::Describe(P::IncludeReserves).toolTip),
+              QStringLiteral("This option specifies wether or not to include reserve players in budget calculations"));
+    // The Quick Draft box shows the mode in force.
+    gQuickDraft = true;
+    setup->ReloadFromObjects();
+    EXPECT_EQ(setup->settings.value(P::QuickDraft), 1);
+    gQuickDraft = false;
+    setup->ReloadFromObjects();
 
     setup->settings.setValue(P::Reserves, 1);
     setup->places[0] = QStringLiteral("2");
@@ -445,6 +456,8 @@ TEST_F(BBSetupTest, ProgramSettingsShowTheirDefaultsAndAreWrittenInTheirOrderWit
             options << key;
     EXPECT_EQ(options, order);
     EXPECT_EQ(store.GetSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("Reserves")), QStringLiteral("1"));
+    EXPECT_EQ(store.GetSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("IncludeReserves")),
+              QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("select formatDigits from Formatting where fieldName = 'cheatsheetDollarPlaces'")),
               QStringLiteral("2"));
     SetSettingsStore(nullptr);

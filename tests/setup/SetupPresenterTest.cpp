@@ -8,6 +8,7 @@
 #include "PlayerCells.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/SetupSaveRunner.h"
+#include "shell/HourglassScope.h"
 #include "SetupFixture.h"
 #include "support/KillSweep.h"
 #include "valuation/FullRecalculation.h"
@@ -668,6 +669,110 @@ TEST_F(SetupTest, TheInflationCaptionNamesTheStoredInflation)
     EXPECT_EQ(setup->InflationCaption(), QStringLiteral("Inflation (5%)"));
     setup->sliderInflation_Change(-7);
     EXPECT_EQ(setup->InflationCaption(), QStringLiteral("Inflation (-7%):"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window's load shows the hourglass, and an activation puts the pointer back whatever froze it.
+TEST_F(SetupTest, TheHourglassShowsWhileTheWindowLoads)
+{
+    std::vector<bool> pointer;
+    HourglassScope::SetPointerSwitch([&pointer](bool busy) { pointer.push_back(busy); });
+    setup->Load();
+    EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
+    setup->Freeze();
+    setup->Freeze();
+    EXPECT_EQ(pointer.size(), 3u);
+    setup->Activate();
+    HourglassScope::SetPointerSwitch({});
+    EXPECT_EQ(pointer, (std::vector<bool>{true, false, true, false}));
+}
+
+// The numbered links: a page by its number, five main menu commands by theirs; a right click names
+// the link.
+TEST(SetupLinksByNumber, HyperClickOpensPagesAndRunsTheFiveCommands)
+{
+    DemoDraftLeague league;
+    if (!league.present())
+        GTEST_SKIP() << "shipped demo league missing";
+    QStringList ran;
+    SetupServices services;
+    services.mainWindowMember = [&ran](const QString& member) { ran << member; };
+    SetupPresenter setup(services);
+    setup.Load();
+    setup.HyperClick(3);
+    EXPECT_EQ(setup.CurrentPage(), 3);
+    for (int tag : {163, 150, 160, 203, 161, 7, 999})
+        setup.HyperClick(tag);
+    EXPECT_EQ(ran, QStringList({"mnuWebUpdate_Click", "mnuExpandedCheatsheet_Click", "mnuRosters_Click",
+                                "mnuDraftAdvisor_click", "mnuDraftSummary_Click"}));
+    EXPECT_EQ(setup.CurrentPage(), 3);
+    setup.Hyperlink_MouseRightButtonUpEvent(QStringLiteral("160"));
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("160 has been right clicked"));
+}
+
+// The blank grids take numbers from -1000 to 1000; the first takes nothing below row 4 but in
+// column 3.
+TEST_F(SetupTest, TheBlankGridsRefuseWhatTheirRulesRefuse)
+{
+    grid::GridModel& first = setup->fbFg(1).fg();
+    EXPECT_EQ(first.Cols(), 4);
+    EXPECT_FALSE(first.EditCell(5, 0));
+    ASSERT_TRUE(first.EditCell(5, 3));
+    first.SetEditText(QStringLiteral("12.5"));
+    EXPECT_TRUE(first.CommitEdit());
+    EXPECT_EQ(first.TextMatrix(5, 3), QStringLiteral("12.5"));
+    for (int n : {3, 4}) {
+        grid::GridModel& blank = setup->fbFg(n).fg();
+        for (const char* bad : {"1001", "abc"}) {
+            ASSERT_TRUE(blank.EditCell(6, 1)) << n;
+            blank.SetEditText(QLatin1String(bad));
+            EXPECT_FALSE(blank.CommitEdit()) << n << bad;
+            blank.CancelEdit();
+            EXPECT_EQ(blank.TextMatrix(6, 1), QString()) << n << bad;
+        }
+        ASSERT_TRUE(blank.EditCell(6, 1));
+        blank.SetEditText(QStringLiteral("-1000"));
+        EXPECT_TRUE(blank.CommitEdit());
+        EXPECT_EQ(blank.TextMatrix(6, 1), QStringLiteral("-1000"));
+    }
+}
+
+// A template selects the hidden league type it names; a stored EAV option out of 1 to 3 shows and
+// saves as 0.
+TEST_F(SetupTest, TemplateLeagueTypeAndEavOptionOutOfRange)
+{
+    league.db().Execute(QStringLiteral("update LeagueTemplates set [PPR Standard] = 'NL' where parameterName = 'leagues'"));
+    setup->ApplyLeagueTemplate(QStringLiteral("PPR Standard"));
+    EXPECT_EQ(setup->cmbLeague, QStringLiteral("NL"));
+
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set eavOption = 5"));
+    League().reload();
+    setup->ReloadFromObjects();
+    EXPECT_EQ(setup->sliderEAV, 0);
+    setup->SetDirty(true);
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(text(QStringLiteral("select eavOption from FBLeagueParameters")), QStringLiteral("0"));
+}
+
+// The one-time template rows: one per scoring field, in one transaction; a second run meets the
+// names already there and leaves the table as the first run left it.
+TEST_F(SetupTest, LoadLeagueDataUseOnceWritesARowPerScoringFieldOrNothing)
+{
+    league.db().Execute(QStringLiteral("delete from LeagueTemplates"));
+    league.db().Execute(QStringLiteral("alter table LeagueTemplates add column [Yahoo 5x5] TEXT"));
+    EXPECT_TRUE(setup->LoadLeagueDataUseOnce());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from LeagueTemplates")), ScoringBoxCount);
+    EXPECT_EQ(text(QStringLiteral("select parameterDescription || '|' || playerType || '|' || [Fantasy Points Generic] "
+                                  "|| '|' || [Yahoo 5x5] from LeagueTemplates where parameterName = 'pointsPerPassingTD'")),
+              QStringLiteral("Points per Passing TD:|-1.0|73|173"));
+    EXPECT_EQ(text(QStringLiteral("select parameterDescription from LeagueTemplates where parameterName = 'tacklesLB'")),
+              QStringLiteral("tacklesLB"));
+    EXPECT_FALSE(setup->LoadLeagueDataUseOnce());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from LeagueTemplates")), ScoringBoxCount);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,6 +31,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolTip>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -397,6 +399,30 @@ TEST_F(SetupWindowsTest, TheInflationSliderMovesByOnePercent)
     UserInput::key(slider, Qt::Key_PageUp);
     EXPECT_EQ(slider->value(), 6);
     EXPECT_EQ(frame->title(), QStringLiteral("Inflation (6%):"));
+}
+
+// The team grid's tip is the one of the cell under the pointer; the control's own Save and Cancel
+// stay hidden in the setup window.
+TEST_F(SetupWindowsTest, TheTeamGridTipFollowsThePointer)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    frmWizardFB window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    window.presenter().ShowPage(2);
+    QApplication::processEvents();
+    auto* view = window.findChild<grid::GridView*>(QStringLiteral("fgFantasyTeams"));
+    ASSERT_NE(view, nullptr);
+    QTableView* body = view->body();
+    const QPoint at = body->visualRect(body->model()->index(3, TeamSelectorPresenter::colName)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, body->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(body->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Double click team name to rename or Go To Rosters to rename your teams"));
+    for (QPushButton* button : view->parentWidget()->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Save") || button->text() == QLatin1String("Cancel")) {
+            EXPECT_FALSE(button->isVisible()) << button->text().toStdString();
+        }
 }
 
 TEST_F(SetupWindowsTest, EveryDigitTypedIntoTheTeamCountStays)
