@@ -8,6 +8,8 @@ BlankGrid::BlankGrid(bool firstGrid) : firstGrid_(firstGrid)
     grid_.SetRows(RowCount);
     grid_.SetFixedRows(0);
     grid_.SetFixedCols(0);
+    for (int col = 0; col < ColCount; ++col)
+        grid_.SetColWidth(col, 700);
     grid_.Options().Editable = 2;
     grid_.AddListener(this);
 }

@@ -4,6 +4,7 @@
 #include "draft/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
+#include "platform/gridview/ViewColors.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmLeagueDialogs.h"
 #include "setup/frmSettings.h"
@@ -18,6 +19,7 @@
 #include "shell/QtWindowFactories.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -198,20 +200,30 @@ QWidget* frmWizardFB::buildMenuPage()
 QWidget* frmWizardFB::buildLeaguePage()
 {
     tabOne1_ = new QTabWidget(this);
-    tabOne1_->addTab(buildLeagueInfoTab(), QStringLiteral("&League Info"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::Passing, 0, 0), QStringLiteral("&Passing"));
-    tabOne1_->addTab(buildSubTabs(ScoringPage::Rushing, {QStringLiteral("&QB"), QStringLiteral("&RB"), QStringLiteral("&WR"),
+    // Tabs that do not fit scroll instead of widening the page.
+    tabOne1_->setUsesScrollButtons(true);
+    // Each tab scrolls on its own, so that its wrapped texts keep the height they need.
+    const auto scrolled = [this](QWidget* tab) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(tab);
+        return scroll;
+    };
+    tabOne1_->addTab(scrolled(buildLeagueInfoTab()), QStringLiteral("&League Info"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::Passing, 0, 0)), QStringLiteral("&Passing"));
+    tabOne1_->addTab(scrolled(buildSubTabs(ScoringPage::Rushing, {QStringLiteral("&QB"), QStringLiteral("&RB"), QStringLiteral("&WR"),
                                                          QStringLiteral("&TE")},
-                                  1, tabOneRushing_),
+                                  1, tabOneRushing_)),
                      QStringLiteral("R&ushing"));
-    tabOne1_->addTab(buildSubTabs(ScoringPage::Receiving, {QStringLiteral("&RB"), QStringLiteral("&WR"), QStringLiteral("&TE")},
-                                  5, tabOneReceiving_),
+    tabOne1_->addTab(scrolled(buildSubTabs(ScoringPage::Receiving, {QStringLiteral("&RB"), QStringLiteral("&WR"), QStringLiteral("&TE")},
+                                  5, tabOneReceiving_)),
                      QStringLiteral("&Receiving"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::Kicking, 0, -1), QStringLiteral("&Kicking"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::TeamDefense, 0, 8), QStringLiteral("&Team Defense"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::IndividualDefense, -1, -1), QStringLiteral("&Individual Defense"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::SpecialTeams, 0, 9), QStringLiteral("&Special Teams"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::Combination, 0, 10), QStringLiteral("&Combination"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::Kicking, 0, -1)), QStringLiteral("&Kicking"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::TeamDefense, 0, 8)), QStringLiteral("&Team Defense"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::IndividualDefense, -1, -1)), QStringLiteral("&Individual Defense"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::SpecialTeams, 0, 9)), QStringLiteral("&Special Teams"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::Combination, 0, 10)), QStringLiteral("&Combination"));
     connect(tabOne1_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!syncing_)
             presenter_.SelectLeagueTab(tab);
@@ -223,7 +235,9 @@ QWidget* frmWizardFB::buildLeaguePage()
 QWidget* frmWizardFB::buildLeagueInfoTab()
 {
     auto* tab = new QWidget(this);
-    auto* layout = new QHBoxLayout(tab);
+    // The options stand below the roster: side by side the tab is wider than the room a 1024 by 700
+    // window leaves beside the docked panes.
+    auto* layout = new QVBoxLayout(tab);
     auto* frame = new QGroupBox(QStringLiteral("League Settings"), tab);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("Start"), frame), 0, 1);
@@ -308,7 +322,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
     grid->addWidget(tip, 7, 0, 1, 9);
     grid->addWidget(moreHelp(), 8, 0);
     grid->setRowStretch(9, 1);
-    layout->addWidget(frame, 2);
+    layout->addWidget(frame);
 
     auto* options = new QGroupBox(QStringLiteral("Options"), tab);
     auto* form = new QGridLayout(options);
@@ -340,7 +354,8 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         });
     }
     form->setRowStretch(row, 1);
-    layout->addWidget(options, 1);
+    layout->addWidget(options);
+    layout->addStretch();
     return tab;
 }
 
@@ -401,7 +416,9 @@ QWidget* frmWizardFB::rangeGridBlock(int n)
 QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGrid)
 {
     auto* tab = new QWidget(this);
-    auto* layout = new QHBoxLayout(tab);
+    // The long check box captions of Special Teams and Combination stand above the grid, not beside.
+    const bool captionAbove = page == ScoringPage::SpecialTeams || page == ScoringPage::Combination;
+    auto* layout = new QBoxLayout(captionAbove ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, tab);
     auto* boxes = new QGridLayout;
     int row = 0;
     if (page == ScoringPage::IndividualDefense) {
@@ -500,19 +517,39 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
         left->addWidget(check);
         left->addWidget(frameCombo);
     }
+    // The blank grids: two beside the Kicking boxes, one under the Team Defense boxes.
+    auto* blankGrids = page == ScoringPage::Kicking ? new QVBoxLayout : nullptr;
     if (page == ScoringPage::Kicking || page == ScoringPage::TeamDefense) {
         for (int n : page == ScoringPage::Kicking ? std::vector<int>{1, 3} : std::vector<int>{4}) {
             auto* blank = new grid::GridView(presenter_.fbFg(n).fg(), tab);
             blank->setObjectName(QStringLiteral("fbFg%1").arg(n));
-            blank->setMinimumHeight(160);
-            left->addWidget(blank);
+            // As large as its cells, which never scroll.
+            const grid::GridModel& cells = presenter_.fbFg(n).fg();
+            int width = 4;
+            int height = 4;
+            for (int c = 0; c < cells.Cols(); ++c)
+                width += grid::TwipsToPixels(cells.ColWidth(c), blank->logicalDpiX());
+            for (int r = 0; r < cells.Rows(); ++r)
+                height += grid::TwipsToPixels(cells.RowHeight(r), blank->logicalDpiY());
+            blank->setFixedSize(width, height);
+            (blankGrids ? blankGrids : left)->addWidget(blank);
         }
     }
     boxes->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    left->addStretch();
-    layout->addLayout(left, 1);
+    // The captions keep beside their boxes when the column is wider than they need.
+    boxes->setColumnStretch(4, 1);
+    if (!captionAbove)
+        left->addStretch();
+    layout->addLayout(left, captionAbove ? 0 : 1);
     if (rangeGrid >= 0)
         layout->addWidget(rangeGridBlock(rangeGrid), 2);
+    if (blankGrids) {
+        blankGrids->addStretch();
+        layout->addLayout(blankGrids, 2);
+    }
+    // With its grid hidden the tab keeps its content at the top.
+    if (captionAbove)
+        layout->addStretch(0);
     return tab;
 }
 
@@ -540,7 +577,8 @@ QWidget* frmWizardFB::buildSubTabs(ScoringPage page, const QStringList& captions
 QWidget* frmWizardFB::buildAuctionPage()
 {
     auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
+    // The two allocation frames side by side, the auction parameters below them.
+    auto* layout = new QGridLayout(page);
     const char* const groups[] = {"QB:", "RB:", "WR:", "TE:", "K:", "D:", "IDP:"};
     const char* const tags[] = {"qb", "rb", "wr", "te", "k", "d", "idp"};
     const char* const allocFields[] = {"qbAlloc", "rbAlloc", "wrAlloc", "teAlloc", "kAlloc", "dAlloc", "idpAlloc"};
@@ -586,7 +624,7 @@ QWidget* frmWizardFB::buildAuctionPage()
         for (QWidget* child : dollars->findChildren<QWidget*>())
             child->setEnabled(!child->objectName().startsWith(QLatin1String("txtRatio")));
     });
-    layout->addWidget(dollars);
+    layout->addWidget(dollars, 0, 0);
 
     auto* parameters = new QGroupBox(QStringLiteral("Auction Parameters"), page);
     auto* form = new QGridLayout(parameters);
@@ -649,7 +687,7 @@ QWidget* frmWizardFB::buildAuctionPage()
         lblEAV->setText(presenter_.EavLabel());
         sliderEAV->setToolTip(presenter_.EavLabel());
     });
-    layout->addWidget(parameters);
+    layout->addWidget(parameters, 1, 0, 1, 2);
 
     auto* split = new QGroupBox(page);
     split->setCheckable(true);
@@ -695,14 +733,15 @@ QWidget* frmWizardFB::buildAuctionPage()
         total->setText(presenter_.lblAllocTotal);
         total->setStyleSheet(presenter_.allocTotalRed ? QStringLiteral("color: rgb(255,0,0)") : QStringLiteral("color: black"));
     });
-    layout->addWidget(split);
+    layout->addWidget(split, 0, 1);
+    layout->setRowStretch(2, 1);
     return page;
 }
 
 QWidget* frmWizardFB::buildSettingsPage()
 {
     auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
+    auto* layout = new QVBoxLayout(page);
     auto* frame = new QGroupBox(QStringLiteral("Settings"), page);
     auto* list = new QVBoxLayout(frame);
     for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i) {
@@ -727,6 +766,7 @@ QWidget* frmWizardFB::buildSettingsPage()
 
     layout->addWidget(
         formattingFrame(page, {"Cheatsheet decimal places", "Projections decimal places", "Reports decimal places"}));
+    layout->addStretch();
     return page;
 }
 
