@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent)
 {
     // Shown before the main window sets the edition constants.
@@ -45,6 +47,8 @@ frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent
     layout->addLayout(buttons);
     resize(360, 320);
     FitTitle(*this);
+    // A chooser of fixed size: the window manager draws no resize handle under its buttons.
+    setFixedSize(std::max(width(), minimumWidth()), height());
 
     connect(lstChooseLeague_, &QListWidget::currentRowChanged, this, [this](int row) {
         presenter_.Click(row);

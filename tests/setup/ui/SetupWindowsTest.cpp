@@ -425,6 +425,103 @@ TEST_F(SetupWindowsTest, TheTeamGridTipFollowsThePointer)
         }
 }
 
+// What the football pages show beside their boxes: the Quick Draft note with its tip, the
+// special-teams labels and the combination tip with their switches, the blank grids, the ratios
+// an Alt+click on the maximum-value frame reveals, and number boxes that select their text.
+TEST_F(SetupWindowsTest, TheFootballPagesShowTheirControls)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    frmWizardFB window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+    auto* note = window.findChild<QLabel*>(QStringLiteral("lblQuickDraftNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("(F2 to toggle mode)"));
+    EXPECT_EQ(note->toolTip(), QString::fromUtf8(ProgramSettingsPage::Describe(ProgramSettingsPage::QuickDraft).toolTip));
+    for (const char* name : {"fbFg1", "fbFg3", "fbFg4"})
+        EXPECT_NE(window.findChild<grid::GridView*>(QLatin1String(name)), nullptr) << name;
+
+    window.presenter().ShowPage(1);
+    auto labelled = [&window](const QString& text) {
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* punt = labelled(QStringLiteral("Punt Return TD"));
+    ASSERT_NE(punt, nullptr);
+    ASSERT_NE(labelled(QStringLiteral("Kickoff Return TD")), nullptr);
+    auto* frameCombo = window.findChild<QGroupBox*>(QStringLiteral("frameCombo"));
+    ASSERT_NE(frameCombo, nullptr);
+    window.presenter().chkSpecialTeams_Click(0);
+    window.presenter().chkCombination_Click(0);
+    EXPECT_TRUE(punt->isHidden());
+    EXPECT_TRUE(frameCombo->isHidden());
+    window.presenter().chkSpecialTeams_Click(1);
+    window.presenter().chkCombination_Click(1);
+    EXPECT_FALSE(punt->isHidden());
+    EXPECT_FALSE(frameCombo->isHidden());
+
+    window.presenter().ShowPage(4);
+    QApplication::processEvents();
+    auto* ratio = window.findChild<QLineEdit*>(QStringLiteral("txtRatio0"));
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_FALSE(ratio->isVisible());
+    auto* frame = qobject_cast<QGroupBox*>(ratio->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QPoint inside(frame->width() / 2, frame->height() - 5);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent alt(type, inside, frame->mapToGlobal(inside), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::AltModifier);
+        QApplication::sendEvent(frame, &alt);
+    }
+    EXPECT_TRUE(ratio->isVisible());
+    EXPECT_FALSE(ratio->isEnabled());
+    EXPECT_EQ(ratio->text(), window.presenter().txtParameter[size_t(125)].text);
+    EXPECT_FALSE(window.presenter().manualDollarAllocation) << "an Alt+click changes no mode";
+
+    window.presenter().ShowPage(1);
+    QApplication::processEvents();
+    auto* count = window.findChild<QLineEdit*>(QStringLiteral("txtTeamCount"));
+    ASSERT_NE(count, nullptr);
+    count->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(count->selectedText(), count->text());
+    count->deselect();
+    const QPoint at = count->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, count->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(count, &click);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(count->selectedText(), count->text());
+}
+
+// The baseball settings page has the note with its tip too, and its number boxes select their
+// text when they get the focus.
+TEST_F(SetupWindowsTest, TheBaseballPagesShowTheirControls)
+{
+    DemoDraftLeague league("BB");
+    ASSERT_TRUE(league.present());
+    frmWizardBB window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+    auto* note = window.findChild<QLabel*>(QStringLiteral("lblQuickDraftNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->toolTip().isEmpty());
+    window.presenter().ShowPage(1);
+    QApplication::processEvents();
+    auto* count = window.findChild<QLineEdit*>(QStringLiteral("txtTeamCount"));
+    ASSERT_NE(count, nullptr);
+    count->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(count->selectedText(), count->text());
+}
+
 TEST_F(SetupWindowsTest, EveryDigitTypedIntoTheTeamCountStays)
 {
     checkTeamCountTypingOf<frmWizardFB>("FB");
@@ -494,6 +591,9 @@ TEST_F(SetupWindowsTest, TheStartupChooserCarriesTheWholeEditionCaption)
     EXPECT_EQ(chooser.windowTitle(),
               QStringLiteral("TolvernFootball.com Quorvantel ") + QString::number(QDate::currentDate().year()));
     EXPECT_GT(chooser.minimumWidth(), chooser.fontMetrics().horizontalAdvance(chooser.windowTitle()));
+    auto* picture = chooser.findChild<QLabel*>(QStringLiteral("picIcon"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
 }
 
 TEST_F(SetupWindowsTest, SettingsDialogShowsTheStoredOptionsAndF2FlipsQuickDraft)
