@@ -12,6 +12,7 @@
 #include "platform/database/ReadSnapshot.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
+#include "players/PlayerModule.h"
 #include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueTemplates.h"
@@ -666,6 +667,17 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
     InitGoalsFromScreen();
     dirty_ = dirtyRequiresReset_ = true;
     notify();
+}
+
+void BBSetupPresenter::cmdCreateTemplate_Click()
+{
+    // The template copies the league's tables, so it must hold what the pages show.
+    if (Dirty()) {
+        SetupMessage::Show(QStringLiteral("First save changes before creating template"), SetupMessage::OkOnly,
+                           SetupMessage::Information);
+        return;
+    }
+    PlayerModule::CreateLeagueTemplate(services_.inputBox);
 }
 
 // ---------------------------------------------------------------------------------------------

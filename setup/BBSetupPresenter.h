@@ -127,6 +127,8 @@ public:
 
     // Templates.
     void ApplyLeagueTemplate(const QString& name);
+    // The administrator's "League Template" frame (never shown): a template of the saved league.
+    void cmdCreateTemplate_Click();
 
     // Scoring goals page: batters and pitchers.
     GoalsPresenter& goalsCtl1() { return goals1_; }

@@ -10,11 +10,13 @@
 #include "draft/DemoDraftLeague.h"
 #include "link/Comm.h"
 #include "setup/GoalsDisplayPresenter.h"
+#include "setup/LeagueTemplates.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupSaveRunner.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -703,6 +705,60 @@ TEST_F(BBSetupTest, AResettingChangeAsksWhenPlayersAreRosteredAndTheBoardFileExi
     EXPECT_TRUE(setup->Save());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(text(QStringLiteral("select fantasySystem from BBLeagueParameters")), QStringLiteral("fantasy"));
+}
+
+}  // namespace
+
+namespace {
+
+// The administrator's template: refused outside the default league and while the pages hold
+// changes; made after a Yes and a name, which deletes the other leagues; made again under the same
+// name, it replaces its tables and adds no rows.
+TEST_F(BBSetupTest, CreatingALeagueTemplate)
+{
+    QString asked;
+    SetupServices services;
+    services.inputBox = [&asked](const QString& prompt, const QString& title) {
+        asked = title + ": " + prompt;
+        return QStringLiteral("My \"Own\"");
+    };
+    BBSetupPresenter admin(services);
+    admin.Load();
+    QFile other(QDir(gLeaguesFolder).filePath(QStringLiteral("Other-f.mdb")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    admin.txtMinBidValue_Change(QStringLiteral("3"));
+    admin.cmdCreateTemplate_Click();
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("First save changes before creating template"));
+    ASSERT_TRUE(admin.Save());
+
+    AppDefaults().setLeagueName(QStringLiteral("Other"));
+    admin.cmdCreateTemplate_Click();
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("You can only create templates in the Quorvantel database")));
+    AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
+
+    league.messages.answer(SetupMessage::No);
+    admin.cmdCreateTemplate_Click();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(QFile::exists(other.fileName()));
+
+    for (int run = 0; run < 2; ++run) {
+        league.messages.answer(SetupMessage::Yes);
+        admin.cmdCreateTemplate_Click();
+        EXPECT_EQ(asked, QStringLiteral("Admin Function: Please enter a name for the template as it will appear in the "
+                                        "New League screen drop down"));
+        EXPECT_FALSE(QFile::exists(other.fileName()));
+        EXPECT_EQ(league.count(QStringLiteral("select count(*) from LeagueTemplates where sport = 'baseball' and "
+                                              "templateName = 'My \"Own\"'")),
+                  3);
+        EXPECT_EQ(text(QStringLiteral("select minBidValue from \"TemplateMy \"\"Own\"\"BBLeagueParameters\"")),
+                  QStringLiteral("3"));
+        EXPECT_EQ(league.count(QStringLiteral("select count(*) from \"TemplateMy \"\"Own\"\"BBScoringParameters\"")),
+                  league.count(QStringLiteral("select count(*) from BBScoringParameters")));
+    }
+    // The new columns are no templates.
+    EXPECT_EQ(LeagueTemplates::TemplateNames(gLeagueDb), QStringList({"Yahoo 5x5", "Points Generic"}));
 }
 
 }  // namespace
