@@ -194,6 +194,14 @@ void MsgBoxPresenter::ArrangeControls()
     const int16_t right = Shared::MaxInt(rt::CInt(double(messagePlace_.left() + messagePlace_.width())),
                                          rt::CInt(double(last.left() + last.width())));
     formSize_ = QSize(right + 240, buttons_[0].place.top() + buttons_[0].place.height() + 500);
+    // A box narrower than its caption widens, its buttons staying in the middle.
+    const int captionWidth = window_.MeasureCaption(caption_);
+    if (formSize_.width() < captionWidth) {
+        const int offset = (captionWidth - formSize_.width()) / 2;
+        for (int i = 0; i < shownButtons_; ++i)
+            buttons_[i].place.translate(offset, 0);
+        formSize_.setWidth(captionWidth);
+    }
 }
 
 bool MsgBoxPresenter::PressButton(int index)

@@ -3,6 +3,7 @@
 #include "common/Shared.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -111,6 +112,14 @@ QSize frmMsgBox::MeasureMessage(const QString& text, int wrapWidth)
     const QRect bounds =
         metrics.boundingRect(QRect(0, 0, wrapWidth ? pixels(wrapWidth) : unbounded, unbounded), flags, text);
     return {wrapWidth ? wrapWidth : twips(bounds.width()), twips(bounds.height())};
+}
+
+int frmMsgBox::MeasureCaption(const QString& caption)
+{
+    // Title bars draw their caption bold, and keep about 150 pixels for the icon and buttons.
+    QFont bold = font();
+    bold.setBold(true);
+    return twips(QFontMetrics(bold).horizontalAdvance(caption) * 5 / 4 + 150);
 }
 
 int frmMsgBox::ScreenWidth()

@@ -30,6 +30,7 @@ protected:
 private:
     QSize MeasureMessage(const QString& text, int wrapWidth) override;
     int ScreenWidth() override;
+    int MeasureCaption(const QString& caption) override;
     void ShowModal() override;
     int16_t SystemBox(const QString& prompt, int32_t style, const QString& title) override;
 

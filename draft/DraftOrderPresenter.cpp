@@ -187,6 +187,8 @@ QString DraftOrderPresenter::teamComboList(const TeamList& teams) const
 void DraftOrderPresenter::UpdateTeamNames(const TeamList& teams)
 {
     grid_.SetColComboList(colTeam, teamComboList(teams));
+    // A longer name widens the column rather than losing its start.
+    grid_.AutoSize(colTeam);
 }
 
 void DraftOrderPresenter::UpdateTeamOrder(const TeamList& teams)
@@ -305,6 +307,8 @@ void DraftOrderPresenter::FormatOrderGrid()
         grid_.SetCell(grid::CellSetting::FontBold, 1, colDraftOrder, last, colDraftOrder, rt::Variant(true));
         grid_.SetCell(grid::CellSetting::BackColor, 1, colDraftOrder, last, colDraftOrder, rt::Variant(int32_t(kOrange)));
     }
+    // A team shows by its name, which reads from its start, though the cell holds the team's id.
+    grid_.SetColAlignment(colTeam, grid::alignLeftCenter);
     grid_.SetCell(grid::CellSetting::FontBold, 0, 0, 0, 5, rt::Variant(true));
     grid_.SetCell(grid::CellSetting::BackColor, 0, 0, 0, 5, rt::Variant(int32_t(kTeal)));
     grid_.SetCell(grid::CellSetting::ForeColor, 0, 0, 0, 5, rt::Variant(int32_t(kLightYellow)));

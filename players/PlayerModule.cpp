@@ -1,8 +1,15 @@
 #include "players/PlayerModule.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/FileSystemWrapper.h"
+#include "common/GenericDb.h"
+#include "common/ProgramGlobals.h"
+#include "common/Shared.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
+#include "platform/database/Recordset.h"
+#include "platform/database/Transaction.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "players/ColumnIndexes.h"
@@ -218,6 +225,68 @@ void GetKeeperValues(const LeagueInfo& league, double& amountSpent, double& fair
         InSeasonModule::SetColumnIndexes(table, gStatPeriod);
         const int32_t column = InSeasonModule::GetColumnIndex(table, QStringLiteral("EAV$"), gStatPeriod);
         fairMarketValue += rt::CDbl(rt::Variant(table.TextMatrixRawRow(record, column)));
+    }
+}
+
+void CreateLeagueTemplate(const std::function<QString(const QString& prompt, const QString& title)>& askName)
+{
+    if (AppDefaults().leagueName().compare(Shared::ProgramTitle, Qt::CaseInsensitive) != 0) {
+        Shared::ShowMessage(QStringLiteral("You can only create templates in the Quorvantel database, please restart "
+                                           "using Quorvantel League"));
+        return;
+    }
+    const int16_t answer =
+        Shared::ShowMessage(QStringLiteral("Creating new league templates renders all your Leagues obsolete.  By choosing "
+                                           "OK all your current leagues will be deleted\r\n\r\nProceed with New League "
+                                           "Template and Deleteing all your Leagues?"),
+                            Shared::vbYesNo, Shared::ProgramTitle, {}, 0, Shared::vbQuestion);
+    if (answer != Shared::vbYes)
+        return;
+    const QString name = askName ? askName(QStringLiteral("Please enter a name for the template as it will appear in "
+                                                          "the New League screen drop down"),
+                                           QStringLiteral("Admin Function"))
+                                 : QString();
+    if (name.isEmpty())
+        return;
+    try {
+        gFileSystem.DeleteLeagueFiles(gLeaguesFolder);
+    } catch (const std::exception&) {
+        // A league that cannot be deleted stays; the template is made all the same.
+    }
+    const QString sport = Edition::IsBaseball() ? QStringLiteral("baseball") : QStringLiteral("football");
+    const QString code = Edition::SportCode();
+    // The name is data: a bound value in the rows, a quoted identifier in the table names.
+    const auto quoted = [](const QString& identifier) {
+        return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    };
+    db::Database& db = GenericDb::Opened(gLeagueDb);
+    try {
+        db::Transaction transaction(db);
+        QStringList columns;
+        for (db::Recordset rs = db.OpenRecordset(QStringLiteral("pragma table_info(LeagueTemplates)")); !rs.Eof(); rs.MoveNext())
+            columns << rt::CStr(rs[QStringLiteral("name")]).toLower();
+        for (const char* column : {"sport", "templateName", "sourceTable", "destinationTable"})
+            if (!columns.contains(QString::fromLatin1(column).toLower()))
+                db.Execute(QStringLiteral("alter table LeagueTemplates add column ") + QLatin1String(column) + QStringLiteral(" TEXT"));
+        const bool known = rt::CLng(GenericDb::QueryValueOrEmpty(
+                               gLeagueDb, QStringLiteral("select count(*) from LeagueTemplates where sport=? and templateName=?"),
+                               {sport, name})) > 0;
+        for (const char* kind : {"PositionParameters", "ScoringParameters", "LeagueParameters"}) {
+            const QString source = QStringLiteral("Template") + name + code + QLatin1String(kind);
+            const QString destination = code + QLatin1String(kind);
+            if (known)
+                db.Execute(QStringLiteral("drop table if exists ") + quoted(source));
+            else
+                db.Execute(QStringLiteral("insert into LeagueTemplates (parameterName, sport, templateName, sourceTable, "
+                                          "destinationTable) values (?, ?, ?, ?, ?)"),
+                           {source, sport, name, source, destination});
+        }
+        for (const char* kind : {"PositionParameters", "ScoringParameters", "LeagueParameters"})
+            db.Execute(QStringLiteral("create table ") + quoted(QStringLiteral("Template") + name + code + QLatin1String(kind)) +
+                       QStringLiteral(" as select * from ") + code + QLatin1String(kind));
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        Shared::ShowMessage(QStringLiteral("The template could not be created: ") + QString::fromUtf8(error.what()));
     }
 }
 

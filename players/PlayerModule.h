@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class LeagueInfo;
@@ -61,5 +62,13 @@ void SetPositionCellColorBB(grid::GridModel& grid, int32_t row, int32_t column);
 // The keepers of the league's draft order: what they cost and what they are worth by the
 // current stat period's "EAV$". A keeper no table holds adds his cost only.
 void GetKeeperValues(const LeagueInfo& league, double& amountSpent, double& fairMarketValue);
+
+// The administrator's template of the league settings, made only in the default league: after a
+// Yes to deleting every other league and a name from askName (prompt, title; empty: stop), the
+// position, scoring and league parameter tables are copied as "Template<name><sport code><kind>"
+// and named in LeagueTemplates, which takes the columns of such rows when it lacks them. A second
+// run with a name replaces the copies. All statements run in one transaction; a failing one
+// changes no table and is named in a message.
+void CreateLeagueTemplate(const std::function<QString(const QString& prompt, const QString& title)>& askName);
 
 }  // namespace PlayerModule

@@ -13,6 +13,7 @@
 #include "platform/database/ReadSnapshot.h"
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
+#include "players/PlayerModule.h"
 #include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueTemplates.h"
@@ -128,8 +129,8 @@ BBSetupPresenter::BBSetupPresenter(SetupServices services)
     txtPositionElig.text = txtPositionElig.accepted = QStringLiteral("0");
     btnLeagueTemplate = QStringLiteral("Select League Template");
     for (PositionRow& row : positions) {
-        row.start.text = QStringLiteral("0");
-        row.max.text = QStringLiteral("10");
+        row.start.text = row.start.accepted = QStringLiteral("0");
+        row.max.text = row.max.accepted = QStringLiteral("10");
     }
 
     fg_.SetCols(4);
@@ -168,19 +169,14 @@ BBSetupPresenter::~BBSetupPresenter()
     fgExclude_.RemoveListener(excludeRules_.get());
 }
 
-const QStringList& BBSetupPresenter::LeagueTypes()
-{
-    static const QStringList types = {QStringLiteral("AL/NL"), QStringLiteral("AL"), QStringLiteral("NL")};
-    return types;
-}
-
 void BBSetupPresenter::Load()
 {
+    Freeze();
     activated_ = keepersWarned_ = false;
     currentPage_ = 0;
     for (PositionRow& row : positions) {
-        row.start.text = QStringLiteral("0");
-        row.max.text = QStringLiteral("10");
+        row.start.text = row.start.accepted = QStringLiteral("0");
+        row.max.text = row.max.accepted = QStringLiteral("10");
     }
     lblLeague = AppDefaults().leagueName();
     places = LeagueFormatting::Load();
@@ -197,6 +193,7 @@ void BBSetupPresenter::Load()
     ApplyScoringSystem();
     ResetDirty();
     loaded_ = true;
+    UnFreeze();
     notify();
 }
 
@@ -216,7 +213,7 @@ void BBSetupPresenter::BindPositions()
             row.start.visible = row.max.visible = !skipped;
             row.max.enabled = DraftModule::IsStarterSlot(name);
             if (!row.max.enabled)
-                row.max.text = QStringLiteral("N/A");
+                row.max.text = row.max.accepted = QStringLiteral("N/A");
         }
     } catch (const std::exception&) {
         SetupMessage::Show(QStringLiteral("The table ") + sportTable("PositionParameters") +
@@ -270,7 +267,14 @@ void BBSetupPresenter::ReloadFromObjects()
     {
         // The pages show one state of the league, read under one lock.
         db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
+        const bool wasFantasy = fantasySelected;
         LoadLeagueParameters();
+        // Another system runs its switch, as the user's choice does; in every case the value
+        // columns take the kind of the league's system (tick boxes for rotisserie without
+        // Advanced), so the save reads the scores as they stand.
+        if (fantasySelected != wasFantasy)
+            ApplyScoringSystem();
+        SetScoreColumnType(fantasySelected || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
         LoadPositionCounts();
         LoadScoringGrid();
         settings.Load();
@@ -328,9 +332,9 @@ void BBSetupPresenter::LoadPositionCounts()
     for (int i = 0; i < positionCount_; ++i) {
         PositionRow& row = positions[size_t(i)];
         if (!row.start.tag.isEmpty())
-            row.start.text = GuiHelper::FormatOneDecimal(leagueNumber(row.start.tag.toLatin1().constData()));
+            row.start.text = row.start.accepted = GuiHelper::FormatOneDecimal(leagueNumber(row.start.tag.toLatin1().constData()));
         if (row.max.enabled && !row.max.tag.isEmpty())
-            row.max.text = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
+            row.max.text = row.max.accepted = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
     }
 }
 
@@ -356,6 +360,13 @@ void BBSetupPresenter::LoadScoringGrid()
         ++row;
     }
     fg_.SetRows(std::max(batting, pitching));
+}
+
+std::vector<LeagueSetupPresenter::NumberBox> BBSetupPresenter::numberBoxes()
+{
+    std::vector<NumberBox> boxes = LeagueSetupPresenter::numberBoxes();
+    boxes.push_back({&txtPositionElig, QStringLiteral("Position Eligibility"), 1, 10000, [this] { ShowPage(4); }});
+    return boxes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,22 +438,6 @@ void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
 
 // ---------------------------------------------------------------------------------------------
 // Field checks and team count
-
-bool BBSetupPresenter::txtTeamCount_LostFocus()
-{
-    if (txtTeamCount_Validate())
-        return true;
-    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
-    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
-    // refused or retyped count keeps the keepers.
-    if (teams_.GetCurrentCount() != count) {
-        dirtyRequiresReset_ = draftOrderChanged_ = true;
-        teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
-        UpdateDraftOrderControl();
-    }
-    notify();
-    return false;
-}
 
 void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
 {
@@ -672,6 +667,17 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
     InitGoalsFromScreen();
     dirty_ = dirtyRequiresReset_ = true;
     notify();
+}
+
+void BBSetupPresenter::cmdCreateTemplate_Click()
+{
+    // The template copies the league's tables, so it must hold what the pages show.
+    if (Dirty()) {
+        SetupMessage::Show(QStringLiteral("First save changes before creating template"), SetupMessage::OkOnly,
+                           SetupMessage::Information);
+        return;
+    }
+    PlayerModule::CreateLeagueTemplate(services_.inputBox);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -75,11 +75,8 @@ public:
     bool auctionStyle = true;
     int16_t chkAdvanced = 0;
     QString cmbLeague = QStringLiteral("AL/NL");
-    static const QStringList& LeagueTypes();
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
-    // Checks the count, then grows or shrinks the team grid to it; true when refused.
-    bool txtTeamCount_LostFocus();
     void txtDollarsAllowed_Change(const QString& text);
     void txtPosition_Change(int slot, const QString& text);
     QString MaxToolTip(int slot) const;
@@ -130,6 +127,8 @@ public:
 
     // Templates.
     void ApplyLeagueTemplate(const QString& name);
+    // The administrator's "League Template" frame (never shown): a template of the saved league.
+    void cmdCreateTemplate_Click();
 
     // Scoring goals page: batters and pitchers.
     GoalsPresenter& goalsCtl1() { return goals1_; }
@@ -139,6 +138,8 @@ public:
     void UpdateDraftOrderControl() override;
 
 protected:
+    std::vector<NumberBox> numberBoxes() override;
+    int dollarsAllowedPage() const override { return 1; }
     std::span<PositionRow> positionRows() override { return positions; }
     std::span<const PositionRow> positionRows() const override { return positions; }
     bool keepersWarningHeld() const override;

@@ -1,13 +1,14 @@
 #include "setup/BBSetupSave.h"
 
 #include "common/AppDefaultsClass.h"
-#include "common/DataCheck.h"
+#include "common/ProcessingScope.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/EavOption.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
+#include "link/Comm.h"
 #include "platform/database/ReadSnapshot.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
@@ -37,24 +38,13 @@ const QString crLf = QStringLiteral("\r\n");
 
 void BBSetupSave::CheckPositionMaximums(int16_t& cancel)
 {
-    if (DataCheck::IsInvalidNumber(setup_.txtMinBidValue.text, 0, 10000)) {
-        setup_.ShowPage(4);
+    // The counts below, and the minimum bid, are numbers of their boxes' ranges first.
+    if (!setup_.CheckNumberBoxes()) {
         cancel = 1;
+        return;
     }
     if (!Edition::IsBaseball())
         return;
-    // A Start, or a Max the correction changes, that is no number stops the save with the
-    // number message rather than being counted as 0.
-    for (int i = 0; i < setup_.positionCount_; ++i) {
-        const PositionRow& row = setup_.positions[size_t(i)];
-        const bool correctedMax = QStringList{"OF", "P", "1B", "2B"}.contains(row.max.tag) && row.max.enabled;
-        if ((!row.start.tag.isEmpty() && !numberOf(row.start.text)) || (correctedMax && !numberOf(row.max.text))) {
-            SetupMessage::Show(QStringLiteral("This value must be a number"), SetupMessage::OkOnly, SetupMessage::Exclamation);
-            setup_.ShowPage(1);
-            cancel = 1;
-            return;
-        }
-    }
     auto whole = [](const SetupBox& box) { return rt::RoundHalfEven(numberOr0(box.text)); };
     auto startOf = [&](const char* tag) {
         const int slot = setup_.slotOf(QLatin1String(tag));
@@ -174,7 +164,12 @@ void BBSetupSave::SaveScoringScores(db::Database& db)
             if (!parameter)
                 continue;
             const double typed = numberOr0(setup_.fg_.TextMatrix(row, col));
-            const double value = setup_.fg_.ColDataType(col) == grid::DataType::Boolean ? (typed != 0 ? 1 : 0) : typed;
+            // A tick box tells only whether the category counts: a tick left as it was keeps the
+            // stored score, the weight or sign an Advanced league gave it included.
+            const bool tickBox = setup_.fg_.ColDataType(col) == grid::DataType::Boolean;
+            if (tickBox && (typed != 0) == (parameter->score() != 0))
+                continue;
+            const double value = tickBox ? (typed != 0 ? 1 : 0) : typed;
             if (value != parameter->score())
                 db.Execute(QStringLiteral("update ") + sportTable("ScoringParameters") +
                                QStringLiteral(" set score=? where scoringParameterId=?"),
@@ -224,6 +219,15 @@ bool BBSetupSave::SaveFromScreen()
 
 void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
 {
+    // Picks of a live linked draft arrive meanwhile: a reset would drop them.
+    if (Comm::IsDraftInProgress() && Comm::IsLinkRunning()) {
+        SetupMessage::Show(QStringLiteral("Your draft is currently in progress.  Please exit the Yahoo Link before "
+                                          "saving.") +
+                               crLf + QStringLiteral("After saving changes, you can reestablish the link"),
+                           SetupMessage::OkOnly, SetupMessage::Question);
+        cancel = 1;
+        return;
+    }
     CheckPositionMaximums(cancel);
     if (gProjections) {
         bool stop = false;
@@ -231,8 +235,14 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
     }
     if (cancel == 1)
         return;
+    // A count typed and never left (the tab or the program closed) is the count written: the
+    // reset and the new draft order follow from it as from a leave.
+    setup_.txtTeamCount_LostFocus();
+    // From the question on no command runs while the board is gone and the league half written.
+    const ProcessingScope guard;
     const bool reset = setup_.DirtyRequiresReset();
-    if (!SetupSaveRunner::ConfirmReset(reset, setup_.keepersWarned_)) {
+    if (!SetupSaveRunner::ConfirmReset(reset && setup_.Dirty() && SetupSaveRunner::HasRosteredPlayersAndBoardFile(),
+                                       setup_.keepersWarned_)) {
         cancel = 1;
         return;
     }

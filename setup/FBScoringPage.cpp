@@ -1,6 +1,5 @@
 #include "setup/FBScoringPage.h"
 
-#include "common/DataCheck.h"
 #include "platform/runtime/Convert.h"
 #include "players/ScoringParamterList.h"
 #include "players/advScoringParameterList.h"
@@ -8,6 +7,8 @@
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
 #include "setup/SetupPresenter.h"
+
+#include <algorithm>
 
 using SetupNumbers::numberOf;
 
@@ -21,7 +22,7 @@ void FBScoringPage::LoadScoring()
             bool IsTextBox() const override { return true; }
             QString Tag() const override { return b.tag; }
             QString Text() const override { return b.text; }
-            void SetText(const QString& text) override { b.text = text; }
+            void SetText(const QString& text) override { b.text = b.accepted = text; }
         } control(box);
         try {
             ScoringList().SetValueFromObject(control);
@@ -35,6 +36,11 @@ void FBScoringPage::LoadAdvancedScoring()
 {
     for (auto& grid : setup_.rangeGrids_)
         grid->Load(AdvScoringList());
+    // The SpecialTeams and Combinations grids fit their columns to what they hold.
+    for (int n : {9, 10}) {
+        grid::GridModel& fg = setup_.rangeGrid(n).fg();
+        fg.AutoSize(0, fg.Cols() - 1);
+    }
 }
 
 void FBScoringPage::txtParameter_Change(int index, const QString& text)
@@ -53,11 +59,13 @@ void FBScoringPage::txtParameter_Change(int index, const QString& text)
 bool FBScoringPage::txtParameter_Validate(int index)
 {
     SetupBox& box = setup_.txtParameter[size_t(index)];
-    if (!DataCheck::IsInvalidNumber(box.text, -1000, 1000))
-        return false;
-    box.text = rt::NumberText(ScoringList().scoreFromScreenFieldName(box.tag.section(QLatin1Char('|'), 1)));
-    setup_.notify();
-    return true;
+    const auto shown = std::find_if(ScoringBoxes().begin(), ScoringBoxes().end(),
+                                    [index](const ScoringBox& b) { return b.index == index; });
+    const QString caption = shown == ScoringBoxes().end() ? box.tag : ScoringBoxCaption(*shown);
+    const bool refused = SetupNumbers::RefuseOnLeave(box, caption, -1000, 1000);
+    if (refused)
+        setup_.notify();
+    return refused;
 }
 
 int FBScoringPage::FindParameterBox(const QString& field) const

@@ -1,8 +1,9 @@
 #include "setup/FBSetupSave.h"
 
 #include "common/AppDefaultsClass.h"
-#include "common/DataCheck.h"
+#include "common/ProcessingScope.h"
 #include "common/GenericDb.h"
+#include "gridui/EavOption.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "link/Comm.h"
@@ -35,9 +36,10 @@ const QString crLf = QStringLiteral("\r\n");
 
 void FBSetupSave::CheckMaxCoverage(int16_t& cancel)
 {
-    if (DataCheck::IsInvalidNumber(setup_.txtMinBidValue.text, 0, 10000)) {
-        setup_.ShowPage(4);
+    // The counts below, and the minimum bid, are numbers of their boxes' ranges first.
+    if (!setup_.CheckNumberBoxes()) {
         cancel = 1;
+        return;
     }
     double starters = 0;
     double reserves = 0;
@@ -64,44 +66,9 @@ void FBSetupSave::CheckMaxCoverage(int16_t& cancel)
     }
 }
 
-QString FBSetupSave::FirstInvalidValue()
-{
-    struct Check {
-        const QString* text;
-        double low;
-        double high;
-        int page;
-        QString caption;
-    };
-    std::vector<Check> checks;
-    checks.push_back({&setup_.txtTeamCount.text, 1, setup_.MaxTeamCount, 1, QStringLiteral("# Teams")});
-    for (int i = 0; i < setup_.positionCount_; ++i)
-        if (!setup_.positions[size_t(i)].start.tag.isEmpty())
-            checks.push_back({&setup_.positions[size_t(i)].start.text, 0, 1000, 1,
-                              setup_.positions[size_t(i)].label.isEmpty() ? setup_.positions[size_t(i)].start.tag
-                                                                   : setup_.positions[size_t(i)].label});
-    checks.push_back({&setup_.txtDollarsAllowed.text, 1, setup_.MaxDollarsAllowed, 4, QStringLiteral("Dollars Allowed")});
-    checks.push_back({&setup_.txtMinBidValue.text, 0, 10000, 4, QStringLiteral("Min Bid Value")});
-    for (const ScoringBox& box : ScoringBoxes())
-        checks.push_back({&setup_.txtParameter[size_t(box.index)].text, -1e9, 1e9,
-                          box.page == ScoringPage::Auction ? 4 : 1, box.caption.isEmpty() ? box.field : box.caption});
-    const char* const placeCaptions[] = {"Cheatsheet decimal places", "Projections decimal places",
-                                         "Reports decimal places"};
-    for (int k = 0; k < 3; ++k)
-        checks.push_back({&setup_.places[size_t(k)], 0, 4, 5, QLatin1String(placeCaptions[k])});
-    for (const Check& check : checks) {
-        const auto value = numberOf(*check.text);
-        if (!value || *value < check.low || *value > check.high) {
-            setup_.ShowPage(check.page);
-            return check.caption + QStringLiteral(": This value must be a number");
-        }
-    }
-    return {};
-}
-
 void FBSetupSave::SaveLeagueParameters(db::Database& db)
 {
-    const int eav = setup_.sliderEAV >= 1 && setup_.sliderEAV <= 3 ? setup_.sliderEAV : 2;
+    const int32_t eav = GuiUtility::ValidEavOption(int16_t(setup_.sliderEAV));
     db.Execute(QStringLiteral("update ") + sportTable("LeagueParameters") +
                    QStringLiteral(" set teamCount=?, dollarsAllowed=?, minBidValue=?, copyRushingSettings=?, "
                                   "copyReceivingSettings=?, fantasySystem='fantasy', inflation=?, eavOption=?, "
@@ -111,7 +78,7 @@ void FBSetupSave::SaveLeagueParameters(db::Database& db)
                                   "useFP=-1, autoInflation=?"),
                {int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text))), numberOr0(setup_.txtDollarsAllowed.text),
                 numberOr0(setup_.txtMinBidValue.text), int32_t(setup_.chkUseRushingRB), int32_t(setup_.chkUseReceivingWR),
-                setup_.sliderInflation / 100.0, int32_t(eav), setup_.cheatsheetDisplayOption, setup_.rankDisplayOption, setup_.btnAdpType,
+                setup_.sliderInflation / 100.0, eav, setup_.cheatsheetDisplayOption, setup_.rankDisplayOption, setup_.btnAdpType,
                 setup_.flexDefinition[0], setup_.flexDefinition[1], setup_.flexDefinition[2], setup_.btnDraftType,
                 int32_t(setup_.manualBudgetAllocation ? -1 : 0), int32_t(setup_.manualDollarAllocation ? -1 : 0),
                 int32_t(setup_.chkSpecialTeams == 1 ? 1 : 0), int32_t(setup_.chkCombination == 1 ? 1 : 0),
@@ -154,12 +121,8 @@ bool FBSetupSave::SaveFromScreen()
 
 bool FBSetupSave::saveFromScreen(bool clearRosters)
 {
-    const QString invalid = FirstInvalidValue();
-    if (!invalid.isEmpty()) {
-        SetupMessage::Show(invalid, SetupMessage::OkOnly, SetupMessage::Exclamation);
-        setup_.notify();
+    if (!setup_.CheckNumberBoxes())
         return false;
-    }
     // A save never writes back a copy read before another window's change: it reads again what
     // the user did not change here (the team names now, the program options in settings.Save), and
     // a league switch reloads every page.
@@ -225,13 +188,6 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
     CheckMaxCoverage(cancel);
     if (cancel == 1)
         return;
-    const QString invalid = FirstInvalidValue();
-    if (!invalid.isEmpty()) {
-        SetupMessage::Show(invalid, SetupMessage::OkOnly, SetupMessage::Exclamation);
-        cancel = 1;
-        setup_.notify();
-        return;
-    }
     if (gProjections) {
         bool stop = false;
         gProjections->CheckSaveChanges(stop);
@@ -240,8 +196,13 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
             return;
         }
     }
+    // A count typed and never left (the tab or the program closed) is the count written: the
+    // reset and the new draft order follow from it as from a leave.
+    setup_.txtTeamCount_LostFocus();
+    // No command runs while the board is gone and the league half written.
+    const ProcessingScope guard;
     const bool reset = setup_.DirtyRequiresReset();
-    if (!SetupSaveRunner::ConfirmReset(reset, setup_.keepersWarned_)) {
+    if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicks(), setup_.keepersWarned_)) {
         cancel = 1;
         return;
     }

@@ -9,7 +9,7 @@
 class SetupPresenter;
 
 // The football league setup's save: the checks before it (a running draft link, the budget split,
-// the Max boxes, the numbers of every page), the write of every page in one transaction with the
+// the numbers of every page, the Max boxes), the write of every page in one transaction with the
 // draft reset and recalculation it calls for, and the questions when the window closes.
 class FBSetupSave {
 public:
@@ -24,9 +24,6 @@ public:
     void CheckMaxCoverage(int16_t& cancel);
 
 private:
-    // The first value the save cannot write, as "<caption>: This value must be a number"; the
-    // page it stands on is shown.
-    QString FirstInvalidValue();
     void SaveLeagueParameters(db::Database& db);
     void SaveScoring();
     void SaveAdvancedScoring();

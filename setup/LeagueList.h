@@ -13,5 +13,8 @@ QStringList LoadDir();
 // The database of a listed league: the default league's own file, else "<name>-f.mdb" in the
 // leagues folder.
 QString DatabasePath(const QString& leagueName);
+// The league opened last in this edition, by the start-up chooser or a switch; empty before.
+QString LastLeague();
+void RememberLeague(const QString& leagueName);
 
 }  // namespace LeagueList

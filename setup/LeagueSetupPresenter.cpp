@@ -1,9 +1,11 @@
 #include "setup/LeagueSetupPresenter.h"
 
+#include "gridui/NumberFormats.h"
 #include "platform/runtime/Convert.h"
 #include "setup/LeagueValues.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupNumbers.h"
+#include "shell/HourglassScope.h"
 
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
@@ -11,6 +13,7 @@ using SetupNumbers::numberOr0;
 LeagueSetupPresenter::LeagueSetupPresenter(SetupServices services, double maxDollarsAllowed)
     : services_(std::move(services)), draftOrder_(*this), maxDollarsAllowed_(maxDollarsAllowed)
 {
+    teams_.SetMaxBudget(maxDollarsAllowed);
 }
 
 LeagueSetupPresenter::~LeagueSetupPresenter() = default;
@@ -25,7 +28,19 @@ void LeagueSetupPresenter::Activate()
 {
     activated_ = true;
     settings.Refresh();
+    UnFreeze();
     notify();
+}
+
+void LeagueSetupPresenter::Freeze()
+{
+    if (!hourglass_)
+        hourglass_ = std::make_unique<HourglassScope>();
+}
+
+void LeagueSetupPresenter::UnFreeze()
+{
+    hourglass_.reset();
 }
 
 void LeagueSetupPresenter::ProgramSettingsChanged()
@@ -38,7 +53,6 @@ void LeagueSetupPresenter::txtTeamCount_Change(const QString& text)
 {
     txtTeamCount.text = text;
     dirty_ = true;
-    WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
 }
 
 bool LeagueSetupPresenter::txtTeamCount_Validate()
@@ -51,8 +65,26 @@ bool LeagueSetupPresenter::txtTeamCount_Validate()
     return refused;
 }
 
+bool LeagueSetupPresenter::txtTeamCount_LostFocus()
+{
+    if (txtTeamCount_Validate())
+        return true;
+    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
+    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
+    // retyped count keeps the keepers.
+    if (count != teams_.NumberTeams()) {
+        WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
+        dirtyRequiresReset_ = draftOrderChanged_ = true;
+        teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
+        UpdateDraftOrderControl();
+    }
+    notify();
+    return false;
+}
+
 void LeagueSetupPresenter::TeamCountChanged(int16_t count)
 {
+    WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
     txtTeamCount_Change(QString::number(count));
     txtTeamCount.accepted = txtTeamCount.text;
     dirtyRequiresReset_ = draftOrderChanged_ = true;
@@ -92,18 +124,64 @@ void LeagueSetupPresenter::txtPositionCap_Change(int slot, const QString& text)
 
 bool LeagueSetupPresenter::txtPosition_Validate(int slot)
 {
-    PositionRow& row = positionRows()[size_t(slot)];
-    const bool cancel = SetupNumbers::ValidatePositionBox(row.start, row);
-    notify();
-    return cancel;
+    return validatePosition(slot, false);
 }
 
 bool LeagueSetupPresenter::txtPositionCap_Validate(int slot)
 {
+    return validatePosition(slot, true);
+}
+
+bool LeagueSetupPresenter::validatePosition(int slot, bool max)
+{
     PositionRow& row = positionRows()[size_t(slot)];
-    const bool cancel = SetupNumbers::ValidatePositionBox(row.max, row);
+    SetupBox& box = max ? row.max : row.start;
+    const bool refused = SetupNumbers::RefuseOnLeave(box, PositionCaption(row, max), 0, 100);
+    if (!refused)
+        box.text = box.accepted = GuiHelper::FormatOneDecimal(numberOr0(box.text));
+    // Whichever box was left, a Max below its Start takes the Start's count.
+    const auto start = numberOf(row.start.text);
+    const auto cap = numberOf(row.max.text);
+    if (start && cap && *start > *cap && row.max.enabled)
+        row.max.text = row.max.accepted = row.start.text;
     notify();
-    return cancel;
+    return refused;
+}
+
+QString LeagueSetupPresenter::PositionCaption(const PositionRow& row, bool max)
+{
+    const QString name = row.label.isEmpty() ? row.start.tag : row.label;
+    return name + (max ? QStringLiteral(" Max") : QStringLiteral(" Start"));
+}
+
+std::vector<LeagueSetupPresenter::NumberBox> LeagueSetupPresenter::numberBoxes()
+{
+    const auto page = [this](int n) { return [this, n] { ShowPage(n); }; };
+    std::vector<NumberBox> boxes;
+    boxes.push_back({&txtTeamCount, QStringLiteral("# Teams"), 1, TeamSelectorPresenter::MaxTeams, page(1)});
+    for (PositionRow& row : positionRows().first(size_t(positionCount_))) {
+        if (row.start.tag.isEmpty())
+            continue;
+        boxes.push_back({&row.start, PositionCaption(row, false), 0, 100, page(1)});
+        if (row.max.enabled)
+            boxes.push_back({&row.max, PositionCaption(row, true), 0, 100, page(1)});
+    }
+    boxes.push_back({&txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, maxDollarsAllowed_, page(dollarsAllowedPage())});
+    boxes.push_back({&txtMinBidValue, QStringLiteral("Min Bid Value"), 0, 10000, page(4)});
+    return boxes;
+}
+
+bool LeagueSetupPresenter::CheckNumberBoxes()
+{
+    for (const NumberBox& number : numberBoxes()) {
+        if (SetupNumbers::IsNumberIn(number.box->text, number.low, number.high))
+            continue;
+        number.reveal();
+        SetupNumbers::RefuseOnLeave(*number.box, number.caption, number.low, number.high);
+        notify();
+        return false;
+    }
+    return true;
 }
 
 int32_t LeagueSetupPresenter::GetTotalPositionCount() const
@@ -143,6 +221,12 @@ void LeagueSetupPresenter::TeamRenamedEvent()
     teams_.FollowStoredNames();
     draftOrder_.UpdateTeamNames(teams_.GetFantasyTeams());
     notify();
+}
+
+const QStringList& LeagueSetupPresenter::LeagueTypes()
+{
+    static const QStringList types = {QStringLiteral("AL/NL"), QStringLiteral("AL"), QStringLiteral("NL")};
+    return types;
 }
 
 QString LeagueSetupPresenter::EavLabel() const

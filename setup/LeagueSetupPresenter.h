@@ -14,7 +14,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
+#include <vector>
+
+class HourglassScope;
 
 // What the league setup windows of both editions share: the teams and the draft order, the team
 // count, the money and roster boxes with their leave checks, the change flags, the menu page, the
@@ -34,9 +38,12 @@ public:
     // Change state.
     void SetDirty(bool dirty) { dirty_ = dirty; }
     bool KeepersWarned() const { return keepersWarned_; }
-    // The window became the active one: marked so, and the program options other windows stored
-    // meanwhile show.
+    // The window became the active one: marked so, the program options other windows stored
+    // meanwhile show, and the hourglass of its load is gone.
     void Activate();
+    // The program-wide hourglass, on while the window loads.
+    void Freeze();
+    void UnFreeze();
     bool Activated() const { return activated_; }
     bool Loaded() const { return loaded_; }
     bool EnableSave() const { return saveEnabled_; }
@@ -57,10 +64,16 @@ public:
     SetupBox txtDollarsAllowed;
     SetupBox txtMinBidValue;
     int PositionCount() const { return positionCount_; }
+    // Typing marks a change; what the count does waits until the box is left, so that no message
+    // opens between two keystrokes.
     void txtTeamCount_Change(const QString& text);
     // The leave checks of the number boxes: true when the text was refused (with a message) and
     // the box shows its last accepted text again.
     bool txtTeamCount_Validate();
+    // "# Teams" left, and every save before it writes the count: a count that changes the teams
+    // warns that the keepers go, grows or shrinks the team grid, and marks a change that resets
+    // the draft and reassigns its picks. True when refused.
+    bool txtTeamCount_LostFocus();
     bool txtDollarsAllowed_Validate();
     void txtMinBidValue_Change(const QString& text);
     bool txtMinBidValue_Validate();
@@ -69,6 +82,9 @@ public:
     bool txtPositionCap_Validate(int slot);
     int32_t GetTotalPositionCount() const;
     void WarnKeepersLost(const QString& what);
+    // Before a save or a close: the first number box whose text is no number of its range is
+    // refused on its page as its leave check refuses it. False when one was.
+    bool CheckNumberBoxes();
 
     // Members the team selector and the draft order call.
     void TeamCountChanged(int16_t count) override;
@@ -85,6 +101,8 @@ public:
     QString EavLabel() const;
 
     // Menu page and templates.
+    // The league types a league drafts its players from (the "leagues" key of a template).
+    static const QStringList& LeagueTypes();
     QString lblLeague;
     QString btnLeagueTemplate;
     const QStringList& TemplateNames() const { return templateNames_; }
@@ -96,6 +114,19 @@ public:
     void ProgramSettingsChanged();
 
 protected:
+    // A number box the save writes: the caption its messages name, its range, and how its page
+    // comes into view.
+    struct NumberBox {
+        SetupBox* box;
+        QString caption;
+        double low;
+        double high;
+        std::function<void()> reveal;
+    };
+    // The number boxes of both editions in page order; each edition adds its own.
+    virtual std::vector<NumberBox> numberBoxes();
+    // The page of the edition that holds Dollars Allowed.
+    virtual int dollarsAllowedPage() const = 0;
     // The edition's roster rows, the first PositionCount() of them bound to positions.
     virtual std::span<PositionRow> positionRows() = 0;
     virtual std::span<const PositionRow> positionRows() const = 0;
@@ -104,6 +135,8 @@ protected:
     void notify();
     // The Start and Max of every bound position; "N/A" and other non-numbers keep the stored cap.
     void SavePositions(db::Database& db);
+    // The caption a Start or Max box's messages name ("QB Start").
+    static QString PositionCaption(const PositionRow& row, bool max);
 
     SetupServices services_;
     std::function<void()> changed_;
@@ -120,4 +153,9 @@ protected:
     bool saveEnabled_ = true;
     int positionCount_ = 0;
     int currentPage_ = 0;
+
+private:
+    bool validatePosition(int slot, bool max);
+
+    std::unique_ptr<HourglassScope> hourglass_;
 };

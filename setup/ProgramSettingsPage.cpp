@@ -1,5 +1,8 @@
 #include "setup/ProgramSettingsPage.h"
 
+#include "common/Edition.h"
+#include "common/SettingsStore.h"
+#include "common/Shared.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
 #include "league/DraftRoster.h"
@@ -28,19 +31,37 @@ const ProgramSettingsPage::Entry entries[ProgramSettingsPage::OptionCount] = {
 };
 // clang-format on
 
+// The baseball edition's own texts where its page words them otherwise.
+const ProgramSettingsPage::Entry baseballRecalc = {
+    "chkRecalc", "During Mock or Live Draft recalculate to capture position scarcity", ProgramOption::RecalcMock,
+    "This option specifies wether or not to periodically recalc during drafting to better capture position scarcity"};
+const ProgramSettingsPage::Entry baseballIncludeReserves = {
+    "chkIncludeReserves", "Include Reserve Players in Budget", ProgramOption::IncludeReserves,
+    "This option specifies wether or not to include reserve players in budget calculations"};
+
 }  // namespace
 
 const ProgramSettingsPage::Entry& ProgramSettingsPage::Describe(Option option)
 {
+    if (Edition::IsBaseball() && option == RecalcMock)
+        return baseballRecalc;
+    if (Edition::IsBaseball() && option == IncludeReserves)
+        return baseballIncludeReserves;
     return entries[option];
 }
 
 int16_t ProgramSettingsPage::stored(int option) const
 {
+    // The baseball page shows the Quick Draft mode in force.
+    if (Edition::IsBaseball() && option == QuickDraft)
+        return gQuickDraft ? 1 : 0;
     const ProgramOption key = entries[option].option;
+    const ProgramOptionKey& where = ProgramOptions::Key(key);
+    // The baseball page shows a missing IncludeReserves unticked, though the program reads it as on.
+    const QString absent = Edition::IsBaseball() && option == IncludeReserves ? QStringLiteral("0") : where.defaultValue;
     // A stored text that is not a number shows as the default.
-    const auto number = rt::ParseNumber(ProgramOptions::ReadText(key));
-    return int16_t(number ? *number : ProgramOptions::Key(key).defaultValue.toInt());
+    const auto number = rt::ParseNumber(Settings().GetSetting(Shared::ProgramTitle, where.section, where.key, absent));
+    return int16_t(number ? *number : absent.toInt());
 }
 
 void ProgramSettingsPage::Load()

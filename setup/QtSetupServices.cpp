@@ -5,6 +5,9 @@
 #include "shell/MainModule.h"
 #include "shell/ShellRecalculation.h"
 
+#include <QApplication>
+#include <QInputDialog>
+
 SetupServices ProgramSetupServices()
 {
     SetupServices services;
@@ -13,5 +16,8 @@ SetupServices ProgramSetupServices()
     services.recalculate = [] { ShellRecalculation::FullRecalc(); };
     services.pumpEvents = [] { MainModule::PumpEvents(); };
     services.uploadTeam = RunTeamUploadWindow;
+    services.inputBox = [](const QString& prompt, const QString& title) {
+        return QInputDialog::getText(QApplication::activeWindow(), title, prompt);
+    };
     return services;
 }

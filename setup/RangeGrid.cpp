@@ -148,16 +148,17 @@ void RangeGrid::cmdRemove_Click()
     const int r = grid_.Row();
     if (r < 1 || r >= grid_.Rows())
         return;
-    const double from = number(r, colFrom);
-    if (from == firstFrom && number(r, colTo) == lastTo)
-        return;
-    if (from != firstFrom) {
+    // The neighbours of the rule are told by the Category: a stored rule need not start at 0 nor
+    // end at 9999, and the heading row or another rule never takes the range.
+    const QString category = grid_.TextMatrix(r, colCategory);
+    const bool rangeAbove = r > 1 && grid_.TextMatrix(r - 1, colCategory) == category;
+    const bool rangeBelow = r + 1 < grid_.Rows() && grid_.TextMatrix(r + 1, colCategory) == category;
+    if (rangeAbove)
         grid_.SetTextMatrix(r - 1, colTo, grid_.TextMatrix(r, colTo));
-    } else {
-        if (r + 1 >= grid_.Rows())
-            return;
-        grid_.SetTextMatrix(r + 1, colFrom, QStringLiteral("0"));
-    }
+    else if (rangeBelow)
+        grid_.SetTextMatrix(r + 1, colFrom, grid_.TextMatrix(r, colFrom));
+    else
+        return;
     grid_.RemoveItem(r);
     changed_();
 }

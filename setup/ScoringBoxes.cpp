@@ -186,3 +186,22 @@ const std::vector<ScoringBox>& ScoringBoxes()
     static const std::vector<ScoringBox> boxes = build();
     return boxes;
 }
+
+QString ScoringBoxCaption(const ScoringBox& box)
+{
+    auto shown = [](QString caption) {
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        return caption;
+    };
+    if (!box.caption.isEmpty())
+        return shown(box.caption);
+    // The DB and LB boxes of Individual Defense stand in the row the DL box captions.
+    if (box.page == ScoringPage::IndividualDefense) {
+        const QString dl = box.field.chopped(2) + QStringLiteral("DL");
+        for (const ScoringBox& other : ScoringBoxes())
+            if (other.field == dl)
+                return shown(other.caption) + QStringLiteral(" (") + box.field.right(2) + QLatin1Char(')');
+    }
+    return box.field;
+}

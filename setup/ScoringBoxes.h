@@ -26,3 +26,7 @@ struct ScoringBox {
 // The 132 boxes, in box-number order.
 const std::vector<ScoringBox>& ScoringBoxes();
 inline constexpr int ScoringBoxCount = 132;
+
+// The name a box's messages give it: its caption without the colon; a DB or LB box of Individual
+// Defense by its row's caption and its column; a box without a caption by its field.
+QString ScoringBoxCaption(const ScoringBox& box);

@@ -1,7 +1,5 @@
 #include "setup/SetupNumbers.h"
 
-#include "common/DataCheck.h"
-#include "gridui/NumberFormats.h"
 #include "setup/SetupMessage.h"
 #include "platform/runtime/Convert.h"
 
@@ -30,6 +28,14 @@ bool IsNumberIn(const QString& text, double low, double high)
     return value && *value >= low && *value <= high;
 }
 
+void SayRefused(const QString& caption, double low, double high, const QString& kept)
+{
+    SetupMessage::Show(QStringLiteral("\"") + caption + QStringLiteral("\" takes a number from ") + rt::NumberText(low) +
+                           QStringLiteral(" to ") + rt::NumberText(high) + QStringLiteral("; it stays ") + kept +
+                           QLatin1Char('.'),
+                       SetupMessage::OkOnly, SetupMessage::Exclamation);
+}
+
 bool RefuseOnLeave(SetupBox& box, const QString& caption, double low, double high)
 {
     if (IsNumberIn(box.text, low, high)) {
@@ -38,10 +44,7 @@ bool RefuseOnLeave(SetupBox& box, const QString& caption, double low, double hig
     }
     // The old text is back before the message takes the focus, whose loss checks the box again.
     box.text = box.accepted;
-    SetupMessage::Show(QStringLiteral("\"") + caption + QStringLiteral("\" takes a number from ") + rt::NumberText(low) +
-                           QStringLiteral(" to ") + rt::NumberText(high) + QStringLiteral("; it stays ") + box.text +
-                           QLatin1Char('.'),
-                       SetupMessage::OkOnly, SetupMessage::Exclamation);
+    SayRefused(caption, low, high, box.text);
     return true;
 }
 
@@ -52,18 +55,6 @@ bool TakeText(SetupBox& box, const QString& text, double low, double high)
         return false;
     box.accepted = text;
     return true;
-}
-
-bool ValidatePositionBox(SetupBox& box, PositionRow& row)
-{
-    const bool cancel = DataCheck::IsInvalidNumber(box.text, 0, 100);
-    if (!cancel)
-        box.text = GuiHelper::FormatOneDecimal(rt::CDbl(rt::Variant(box.text)));
-    const auto start = numberOf(row.start.text);
-    const auto max = numberOf(row.max.text);
-    if (start && max && *start > *max && row.max.enabled)
-        row.max.text = row.start.text;
-    return cancel;
 }
 
 }  // namespace SetupNumbers

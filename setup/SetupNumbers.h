@@ -14,14 +14,14 @@ std::optional<double> numberOf(const QString& text);
 double numberOr0(const QString& text);
 // A number from low to high (both valid), silently.
 bool IsNumberIn(const QString& text, double low, double high);
+// The one message of a refused number: the box or cell by its caption, its range, and the value it
+// keeps.
+void SayRefused(const QString& caption, double low, double high, const QString& kept);
 // The check of a number box the user leaves: a text that is not a number from low to high is
 // refused with one message that names the box and the range, after the box has taken back its
 // last accepted text; a text that passes becomes the accepted one. True when refused.
 bool RefuseOnLeave(SetupBox& box, const QString& caption, double low, double high);
 // Puts a text into the box; one that is a number from low to high is accepted at once.
 bool TakeText(SetupBox& box, const QString& text, double low, double high);
-// The leave check of a row's Start or Max box (0 to 100); true when the box keeps the focus.
-// A Max below its Start takes the Start's text.
-bool ValidatePositionBox(SetupBox& box, PositionRow& row);
 
 }  // namespace SetupNumbers

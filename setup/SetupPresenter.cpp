@@ -11,11 +11,13 @@
 #include "draft/Keepers.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/NumberFormats.h"
+#include "gridui/EavOption.h"
 #include "league/Converters.h"
 #include "league/DraftMoney.h"
 #include "league/DraftRoster.h"
 #include "platform/database/ReadSnapshot.h"
 #include "platform/database/Recordset.h"
+#include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameterList.h"
 #include "players/ScoringParamterList.h"
@@ -50,7 +52,7 @@ SetupPresenter::SetupPresenter(SetupServices services) : LeagueSetupPresenter(st
 {
     for (const ScoringBox& box : ScoringBoxes()) {
         txtParameter[size_t(box.index)].tag = box.Tag();
-        txtParameter[size_t(box.index)].text = box.placeholder;
+        txtParameter[size_t(box.index)].text = txtParameter[size_t(box.index)].accepted = box.placeholder;
     }
     for (int g = 0; g < GroupCount; ++g) {
         allocBox_[size_t(g)] = boxOfTag(QStringLiteral("|") + QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("Alloc"));
@@ -124,6 +126,7 @@ int SetupPresenter::boxOfTag(const QString& tag) const
 
 void SetupPresenter::Load()
 {
+    Freeze();
     activated_ = false;
     keepersWarned_ = false;
     try {
@@ -135,6 +138,7 @@ void SetupPresenter::Load()
     ReloadFromObjects();
     loaded_ = true;
     ShowPage(0);
+    UnFreeze();
 }
 
 void SetupPresenter::ReloadFromObjects()
@@ -175,7 +179,7 @@ void SetupPresenter::BindPositions()
     for (PositionRow& row : positions) {
         row.label.clear();
         row.start = SetupBox{};
-        row.max = SetupBox{QStringLiteral("10"), {}, true, true, {}};
+        row.max = SetupBox{QStringLiteral("10"), {}, true, true, QStringLiteral("10")};
     }
     positionCount_ = 0;
     db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select positionName, screenLabel from ") +
@@ -205,8 +209,7 @@ void SetupPresenter::BindPositions()
 void SetupPresenter::LoadLeagueParameters()
 {
     txtTeamCount.text = txtTeamCount.accepted = QString::number(League().GetNumberFantasyTeams());
-    const int eav = int(leagueNumber("eavOption"));
-    sliderEAV = eav >= 1 && eav <= 3 ? eav : 2;
+    sliderEAV = GuiUtility::ValidEavOption(int16_t(leagueNumber("eavOption")));
     cheatsheetDisplayOption = leagueText("cheatsheetDisplayOption");
     rankDisplayOption = leagueText("rankDisplayOption");
     btnAdpType = leagueText("adpType");
@@ -245,9 +248,9 @@ void SetupPresenter::LoadPositions()
         PositionRow& row = positions[size_t(i)];
         if (row.start.tag.isEmpty())
             continue;
-        row.start.text = rt::NumberText(rt::CDbl(League().val(row.start.tag)));
+        row.start.text = row.start.accepted = rt::NumberText(rt::CDbl(League().val(row.start.tag)));
         if (row.max.enabled)
-            row.max.text = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
+            row.max.text = row.max.accepted = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
     }
 }
 
@@ -267,6 +270,33 @@ bool SetupPresenter::Dirty() const
 bool SetupPresenter::DirtyRequiresReset() const
 {
     return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_;
+}
+
+std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()
+{
+    std::vector<NumberBox> boxes = LeagueSetupPresenter::numberBoxes();
+    // The scoring tabs in the order of the league page's tab set, League Info first.
+    static const ScoringPage tabs[] = {ScoringPage::Passing,      ScoringPage::Rushing,           ScoringPage::Receiving,
+                                       ScoringPage::Kicking,      ScoringPage::TeamDefense,       ScoringPage::IndividualDefense,
+                                       ScoringPage::SpecialTeams, ScoringPage::Combination};
+    for (const ScoringBox& box : ScoringBoxes()) {
+        SetupBox* shown = &txtParameter[size_t(box.index)];
+        if (box.page == ScoringPage::Auction) {
+            // The split and ratio boxes take no typing; their template values are checked for numbers.
+            boxes.push_back({shown, ScoringBoxCaption(box), -1e9, 1e9, [this] { ShowPage(4); }});
+            continue;
+        }
+        const int tab = 1 + int(std::find(std::begin(tabs), std::end(tabs), box.page) - std::begin(tabs));
+        boxes.push_back({shown, ScoringBoxCaption(box), -1000, 1000, [this, tab, box] {
+                             leagueTab_ = tab;
+                             if (box.page == ScoringPage::Rushing)
+                                 rushingSubTab = box.subTab;
+                             if (box.page == ScoringPage::Receiving)
+                                 receivingSubTab = box.subTab;
+                             ShowPage(1);
+                         }});
+    }
+    return boxes;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -301,6 +331,24 @@ void SetupPresenter::RunLink(const QString& member)
         return;
     }
     SetupLinks::RunOutside(member, services_);
+}
+
+void SetupPresenter::HyperClick(int tag)
+{
+    static const QHash<int, QString> commands = {{163, QStringLiteral("mnuWebUpdate_Click")},
+                                                 {150, QStringLiteral("mnuExpandedCheatsheet_Click")},
+                                                 {160, QStringLiteral("mnuRosters_Click")},
+                                                 {203, QStringLiteral("mnuDraftAdvisor_click")},
+                                                 {161, QStringLiteral("mnuDraftSummary_Click")}};
+    if (tag >= 0 && tag < PageCount)
+        ShowPage(tag);
+    else if (commands.contains(tag) && services_.mainWindowMember)
+        services_.mainWindowMember(commands.value(tag));
+}
+
+void SetupPresenter::Hyperlink_MouseRightButtonUpEvent(const QString& tag)
+{
+    Shared::ShowMessage(tag + QStringLiteral(" has been right clicked"));
 }
 
 QString SetupPresenter::HelpPage() const
@@ -380,21 +428,6 @@ void SetupPresenter::comboFlexDefinition_Click(int which, const QString& text)
     notify();
 }
 
-bool SetupPresenter::txtTeamCount_LostFocus()
-{
-    if (txtTeamCount_Validate())
-        return true;
-    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
-    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
-    // refused or retyped count keeps the keepers.
-    if (count != teams_.NumberTeams())
-        dirtyRequiresReset_ = draftOrderChanged_ = true;
-    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
-    UpdateDraftOrderControl();
-    notify();
-    return false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Scoring
 
@@ -410,8 +443,9 @@ void SetupPresenter::writeBox(int index, const QString& text)
 
 QString SetupPresenter::InflationCaption() const
 {
-    return inflationMoved ? QStringLiteral("Inflation (") + QString::number(sliderInflation) + QStringLiteral("%):")
-                          : QStringLiteral("Inflation (0%)");
+    // The slider stands at the stored inflation from the load on.
+    return QStringLiteral("Inflation (") + QString::number(sliderInflation) +
+           (inflationMoved ? QStringLiteral("%):") : QStringLiteral("%)"));
 }
 
 void SetupPresenter::ChooseDraftType(const QString& type)
@@ -520,6 +554,8 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
     for (int i = 0; i < positionCount_; ++i)
         if (positions[size_t(i)].max.enabled)
             positions[size_t(i)].max.text = QStringLiteral("12");
+    if (const QString league = values.value(QStringLiteral("leagues")); LeagueTypes().contains(league))
+        cmbLeague = league;
     const char* const flexKeys[] = {"flexdefinition", "flexdefinition2", "flexdefinition3"};
     for (int k = 0; k < 3; ++k) {
         const QString value = values.value(QLatin1String(flexKeys[k]));
@@ -572,4 +608,24 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
         ShowPage(0);
     dirty_ = dirtyRequiresReset_ = true;
     notify();
+}
+
+bool SetupPresenter::LoadLeagueDataUseOnce()
+{
+    db::Database& db = GenericDb::Opened(gLeagueDb);
+    try {
+        db::Transaction transaction(db);
+        for (const ScoringBox& box : ScoringBoxes()) {
+            const QString description = box.caption.isEmpty() ? box.field : QString(box.caption).remove(QLatin1Char('\''));
+            db.Execute(QStringLiteral("insert into LeagueTemplates (parameterDescription, parameterName, playerType, "
+                                      "[Fantasy Points Generic], [Yahoo 5x5]) values (?, ?, -1, ?, ?)"),
+                       {description, box.field, int32_t(box.index), int32_t(box.index + 100)});
+        }
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        SetupMessage::Show(QStringLiteral("The template rows could not be written: ") + QString::fromUtf8(error.what()),
+                           SetupMessage::OkOnly, SetupMessage::Critical);
+        return false;
+    }
+    return true;
 }

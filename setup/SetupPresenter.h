@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/database/Database.h"
+#include "setup/BlankGrid.h"
 #include "setup/FBAuctionPage.h"
 #include "setup/FBScoringPage.h"
 #include "setup/FBSetupSave.h"
@@ -76,6 +77,10 @@ public:
     void SelectLeagueTab(int tab) { leagueTab_ = tab; }
     // A menu-page link by the name of the member it runs.
     void RunLink(const QString& member);
+    // A link known by a number: 0 to 5 open that page; 163, 150, 160, 203 and 161 run those main
+    // menu commands (Web Update, Expanded Cheatsheet, Rosters, Draft Advisor, Draft Summary).
+    void HyperClick(int tag);
+    void Hyperlink_MouseRightButtonUpEvent(const QString& tag);
     // The scoring help page that every "More Help" link opens, in the program folder.
     QString HelpPage() const;
     static void chkHide_Click(bool ticked);
@@ -88,8 +93,8 @@ public:
     void txtPosition_Change(int slot, const QString& text);
     QString MaxToolTip(int slot) const;
     void comboFlexDefinition_Click(int which, const QString& text);
-    // Checks the count, then grows or shrinks the team grid to it; true when refused.
-    bool txtTeamCount_LostFocus();
+    // The hidden league-type list a template sets; nothing shows or stores it.
+    QString cmbLeague = QStringLiteral("AL/NL");
     void CheckMaxCoverage(int16_t& cancel) { save_.CheckMaxCoverage(cancel); }
 
     // Scoring.
@@ -113,6 +118,8 @@ public:
     // The box bound to a screen field, or -1 (after saying so).
     int FindParameterBox(const QString& field) const { return scoring_.FindParameterBox(field); }
     RangeGrid& rangeGrid(int n) { return *rangeGrids_[size_t(n)]; }
+    // The blank grids: 1 and 3 on the Kicking tab, 4 on the Team Defense tab.
+    BlankGrid& fbFg(int n) { return n == 1 ? blankGrids_[0] : n == 3 ? blankGrids_[1] : blankGrids_[2]; }
     static const QStringList& RuleGroups();
     // Alt+double-click on a range grid: writes it to a file the user names.
     void SaveRangeGridToFile(int n, const QString& path) { scoring_.SaveRangeGridToFile(n, path); }
@@ -163,8 +170,14 @@ public:
 
     // Templates.
     void ApplyLeagueTemplate(const QString& name);
+    // Builds the template rows once: one row per scoring field with its description, its name,
+    // player type -1 and the box's number (plus 100) in "Fantasy Points Generic" ("Yahoo 5x5"),
+    // all in one transaction. False, with the table as before, when a statement fails.
+    bool LoadLeagueDataUseOnce();
 
 protected:
+    std::vector<NumberBox> numberBoxes() override;
+    int dollarsAllowedPage() const override { return 4; }
     std::span<PositionRow> positionRows() override { return positions; }
     std::span<const PositionRow> positionRows() const override { return positions; }
     bool keepersWarningHeld() const override { return loading_; }
@@ -189,6 +202,7 @@ private:
     void LoadGridFile(int grid, const QString& fileName, QStringList& missing);
 
     std::vector<std::unique_ptr<RangeGrid>> rangeGrids_;
+    std::array<BlankGrid, 3> blankGrids_{BlankGrid(true), BlankGrid(false), BlankGrid(false)};
     FBScoringPage scoring_{*this};
     FBAuctionPage auction_{*this};
     FBSetupSave save_{*this};

@@ -5,11 +5,13 @@
 #include "common/AppEventRaiser.h"
 #include "common/Edition.h"
 #include "common/ErrorLog.h"
+#include "common/FileSystemWrapper.h"
 #include "common/GenericDb.h"
 #include "draft/DraftReset.h"
 #include "draft/Keepers.h"
 #include "draft/RosterBoardWindow.h"
 #include "draft/TeamBudgets.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
@@ -45,6 +47,8 @@ void keepAsRead(bool reset)
     }
 }
 
+}  // namespace
+
 bool HasNonKeeperPicks()
 {
     const QString sql = QStringLiteral("select count(*) from ") + rostersTable() +
@@ -52,11 +56,16 @@ bool HasNonKeeperPicks()
     return rt::CLng(GenericDb::QueryValueOrEmpty(gLeagueDb, sql)) > 0;
 }
 
-}  // namespace
-
-bool ConfirmReset(bool reset, bool keepersWarned)
+bool HasRosteredPlayersAndBoardFile()
 {
-    if (!reset || !HasNonKeeperPicks())
+    const QString sql = QStringLiteral("select count(*) from ") + rostersTable();
+    return rt::CLng(GenericDb::QueryValueOrEmpty(gLeagueDb, sql)) != 0 &&
+           gFileSystem.FileExists(DraftModule::GetRosterFileName(AppDefaults().leagueName()));
+}
+
+bool ConfirmReset(bool ask, bool keepersWarned)
+{
+    if (!ask)
         return true;
     const QString question = keepersWarned ? QStringLiteral("Applying these changes will cause your roster to be reset and ") +
                                                  crLf + QStringLiteral("KEEPERS WILL BE LOST and have to be re-entered") +

@@ -10,8 +10,13 @@
 // recalculation and the announcement. Each window adds its own steps through the callbacks.
 namespace SetupSaveRunner {
 
-// Asks before a reset when a rostered player is no keeper; false when the user declines.
-bool ConfirmReset(bool reset, bool keepersWarned);
+// Whether a rostered player is no keeper (the football save asks before a reset then).
+bool HasNonKeeperPicks();
+// Whether any player is rostered, a keeper too, and the league has its board file (the baseball
+// save asks before a reset then).
+bool HasRosteredPlayersAndBoardFile();
+// Asks before a reset, when the caller's condition holds; false when the user declines.
+bool ConfirmReset(bool ask, bool keepersWarned);
 // A reset rebuilds the roster board: the open one goes first. A save that fails before its new
 // board is built gets the board back, read from the tables as they stayed, when the scope ends:
 // the program is never left without its board (the player menu drafts through it).

@@ -21,6 +21,8 @@ struct SetupServices {
     std::function<void()> pumpEvents;
     // The web update window's team upload that "View Online" runs.
     TeamPageOnline::TeamUploader uploadTeam;
+    // An input box (prompt, title) for a line of text; an empty answer cancels.
+    std::function<QString(const QString& prompt, const QString& title)> inputBox;
     // The file chooser of the Alt+double-click grid save; an empty answer cancels.
     std::function<QString(const QString& suggestedName)> chooseSaveFile;
     // The folder of the shipped saved-grid files; the program's own folder when empty.

@@ -8,6 +8,7 @@
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorCtlView.h"
 #include "shell/MainModule.h"
+#include "shell/MdiChild.h"
 #include "shell/QtWorkspace.h"
 #include "shell/SetupForm.h"
 
@@ -35,10 +36,11 @@
 #include <vector>
 
 // What both editions' setup windows share over their presenter: the shell's interface, the
-// league filled in when the window is first used, the page stack with the wizard buttons, the
+// workspace child whose Save the main window's Save command runs, the league filled in when the
+// window is first used, the page stack with the wizard buttons, the
 // mirroring of the presenter after every change, and the close box that only hides.
 template <class Presenter>
-class SetupWindow : public QWidget, public SetupForm, public QuickDraftSetup {
+class SetupWindow : public QWidget, public SetupForm, public QuickDraftSetup, public MdiChild {
 public:
     Presenter& presenter() { return presenter_; }
     // The page stack, for tests.
@@ -85,11 +87,16 @@ public:
         presenter_.JumpTabDraftOptions();
     }
     bool Dirty() const override { return loaded_ && presenter_.Dirty(); }
+    // SetupForm and MdiChild: the main window's close question and its Save command.
     void Save() override
     {
         if (loaded_)
             presenter_.Save();
     }
+
+    // MdiChild
+    QString Caption() const override { return windowTitle(); }
+    bool SupportsSave() const override { return loaded_ && presenter_.SupportsSave(); }
     void ReloadFromObjects() override
     {
         if (!loaded_) {
@@ -230,6 +237,19 @@ protected:
         });
         syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
         return check;
+    }
+
+    // The Quick Draft box with the note beside it, which carries the box's tip.
+    QHBoxLayout* withQuickDraftNote(QCheckBox* quickDraft, QWidget* frame)
+    {
+        auto* row = new QHBoxLayout;
+        auto* note = new QLabel(QStringLiteral("(F2 to toggle mode)"), frame);
+        note->setObjectName(QStringLiteral("lblQuickDraftNote"));
+        note->setToolTip(quickDraft->toolTip());
+        row->addWidget(quickDraft);
+        row->addWidget(note);
+        row->addStretch();
+        return row;
     }
 
     // The "Formatting" frame: the league's decimal places of cheat sheets, projections and reports.

@@ -7,10 +7,13 @@
 #include "league/LeagueModule.h"
 #include "setup/LeagueList.h"
 
+#include <algorithm>
+
 void StartupChooseLeaguePresenter::LoadDir()
 {
     leagues_ = LeagueList::LoadDir();
-    selected_ = 0;
+    // The league used last comes selected, the default league when it is gone.
+    selected_ = std::max(int(leagues_.indexOf(LeagueList::LastLeague())), 0);
     deleteEnabled_ = false;
 }
 
@@ -38,8 +41,10 @@ StartupChooseLeaguePresenter::Outcome StartupChooseLeaguePresenter::Select()
     if (selected_ < 0)
         return Outcome::Stay;
     // The defaults hold the default league from their set-up.
-    if (selected_ == 0)
+    if (selected_ == 0) {
+        LeagueList::RememberLeague(LeagueList::DefaultLeague);
         return Outcome::Chosen;
+    }
     const QString name = leagues_.at(selected_);
     const QString path = LeagueList::DatabasePath(name);
     if (!gFileSystem.FileExists(path)) {
@@ -50,5 +55,6 @@ StartupChooseLeaguePresenter::Outcome StartupChooseLeaguePresenter::Select()
     AppDefaultsClass& defaults = AppDefaults();
     defaults.setCustomDbName(path);
     defaults.setLeagueName(name);
+    LeagueList::RememberLeague(name);
     return Outcome::Chosen;
 }

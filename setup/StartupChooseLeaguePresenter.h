@@ -13,7 +13,8 @@ public:
         End,     // the program ends
     };
 
-    // Fills the list and selects the default league; Delete disabled.
+    // Fills the list and selects the league used last (the default league when there is none);
+    // Delete disabled.
     void LoadDir();
     const QStringList& leagues() const { return leagues_; }
     int selected() const { return selected_; }

@@ -7,6 +7,7 @@
 #include "league/LeagueModule.h"
 #include "setup/LeagueList.h"
 #include "setup/SetupMessage.h"
+#include "shell/HourglassScope.h"
 
 void SwitchLeaguesPresenter::LoadDir()
 {
@@ -48,7 +49,12 @@ bool SwitchLeaguesPresenter::cmdOk_Click()
     }
     if (services_.pumpEvents)
         services_.pumpEvents();
-    if (services_.switchLeague)
-        services_.switchLeague(path, name);
+    {
+        const HourglassScope hourglass;
+        if (services_.switchLeague)
+            services_.switchLeague(path, name);
+    }
+    // The switch may have refused ("Already logged into"): the league open now is the one used.
+    LeagueList::RememberLeague(AppDefaults().leagueName());
     return true;
 }

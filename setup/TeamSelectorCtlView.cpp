@@ -3,8 +3,11 @@
 #include "platform/gridview/GridView.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 teamSelectorCtl::teamSelectorCtl(TeamSelectorPresenter& presenter, QWidget* parent)
@@ -24,12 +27,20 @@ teamSelectorCtl::teamSelectorCtl(TeamSelectorPresenter& presenter, QWidget* pare
     auto* buttons = new QHBoxLayout;
     cmdAddTeam_ = new QPushButton(QStringLiteral("Add"), this);
     cmdRemoveTeam_ = new QPushButton(QStringLiteral("Remove"), this);
+    cmdSave_ = new QPushButton(QStringLiteral("Save"), this);
+    cmdCancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     lblTeamCount_ = new QLabel(this);
     buttons->addWidget(cmdAddTeam_);
     buttons->addWidget(cmdRemoveTeam_);
     buttons->addWidget(lblTeamCount_);
     buttons->addStretch();
+    buttons->addWidget(cmdSave_);
+    buttons->addWidget(cmdCancel_);
     fgFantasyTeams_ = new grid::GridView(presenter_.fgFantasyTeams(), this);
+    fgFantasyTeams_->setObjectName(QStringLiteral("fgFantasyTeams"));
+    // The heading row and the rows below it are views of their own; each asks for its tip.
+    for (QTableView* part : fgFantasyTeams_->findChildren<QTableView*>())
+        part->viewport()->installEventFilter(this);
     layout->addWidget(tip);
     layout->addWidget(dragTip);
     layout->addLayout(buttons);
@@ -42,13 +53,38 @@ teamSelectorCtl::teamSelectorCtl(TeamSelectorPresenter& presenter, QWidget* pare
         presenter_.cmdRemoveTeam_Click();
         Refresh();
     });
+    connect(cmdSave_, &QPushButton::clicked, this, [this] { presenter_.cmdSave_Click(); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] {
+        presenter_.cmdCancel_Click();
+        Refresh();
+    });
     Refresh();
 }
 
 teamSelectorCtl::~teamSelectorCtl() = default;
 
+bool teamSelectorCtl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    auto* viewport = static_cast<QWidget*>(watched);
+    auto* part = qobject_cast<QTableView*>(viewport->parentWidget());
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    const QModelIndex cell = part ? part->indexAt(at) : QModelIndex();
+    const QString tip = cell.isValid() ? presenter_.ToolTipAt(cell.row(), cell.column()) : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, viewport);
+    return true;
+}
+
 void teamSelectorCtl::Refresh()
 {
+    cmdAddTeam_->setVisible(presenter_.AddRemoveShown());
+    cmdRemoveTeam_->setVisible(presenter_.AddRemoveShown());
+    cmdSave_->setVisible(presenter_.SaveCancelShown());
+    cmdCancel_->setVisible(presenter_.SaveCancelShown());
     cmdAddTeam_->setEnabled(presenter_.AddEnabled());
     cmdRemoveTeam_->setEnabled(presenter_.RemoveEnabled());
     lblTeamCount_->setText(presenter_.TeamCountCaption());

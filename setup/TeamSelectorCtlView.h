@@ -21,10 +21,16 @@ public:
     // Mirrors the presenter's buttons and count.
     void Refresh();
 
+protected:
+    // The grid's tip follows the cell under the pointer.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TeamSelectorPresenter& presenter_;
     grid::GridView* fgFantasyTeams_;
     QPushButton* cmdAddTeam_;
     QPushButton* cmdRemoveTeam_;
+    QPushButton* cmdSave_;
+    QPushButton* cmdCancel_;
     QLabel* lblTeamCount_;
 };

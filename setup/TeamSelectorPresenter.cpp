@@ -3,6 +3,8 @@
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
 #include "setup/SetupMessage.h"
+#include "setup/SetupNumbers.h"
+#include "platform/database/Transaction.h"
 #include "platform/database/Recordset.h"
 #include "platform/grid/GridTypes.h"
 #include "platform/runtime/Convert.h"
@@ -231,6 +233,26 @@ void TeamSelectorPresenter::cmdRemoveTeam_Click()
         host_->TeamCountChanged(int16_t(NumberTeams()));
 }
 
+void TeamSelectorPresenter::cmdSave_Click()
+{
+    try {
+        db::Transaction transaction(GenericDb::Opened(gLeagueDb));
+        UpdateFantasyTeams();
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        // The table is as it was, and so are the grid's ids and its change.
+        ForgetNewIds(newIdRows_);
+        markChanged();
+        SetupMessage::Show(QStringLiteral("The teams could not be saved: ") + QString::fromUtf8(error.what()),
+                           SetupMessage::OkOnly, SetupMessage::Critical);
+    }
+}
+
+void TeamSelectorPresenter::cmdCancel_Click()
+{
+    InitFantasyTeams(host_);
+}
+
 QString TeamSelectorPresenter::ToolTipAt(int row, int col) const
 {
     if (row == 0 || col == colTeam)
@@ -263,8 +285,11 @@ void TeamSelectorPresenter::AfterEdit(int row, int col)
         for (int r = 1; r < grid_.Rows(); ++r)
             grid_.SetTextMatrix(r, colMyTeam, r == row ? QStringLiteral("-1") : QStringLiteral("0"));
     } else if (col == colBudget) {
-        if (!numberOf(grid_.TextMatrix(row, colBudget)))
+        if (!SetupNumbers::IsNumberIn(grid_.TextMatrix(row, colBudget), 1, maxBudget_)) {
             grid_.SetTextMatrix(row, colBudget, textBeforeEdit_);
+            SetupNumbers::SayRefused(QStringLiteral("Budget"), 1, maxBudget_, textBeforeEdit_);
+            return;
+        }
     } else if (col == colName) {
         const QString name = grid_.TextMatrix(row, colName);
         // A team without a name could be told apart nowhere else: the blank goes back, as a

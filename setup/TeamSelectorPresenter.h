@@ -65,6 +65,17 @@ public:
     bool RemoveEnabled() const { return removeEnabled_; }
     void cmdAddTeam_Click();
     void cmdRemoveTeam_Click();
+    // The largest budget a team takes: the host's Dollars Allowed limit.
+    void SetMaxBudget(double maxBudget) { maxBudget_ = maxBudget; }
+    // The control's own Save and Cancel, hidden unless a host shows them, and Add and Remove,
+    // shown unless a host hides them.
+    void ShowSaveCancel() { saveCancelShown_ = true; }
+    void HideAddRemoveButtons() { addRemoveShown_ = false; }
+    bool SaveCancelShown() const { return saveCancelShown_; }
+    bool AddRemoveShown() const { return addRemoveShown_; }
+    // Save writes the grid to the Teams table in one transaction; Cancel fills it from the league.
+    void cmdSave_Click();
+    void cmdCancel_Click();
     // The grid's tool tip for the cell under the mouse.
     QString ToolTipAt(int row, int col) const;
 
@@ -88,6 +99,9 @@ private:
     bool renameNoticeShown_ = false;
     bool addEnabled_ = true;
     bool removeEnabled_ = true;
+    bool saveCancelShown_ = false;
+    bool addRemoveShown_ = true;
+    double maxBudget_ = 100000000;
     QString textBeforeEdit_;
     int dragRow_ = -1;
     std::vector<int> newIdRows_;

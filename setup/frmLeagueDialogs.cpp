@@ -1,5 +1,6 @@
 #include "setup/frmLeagueDialogs.h"
 
+#include "common/Edition.h"
 #include "common/EditionSite.h"
 #include "setup/LeagueList.h"
 #include "setup/NewLeaguePresenter.h"
@@ -7,6 +8,7 @@
 #include "setup/RestoreLeaguePresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SwitchLeaguesPresenter.h"
+#include "shell/QtEditionPicture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -16,11 +18,25 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace LeagueDialogs {
 
 namespace {
+
+// The edition's picture beside a dialog's frame.
+QHBoxLayout* besidePicture(QWidget* dialog, QWidget* frame)
+{
+    auto* row = new QHBoxLayout;
+    auto* picIcon = new QLabel(dialog);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(EditionPicture(QSize(72, 72), Edition::IsBaseball(), false));
+    picIcon->setAlignment(Qt::AlignTop);
+    row->addWidget(picIcon);
+    row->addWidget(frame, 1);
+    return row;
+}
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
 {
@@ -51,7 +67,7 @@ void ShowNewLeague(QWidget* owner)
     inner->addWidget(new QLabel(QStringLiteral("Choose a name for the new league:"), frame));
     inner->addWidget(txtNewLeague);
     inner->addWidget(new QLabel(QStringLiteral("After creation you will be logged into the new league"), frame));
-    layout->addWidget(frame);
+    layout->addLayout(besidePicture(&dialog, frame));
     auto* cmdOk = new QPushButton(QStringLiteral("Save"), &dialog);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
     layout->addLayout(buttonRow({cmdOk, cmdCancel}));
@@ -77,7 +93,7 @@ void ShowSwitchLeagues(QWidget* owner, const LeagueFileServices& services)
     auto* inner = new QVBoxLayout(frame);
     auto* list = new QListWidget(frame);
     inner->addWidget(list);
-    layout->addWidget(frame);
+    layout->addLayout(besidePicture(&dialog, frame));
     auto* cmdOk = new QPushButton(QStringLiteral("Select"), &dialog);
     auto* cmdDelete = new QPushButton(QStringLiteral("Delete"), &dialog);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
@@ -121,21 +137,28 @@ void ShowRestoreLeague(QWidget* owner, const LeagueFileServices& services)
                                  &dialog));
     auto* frame = new QGroupBox(QStringLiteral("Backed up Leagues"), &dialog);
     auto* inner = new QVBoxLayout(frame);
-    auto* list = new QListWidget(frame);
+    // Only the box of a league's row can be changed; the paths stay with the logic.
+    auto* fg = new QTreeWidget(frame);
+    fg->setObjectName(QStringLiteral("fg"));
+    fg->setHeaderLabels({QStringLiteral("Import"), QStringLiteral("League")});
+    fg->setRootIsDecorated(false);
+    fg->setSelectionMode(QAbstractItemView::NoSelection);
     for (const RestoreLeaguePresenter::Row& row : logic.Rows()) {
-        auto* item = new QListWidgetItem(row.league, list);
+        auto* item = new QTreeWidgetItem(fg, {QString(), row.league});
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-        item->setCheckState(row.import ? Qt::Checked : Qt::Unchecked);
+        item->setCheckState(0, row.import ? Qt::Checked : Qt::Unchecked);
     }
-    inner->addWidget(list);
+    fg->resizeColumnToContents(0);
+    fg->resizeColumnToContents(1);
+    inner->addWidget(fg);
     layout->addWidget(frame);
     auto* cmdRestore = new QPushButton(QStringLiteral("Restore"), &dialog);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
     layout->addLayout(buttonRow({cmdRestore, cmdCancel}));
     FitTitle(dialog);
     QObject::connect(cmdRestore, &QPushButton::clicked, &dialog, [&] {
-        for (int i = 0; i < list->count(); ++i)
-            logic.Rows()[size_t(i)].import = list->item(i)->checkState() == Qt::Checked;
+        for (int i = 0; i < fg->topLevelItemCount(); ++i)
+            logic.Rows()[size_t(i)].import = fg->topLevelItem(i)->checkState(0) == Qt::Checked;
         if (logic.cmdRestore_Click())
             dialog.accept();
     });

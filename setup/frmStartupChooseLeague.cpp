@@ -1,14 +1,20 @@
 #include "setup/frmStartupChooseLeague.h"
 
+#include "common/Edition.h"
 #include "common/EditionSite.h"
 #include "setup/QtDialogTitle.h"
+#include "shell/QtEditionPicture.h"
 #include "shell/QtFormBackColor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent)
 {
@@ -27,11 +33,22 @@ frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent
     buttons->addStretch();
     buttons->addWidget(cmdDelete_);
 
+    auto* picIcon = new QLabel;
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(EditionPicture(QSize(72, 72), Edition::IsBaseball(), false));
+    picIcon->setAlignment(Qt::AlignTop);
+    setWindowIcon(QIcon(EditionPicture(QSize(32, 32), Edition::IsBaseball(), false)));
+    auto* top = new QHBoxLayout;
+    top->addWidget(picIcon);
+    top->addWidget(frame, 1);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
+    layout->addLayout(top);
     layout->addLayout(buttons);
     resize(360, 320);
     FitTitle(*this);
+    // A chooser of fixed size: the window manager draws no resize handle under its buttons.
+    setFixedSize(std::max(width(), minimumWidth()), height());
 
     connect(lstChooseLeague_, &QListWidget::currentRowChanged, this, [this](int row) {
         presenter_.Click(row);

@@ -4,6 +4,7 @@
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
 #include "setup/GoalsCtlView.h"
+#include "setup/QtSelectWholeText.h"
 #include "setup/QtSetupServices.h"
 #include "setup/QtSetupLinks.h"
 #include "setup/SetupPresenter.h"
@@ -68,6 +69,7 @@ QLineEdit* numberBox(QWidget* parent, int width = 50)
 {
     auto* box = new QLineEdit(parent);
     box->setMaximumWidth(width);
+    SelectWholeText(box, false);
     return box;
 }
 
@@ -283,7 +285,7 @@ QWidget* frmWizardBB::buildLeaguePage()
     auto* chkAdvanced = new QCheckBox(QStringLiteral("Advanced"), framePointsSystem);
     connect(chkAdvanced, &QCheckBox::clicked, this, [this](bool on) { presenter_.chkAdvanced_Click(on ? 1 : 0); });
     auto* fg = new grid::GridView(presenter_.fg(), framePointsSystem);
-    fg->setMinimumWidth(340);
+    fg->setMinimumSize(340, 320);
     points->addWidget(chkAdvanced);
     points->addWidget(fg, 1);
     syncers_.push_back([this, framePointsSystem, chkAdvanced] {
@@ -291,10 +293,10 @@ QWidget* frmWizardBB::buildLeaguePage()
         chkAdvanced->setVisible(!presenter_.fantasySelected);
         chkAdvanced->setChecked(presenter_.chkAdvanced == 1);
     });
-    layout->addWidget(framePointsSystem, 0, 1, 2, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
-    layout->setRowStretch(1, 1);
+    // Below the roster: beside it the page is wider than the room a 1024 by 700 window leaves
+    // beside the docked panes.
+    layout->addWidget(framePointsSystem, 2, 0);
+    layout->setRowStretch(2, 1);
     return page;
 }
 
@@ -458,7 +460,7 @@ QWidget* frmWizardBB::buildGoalsPage()
 QWidget* frmWizardBB::buildSettingsPage()
 {
     auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
+    auto* layout = new QVBoxLayout(page);
     auto* frame = new QGroupBox(QStringLiteral("Settings"), page);
     auto* list = new QVBoxLayout(frame);
     using P = ProgramSettingsPage;
@@ -466,15 +468,10 @@ QWidget* frmWizardBB::buildSettingsPage()
                                P::ColorCheatSheets, P::ColorProjections, P::RecalcMock, P::IncludeReserves};
     for (P::Option option : order) {
         QCheckBox* check = optionBox(option, frame);
-        if (option == P::QuickDraft) {
-            auto* row = new QHBoxLayout;
-            row->addWidget(check);
-            row->addWidget(new QLabel(QStringLiteral("(F2 to toggle mode)"), frame));
-            row->addStretch();
-            list->addLayout(row);
-        } else {
+        if (option == P::QuickDraft)
+            list->addLayout(withQuickDraftNote(check, frame));
+        else
             list->addWidget(check);
-        }
     }
     list->addStretch();
     layout->addWidget(frame);

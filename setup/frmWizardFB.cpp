@@ -4,10 +4,13 @@
 #include "draft/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
 #include "platform/gridview/GridView.h"
+#include "platform/gridview/ViewColors.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmLeagueDialogs.h"
 #include "setup/frmSettings.h"
 #include "setup/QtSetupLinks.h"
+#include "setup/QtAltClick.h"
+#include "setup/QtSelectWholeText.h"
 #include "setup/QtSetupServices.h"
 #include "setup/ScoringBoxes.h"
 #include "shell/CommandRegistry.h"
@@ -17,6 +20,7 @@
 #include "shell/ShellDialogs.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -196,20 +200,30 @@ QWidget* frmWizardFB::buildMenuPage()
 QWidget* frmWizardFB::buildLeaguePage()
 {
     tabOne1_ = new QTabWidget(this);
-    tabOne1_->addTab(buildLeagueInfoTab(), QStringLiteral("&League Info"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::Passing, 0, 0), QStringLiteral("&Passing"));
-    tabOne1_->addTab(buildSubTabs(ScoringPage::Rushing, {QStringLiteral("&QB"), QStringLiteral("&RB"), QStringLiteral("&WR"),
+    // Tabs that do not fit scroll instead of widening the page.
+    tabOne1_->setUsesScrollButtons(true);
+    // Each tab scrolls on its own, so that its wrapped texts keep the height they need.
+    const auto scrolled = [this](QWidget* tab) {
+        auto* scroll = new QScrollArea(this);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(tab);
+        return scroll;
+    };
+    tabOne1_->addTab(scrolled(buildLeagueInfoTab()), QStringLiteral("&League Info"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::Passing, 0, 0)), QStringLiteral("&Passing"));
+    tabOne1_->addTab(scrolled(buildSubTabs(ScoringPage::Rushing, {QStringLiteral("&QB"), QStringLiteral("&RB"), QStringLiteral("&WR"),
                                                          QStringLiteral("&TE")},
-                                  1, tabOneRushing_),
+                                  1, tabOneRushing_)),
                      QStringLiteral("R&ushing"));
-    tabOne1_->addTab(buildSubTabs(ScoringPage::Receiving, {QStringLiteral("&RB"), QStringLiteral("&WR"), QStringLiteral("&TE")},
-                                  5, tabOneReceiving_),
+    tabOne1_->addTab(scrolled(buildSubTabs(ScoringPage::Receiving, {QStringLiteral("&RB"), QStringLiteral("&WR"), QStringLiteral("&TE")},
+                                  5, tabOneReceiving_)),
                      QStringLiteral("&Receiving"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::Kicking, 0, -1), QStringLiteral("&Kicking"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::TeamDefense, 0, 8), QStringLiteral("&Team Defense"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::IndividualDefense, -1, -1), QStringLiteral("&Individual Defense"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::SpecialTeams, 0, 9), QStringLiteral("&Special Teams"));
-    tabOne1_->addTab(buildScoringTab(ScoringPage::Combination, 0, 10), QStringLiteral("&Combination"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::Kicking, 0, -1)), QStringLiteral("&Kicking"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::TeamDefense, 0, 8)), QStringLiteral("&Team Defense"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::IndividualDefense, -1, -1)), QStringLiteral("&Individual Defense"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::SpecialTeams, 0, 9)), QStringLiteral("&Special Teams"));
+    tabOne1_->addTab(scrolled(buildScoringTab(ScoringPage::Combination, 0, 10)), QStringLiteral("&Combination"));
     connect(tabOne1_, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!syncing_)
             presenter_.SelectLeagueTab(tab);
@@ -221,7 +235,9 @@ QWidget* frmWizardFB::buildLeaguePage()
 QWidget* frmWizardFB::buildLeagueInfoTab()
 {
     auto* tab = new QWidget(this);
-    auto* layout = new QHBoxLayout(tab);
+    // The options stand below the roster: side by side the tab is wider than the room a 1024 by 700
+    // window leaves beside the docked panes.
+    auto* layout = new QVBoxLayout(tab);
     auto* frame = new QGroupBox(QStringLiteral("League Settings"), tab);
     auto* grid = new QGridLayout(frame);
     grid->addWidget(new QLabel(QStringLiteral("Start"), frame), 0, 1);
@@ -237,6 +253,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         auto* label = new QLabel(frame);
         auto* start = new QLineEdit(frame);
         start->setMaximumWidth(50);
+        SelectWholeText(start, true);
         grid->addWidget(label, row, column);
         grid->addWidget(start, row, column + 1);
         QWidget* beside = nullptr;
@@ -255,6 +272,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         } else {
             auto* max = new QLineEdit(frame);
             max->setMaximumWidth(50);
+            SelectWholeText(max, true);
             connect(max, &QLineEdit::textEdited, this, [this, k](const QString& text) { presenter_.txtPositionCap_Change(k, text); });
             CheckOnLeave(max, [this, k, max] {
                 if (presenter_.txtPositionCap_Validate(k))
@@ -285,6 +303,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
     }
     auto* teamCount = new QLineEdit(frame);
     teamCount->setMaximumWidth(50);
+    SelectWholeText(teamCount, true);
     grid->addWidget(new QLabel(QStringLiteral("# Teams"), frame), 6, 0);
     grid->addWidget(teamCount, 6, 1);
     connect(teamCount, &QLineEdit::textEdited, this, [this](const QString& text) { presenter_.txtTeamCount_Change(text); });
@@ -303,7 +322,7 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
     grid->addWidget(tip, 7, 0, 1, 9);
     grid->addWidget(moreHelp(), 8, 0);
     grid->setRowStretch(9, 1);
-    layout->addWidget(frame, 2);
+    layout->addWidget(frame);
 
     auto* options = new QGroupBox(QStringLiteral("Options"), tab);
     auto* form = new QGridLayout(options);
@@ -335,7 +354,8 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         });
     }
     form->setRowStretch(row, 1);
-    layout->addWidget(options, 1);
+    layout->addWidget(options);
+    layout->addStretch();
     return tab;
 }
 
@@ -396,7 +416,9 @@ QWidget* frmWizardFB::rangeGridBlock(int n)
 QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGrid)
 {
     auto* tab = new QWidget(this);
-    auto* layout = new QHBoxLayout(tab);
+    // The long check box captions of Special Teams and Combination stand above the grid, not beside.
+    const bool captionAbove = page == ScoringPage::SpecialTeams || page == ScoringPage::Combination;
+    auto* layout = new QBoxLayout(captionAbove ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, tab);
     auto* boxes = new QGridLayout;
     int row = 0;
     if (page == ScoringPage::IndividualDefense) {
@@ -410,6 +432,7 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
             continue;
         auto* edit = new QLineEdit(tab);
         edit->setMaximumWidth(70);
+        SelectWholeText(edit, true);
         const int index = box.index;
         int r = row;
         int c = 1;
@@ -419,8 +442,18 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
         } else {
             ++row;
         }
-        if (!box.caption.isEmpty())
-            boxes->addWidget(new QLabel(box.caption, tab), r, 0);
+        QLabel* caption = nullptr;
+        if (page == ScoringPage::SpecialTeams) {
+            // lblPuntReturnTD and lblKickoffReturnTD show and hide with their boxes.
+            caption = new QLabel(box.field == QLatin1String("pointsPerPuntReturnTD") ? QStringLiteral("Punt Return TD")
+                                                                                     : QStringLiteral("Kickoff Return TD"),
+                                 tab);
+            syncers_.push_back([this, caption] { caption->setVisible(presenter_.SpecialTeamsShown()); });
+        } else if (!box.caption.isEmpty()) {
+            caption = new QLabel(box.caption, tab);
+        }
+        if (caption)
+            boxes->addWidget(caption, r, 0);
         boxes->addWidget(edit, r, c);
         connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) { presenter_.txtParameter_Change(index, text); });
         CheckOnLeave(edit, [this, index, edit] {
@@ -469,14 +502,54 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
                                                    "Rushing && Receivng Yardage"),
                                     tab);
         connect(check, &QCheckBox::clicked, this, [this](bool on) { presenter_.chkCombination_Click(on ? 1 : 0); });
-        syncers_.push_back([this, check] { check->setChecked(presenter_.chkCombination == 1); });
+        auto* frameCombo = new QGroupBox(tab);
+        frameCombo->setObjectName(QStringLiteral("frameCombo"));
+        auto* comboTip = new QLabel(QStringLiteral("Some leagues score the yards a player gains passing and rushing "
+                                                   "together, or rushing and receiving together. Add a range for each "
+                                                   "step of combined yards your league rewards and give it its points."),
+                                    frameCombo);
+        comboTip->setWordWrap(true);
+        (new QVBoxLayout(frameCombo))->addWidget(comboTip);
+        syncers_.push_back([this, check, frameCombo] {
+            check->setChecked(presenter_.chkCombination == 1);
+            frameCombo->setVisible(presenter_.CombinationShown());
+        });
         left->addWidget(check);
+        left->addWidget(frameCombo);
+    }
+    // The blank grids: two beside the Kicking boxes, one under the Team Defense boxes.
+    auto* blankGrids = page == ScoringPage::Kicking ? new QVBoxLayout : nullptr;
+    if (page == ScoringPage::Kicking || page == ScoringPage::TeamDefense) {
+        for (int n : page == ScoringPage::Kicking ? std::vector<int>{1, 3} : std::vector<int>{4}) {
+            auto* blank = new grid::GridView(presenter_.fbFg(n).fg(), tab);
+            blank->setObjectName(QStringLiteral("fbFg%1").arg(n));
+            // As large as its cells, which never scroll.
+            const grid::GridModel& cells = presenter_.fbFg(n).fg();
+            int width = 4;
+            int height = 4;
+            for (int c = 0; c < cells.Cols(); ++c)
+                width += grid::TwipsToPixels(cells.ColWidth(c), blank->logicalDpiX());
+            for (int r = 0; r < cells.Rows(); ++r)
+                height += grid::TwipsToPixels(cells.RowHeight(r), blank->logicalDpiY());
+            blank->setFixedSize(width, height);
+            (blankGrids ? blankGrids : left)->addWidget(blank);
+        }
     }
     boxes->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    left->addStretch();
-    layout->addLayout(left, 1);
+    // The captions keep beside their boxes when the column is wider than they need.
+    boxes->setColumnStretch(4, 1);
+    if (!captionAbove)
+        left->addStretch();
+    layout->addLayout(left, captionAbove ? 0 : 1);
     if (rangeGrid >= 0)
         layout->addWidget(rangeGridBlock(rangeGrid), 2);
+    if (blankGrids) {
+        blankGrids->addStretch();
+        layout->addLayout(blankGrids, 2);
+    }
+    // With its grid hidden the tab keeps its content at the top.
+    if (captionAbove)
+        layout->addStretch(0);
     return tab;
 }
 
@@ -504,7 +577,8 @@ QWidget* frmWizardFB::buildSubTabs(ScoringPage page, const QStringList& captions
 QWidget* frmWizardFB::buildAuctionPage()
 {
     auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
+    // The two allocation frames side by side, the auction parameters below them.
+    auto* layout = new QGridLayout(page);
     const char* const groups[] = {"QB:", "RB:", "WR:", "TE:", "K:", "D:", "IDP:"};
     const char* const tags[] = {"qb", "rb", "wr", "te", "k", "d", "idp"};
     const char* const allocFields[] = {"qbAlloc", "rbAlloc", "wrAlloc", "teAlloc", "kAlloc", "dAlloc", "idpAlloc"};
@@ -515,37 +589,49 @@ QWidget* frmWizardFB::buildAuctionPage()
     for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
         auto* edit = new QLineEdit(dollars);
         edit->setMaximumWidth(80);
+        SelectWholeText(edit, true);
         dollarGrid->addWidget(new QLabel(QLatin1String(groups[g]), dollars), g, 0);
         dollarGrid->addWidget(edit, g, 1);
         connect(edit, &QLineEdit::textEdited, this, [this, g](const QString& text) { presenter_.dollarField_Change(g, text); });
-        syncers_.push_back([this, edit, g] { edit->setText(presenter_.dollarFields[size_t(g)].text); });
+        // The stored ratio beside it: hidden and never typed into, shown by an Alt+click on the frame.
+        auto* ratio = new QLineEdit(dollars);
+        ratio->setObjectName(QStringLiteral("txtRatio%1").arg(g));
+        ratio->setMaximumWidth(80);
+        dollarGrid->addWidget(ratio, g, 2);
+        int ratioIndex = -1;
+        for (const ScoringBox& box : ScoringBoxes())
+            if (box.field == QLatin1String(tags[g]) + QStringLiteral("Ratio"))
+                ratioIndex = box.index;
+        syncers_.push_back([this, edit, ratio, g, ratioIndex] {
+            edit->setText(presenter_.dollarFields[size_t(g)].text);
+            ratio->setText(presenter_.txtParameter[size_t(ratioIndex)].text);
+            ratio->setVisible(presenter_.ratiosRevealed);
+        });
     }
     auto* dollarNote = new QLabel(QStringLiteral("When used in autocalc mode Dollars allocated to each position will be "
                                                  "automatically calculated based on your league settings and choice of "
                                                  "template.  In manual mode you can set the Max Dollars yourself. "),
                                   dollars);
     dollarNote->setWordWrap(true);
-    dollarGrid->addWidget(dollarNote, SetupPresenter::GroupCount, 0, 1, 2);
+    dollarGrid->addWidget(dollarNote, SetupPresenter::GroupCount, 0, 1, 3);
     dollarGrid->setRowStretch(SetupPresenter::GroupCount + 1, 1);
-    connect(dollars, &QGroupBox::clicked, this, [this](bool manual) {
-        if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier)
-            presenter_.frameDollarAllocation_AltClick();
-        else
-            presenter_.frameDollarAllocation_Check(manual);
-    });
+    connect(dollars, &QGroupBox::clicked, this, [this](bool manual) { presenter_.frameDollarAllocation_Check(manual); });
+    AltClickOn(dollars, [this] { presenter_.frameDollarAllocation_AltClick(); });
     syncers_.push_back([this, dollars] {
         dollars->setTitle(presenter_.DollarFrameCaption());
         dollars->setChecked(presenter_.manualDollarAllocation);
-        // A caption check box never disables the frame's contents.
+        // A caption check box never disables the frame's contents; the ratios are never typed into.
         for (QWidget* child : dollars->findChildren<QWidget*>())
-            child->setEnabled(true);
+            child->setEnabled(!child->objectName().startsWith(QLatin1String("txtRatio")));
     });
-    layout->addWidget(dollars);
+    layout->addWidget(dollars, 0, 0);
 
     auto* parameters = new QGroupBox(QStringLiteral("Auction Parameters"), page);
     auto* form = new QGridLayout(parameters);
     auto* txtDollarsAllowed = new QLineEdit(parameters);
     auto* txtMinBidValue = new QLineEdit(parameters);
+    SelectWholeText(txtDollarsAllowed, true);
+    SelectWholeText(txtMinBidValue, true);
     form->addWidget(new QLabel(QStringLiteral("Dollars Allowed:"), parameters), 0, 0);
     form->addWidget(txtDollarsAllowed, 0, 1);
     form->addWidget(new QLabel(QStringLiteral("Min Bid Value:"), parameters), 1, 0);
@@ -559,7 +645,10 @@ QWidget* frmWizardFB::buildAuctionPage()
     auto* frameInflation = new QGroupBox(parameters);
     auto* inflationLayout = new QHBoxLayout(frameInflation);
     auto* sliderInflation = new QSlider(Qt::Horizontal, frameInflation);
+    sliderInflation->setObjectName(QStringLiteral("sliderInflation"));
     sliderInflation->setRange(-50, 50);
+    sliderInflation->setSingleStep(1);
+    sliderInflation->setPageStep(1);
     sliderInflation->setTickInterval(10);
     sliderInflation->setTickPosition(QSlider::TicksBelow);
     auto* chkAutoInflation = new QCheckBox(QStringLiteral("Auto Calc"), frameInflation);
@@ -598,7 +687,7 @@ QWidget* frmWizardFB::buildAuctionPage()
         lblEAV->setText(presenter_.EavLabel());
         sliderEAV->setToolTip(presenter_.EavLabel());
     });
-    layout->addWidget(parameters);
+    layout->addWidget(parameters, 1, 0, 1, 2);
 
     auto* split = new QGroupBox(page);
     split->setCheckable(true);
@@ -644,14 +733,15 @@ QWidget* frmWizardFB::buildAuctionPage()
         total->setText(presenter_.lblAllocTotal);
         total->setStyleSheet(presenter_.allocTotalRed ? QStringLiteral("color: rgb(255,0,0)") : QStringLiteral("color: black"));
     });
-    layout->addWidget(split);
+    layout->addWidget(split, 0, 1);
+    layout->setRowStretch(2, 1);
     return page;
 }
 
 QWidget* frmWizardFB::buildSettingsPage()
 {
     auto* page = new QWidget(this);
-    auto* layout = new QHBoxLayout(page);
+    auto* layout = new QVBoxLayout(page);
     auto* frame = new QGroupBox(QStringLiteral("Settings"), page);
     auto* list = new QVBoxLayout(frame);
     for (int i = 0; i < ProgramSettingsPage::OptionCount; ++i) {
@@ -659,7 +749,10 @@ QWidget* frmWizardFB::buildSettingsPage()
         QCheckBox* check = optionBox(option, frame);
         // The recalculation box is kept and saved but not shown here.
         check->setVisible(option != ProgramSettingsPage::RecalcMock);
-        list->addWidget(check);
+        if (option == ProgramSettingsPage::QuickDraft)
+            list->addLayout(withQuickDraftNote(check, frame));
+        else
+            list->addWidget(check);
     }
     auto* week17 = new QCheckBox(QStringLiteral("Exclude Week 17 in Calculations"), frame);
     connect(week17, &QCheckBox::clicked, this, [this](bool on) {
@@ -673,6 +766,7 @@ QWidget* frmWizardFB::buildSettingsPage()
 
     layout->addWidget(
         formattingFrame(page, {"Cheatsheet decimal places", "Projections decimal places", "Reports decimal places"}));
+    layout->addStretch();
     return page;
 }
 

@@ -16,6 +16,7 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "players/ScoringParamterList.h"
+#include "shell/HourglassScope.h"
 #include "summaries/RankPoints.h"
 #include "summaries/SummaryLook.h"
 
@@ -545,6 +546,7 @@ void DraftSummaryPresenter::ClickList(int list)
 {
     if (list < 0 || list > 1)
         return;
+    const HourglassScope hourglass;
     freezeGrids();
     selectPlayerList(list);
     fillPlayerList();

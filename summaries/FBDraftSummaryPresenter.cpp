@@ -16,6 +16,7 @@
 #include "platform/runtime/Error.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "shell/HourglassScope.h"
 #include "summaries/RankPoints.h"
 #include "summaries/SummaryLook.h"
 
@@ -351,6 +352,7 @@ void FBDraftSummaryPresenter::ClickList(int list)
 {
     if (list < 0 || list >= kLists)
         return;
+    const HourglassScope hourglass;
     selectPlayerList(list);
     // The selected team's row: a recomputation may have moved it away from the current row.
     int row = fgTop_.Row();

@@ -28,6 +28,7 @@ public:
         return {wrapWidth, int((text.size() + perLine - 1) / perLine) * 240};
     }
     int ScreenWidth() override { return screenWidth; }
+    int MeasureCaption(const QString& caption) override { return int(caption.size()) * 100; }
     void ShowModal() override
     {
         ++shown;
@@ -156,6 +157,18 @@ TEST_F(MsgBoxPresenterTest, ShortMessageKeepsButtonsAtTheirDesignPlaces)
     EXPECT_EQ(box.ButtonAt(1).place, QRect(1680, 840, 1500, 375));
     EXPECT_EQ(box.ButtonAt(2).place, QRect(3240, 840, 1500, 375));
     EXPECT_EQ(box.FormSize(), QSize(3240 + 1500 + 240, 840 + 375 + 500));
+}
+
+// A short message under a long caption: the box is as wide as its title bar needs, and its button
+// moves to the middle.
+TEST_F(MsgBoxPresenterTest, ABoxIsWideEnoughForItsCaption)
+{
+    display("G", 0, QStringLiteral("A caption of some length"));
+    const int wide = 24 * 100;
+    EXPECT_EQ(box.FormSize().width(), wide);
+    EXPECT_EQ(box.ButtonAt(0).place.left(), 120 + (wide - (120 + 1500 + 240)) / 2);
+    display("G", 0, QStringLiteral("Q"));
+    EXPECT_EQ(box.FormSize().width(), 120 + 1500 + 240);
 }
 
 TEST_F(MsgBoxPresenterTest, WideMessageIsWrappedAndHalvedUntilItFitsThenButtonsCentreUnderIt)

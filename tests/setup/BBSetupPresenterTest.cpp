@@ -2,15 +2,22 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/MemorySettingsStore.h"
+#include "common/ProcessingModule.h"
+#include "gridui/QuickDraft.h"
 #include "common/Shared.h"
 #include "OtherWindows.h"
 #include "PlayerCells.h"
 #include "draft/DemoDraftLeague.h"
+#include "link/Comm.h"
 #include "setup/GoalsDisplayPresenter.h"
+#include "setup/LeagueTemplates.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupSaveRunner.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -425,9 +432,19 @@ TEST_F(BBSetupTest, ProgramSettingsShowTheirDefaultsAndAreWrittenInTheirOrderWit
         P::Option option;
         int16_t shown;
     } defaults[] = {{P::PopupCost, 1},        {P::Tooltips, 1},         {P::Reserves, 0},   {P::QuickDraft, 0},
-                    {P::ColorCheatSheets, 1}, {P::ColorProjections, 1}, {P::RecalcMock, 1}, {P::IncludeReserves, 1}};
+                    {P::ColorCheatSheets, 1}, {P::ColorProjections, 1}, {P::RecalcMock, 1}, {P::IncludeReserves, 0}};
     for (const auto& d : defaults)
         EXPECT_EQ(setup->settings.value(d.option), d.shown) << d.option;
+    EXPECT_EQ(QString::fromUtf8(P::Describe(P::RecalcMock).caption),
+              QStringLiteral("During Mock or Live Draft recalculate to capture position scarcity"));
+    EXPECT_EQ(QString::fromUtf8(P::Describe(P::IncludeReserves).toolTip),
+              QStringLiteral("This option specifies wether or not to include reserve players in budget calculations"));
+    // The Quick Draft box shows the mode in force.
+    gQuickDraft = true;
+    setup->ReloadFromObjects();
+    EXPECT_EQ(setup->settings.value(P::QuickDraft), 1);
+    gQuickDraft = false;
+    setup->ReloadFromObjects();
 
     setup->settings.setValue(P::Reserves, 1);
     setup->places[0] = QStringLiteral("2");
@@ -441,6 +458,8 @@ TEST_F(BBSetupTest, ProgramSettingsShowTheirDefaultsAndAreWrittenInTheirOrderWit
             options << key;
     EXPECT_EQ(options, order);
     EXPECT_EQ(store.GetSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("Reserves")), QStringLiteral("1"));
+    EXPECT_EQ(store.GetSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("IncludeReserves")),
+              QStringLiteral("0"));
     EXPECT_EQ(text(QStringLiteral("select formatDigits from Formatting where fieldName = 'cheatsheetDollarPlaces'")),
               QStringLiteral("2"));
     SetSettingsStore(nullptr);
@@ -555,6 +574,191 @@ TEST(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
     const std::vector<QStringList> kept = PlayerCells();
     SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
     EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A count typed into "# Teams" and saved without leaving the box is the count the save writes:
+// the reset it calls for goes with it, so no pick of a dropped team stays behind.
+TEST_F(BBSetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
+{
+    const int32_t lastTeam = league.count(QStringLiteral("select teamId from Teams where teamNumber = 12"));
+    league.db().Execute(QStringLiteral("insert into BBRosters (playerId, teamId, draftOrder, cost, position) values "
+                                       "(1, ?, 12, 5, 'P')"),
+                        {lastTeam});
+    setup->txtTeamCount_Change(QStringLiteral("8"));
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(setup->QueryUnload());
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams")), 8);
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from BBRosters")), 0);
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from DraftOrder where fantasyTeamId not in (select teamId from Teams)")), 0);
+}
+
+// The points grid shows and saves the scores of the league's system as its columns take them:
+// after a switch between a points league, a rotisserie league and one with Advanced ticked, in any
+// order, a save keeps every score as stored.
+TEST_F(BBSetupTest, EveryScoreSurvivesASaveAfterASwitchBetweenScoringSystems)
+{
+    struct System {
+        const char* name;
+        const char* fantasySystem;
+        int advanced;
+        grid::DataType column;
+    };
+    const System systems[] = {{"points", "fantasy", 0, grid::DataType::Number},
+                              {"rotisserie", "roto", 0, grid::DataType::Boolean},
+                              {"rotisserie with Advanced", "roto", -1, grid::DataType::Number}};
+    // An Advanced rotisserie league weighs a category twice.
+    league.db().Execute(QStringLiteral("update BBScoringParameters set score = 2 where fantasySystem = 'roto' and "
+                                       "parameterName = 'HR'"));
+    league.db().Execute(QStringLiteral("create table keptScores as select * from BBScoringParameters"));
+    const QString scores = QStringLiteral("select group_concat(fantasySystem || parameterName || '=' || score) from "
+                                          "(select * from BBScoringParameters order by scoringParameterId)");
+    const QString stored = text(scores);
+    auto open = [&](const System& system) {
+        league.db().Execute(QStringLiteral("update BBLeagueParameters set fantasySystem = ?, rotoAdvanced = ?"),
+                            {QString::fromLatin1(system.fantasySystem), int32_t(system.advanced)});
+        League().reload();
+        ScoringList().reload();
+    };
+    for (const System& from : systems)
+        for (const System& to : systems) {
+            SCOPED_TRACE(std::string(from.name) + " to " + to.name);
+            open(from);
+            setup->ReloadFromObjects();
+            setup->ApplyScoringSystem();
+            open(to);
+            AppEventClass record;
+            setup->LeagueChangedEvent(record);
+            EXPECT_EQ(setup->fg().ColDataType(1), to.column);
+            EXPECT_EQ(setup->fg().ColDataType(3), to.column);
+            setup->txtMinBidValue_Change(QStringLiteral("2"));
+            EXPECT_TRUE(setup->Save());
+            EXPECT_EQ(text(scores), stored);
+            league.db().Execute(QStringLiteral("delete from BBScoringParameters"));
+            league.db().Execute(QStringLiteral("insert into BBScoringParameters select * from keptScores"));
+        }
+}
+
+// While a live league-link draft runs the save refuses, as the football one does: the picks that
+// arrive meanwhile are never reset.
+TEST_F(BBSetupTest, TheSaveRefusesWhileALiveLinkedDraftRuns)
+{
+    QFile lock(AppDefaults().dataPath() + QStringLiteral("/commlock.txt"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    gLinkDraftActive = true;
+    setup->tbtnFantasy_Click();
+    int16_t cancel = 0;
+    setup->SaveLeagueSettings(cancel);
+    gLinkDraftActive = false;
+    QFile::remove(lock.fileName());
+    EXPECT_EQ(cancel, 1);
+    ASSERT_FALSE(league.messages.prompts().isEmpty());
+    EXPECT_EQ(league.messages.prompts().last(),
+              QStringLiteral("Your draft is currently in progress.  Please exit the Yahoo Link before saving.\r\n"
+                             "After saving changes, you can reestablish the link"));
+    EXPECT_EQ(text(QStringLiteral("select fantasySystem from BBLeagueParameters")), QStringLiteral("roto"));
+    EXPECT_TRUE(setup->Dirty());
+}
+
+// Records whether the long-operation guard was on when each message was shown.
+class GuardSeen : public ScriptedMessageService {
+public:
+    int16_t ShowMessage(const QString& prompt, int32_t style, const QString& title, int32_t icon) override
+    {
+        busy.push_back(ProcessingModule::gBusy);
+        return ScriptedMessageService::ShowMessage(prompt, style, title, icon);
+    }
+    std::vector<bool> busy;
+};
+
+// With players on the roster (a keeper counts), a change that resets the draft asks first when the
+// league has its board file, under the long-operation guard; without the board file it asks
+// nothing and resets.
+TEST_F(BBSetupTest, AResettingChangeAsksWhenPlayersAreRosteredAndTheBoardFileExists)
+{
+    grid::GridModel& order = setup->draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    ASSERT_TRUE(setup->Save());
+    ASSERT_EQ(league.count(QStringLiteral("select count(*) from BBRosters")), 1);
+    const QString boardFile = DraftModule::GetRosterFileName(AppDefaults().leagueName());
+    DraftModule::FlushRosterFile();
+    ASSERT_TRUE(QFile::exists(boardFile));
+
+    GuardSeen messages;
+    messages.answer(SetupMessage::No);
+    setup->tbtnFantasy_Click();
+    EXPECT_FALSE(setup->Save());
+    ASSERT_EQ(messages.prompts(), QStringList{"Applying these changes will cause your roster to be reset\r\nAre you sure?"});
+    EXPECT_EQ(messages.busy, std::vector<bool>{true});
+    EXPECT_FALSE(ProcessingModule::gBusy);
+    EXPECT_EQ(text(QStringLiteral("select fantasySystem from BBLeagueParameters")), QStringLiteral("roto"));
+
+    RosterBoard::Unload();
+    ASSERT_TRUE(QFile::remove(boardFile));
+    messages.shown.clear();
+    EXPECT_TRUE(setup->Save());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(text(QStringLiteral("select fantasySystem from BBLeagueParameters")), QStringLiteral("fantasy"));
+}
+
+}  // namespace
+
+namespace {
+
+// The administrator's template: refused outside the default league and while the pages hold
+// changes; made after a Yes and a name, which deletes the other leagues; made again under the same
+// name, it replaces its tables and adds no rows.
+TEST_F(BBSetupTest, CreatingALeagueTemplate)
+{
+    QString asked;
+    SetupServices services;
+    services.inputBox = [&asked](const QString& prompt, const QString& title) {
+        asked = title + ": " + prompt;
+        return QStringLiteral("My \"Own\"");
+    };
+    BBSetupPresenter admin(services);
+    admin.Load();
+    QFile other(QDir(gLeaguesFolder).filePath(QStringLiteral("Other-f.mdb")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    admin.txtMinBidValue_Change(QStringLiteral("3"));
+    admin.cmdCreateTemplate_Click();
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("First save changes before creating template"));
+    ASSERT_TRUE(admin.Save());
+
+    AppDefaults().setLeagueName(QStringLiteral("Other"));
+    admin.cmdCreateTemplate_Click();
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("You can only create templates in the Quorvantel database")));
+    AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
+
+    league.messages.answer(SetupMessage::No);
+    admin.cmdCreateTemplate_Click();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_TRUE(QFile::exists(other.fileName()));
+
+    for (int run = 0; run < 2; ++run) {
+        league.messages.answer(SetupMessage::Yes);
+        admin.cmdCreateTemplate_Click();
+        EXPECT_EQ(asked, QStringLiteral("Admin Function: Please enter a name for the template as it will appear in the "
+                                        "New League screen drop down"));
+        EXPECT_FALSE(QFile::exists(other.fileName()));
+        EXPECT_EQ(league.count(QStringLiteral("select count(*) from LeagueTemplates where sport = 'baseball' and "
+                                              "templateName = 'My \"Own\"'")),
+                  3);
+        EXPECT_EQ(text(QStringLiteral("select minBidValue from \"TemplateMy \"\"Own\"\"BBLeagueParameters\"")),
+                  QStringLiteral("3"));
+        EXPECT_EQ(league.count(QStringLiteral("select count(*) from \"TemplateMy \"\"Own\"\"BBScoringParameters\"")),
+                  league.count(QStringLiteral("select count(*) from BBScoringParameters")));
+    }
+    // The new columns are no templates.
+    EXPECT_EQ(LeagueTemplates::TemplateNames(gLeagueDb), QStringList({"Yahoo 5x5", "Points Generic"}));
 }
 
 }  // namespace

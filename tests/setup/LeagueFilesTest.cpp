@@ -4,6 +4,7 @@
 #include "setup/RestoreLeaguePresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SwitchLeaguesPresenter.h"
+#include "shell/HourglassScope.h"
 
 #include "common/StagedFiles.h"
 #include "draft/DemoDraftLeague.h"
@@ -123,8 +124,22 @@ TEST_F(LeagueFilesTest, SwitchDeletesOnlyOtherLeaguesAndKeepsTheOpenOneWhenTheFi
     EXPECT_FALSE(dialog.DeleteEnabled());
     dialog.lstChooseLeague_Click(1);
     EXPECT_TRUE(dialog.DeleteEnabled());
-    EXPECT_TRUE(dialog.cmdOk_Click());
+    std::vector<bool> pointer;
+    HourglassScope::SetPointerSwitch([&pointer](bool busy) { pointer.push_back(busy); });
+    services.switchLeague = [&](const QString&, const QString& name) {
+        switchedTo = name;
+        EXPECT_EQ(pointer, std::vector<bool>{true}) << "the hourglass shows while the league is switched";
+        AppDefaults().setLeagueName(name);
+    };
+    SwitchLeaguesPresenter switching(services);
+    switching.LoadDir();
+    switching.lstChooseLeague_Click(1);
+    EXPECT_TRUE(switching.cmdOk_Click());
+    HourglassScope::SetPointerSwitch({});
     EXPECT_EQ(switchedTo, QStringLiteral("Other"));
+    EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
+    EXPECT_EQ(LeagueList::LastLeague(), QStringLiteral("Other"));
+    AppDefaults().setLeagueName(QStringLiteral("Quorvantel"));
 
     QFile::remove(path(QStringLiteral("Other-f.mdb")));
     switchedTo.clear();

@@ -173,3 +173,33 @@ TEST_F(RangeGridTest, TheCheckMarkPutsUnitsAsideAndBringsThemBack)
 }
 
 }  // namespace
+
+namespace {
+
+// Stored rules need not start at 0: Remove on the first range of such a rule merges it into the
+// range below it and writes neither into the heading row nor into another rule.
+TEST(RangeGridRemove, TheFirstRangeOfARuleMergesDownWhateverItsFrom)
+{
+    RangeGrid ranges(QStringLiteral("RB"), [] {});
+    grid::GridModel& fg = ranges.fg();
+    const std::tuple<const char*, const char*, const char*> rows[] = {
+        {"rushingYards", "100", "199"}, {"rushingYards", "200", "9999"}, {"receptions", "5", "9"}, {"receptions", "10", "9999"}};
+    for (const auto& [category, from, to] : rows) {
+        const int row = fg.Rows();
+        fg.SetRows(row + 1);
+        fg.SetTextMatrix(row, RangeGrid::colCategory, QLatin1String(category));
+        fg.SetTextMatrix(row, RangeGrid::colFrom, QLatin1String(from));
+        fg.SetTextMatrix(row, RangeGrid::colTo, QLatin1String(to));
+        fg.SetTextMatrix(row, RangeGrid::colPoints, QStringLiteral("1"));
+    }
+    fg.SetRow(3);
+    ranges.cmdRemove_Click();
+    fg.SetRow(1);
+    ranges.cmdRemove_Click();
+    EXPECT_EQ(fg.TextMatrix(0, RangeGrid::colTo), QStringLiteral("To"));
+    ASSERT_EQ(fg.Rows(), 3);
+    EXPECT_EQ(fg.TextMatrix(1, RangeGrid::colFrom) + "-" + fg.TextMatrix(1, RangeGrid::colTo), QStringLiteral("100-9999"));
+    EXPECT_EQ(fg.TextMatrix(2, RangeGrid::colFrom) + "-" + fg.TextMatrix(2, RangeGrid::colTo), QStringLiteral("5-9999"));
+}
+
+}  // namespace

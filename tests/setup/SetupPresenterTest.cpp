@@ -10,6 +10,7 @@
 #include "PlayerCells.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/SetupSaveRunner.h"
+#include "shell/HourglassScope.h"
 #include "SetupFixture.h"
 #include "support/KillSweep.h"
 #include "valuation/FullRecalculation.h"
@@ -273,22 +274,36 @@ TEST_F(SetupTest, CopyingTheRushingSettingsReachesOnlyTheRushingBoxes)
     EXPECT_TRUE(setup->rushingSubTabEnabled[0]);
 }
 
-TEST_F(SetupTest, ScoringBoxValidationKeepsTheStoredScore)
+// A scoring box left with a text that is no number from -1000 to 1000 says so once, naming the
+// box, and keeps the value it held.
+TEST_F(SetupTest, ScoringBoxValidationKeepsTheValueItHeld)
 {
     struct Case {
         const char* text;
         bool refused;
     };
-    const Case cases[] = {{"1000", false}, {"-1000", false}, {"1000.5", true}, {"", true},   {"abc", true},
-                          {"$5", true},    {"-", true},      {"'", true},       {"ünï", true}, {"1e400", true}};
+    const Case cases[] = {{"1000.5", true}, {"1000", false}, {"-1000", false}, {"", true},   {"abc", true},
+                          {"$5", true},     {"-", true},     {"'", true},      {"ünï", true}, {"1e400", true},
+                          {"99999999999", true}};
     const int i = box("pointsPerPassingTD");
+    QString held = QStringLiteral("4");
     for (const Case& c : cases) {
+        league.messages.shown.clear();
         setup->txtParameter_Change(i, QString::fromUtf8(c.text));
         EXPECT_EQ(setup->txtParameter_Validate(i), c.refused) << c.text;
-        if (c.refused) {
-            EXPECT_EQ(setup->txtParameter[size_t(i)].text, QStringLiteral("4")) << c.text;
+        if (!c.refused) {
+            held = QString::fromUtf8(c.text);
+            EXPECT_TRUE(league.messages.shown.empty()) << c.text;
+            continue;
         }
+        EXPECT_EQ(setup->txtParameter[size_t(i)].text, held) << c.text;
+        EXPECT_EQ(league.messages.prompts(),
+                  QStringList{"\"Points per Passing TD\" takes a number from -1000 to 1000; it stays " + held + "."})
+            << c.text;
     }
+    setup->txtParameter_Change(box("tacklesLB"), QStringLiteral("2000"));
+    EXPECT_TRUE(setup->txtParameter_Validate(box("tacklesLB")));
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("\"Tackles (LB)\" takes a number")));
 }
 
 TEST_F(SetupTest, BadNumbersNeverReachTheTables)
@@ -308,7 +323,7 @@ TEST_F(SetupTest, BadNumbersNeverReachTheTables)
         }
     }
     EXPECT_EQ(text(QStringLiteral("select group_concat(score) from FBScoringParameters")), before);
-    EXPECT_TRUE(league.messages.prompts().filter(QStringLiteral(": This value must be a number")).size() > 0);
+    EXPECT_EQ(league.messages.prompts().filter(QStringLiteral("\" takes a number from ")).size(), league.messages.prompts().size());
 }
 
 // A number box the user leaves with a text out of its range says so once, naming the box and the
@@ -611,6 +626,178 @@ TEST(SetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
     const std::vector<QStringList> kept = PlayerCells();
     SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
     EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
+}
+
+}  // namespace
+
+namespace {
+
+// A count typed into "# Teams" and saved without leaving the box (the setup tab or the program
+// closed, Yes to saving the changes) counts as the count the save writes: the save asks before it
+// resets, and the picks of the teams it drops go with the reset.
+TEST_F(SetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
+{
+    const int32_t lastTeam = count(QStringLiteral("select teamId from Teams where teamNumber = 12"));
+    league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position) values "
+                                       "(1, ?, 12, 5, 'QB')"),
+                        {lastTeam});
+    setup->txtTeamCount_Change(QStringLiteral("8"));
+    league.messages.answer(SetupMessage::Yes);  // save the changes
+    league.messages.answer(SetupMessage::No);   // but not the reset
+    setup->QueryUnload();
+    EXPECT_TRUE(league.messages.prompts().contains(
+        QStringLiteral("Applying these changes will cause your roster to be reset\r\nAre you sure?")));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 12);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 1);
+
+    league.messages.answer(SetupMessage::Yes);
+    league.messages.answer(SetupMessage::Yes);
+    setup->QueryUnload();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 8);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(distinct fantasyTeamId) from DraftOrder")), 8);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from DraftOrder where fantasyTeamId not in (select teamId from Teams)")), 0);
+}
+
+// A Start or Max the box refused on leaving is not what Finish writes, nor one typed and never
+// left: Finish checks both against the range the box takes.
+TEST_F(SetupTest, AStartOrMaxOutOfItsRangeIsNeverWritten)
+{
+    const int qb = slot("QB");
+    const int rb = slot("RB");
+    setup->txtPosition_Change(qb, QStringLiteral("150"));
+    EXPECT_TRUE(setup->txtPosition_Validate(qb));
+    EXPECT_EQ(setup->positions[size_t(qb)].start.text, QStringLiteral("1"));
+    EXPECT_EQ(setup->positions[size_t(qb)].max.text, QStringLiteral("12"));
+    setup->txtPositionCap_Change(rb, QStringLiteral("-5"));
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 1);
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("\"RB Max\" takes a number from 0 to 100; it stays 12."));
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed from FBPositionParameters where positionName='QB'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(text(QStringLiteral("select maxAllowedCap from FBPositionParameters where positionName='RB'")),
+              QStringLiteral("12"));
+    cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(text(QStringLiteral("select maxAllowedCap from FBPositionParameters where positionName='RB'")),
+              QStringLiteral("12"));
+}
+
+// After a load the inflation frame names the inflation the slider stands at.
+TEST_F(SetupTest, TheInflationCaptionNamesTheStoredInflation)
+{
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set inflation=0.05"));
+    setup->ReloadFromObjects();
+    EXPECT_EQ(setup->sliderInflation, 5);
+    EXPECT_EQ(setup->InflationCaption(), QStringLiteral("Inflation (5%)"));
+    setup->sliderInflation_Change(-7);
+    EXPECT_EQ(setup->InflationCaption(), QStringLiteral("Inflation (-7%):"));
+}
+
+}  // namespace
+
+namespace {
+
+// The window's load shows the hourglass, and an activation puts the pointer back whatever froze it.
+TEST_F(SetupTest, TheHourglassShowsWhileTheWindowLoads)
+{
+    std::vector<bool> pointer;
+    HourglassScope::SetPointerSwitch([&pointer](bool busy) { pointer.push_back(busy); });
+    setup->Load();
+    EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
+    setup->Freeze();
+    setup->Freeze();
+    EXPECT_EQ(pointer.size(), 3u);
+    setup->Activate();
+    HourglassScope::SetPointerSwitch({});
+    EXPECT_EQ(pointer, (std::vector<bool>{true, false, true, false}));
+}
+
+// The numbered links: a page by its number, five main menu commands by theirs; a right click names
+// the link.
+TEST(SetupLinksByNumber, HyperClickOpensPagesAndRunsTheFiveCommands)
+{
+    DemoDraftLeague league;
+    if (!league.present())
+        GTEST_SKIP() << "shipped demo league missing";
+    QStringList ran;
+    SetupServices services;
+    services.mainWindowMember = [&ran](const QString& member) { ran << member; };
+    SetupPresenter setup(services);
+    setup.Load();
+    setup.HyperClick(3);
+    EXPECT_EQ(setup.CurrentPage(), 3);
+    for (int tag : {163, 150, 160, 203, 161, 7, 999})
+        setup.HyperClick(tag);
+    EXPECT_EQ(ran, QStringList({"mnuWebUpdate_Click", "mnuExpandedCheatsheet_Click", "mnuRosters_Click",
+                                "mnuDraftAdvisor_click", "mnuDraftSummary_Click"}));
+    EXPECT_EQ(setup.CurrentPage(), 3);
+    setup.Hyperlink_MouseRightButtonUpEvent(QStringLiteral("160"));
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("160 has been right clicked"));
+}
+
+// The blank grids take numbers from -1000 to 1000; the first takes nothing below row 4 but in
+// column 3.
+TEST_F(SetupTest, TheBlankGridsRefuseWhatTheirRulesRefuse)
+{
+    grid::GridModel& first = setup->fbFg(1).fg();
+    EXPECT_EQ(first.Cols(), 4);
+    EXPECT_FALSE(first.EditCell(5, 0));
+    ASSERT_TRUE(first.EditCell(5, 3));
+    first.SetEditText(QStringLiteral("12.5"));
+    EXPECT_TRUE(first.CommitEdit());
+    EXPECT_EQ(first.TextMatrix(5, 3), QStringLiteral("12.5"));
+    for (int n : {3, 4}) {
+        grid::GridModel& blank = setup->fbFg(n).fg();
+        for (const char* bad : {"1001", "abc"}) {
+            ASSERT_TRUE(blank.EditCell(6, 1)) << n;
+            blank.SetEditText(QLatin1String(bad));
+            EXPECT_FALSE(blank.CommitEdit()) << n << bad;
+            blank.CancelEdit();
+            EXPECT_EQ(blank.TextMatrix(6, 1), QString()) << n << bad;
+        }
+        ASSERT_TRUE(blank.EditCell(6, 1));
+        blank.SetEditText(QStringLiteral("-1000"));
+        EXPECT_TRUE(blank.CommitEdit());
+        EXPECT_EQ(blank.TextMatrix(6, 1), QStringLiteral("-1000"));
+    }
+}
+
+// A template selects the hidden league type it names; a stored EAV option out of 1 to 3 shows and
+// saves as 0.
+TEST_F(SetupTest, TemplateLeagueTypeAndEavOptionOutOfRange)
+{
+    league.db().Execute(QStringLiteral("update LeagueTemplates set [PPR Standard] = 'NL' where parameterName = 'leagues'"));
+    setup->ApplyLeagueTemplate(QStringLiteral("PPR Standard"));
+    EXPECT_EQ(setup->cmbLeague, QStringLiteral("NL"));
+
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set eavOption = 5"));
+    League().reload();
+    setup->ReloadFromObjects();
+    EXPECT_EQ(setup->sliderEAV, 0);
+    setup->SetDirty(true);
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(text(QStringLiteral("select eavOption from FBLeagueParameters")), QStringLiteral("0"));
+}
+
+// The one-time template rows: one per scoring field, in one transaction; a second run meets the
+// names already there and leaves the table as the first run left it.
+TEST_F(SetupTest, LoadLeagueDataUseOnceWritesARowPerScoringFieldOrNothing)
+{
+    league.db().Execute(QStringLiteral("delete from LeagueTemplates"));
+    league.db().Execute(QStringLiteral("alter table LeagueTemplates add column [Yahoo 5x5] TEXT"));
+    EXPECT_TRUE(setup->LoadLeagueDataUseOnce());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from LeagueTemplates")), ScoringBoxCount);
+    EXPECT_EQ(text(QStringLiteral("select parameterDescription || '|' || playerType || '|' || [Fantasy Points Generic] "
+                                  "|| '|' || [Yahoo 5x5] from LeagueTemplates where parameterName = 'pointsPerPassingTD'")),
+              QStringLiteral("Points per Passing TD:|-1.0|73|173"));
+    EXPECT_EQ(text(QStringLiteral("select parameterDescription from LeagueTemplates where parameterName = 'tacklesLB'")),
+              QStringLiteral("tacklesLB"));
+    EXPECT_FALSE(setup->LoadLeagueDataUseOnce());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from LeagueTemplates")), ScoringBoxCount);
 }
 
 }  // namespace

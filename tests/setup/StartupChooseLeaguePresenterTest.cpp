@@ -98,3 +98,23 @@ TEST_F(StartupChooseLeaguePresenterTest, DeletingALeagueAsksFirstAndListsAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// The chooser comes up on the league chosen last at start-up or by a switch; a league since
+// deleted leaves the default league selected.
+TEST_F(StartupChooseLeaguePresenterTest, TheLeagueUsedLastComesSelected)
+{
+    chooser.LoadDir();
+    chooser.Click(indexOf("Spring"));
+    ASSERT_EQ(chooser.Select(), StartupChooseLeaguePresenter::Outcome::Chosen);
+    StartupChooseLeaguePresenter next;
+    next.LoadDir();
+    EXPECT_EQ(next.leagues().at(next.selected()), "Spring");
+    EXPECT_FALSE(next.deleteEnabled());
+    LeagueList::RememberLeague("Gone");
+    next.LoadDir();
+    EXPECT_EQ(next.selected(), 0);
+}
+
+}  // namespace

@@ -89,9 +89,13 @@ TEST_F(TeamSelectorTest, RenamesBudgetsAndMyTeamFollowTheirRules)
                                                       "prevent resetting the rosters")),
               1);
 
-    for (const char* bad : {"abc", "", "$5", "'"}) {
+    for (const char* bad : {"abc", "", "$5", "'", "0", "100000001"}) {
+        messages.shown.clear();
         edit(grid, 3, TeamSelectorPresenter::colBudget, QLatin1String(bad));
         EXPECT_EQ(grid.TextMatrix(3, TeamSelectorPresenter::colBudget), budget) << bad;
+        EXPECT_EQ(messages.prompts(),
+                  QStringList{"\"Budget\" takes a number from 1 to 100000000; it stays " + budget + "."})
+            << bad;
     }
 
     // Exactly one team is the user's, also after unticking it.
@@ -129,6 +133,46 @@ TEST_F(TeamSelectorTest, AnApostropheNameAndANewTeamAreWrittenAndReadBack)
     teams.InitFantasyTeams(setup.get());
     EXPECT_EQ(grid.TextMatrix(2, TeamSelectorPresenter::colName), QStringLiteral("Bears' Den"));
     EXPECT_EQ(grid.TextMatrix(added, TeamSelectorPresenter::colBudget), QStringLiteral("150"));
+}
+
+}  // namespace
+
+namespace {
+
+// The control's own Save and Cancel show only for a host that asks for them, Add and Remove hide
+// only for one that asks; Save writes the grid, Cancel fills it again from the league.
+TEST_F(TeamSelectorTest, TheOwnSaveAndCancelButtons)
+{
+    TeamSelectorPresenter& teams = setup->teamSelector();
+    EXPECT_FALSE(teams.SaveCancelShown());
+    EXPECT_TRUE(teams.AddRemoveShown());
+    teams.ShowSaveCancel();
+    teams.HideAddRemoveButtons();
+    EXPECT_TRUE(teams.SaveCancelShown());
+    EXPECT_FALSE(teams.AddRemoveShown());
+
+    grid::GridModel& grid = teams.fgFantasyTeams();
+    edit(grid, 2, TeamSelectorPresenter::colName, QStringLiteral("Falcons"));
+    teams.cmdCancel_Click();
+    EXPECT_NE(grid.TextMatrix(2, TeamSelectorPresenter::colName), QStringLiteral("Falcons"));
+    EXPECT_FALSE(teams.Dirty());
+    edit(grid, 2, TeamSelectorPresenter::colName, QStringLiteral("Falcons"));
+    teams.cmdSave_Click();
+    EXPECT_EQ(text(QStringLiteral("select name from Teams where teamNumber = 2")), QStringLiteral("Falcons"));
+    EXPECT_FALSE(teams.Dirty());
+}
+
+TEST_F(TeamSelectorTest, TheTipNamesWhatTheCellUnderThePointerDoes)
+{
+    const TeamSelectorPresenter& teams = setup->teamSelector();
+    const QString move = QStringLiteral("Move rows in the TEAM column to set the draft/serpentine order");
+    EXPECT_EQ(teams.ToolTipAt(0, TeamSelectorPresenter::colBudget), move);
+    EXPECT_EQ(teams.ToolTipAt(3, TeamSelectorPresenter::colTeam), move);
+    EXPECT_EQ(teams.ToolTipAt(3, TeamSelectorPresenter::colName),
+              QStringLiteral("Double click team name to rename or Go To Rosters to rename your teams"));
+    EXPECT_EQ(teams.ToolTipAt(3, TeamSelectorPresenter::colMyTeam),
+              QStringLiteral("Select your team and review progress in Draft Summary"));
+    EXPECT_EQ(teams.ToolTipAt(3, TeamSelectorPresenter::colBudget), QString());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "shell/AppEventBroadcast.h"
 #include "platform/runtime/Convert.h"
 #include "players/ScoringParamterList.h"
+#include "shell/HourglassScope.h"
 #include "summaries/SummaryLeague.h"
 #include "summaries/SummaryLook.h"
 
@@ -246,6 +247,20 @@ TEST_F(DraftSummaryPresenterTest, AFailingQueryClosesTheWindowWithOneMessage)
     EXPECT_FALSE(summary.Setup());
     ASSERT_EQ(league.messages.shown.size(), size_t(1));
     EXPECT_TRUE(league.messages.prompts()[0].startsWith(QStringLiteral("The Draft Summary could not be built")));
+}
+
+}  // namespace
+
+namespace {
+
+// A list button shows the hourglass while its list fills.
+TEST_F(DraftSummaryPresenterTest, AListButtonShowsTheHourglassWhileItsListFills)
+{
+    std::vector<bool> pointer;
+    HourglassScope::SetPointerSwitch([&pointer](bool busy) { pointer.push_back(busy); });
+    summary.ClickList(1);
+    HourglassScope::SetPointerSwitch({});
+    EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/SettingsStore.h"
 #include "draft/RosterBoardFile.h"
 #include "league/LeagueInfo.h"
+#include "shell/HourglassScope.h"
 #include "summaries/SummaryLeague.h"
 
 #include <QFile>
@@ -228,6 +229,21 @@ TEST(FBDraftSummaryLowerBetter, SixTitlesRankTheSmallestBest)
         EXPECT_TRUE(FBDraftSummaryPresenter::IsLowerBetter(QString::fromLatin1(title))) << title;
     for (const char* title : {"FP", "Pass TD", "d pts"})
         EXPECT_FALSE(FBDraftSummaryPresenter::IsLowerBetter(QString::fromLatin1(title))) << title;
+}
+
+}  // namespace
+
+namespace {
+
+// A position button shows the hourglass while its list fills.
+TEST_F(FBDraftSummaryPresenterTest, APositionButtonShowsTheHourglassWhileItsListFills)
+{
+    summary.Load();
+    std::vector<bool> pointer;
+    HourglassScope::SetPointerSwitch([&pointer](bool busy) { pointer.push_back(busy); });
+    summary.ClickList(2);
+    HourglassScope::SetPointerSwitch({});
+    EXPECT_EQ(pointer, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 #include "setup/SetupMessage.h"
+#include "shell/MdiChild.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,14 +22,18 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolTip>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -338,6 +343,221 @@ TEST_F(SetupWindowsTest, TheLongOperationGuardSwitchesFinishOfTheShownWindow)
     EXPECT_TRUE(finish(window)->isEnabled());
 }
 
+// File > Save works on the workspace's active child: the setup window is one, offers Save once
+// something changed, and its Save is the setup's save.
+template <class Window>
+void checkMainWindowSaveOf(const char* sport, const char* caption)
+{
+    DemoDraftLeague league(sport);
+    ASSERT_TRUE(league.present());
+    Window window{SetupServices{}};
+    window.Show();
+    QApplication::processEvents();
+    MdiChild* child = dynamic_cast<MdiChild*>(static_cast<QWidget*>(&window));
+    ASSERT_NE(child, nullptr) << sport;
+    EXPECT_EQ(child->Caption(), QLatin1String(caption)) << sport;
+    EXPECT_FALSE(child->SupportsSave()) << sport;
+    window.presenter().txtMinBidValue_Change(QStringLiteral("3"));
+    EXPECT_TRUE(child->SupportsSave()) << sport;
+    child->Save();
+    EXPECT_EQ(league.count(QStringLiteral("select minBidValue from ") + QLatin1String(sport) +
+                           QStringLiteral("LeagueParameters")),
+              3)
+        << sport;
+    EXPECT_FALSE(child->SupportsSave()) << sport;
+}
+
+// "# Teams" typed over with 1 and 0 in a league with a keeper: no message opens while the user
+// types, so no keystroke goes to one; the keepers' warning comes once the box is left, and the box
+// and the teams hold 10.
+template <class Window>
+void checkTeamCountTypingOf(const char* sport)
+{
+    DemoDraftLeague league(sport);
+    ASSERT_TRUE(league.present());
+    Window window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+    grid::GridModel& order = window.presenter().draftOrder().fgDraftOrder();
+    ASSERT_TRUE(order.EditCell(1, DraftOrderPresenter::colKeeper));
+    order.SetComboIndex(1);
+    ASSERT_TRUE(order.CommitEdit());
+    window.presenter().ShowPage(1);
+    QApplication::processEvents();
+    auto* box = window.template findChild<QLineEdit*>(QStringLiteral("txtTeamCount"));
+    ASSERT_NE(box, nullptr) << sport;
+    league.messages.shown.clear();
+    box->setFocus();
+    box->selectAll();
+    UserInput::key(box, Qt::Key_1, QStringLiteral("1"));
+    EXPECT_TRUE(league.messages.shown.empty()) << sport << ": a message while typing";
+    UserInput::key(box, Qt::Key_0, QStringLiteral("0"));
+    EXPECT_TRUE(league.messages.shown.empty()) << sport << ": a message while typing";
+    UserInput::key(box, Qt::Key_Return);
+    EXPECT_EQ(box->text(), QStringLiteral("10")) << sport;
+    EXPECT_EQ(window.presenter().teamSelector().NumberTeams(), 10) << sport;
+    ASSERT_EQ(league.messages.shown.size(), 1u) << sport;
+    EXPECT_TRUE(league.messages.prompts().constFirst().startsWith(
+        QStringLiteral("Changing the number of fantasy teams will cause your keepers to be lost.")))
+        << sport;
+}
+
+TEST_F(SetupWindowsTest, TheMainWindowsSaveSavesTheSetup)
+{
+    checkMainWindowSaveOf<frmWizardFB>("FB", "Setup");
+    checkMainWindowSaveOf<frmWizardBB>("BB", "League Setup");
+}
+
+// The inflation slider moves one per cent per key and per page, and its frame names where it stands.
+TEST_F(SetupWindowsTest, TheInflationSliderMovesByOnePercent)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set inflation=0.05"));
+    frmWizardFB window{SetupServices{}};
+    window.Show();
+    QApplication::processEvents();
+    auto* slider = window.findChild<QSlider*>(QStringLiteral("sliderInflation"));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->singleStep(), 1);
+    EXPECT_EQ(slider->pageStep(), 1);
+    EXPECT_EQ(slider->value(), 5);
+    auto* frame = qobject_cast<QGroupBox*>(slider->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), QStringLiteral("Inflation (5%)"));
+    UserInput::key(slider, Qt::Key_PageUp);
+    EXPECT_EQ(slider->value(), 6);
+    EXPECT_EQ(frame->title(), QStringLiteral("Inflation (6%):"));
+}
+
+// The team grid's tip is the one of the cell under the pointer; the control's own Save and Cancel
+// stay hidden in the setup window.
+TEST_F(SetupWindowsTest, TheTeamGridTipFollowsThePointer)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    frmWizardFB window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    window.presenter().ShowPage(2);
+    QApplication::processEvents();
+    auto* view = window.findChild<grid::GridView*>(QStringLiteral("fgFantasyTeams"));
+    ASSERT_NE(view, nullptr);
+    QTableView* body = view->body();
+    const QPoint at = body->visualRect(body->model()->index(3, TeamSelectorPresenter::colName)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, body->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(body->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Double click team name to rename or Go To Rosters to rename your teams"));
+    for (QPushButton* button : view->parentWidget()->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("Save") || button->text() == QLatin1String("Cancel")) {
+            EXPECT_FALSE(button->isVisible()) << button->text().toStdString();
+        }
+}
+
+// What the football pages show beside their boxes: the Quick Draft note with its tip, the
+// special-teams labels and the combination tip with their switches, the blank grids, the ratios
+// an Alt+click on the maximum-value frame reveals, and number boxes that select their text.
+TEST_F(SetupWindowsTest, TheFootballPagesShowTheirControls)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    frmWizardFB window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+    auto* note = window.findChild<QLabel*>(QStringLiteral("lblQuickDraftNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), QStringLiteral("(F2 to toggle mode)"));
+    EXPECT_EQ(note->toolTip(), QString::fromUtf8(ProgramSettingsPage::Describe(ProgramSettingsPage::QuickDraft).toolTip));
+    for (const char* name : {"fbFg1", "fbFg3", "fbFg4"})
+        EXPECT_NE(window.findChild<grid::GridView*>(QLatin1String(name)), nullptr) << name;
+
+    window.presenter().ShowPage(1);
+    auto labelled = [&window](const QString& text) {
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* punt = labelled(QStringLiteral("Punt Return TD"));
+    ASSERT_NE(punt, nullptr);
+    ASSERT_NE(labelled(QStringLiteral("Kickoff Return TD")), nullptr);
+    auto* frameCombo = window.findChild<QGroupBox*>(QStringLiteral("frameCombo"));
+    ASSERT_NE(frameCombo, nullptr);
+    window.presenter().chkSpecialTeams_Click(0);
+    window.presenter().chkCombination_Click(0);
+    EXPECT_TRUE(punt->isHidden());
+    EXPECT_TRUE(frameCombo->isHidden());
+    window.presenter().chkSpecialTeams_Click(1);
+    window.presenter().chkCombination_Click(1);
+    EXPECT_FALSE(punt->isHidden());
+    EXPECT_FALSE(frameCombo->isHidden());
+
+    window.presenter().ShowPage(4);
+    QApplication::processEvents();
+    auto* ratio = window.findChild<QLineEdit*>(QStringLiteral("txtRatio0"));
+    ASSERT_NE(ratio, nullptr);
+    EXPECT_FALSE(ratio->isVisible());
+    auto* frame = qobject_cast<QGroupBox*>(ratio->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QPoint inside(frame->width() / 2, frame->height() - 5);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent alt(type, inside, frame->mapToGlobal(inside), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::AltModifier);
+        QApplication::sendEvent(frame, &alt);
+    }
+    EXPECT_TRUE(ratio->isVisible());
+    EXPECT_FALSE(ratio->isEnabled());
+    EXPECT_EQ(ratio->text(), window.presenter().txtParameter[size_t(125)].text);
+    EXPECT_FALSE(window.presenter().manualDollarAllocation) << "an Alt+click changes no mode";
+
+    window.presenter().ShowPage(1);
+    QApplication::processEvents();
+    auto* count = window.findChild<QLineEdit*>(QStringLiteral("txtTeamCount"));
+    ASSERT_NE(count, nullptr);
+    count->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(count->selectedText(), count->text());
+    count->deselect();
+    const QPoint at = count->rect().center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, count->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(count, &click);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(count->selectedText(), count->text());
+}
+
+// The baseball settings page has the note with its tip too, and its number boxes select their
+// text when they get the focus.
+TEST_F(SetupWindowsTest, TheBaseballPagesShowTheirControls)
+{
+    DemoDraftLeague league("BB");
+    ASSERT_TRUE(league.present());
+    frmWizardBB window{SetupServices{}};
+    window.resize(1024, 640);
+    window.Show();
+    QApplication::processEvents();
+    auto* note = window.findChild<QLabel*>(QStringLiteral("lblQuickDraftNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->toolTip().isEmpty());
+    window.presenter().ShowPage(1);
+    QApplication::processEvents();
+    auto* count = window.findChild<QLineEdit*>(QStringLiteral("txtTeamCount"));
+    ASSERT_NE(count, nullptr);
+    count->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(count->selectedText(), count->text());
+}
+
+TEST_F(SetupWindowsTest, EveryDigitTypedIntoTheTeamCountStays)
+{
+    checkTeamCountTypingOf<frmWizardFB>("FB");
+    checkTeamCountTypingOf<frmWizardBB>("BB");
+}
+
 TEST_F(SetupWindowsTest, KeepersTeamNamesAndBudgetsEnteredInTheGridsAreSavedByFinish)
 {
     checkGridEditsOf<frmWizardFB>("FB");
@@ -401,6 +621,9 @@ TEST_F(SetupWindowsTest, TheStartupChooserCarriesTheWholeEditionCaption)
     EXPECT_EQ(chooser.windowTitle(),
               QStringLiteral("TolvernFootball.com Quorvantel ") + QString::number(QDate::currentDate().year()));
     EXPECT_GT(chooser.minimumWidth(), chooser.fontMetrics().horizontalAdvance(chooser.windowTitle()));
+    auto* picture = chooser.findChild<QLabel*>(QStringLiteral("picIcon"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
 }
 
 TEST_F(SetupWindowsTest, SettingsDialogShowsTheStoredOptionsAndF2FlipsQuickDraft)
