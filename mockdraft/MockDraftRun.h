@@ -45,6 +45,7 @@ private:
     UserPick draftForUser(const QString& factor);
     BestPlayerType choose(int32_t teamNumber, const QString& factor);
     bool draft(int32_t teamNumber, const BestPlayerType& best);
+    bool tellOpenSlots();
 
     const void* sender_;
     MockDraftRunWindow& window_;
