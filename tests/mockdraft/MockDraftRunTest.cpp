@@ -254,6 +254,45 @@ TEST(MockDraftRunTest, OptionsAreStoredAndANewWindowReadsThemBack)
     EXPECT_EQ(again.controls().boxes.picks, QString::number(MockDraftPresenter::DefaultPicks()));
 }
 
+TEST(MockDraftRunTest, AStrategyBoxRefusesATextItCannotTakeOnLeavingAndKeepsItsValue)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    window.Load();
+    using Box = MockDraftPresenter::Box;
+    const QString picks = QString::number(MockDraftPresenter::DefaultPicks());
+    const QString lastPick = QString::number(teams() * int32_t(League().TotalStartersAndReservesCount()));
+    const struct {
+        Box box;
+        const char* typed;
+        QString shown;      // after leaving the box
+        QString message;    // empty: taken
+    } cases[] = {
+        {Box::MidTier, "abc", "35", R"("Select the ... VAM player" takes a whole number from 1 to 999; it stays 35.)"},
+        {Box::MidTier, "0", "35", R"("Select the ... VAM player" takes a whole number from 1 to 999; it stays 35.)"},
+        {Box::MidTier, "12", "12", {}},
+        {Box::MidTier, "", "12", R"("Select the ... VAM player" takes a whole number from 1 to 999; it stays 12.)"},
+        {Box::MidTierPicks, "-1", picks,
+         R"("listed for the first ... picks" takes a whole number from 0 to )" + lastPick + "; it stays " + picks + "."},
+        {Box::MidTierPicks, "20.5", "20", {}},
+    };
+    for (const auto& c : cases) {
+        fixture.league.messages.shown.clear();
+        window.BoxEdited(c.box, QString::fromLatin1(c.typed));
+        window.BoxLeft(c.box);
+        const QString shown = c.box == Box::MidTier ? window.controls().boxes.midTier : window.controls().boxes.midTierPicks;
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        EXPECT_EQ(fixture.league.messages.prompts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message})
+            << c.typed;
+    }
+    // What is stored is what the boxes took.
+    MockDraftPresenter next;
+    next.Load();
+    EXPECT_EQ(next.controls().boxes.midTier, "12");
+    EXPECT_EQ(next.controls().boxes.midTierPicks, "20");
+}
+
 TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
 {
     MockDraftLeague fixture;
