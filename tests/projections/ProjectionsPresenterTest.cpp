@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
 #include "draft/DraftWindows.h"
+#include "gridui/ChooseColumnsPresenter.h"
 #include "league/Converters.h"
 #include "platform/runtime/Error.h"
 #include "players/ColumnIndexes.h"
@@ -624,6 +625,45 @@ TEST_F(ProjectionsListsTest, ViewsHideSystemColumnsAndSettingsChangesWaitForTheL
     window->SettingsChangedEvent();
     EXPECT_EQ(panes.calls, QStringList{"Resize"});
     window->SetDetailPanes(nullptr);
+}
+
+TEST_F(ProjectionsListsTest, ColumnsTheUserDidNotRemoveStayAfterTheChooserAndASettingsSave)
+{
+    open();
+    const auto shown = [&](int16_t list, const char* key) {
+        const int col = table(list).ColIndex(QString::fromLatin1(key));
+        return col >= 0 && !grid(list).ColHidden(col);
+    };
+    for (int16_t list : {0, 1}) {
+        ASSERT_TRUE(shown(list, "LG")) << list;
+        ASSERT_TRUE(shown(list, "TM")) << list;
+    }
+    // The chooser adds Birthday to the quarterbacks.
+    ChooseColumnsPresenter chooser(*window);
+    chooser.Init(0, grid(0));
+    int birthday = -1;
+    for (int row = 0; row < chooser.fgAvail().Rows(); ++row)
+        if (chooser.fgAvail().TextMatrix(row, 0) == QLatin1String("Birthday"))
+            birthday = row;
+    ASSERT_GE(birthday, 0);
+    chooser.fgAvail().Select(birthday, 0);
+    chooser.cmdAdd_Click();
+    EXPECT_TRUE(shown(0, "Birthday"));
+    EXPECT_TRUE(shown(0, "LG"));
+    EXPECT_TRUE(shown(0, "TM"));
+    // A settings save redraws every list's views.
+    window->SettingsChangedEvent();
+    for (int16_t list : {0, 1}) {
+        EXPECT_TRUE(shown(list, "LG")) << list;
+        EXPECT_TRUE(shown(list, "TM")) << list;
+    }
+    // The chooser lists LG as shown.
+    chooser.Init(0, grid(0));
+    for (int row = 0; row < chooser.fgAvail().Rows(); ++row) {
+        if (chooser.fgAvail().TextMatrix(row, 0) == QLatin1String("LG")) {
+            EXPECT_TRUE(chooser.fgAvail().RowHidden(row));
+        }
+    }
 }
 
 TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
