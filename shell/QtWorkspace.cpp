@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
 
 namespace QtWorkspace {
 
@@ -19,6 +20,20 @@ QMdiArea* workspace()
 const QWidget* frame(const QWidget* window)
 {
     return Frame(const_cast<QWidget*>(window));
+}
+
+// The tab of a hidden window goes with it: Qt leaves it greyed out in the bar, where a click does
+// nothing. The workspace's tabs stand in the order of its windows' creation, moved tabs included.
+void showTab(QWidget* outer, bool shown)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || area->viewMode() != QMdiArea::TabbedView)
+        return;
+    auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int index = int(area->subWindowList(QMdiArea::CreationOrder).indexOf(sub));
+    if (tabs && index >= 0 && index < tabs->count() && tabs->isTabVisible(index) != shown)
+        tabs->setTabVisible(index, shown);
 }
 
 }  // namespace
@@ -56,6 +71,7 @@ void Show(QWidget* window)
 {
     window->show();
     Frame(window)->show();
+    showTab(Frame(window), true);
 }
 
 void Hide(QWidget* window)
@@ -65,6 +81,7 @@ void Hide(QWidget* window)
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     const bool wasActive = area && area->activeSubWindow() == sub;
     outer->hide();
+    showTab(outer, false);
     if (!wasActive)
         return;
     const QList<QMdiSubWindow*> recent = area->subWindowList(QMdiArea::ActivationHistoryOrder);
@@ -95,6 +112,7 @@ void Maximize(QWidget* window)
 {
     window->show();
     Frame(window)->showMaximized();
+    showTab(Frame(window), true);
 }
 
 void BringToFront(QWidget* window)

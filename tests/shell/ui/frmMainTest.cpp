@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -132,6 +133,48 @@ TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
     QtWorkspace::BringToFront(windows["Projections"]);
     QtWorkspace::Hide(windows["Projections"]);
     EXPECT_EQ(front(), "League Setup") << "the projections toggle";
+    for (auto& [caption, widget] : windows)
+        delete QtWorkspace::Frame(widget);
+}
+
+// A hidden window takes its tab with it: no greyed tab stays in the bar where a click does
+// nothing (the setup's Finish); showing the window again brings the tab back.
+TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTab)
+{
+    QMdiArea* workspace = window->findChild<QMdiArea*>();
+    ASSERT_NE(workspace, nullptr);
+    auto* tabs = workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    std::map<QString, QWidget*> windows;
+    for (const char* caption : {"Sheet A", "Setup B", "Board C"}) {
+        auto* widget = new QLabel(QString::fromLatin1(caption));
+        widget->setWindowTitle(QString::fromLatin1(caption));
+        windows[QString::fromLatin1(caption)] = widget;
+        QtWorkspace::OpenMaximized(widget);
+    }
+    ASSERT_NE(tabs, nullptr);
+    const auto shownTabs = [&] {
+        QStringList shown;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i))
+                shown << tabs->tabText(i) + (tabs->isTabEnabled(i) ? QString() : QStringLiteral(" (grey)"));
+        return shown;
+    };
+    // The user moves a tab first: the tabs follow the windows, not the order they came in.
+    tabs->moveTab(0, 2);
+    const QStringList all = shownTabs();
+    ASSERT_TRUE(all.contains(QStringLiteral("Setup B"))) << all.join(u',').toStdString();
+    QtWorkspace::BringToFront(windows["Setup B"]);
+    QtWorkspace::Hide(windows["Setup B"]);
+    QStringList expected = all;
+    expected.removeAll(QStringLiteral("Setup B"));
+    EXPECT_EQ(shownTabs(), expected);
+    ASSERT_NE(workspace->activeSubWindow(), nullptr);
+    EXPECT_NE(workspace->activeSubWindow()->widget(), windows["Setup B"]);
+    QtWorkspace::Show(windows["Setup B"]);
+    QtWorkspace::BringToFront(windows["Setup B"]);
+    EXPECT_EQ(shownTabs(), all);
+    EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Setup B"]);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Setup B");
     for (auto& [caption, widget] : windows)
         delete QtWorkspace::Frame(widget);
 }
