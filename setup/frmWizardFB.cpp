@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
+#include "gridui/ShowDocument.h"
 #include "platform/gridview/GridView.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmLeagueDialogs.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,7 +34,6 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,7 +122,7 @@ QLabel* frmWizardFB::moreHelp()
     auto* label = new QLabel(QStringLiteral("<a href=\"help\">More Help</a>"), this);
     label->setObjectName(QStringLiteral("lblMoreHelp"));
     connect(label, &QLabel::linkActivated, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(presenter_.HelpPage())); });
+            [this] { GuiUtility::ShowDocument(presenter_.HelpPage(), QStringLiteral("The help page")); });
     return label;
 }
 
