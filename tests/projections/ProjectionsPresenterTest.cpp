@@ -687,6 +687,49 @@ TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
     window->SetDetailPanes(nullptr);
 }
 
+// The clear's recalculation changes the values: the next redraw shows the list on show in its
+// sort order again, not the cleared players where they stood while drafted.
+TEST_F(ProjectionsListsTest, AfterTheRostersAreClearedTheListIsSortedAgain)
+{
+    open();
+    const int vam = table(0).ColIndex(QStringLiteral("VAM"));
+    ASSERT_GE(vam, 0);
+    const std::vector<int> rows = visibleRows(0);
+    ASSERT_GE(rows.size(), 3u);
+    const QString last = cell(0, rows.back(), "playerId");
+    table(0).SetTextMatrixRawRow(table(0).GetRealRow(rows.back() - 1), vam, QStringLiteral("9999"));
+    window->RosterClearedEvent();
+    window->redraw();
+    EXPECT_EQ(cell(0, visibleRows(0).front(), "playerId"), last);
+}
+
+// A double click in the advisor panes locates the player: his row is selected and the detail
+// area shows him, not the player shown before.
+TEST_F(ProjectionsListsTest, ALocatedPlayersDetailsAreShown)
+{
+    open("BB");
+    RecordedPanes panes;
+    RecordedDetails details;
+    window->SetDetailPanes(&panes);
+    window->SetPlayerDetails(&details);
+    const std::vector<int> rows = visibleRows(0);
+    ASSERT_GE(rows.size(), 3u);
+    window->RowChanged(0, rows[0], 1);
+    ASSERT_EQ(details.shown.size(), 1);
+    const QString second = cell(0, rows[2], "playerId"), third = cell(0, rows[1], "playerId");
+    for (const QString& id : {second, third, third}) {
+        details.shown.clear();
+        window->LocatePlayerSelectImpact(id);
+        const int row = grid(0).Row();
+        EXPECT_EQ(cell(0, row, "playerId"), id);
+        ASSERT_FALSE(details.shown.isEmpty()) << id.toStdString();
+        EXPECT_EQ(details.shown.last(), QStringLiteral("0 %1 1").arg(row));
+        EXPECT_EQ(panes.calls.last(), QStringLiteral("ChangeTab Impact"));
+    }
+    window->SetPlayerDetails(nullptr);
+    window->SetDetailPanes(nullptr);
+}
+
 }  // namespace
 
 namespace {
