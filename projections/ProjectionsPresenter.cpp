@@ -551,6 +551,7 @@ void ProjectionsPresenter::LocatePlayer(const QString& playerId)
     if (row >= 1 && !loading_) {
         advancedGridReady_ = true;
         details().ShowPlayerDetails(list, row, 1);
+        view().ShowRowSelected(list, row);
     }
     view().BringToFront();
 }
