@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTimer>
 
 namespace QtWorkspace {
 
@@ -36,6 +37,42 @@ void showTab(QWidget* outer, bool shown)
         tabs->setTabVisible(index, shown);
 }
 
+// Watches the workspace's windows leave it and puts the window of the current tab in front,
+// maximised, after Qt's own bookkeeping of the removal.
+class TabbedFront : public QObject {
+public:
+    explicit TabbedFront(QMdiArea* workspace) : QObject(workspace), workspace_(workspace) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildRemoved)
+            QTimer::singleShot(0, this, [this] { settle(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void settle()
+    {
+        if (workspace_->viewMode() != QMdiArea::TabbedView)
+            return;
+        QMdiSubWindow* front = workspace_->activeSubWindow();
+        if (!front || !front->isVisible()) {
+            const auto* tabs = workspace_->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+            const QList<QMdiSubWindow*> windows = workspace_->subWindowList(QMdiArea::CreationOrder);
+            const int index = tabs ? tabs->currentIndex() : -1;
+            front = index >= 0 && index < windows.size() ? windows.at(index) : nullptr;
+        }
+        if (!front || !front->isVisible())
+            return;
+        if (workspace_->activeSubWindow() != front)
+            workspace_->setActiveSubWindow(front);
+        if (!front->isMaximized())
+            front->showMaximized();
+    }
+
+    QMdiArea* workspace_;
+};
+
 }  // namespace
 
 void KeepActiveMaximized(QMdiArea* workspace)
@@ -44,6 +81,10 @@ void KeepActiveMaximized(QMdiArea* workspace)
         if (sub && workspace->viewMode() == QMdiArea::TabbedView && sub->isVisible() && !sub->isMaximized())
             sub->showMaximized();
     });
+    // A window that goes with its tab (a closed web page) leaves Qt without a maximised window to
+    // follow: the others would stand as small frames of their own. Once the workspace has let it go,
+    // the tab in front is the window in front again.
+    workspace->viewport()->installEventFilter(new TabbedFront(workspace));
 }
 
 void Place(QWidget* window)

@@ -9,7 +9,8 @@ class QWidget;
 namespace QtWorkspace {
 
 // A tabbed workspace shows its active window maximised, as the page of its tab, whichever window
-// comes to the front: Qt maximises only the window that takes over from a maximised one.
+// comes to the front, also after the window in front went with its tab: Qt maximises only the
+// window that takes over from a maximised one.
 void KeepActiveMaximized(QMdiArea* workspace);
 // Puts the window into the main window's tabbed workspace when there is one (once); without a
 // workspace it stays a window of its own.

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -177,6 +178,43 @@ TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTab)
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Setup B");
     for (auto& [caption, widget] : windows)
         delete QtWorkspace::Frame(widget);
+}
+
+// Closing the tab in front (a web page's, whose window goes with its tab) leaves the workspace
+// tabbed: the window that takes its place fills the page, and no other window stands as a small
+// frame of its own.
+TEST_F(frmMainTest, ClosingTheTabInFrontKeepsTheOthersAsTabs)
+{
+    QMdiArea* workspace = window->findChild<QMdiArea*>();
+    ASSERT_NE(workspace, nullptr);
+    auto* tabs = workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(tabs, nullptr);
+    std::vector<QPointer<QWidget>> pages;
+    for (const char* caption : {"Board D", "Updates E", "Video F"}) {
+        auto* widget = new QLabel(QString::fromLatin1(caption));
+        widget->setWindowTitle(QString::fromLatin1(caption));
+        widget->setAttribute(Qt::WA_DeleteOnClose);
+        pages.emplace_back(widget);
+        QtWorkspace::OpenMaximized(widget);
+    }
+    QApplication::processEvents();
+    for (int round = 0; round < 2; ++round) {
+        const int front = tabs->currentIndex();
+        emit tabs->tabCloseRequested(front);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QMdiSubWindow* active = workspace->activeSubWindow();
+        ASSERT_NE(active, nullptr) << round;
+        EXPECT_TRUE(active->isMaximized()) << round;
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), active->widget()->windowTitle()) << round;
+        for (QMdiSubWindow* sub : workspace->subWindowList())
+            EXPECT_TRUE(sub == active || !sub->isVisible() || sub->isMaximized() || !sub->isMinimized())
+                << sub->windowTitle().toStdString();
+    }
+    for (const QPointer<QWidget>& page : pages)
+        if (page)
+            delete QtWorkspace::Frame(page);
 }
 
 // The main window can be 1024 by 700 whatever window the workspace holds, and stays that wide
