@@ -3,7 +3,6 @@
 #include "common/AppDefaultsClass.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
-#include "gridui/ShowDocument.h"
 #include "platform/gridview/GridView.h"
 #include "reports/QtReportWindows.h"
 #include "setup/frmLeagueDialogs.h"
@@ -20,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +34,7 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -122,7 +123,7 @@ QLabel* frmWizardFB::moreHelp()
     auto* label = new QLabel(QStringLiteral("<a href=\"help\">More Help</a>"), this);
     label->setObjectName(QStringLiteral("lblMoreHelp"));
     connect(label, &QLabel::linkActivated, this,
-            [this] { GuiUtility::ShowDocument(presenter_.HelpPage(), QStringLiteral("The help page")); });
+            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(presenter_.HelpPage())); });
     return label;
 }
 
