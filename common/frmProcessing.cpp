@@ -12,8 +12,9 @@
 
 namespace {
 
-// The window's icon, close button and margins beside the caption in its title bar.
-constexpr int titleButtonsRoom = 90;
+// The window's icon, its buttons (a window manager may add minimise and maximise beside close) and
+// margins beside the caption in its title bar.
+constexpr int titleButtonsRoom = 130;
 
 }  // namespace
 
@@ -70,8 +71,11 @@ void frmProcessing::ShowCaptions(const QString& caption, const QString& cancelCa
 {
     setWindowTitle(caption);
     cmdCancel_->setText(cancelCaption);
-    // Wide enough that the title bar shows the whole caption beside its close button.
-    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(caption);
+    // Wide enough that the title bar shows the whole caption beside its buttons; window managers
+    // write titles in bold.
+    QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(caption);
     ProgressBar1_->setMinimumWidth(std::max(fontMetrics().averageCharWidth() * 40, titleWidth + titleButtonsRoom));
     adjustSize();
 }

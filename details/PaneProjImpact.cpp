@@ -76,6 +76,12 @@ public:
         if (pane_.shownType_ >= 0)
             pane_.UpdateImpactGrid(pane_.shownType_, -1);
     }
+    // The new league's board comes after its first player is shown: the team's totals come then.
+    void LeagueChangedEvent(AppEventClass&) override
+    {
+        if (pane_.shownType_ >= 0)
+            pane_.UpdateImpactGrid(pane_.rememberedType_, pane_.rememberedRow_);
+    }
 
 private:
     PaneProjImpact& pane_;

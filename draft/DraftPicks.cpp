@@ -118,8 +118,9 @@ void insertPick(int32_t playerId, int16_t teamId, int32_t pick, double cost, con
 }
 
 // The pick number a draft is recorded at, moving the current pick on when the drafting team holds
-// the pick on the clock (or the number given is the current pick). An auction has no turns: any
-// team's buy is the pick on the clock.
+// the pick on the clock (or the number given is the current pick). A pick for a team that is not up,
+// in an auction too, is recorded at the pick on the clock and leaves that team its turn: otherwise
+// the team up would lose a pick and the buyer end the draft one player over.
 int32_t recordedPickNumber(int16_t teamId, int32_t draftOrder)
 {
     const int32_t current = rt::CLng(League().val(QStringLiteral("draftPosition")));
@@ -135,7 +136,7 @@ int32_t recordedPickNumber(int16_t teamId, int32_t draftOrder)
         ++pick;
     if (pick < 1 || pick > count)
         return current;
-    if (picks[size_t(pick - 1)]->teamId == teamId || IsAuctionDraft())
+    if (picks[size_t(pick - 1)]->teamId == teamId)
         SetDraftPosition(-1, pick + 1);
     return pick;
 }
@@ -190,7 +191,7 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     const bool hasRow = !isBlank(GenericDb::QueryValueOrEmpty(
         gLeagueDb, QStringLiteral("select draftOrder from ") + rosters + QStringLiteral(" where playerId=?"), {playerId}));
     // A player dropped from a list onto an open slot, named as his own replacement, without a
-    // rosters row: a new pick, which advances and counts as every other.
+    // rosters row: a new pick, counted and moving the pick on the clock as every other.
     if (!isDraft && movedFromPos.isEmpty() && replacement && replacementId == playerId && !hasRow) {
         SaveDraftPick(Converters::PlayerTypeFromPosition(replacementPosition), playerId, toTeamId, replacementPosition,
                       -1, -1, QString(), draftedAtPos, QString(), true, draftOrder, suppress, cost);

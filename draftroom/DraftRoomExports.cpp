@@ -14,7 +14,8 @@ void ExportRosters(const grid::GridModel& grid)
     GuiUtility::ExportRostersToExcel(grid, AppDefaults().leagueName());
 }
 
-void ExportRosterReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn)
+void ExportRosterReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn,
+                        const QString& fileName)
 {
     xlsx::Workbook book;
     {
@@ -30,7 +31,7 @@ void ExportRosterReport(const grid::ReportModel& report, const QString& sheetNam
             book.Delete(book.Item(QStringLiteral("Sheet1")));
         Progress().Value(1);
     }
-    GuiUtility::ShowWorkbook(book);
+    GuiUtility::ShowWorkbook(book, fileName);
 }
 
 }  // namespace DraftRoomExports

@@ -59,8 +59,9 @@ bool QtDraftRoomHost::ExportRosters(const grid::GridModel* board)
     return true;
 }
 
-bool QtDraftRoomHost::ExportReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn)
+bool QtDraftRoomHost::ExportReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn,
+                                   const QString& fileName)
 {
-    DraftRoomExports::ExportRosterReport(report, sheetName, sortColumn);
+    DraftRoomExports::ExportRosterReport(report, sheetName, sortColumn, fileName);
     return true;
 }

@@ -21,5 +21,6 @@ public:
     // The board (or a grid laid out like it) into a new workbook; false without a grid.
     static bool ExportRosters(const grid::GridModel* board);
     // The report into a new workbook's sheet, sorted on the column letter.
-    static bool ExportReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn);
+    static bool ExportReport(const grid::ReportModel& report, const QString& sheetName, const QString& sortColumn,
+                             const QString& fileName);
 };

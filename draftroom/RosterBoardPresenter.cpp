@@ -76,6 +76,10 @@ RosterBoardPresenter::RosterBoardPresenter(RosterBoardView* view) : view_(view),
 
 RosterBoardPresenter::~RosterBoardPresenter()
 {
+    // A league switch or a draft reset lets the board go without its window closing: what the
+    // window keeps at its unload is kept then too.
+    if (!unloaded_)
+        Unload();
     fg_.RemoveListener(this);
     if (GetRosterGrid() == &fg_)
         InitRosterGrid(nullptr);
@@ -780,6 +784,7 @@ bool RosterBoardPresenter::QueryUnload(CloseReason reason)
 
 void RosterBoardPresenter::Unload()
 {
+    unloaded_ = true;
     // A window never shown has no place of its own to keep.
     if (view_ && placementRestored_)
         FormPlacement::SaveFormPlacement(view_->Placement());

@@ -104,6 +104,7 @@ public:
 
     // False cancels the closing (the user's close only hides the board).
     bool QueryUnload(CloseReason reason);
+    // Keeps the window's place and the display choices; the board's end does it when nothing did.
     void Unload();
 
     void PlayerDraftedEvent(AppEventClass& record) override;
@@ -154,6 +155,7 @@ private:
     bool keepersPending_ = false;
     QString textBeforeEdit_;
     bool placementRestored_ = false;  // the shown window has its stored place
+    bool unloaded_ = false;
     bool boardDragging_ = false;  // a drag that started on the board runs
     int32_t dragSourceRow_ = -1, dragSourceCol_ = -1;
     int32_t dropRow_ = -1, dropCol_ = -1;

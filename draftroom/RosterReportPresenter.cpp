@@ -145,6 +145,15 @@ void RosterReportPresenter::fillRecords()
     }
 }
 
+QString RosterReportPresenter::ExportFileName() const
+{
+    if (sortColumnLetter_ == QLatin1String("B"))
+        return QStringLiteral("Roster Report by Team");
+    if (sortColumnLetter_ == QLatin1String("A"))
+        return QStringLiteral("Roster Report in Draft Order");
+    return QStringLiteral("Roster Report");
+}
+
 void RosterReportPresenter::ReportByTeam()
 {
     report_.GroupOrder().push_back(colTeam);

@@ -28,6 +28,8 @@ public:
 
     grid::ReportModel& Report() { return report_; }
     const QString& SortColumnLetter() const { return sortColumnLetter_; }
+    // The workbook's file name: the two views' exports stand side by side in the data folder.
+    QString ExportFileName() const;
 
     void ReportByTeam();
     void ReportDraftOrder();

@@ -44,5 +44,6 @@ bool frmDraftSelectorReport::PrintIt(bool)
 
 bool frmDraftSelectorReport::DisplayInExcel()
 {
-    return QtDraftRoomHost::ExportReport(presenter_.Report(), Caption(), presenter_.SortColumnLetter());
+    return QtDraftRoomHost::ExportReport(presenter_.Report(), Caption(), presenter_.SortColumnLetter(),
+                                         presenter_.ExportFileName());
 }

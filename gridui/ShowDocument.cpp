@@ -8,21 +8,34 @@
 
 namespace GuiUtility {
 
-bool ShowDocument(const QString& pathOrAddress, const QString& what)
+namespace {
+
+QString notOpenedText(const QString& pathOrAddress, const QString& what)
 {
-    if (Documents().OpenDocument(pathOrAddress))
-        return true;
     const bool address = pathOrAddress.contains(QLatin1String("://"));
     const QUrl url(pathOrAddress);
-    QString text;
     if (address && !url.isLocalFile())
-        text = QStringLiteral("No web browser on this computer opened ") + what.toLower() +
+        return QStringLiteral("No web browser on this computer opened ") + what.toLower() +
                QStringLiteral(". Its address is\n\n") + pathOrAddress;
-    else
-        text = what + QStringLiteral(" is in the file\n\n") +
-               QDir::toNativeSeparators(address ? url.toLocalFile() : pathOrAddress) +
-               QStringLiteral("\n\nNo program on this computer opened it; open it from there with a program of your choice.");
+    return what + QStringLiteral(" is in the file\n\n") +
+           QDir::toNativeSeparators(address ? url.toLocalFile() : pathOrAddress) +
+           QStringLiteral("\n\nNo program on this computer opened it; open it from there with a program of your choice.");
+}
+
+void tell(const QString& text)
+{
     Shared::ShowMessage(text, 0, Shared::ProgramTitle, {}, 0, Shared::vbInformation);
+}
+
+}  // namespace
+
+bool ShowDocument(const QString& pathOrAddress, const QString& what)
+{
+    const QString text = notOpenedText(pathOrAddress, what);
+    // The desktop's opener may find no program only after it started: the user learns it then.
+    if (Documents().OpenDocumentAndWatch(pathOrAddress, [text] { tell(text); }))
+        return true;
+    tell(text);
     return false;
 }
 

@@ -208,6 +208,7 @@ void MockDraftPresenter::Load()
         c_.boxes.midTier = QString::number(
             MockDraftSettings::ReadLeagueNumber(leagueName(), QStringLiteral("MidTier"), 35));
     });
+    acceptBoxes();
     tolerant([&] {
         c_.vamSwitchShown = Edition::IsBaseball() && c_.factorCaption == vamText;
         c_.midTierShown = c_.factorCaption == vamBudgetText;
@@ -302,6 +303,7 @@ void MockDraftPresenter::loadPickBoxes()
     c_.boxes.picks = QString::number(MockDraftSettings::ReadLeagueNumber(leagueName(), QStringLiteral("PickMock"), picks));
     c_.boxes.midTierPicks =
         QString::number(MockDraftSettings::ReadLeagueNumber(leagueName(), QStringLiteral("MidTierPick"), picks));
+    acceptBoxes();
 }
 
 void MockDraftPresenter::showAuctionColumns()
@@ -372,6 +374,7 @@ void MockDraftPresenter::RefreshMockDraft()
         QString strategy;
         int32_t skip = 0;
         MockStrategy::GetMyStrategyAndSkip(c_.factorCaption, check(vamSwitch) == 1, c_.boxes, strategy, skip);
+        acceptBoxes();
         intelList_ = DraftIntell::BuildIntelList(*mine + 1, strategy, skip, check(favorStarters) == 1,
                                                  intelCandidates_);
     } else {
@@ -656,6 +659,7 @@ void MockDraftPresenter::ResetDefaults()
     MockDraftSettings::SaveLeagueText(leagueName(), QStringLiteral("PickMock"), c_.boxes.picks);
     MockDraftSettings::SaveLeagueText(leagueName(), QStringLiteral("MidTierPick"), c_.boxes.midTierPicks);
     MockDraftSettings::SaveLeagueText(leagueName(), QStringLiteral("MidTier"), c_.boxes.midTier);
+    acceptBoxes();
     showAuctionColumns();
     SetFactorTooltip();
     RefreshMockDraft();
@@ -706,27 +710,63 @@ QString& MockDraftPresenter::boxText(Box box)
     return box == Box::Picks ? c_.boxes.picks : box == Box::MidTierPicks ? c_.boxes.midTierPicks : c_.boxes.midTier;
 }
 
-// A text that is no number is neither stored nor refused: the next reading puts the default back.
 void MockDraftPresenter::saveBox(Box box)
 {
     static const QString keys[] = {QStringLiteral("PickMock"), QStringLiteral("MidTierPick"), QStringLiteral("MidTier")};
-    int32_t value = 0;
-    if (MockStrategy::WholeNumber(boxText(box), value))
-        MockDraftSettings::SaveLeagueText(leagueName(), keys[int(box)], boxText(box));
+    MockDraftSettings::SaveLeagueText(leagueName(), keys[int(box)], boxText(box));
+}
+
+void MockDraftPresenter::acceptBoxes()
+{
+    for (Box box : {Box::Picks, Box::MidTierPicks, Box::MidTier})
+        accepted_[size_t(box)] = boxText(box);
+}
+
+MockDraftPresenter::BoxRange MockDraftPresenter::boxRange(Box box) const
+{
+    // A number of picks up to the draft's last; a rank up to a place no list reaches.
+    const int32_t picks = rt::CLng(League().val(QStringLiteral("NumberTeams"))) *
+                          int32_t(League().TotalStartersAndReservesCount());
+    switch (box) {
+    case Box::Picks:
+        return {Edition::IsBaseball() ? QStringLiteral("Switch to Scoring Value/EAV$ after ... picks")
+                                      : QStringLiteral("Switch to FP after ... picks"),
+                0, std::max(picks, 1)};
+    case Box::MidTierPicks:
+        return {QStringLiteral("listed for the first ... picks"), 0, std::max(picks, 1)};
+    case Box::MidTier:
+        break;
+    }
+    return {QStringLiteral("Select the ... VAM player"), 1, 999};
 }
 
 void MockDraftPresenter::BoxEdited(Box box, const QString& text)
 {
     boxText(box) = text;
-    saveBox(box);
 }
 
 void MockDraftPresenter::BoxLeft(Box box)
 {
+    // Refused once, on leaving, naming the box and its range: the box keeps the value it had, so
+    // that no run and no stored option meets a text the box took.
+    const BoxRange range = boxRange(box);
     int32_t value = 0;
-    if (!MockStrategy::WholeNumber(boxText(box), value))
+    if (!MockStrategy::WholeNumber(boxText(box), value) || value < range.low || value > range.high) {
+        const QString kept = accepted_[size_t(box)];
+        Messages().SystemMessage(QStringLiteral("\"%1\" takes a whole number from %2 to %3; it stays %4.")
+                                     .arg(range.name)
+                                     .arg(range.low)
+                                     .arg(range.high)
+                                     .arg(kept),
+                                 Shared::ProgramTitle);
+        boxText(box) = kept;
+        changed();
         return;
+    }
+    boxText(box) = QString::number(value);
+    accepted_[size_t(box)] = boxText(box);
     saveBox(box);
+    changed();
     RefreshMockDraft();
 }
 

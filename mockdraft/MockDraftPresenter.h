@@ -160,6 +160,14 @@ private:
 
     int check(const QString& key) const;
     void changed();
+    // A strategy box's name in its messages and the whole numbers it takes.
+    struct BoxRange {
+        QString name;
+        int32_t low, high;
+    };
+    BoxRange boxRange(Box box) const;
+    // The boxes' texts as the last accepted values, which a refused text gives way to.
+    void acceptBoxes();
     void setupDraftedList();
     void StyleGrids();
     void InitDraftState();
@@ -170,6 +178,7 @@ private:
     void startCaption();
     QString& boxText(Box box);
     void saveBox(Box box);
+    std::array<QString, 3> accepted_;
     // No candidates, an empty intel list.
     void emptyWorkingTables();
     // Brings fgIntell's rows to the new ones by taking out the rows of players no longer listed;

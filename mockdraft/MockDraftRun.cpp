@@ -7,6 +7,7 @@
 #include "draft/DraftPicks.h"
 #include "draft/DraftWindows.h"
 #include "draft/RosterBoardFile.h"
+#include "draft/RosterBoardWindow.h"
 #include "draft/TeamBudgets.h"
 #include "draft/TeamSlots.h"
 #include "league/DraftMoney.h"
@@ -16,6 +17,8 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -84,7 +87,8 @@ void MockDraftRun::RunMockDraft()
     const std::vector<DraftPickRef> order = League().GetDraftOrder();
     int32_t index = nextOpenPick(order);
     if (index < 0) {
-        tell(QStringLiteral("Draft is already complete"));
+        if (!tellOpenSlots())
+            tell(QStringLiteral("Draft is already complete"));
         return;
     }
     QString myFactor = window_.Options().myFactorCaption;
@@ -125,6 +129,38 @@ void MockDraftRun::RunMockDraft()
         DraftEngineWindows().PumpEvents();
     }
     DraftEngineWindows().PumpEvents();
+    if (lastPickMade && window_.MockRunning() && !Progress().Cancelled() && (index < 0 || index >= totalPicks))
+        tellOpenSlots();
+}
+
+// A draft order used up while teams still have open slots (picks skipped by an out-of-turn pick
+// that went ahead in the order) is no completed draft: the user learns which teams are short.
+// False when every team is full.
+bool MockDraftRun::tellOpenSlots()
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return false;
+    QStringList shortTeams;
+    const int32_t teams = rt::CLng(League().val(QStringLiteral("NumberTeams")));
+    for (int32_t team = 1; team <= teams; ++team) {
+        DraftModule::TeamSlotCounts counts;
+        const int32_t filled = DraftModule::CountTeamSlots(*board, team, counts);
+        const int32_t open = counts.starterSlots + counts.reserveSlots - filled;
+        if (open <= 0)
+            continue;
+        const TeamRef teamInfo = League().TeamFromTeamNumber(int16_t(team));
+        shortTeams << (teamInfo ? teamInfo->name() : QStringLiteral("Team %1").arg(team)) +
+                          QStringLiteral(" (%1 open)").arg(open);
+    }
+    if (shortTeams.isEmpty())
+        return false;
+    if (Progress().Running())
+        Progress().StopIt();
+    tell(QStringLiteral("The draft order has no picks left, but these teams still have open roster slots: ") +
+         shortTeams.join(QStringLiteral(", ")) + QStringLiteral(".") + crlf + crlf +
+         QStringLiteral("Fill them on the roster board, or clear the draft and run it again."));
+    return true;
 }
 
 MockDraftRun::UserPick MockDraftRun::draftForUser(const QString& factor)

@@ -48,6 +48,7 @@ private:
     // The chosen player drafted and counted; false, after a message, when the engine refuses him.
     bool draft(int32_t teamNumber, const BestPlayerType& best);
     bool refused(const BestPlayerType& best);
+    bool tellOpenSlots();
 
     const void* sender_;
     MockDraftRunWindow& window_;

@@ -95,10 +95,11 @@ DatabaseUpdate::Result DatabaseUpdate::Check()
     FileTransfer& transfer = window_.transfer();
     const int32_t result = transfer.GetFile(replyFile_, ProgramSettings::SiteAddress() + versionPage());
     if (result == FileTransfer::HostNotFound || result == FileTransfer::ConnectionRefused) {
+        // The program by the name it has on this platform.
         Messages().SystemMessage(QStringLiteral("Error ") + QString::number(result) +
                                      QStringLiteral(" Make sure you are connected to the internet or if you are running a \r\n"
                                                     "firewall you may have to configure it to allow Tolvern") +
-                                     editionWord() + QStringLiteral(".exe for internet access."),
+                                     editionWord() + QStringLiteral(" for internet access."),
                                  Shared::ProgramTitle);
         window_.setStatus(QStringLiteral("Error connecting - check internet connection, check firewall settings"));
         return Result::Stopped;

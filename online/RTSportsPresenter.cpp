@@ -141,6 +141,13 @@ bool RTSportsPresenter::hostGet(const QString& pathAndQuery, const QString& repl
 
 void RTSportsPresenter::cmdLogin_Click()
 {
+    // As the web update does: empty fields never reach the network.
+    if (userName.trimmed().isEmpty() || password.isEmpty()) {
+        Shared::ShowMessage(QStringLiteral("Please enter a valid userid and password"), 0, Shared::ProgramTitle);
+        lblStatus_ = QStringLiteral("Invalid userid and password");
+        show();
+        return;
+    }
     Settings().SaveSetting(kApp, kSection, QStringLiteral("userid"), userName);
     Settings().SaveSetting(kApp, kSection, QStringLiteral("password"), password);
     lblStatus_ = QStringLiteral("Logging in");

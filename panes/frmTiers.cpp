@@ -146,8 +146,6 @@ void frmTiers::ArrangeFrames()
 
 bool frmTiers::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && !QtWorkspace::IsMaximized(this))
-        QtWorkspace::Maximize(this);
     if (event->type() == QEvent::LayoutRequest)
         ArrangeFrames();
     return QWidget::event(event);
@@ -164,8 +162,16 @@ void frmTiers::Run()
     QWidget* window = nullptr;
     if (!gTiers) {
         auto* tiers = new frmTiers;
-        if (QMdiArea* workspace = mainWorkspace())
-            workspace->addSubWindow(tiers);
+        if (QMdiArea* workspace = mainWorkspace()) {
+            QMdiSubWindow* frame = workspace->addSubWindow(tiers);
+            // Its own activation as the workspace's front window, never the main window's coming
+            // back after a dialog: that reaches every child window, and maximising would bring
+            // this one to the front by itself.
+            QObject::connect(workspace, &QMdiArea::subWindowActivated, tiers, [tiers, frame](QMdiSubWindow* active) {
+                if (active == frame && !QtWorkspace::IsMaximized(tiers))
+                    QtWorkspace::Maximize(tiers);
+            });
+        }
         window = tiers;
     } else {
         for (QWidget* widget : QApplication::allWidgets())

@@ -709,7 +709,10 @@ void PlayerS::RecomputeColumns()
         ColumnInfo& info = colInfo(i);
         const bool visible = info.Visible();
         const QString& view = info.viewName();
-        bool inView = visible && (view == QLatin1String("Any1") || view == QLatin1String("Any2"));
+        // The identifying columns (view "Ids": LG, TM) show in every period, as the grid's set-up
+        // shows them; the system columns among them stay hidden by their own flag.
+        bool inView = visible && (view == QLatin1String("Any1") || view == QLatin1String("Any2") ||
+                                  view == QLatin1String("Ids"));
         if (gStatPeriod != 0 && visible && rt::LCase(view) == QLatin1String("anyinseason"))
             inView = true;
         if (visible && InSeasonModule::GetPeriodCode(view) == gStatPeriod)

@@ -381,6 +381,10 @@ void ProjectionsPresenter::redraw(int16_t index)
     if (list == -1)
         list = 0;
     try {
+        if (list == ListOnShow() && !SortState(list).listSorted) {
+            InSeasonModule::SetColumnIndexes(table(list), gStatPeriod);
+            ApplyListSort(list);
+        }
         ApplyRowFilter(list, captionOnShow(), true);
         PlayerGrid(list).Refresh();
     } catch (const rt::Error& e) {
@@ -564,6 +568,12 @@ void ProjectionsPresenter::LocatePlayer(const QString& playerId)
         grid.SetTopRow(row);
     }
     grid.SetRedraw(grid::RedrawMode::On);
+    // The detail area shows the player located, as a click on his row would, also when his row
+    // was this grid's current row already.
+    if (row >= 1 && !loading_) {
+        details().ShowPlayerDetails(list, row, 1);
+        view().ShowRowSelected(list, row);
+    }
     view().BringToFront();
 }
 

@@ -230,7 +230,13 @@ public:
 
     // Application events.
     void SettingsChangedEvent() override;
-    void RosterClearedEvent() override { filter_.RosterClearedEvent(); }
+    // The cleared players come back where their values were: every list is sorted again, the list
+    // on show at the next redraw, after the clear's recalculation.
+    void RosterClearedEvent() override
+    {
+        filter_.RosterClearedEvent();
+        sorting_.MarkUnsorted();
+    }
     void BeforePlayerDraftedEvent(AppEventClass& record) override;
     void BeforePlayerUnDraftedEvent(AppEventClass& record) override;
     void BeforePlayerFrozenEvent(AppEventClass& record) override;

@@ -14,33 +14,32 @@
 #include "projections/ProjectionsView.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 // A list's widths while it prints: every column fitted, PLAYER at 70 % and Frozen at 30 % of their
-// widths on screen. The screen's widths come back however the print ends.
+// widths on screen. Every column's width on screen comes back however the print ends: the user's
+// own widths are the list's, not the paper's.
 class PrintWidths {
 public:
-    PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol)
-        : grid_(grid), playerCol_(playerCol), frozenCol_(frozenCol),
-          playerWidth_(playerCol >= 0 ? grid.ColWidth(playerCol) : 0),
-          frozenWidth_(frozenCol >= 0 ? grid.ColWidth(frozenCol) : 0)
+    PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol) : grid_(grid)
     {
+        for (int col = 0; col < grid_.Cols(); ++col)
+            widths_.push_back(grid_.ColWidth(col));
         grid_.SetRedraw(grid::RedrawMode::Off);
-        fitAll();
-        if (playerCol_ >= 0)
-            grid_.SetColWidth(playerCol_, grid::Twips(std::lround(playerWidth_ * 0.7)));
-        if (frozenCol_ >= 0)
-            grid_.SetColWidth(frozenCol_, grid::Twips(std::lround(frozenWidth_ * 0.3)));
+        if (grid_.Cols() > 0)
+            grid_.AutoSize(0, grid_.Cols() - 1);
+        if (playerCol >= 0 && playerCol < grid_.Cols())
+            grid_.SetColWidth(playerCol, grid::Twips(std::lround(widths_[size_t(playerCol)] * 0.7)));
+        if (frozenCol >= 0 && frozenCol < grid_.Cols())
+            grid_.SetColWidth(frozenCol, grid::Twips(std::lround(widths_[size_t(frozenCol)] * 0.3)));
         grid_.Refresh();
     }
     ~PrintWidths()
     {
-        fitAll();
-        if (playerCol_ >= 0)
-            grid_.SetColWidth(playerCol_, playerWidth_);
-        if (frozenCol_ >= 0)
-            grid_.SetColWidth(frozenCol_, frozenWidth_);
+        for (int col = 0; col < grid_.Cols() && col < int(widths_.size()); ++col)
+            grid_.SetColWidth(col, widths_[size_t(col)]);
         grid_.Refresh();
         grid_.SetRedraw(grid::RedrawMode::On);
     }
@@ -48,15 +47,8 @@ public:
     PrintWidths& operator=(const PrintWidths&) = delete;
 
 private:
-    void fitAll()
-    {
-        if (grid_.Cols() > 0)
-            grid_.AutoSize(0, grid_.Cols() - 1);
-    }
-
     grid::GridModel& grid_;
-    int32_t playerCol_, frozenCol_;
-    grid::Twips playerWidth_, frozenWidth_;
+    std::vector<grid::Twips> widths_;
 };
 
 }  // namespace

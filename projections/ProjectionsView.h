@@ -21,6 +21,8 @@ public:
     // Captions, visibility, pressed states, check boxes or the layout changed: show them again.
     virtual void ControlsChanged() {}
     virtual void FocusGrid(int16_t /*list*/) {}
+    // The located player's row shows selected across the list, as a click on it leaves it.
+    virtual void ShowRowSelected(int16_t /*list*/, int /*row*/) {}
     virtual void BringToFront() {}
     virtual bool IsShown() const { return true; }
     // Prints the grid as it shows on the default printer, without a dialog, in the printer's

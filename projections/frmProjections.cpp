@@ -42,6 +42,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QItemSelection>
 #include <QTableView>
 
 namespace {
@@ -491,6 +492,16 @@ void frmProjections::FocusGrid(int16_t list)
 {
     if (playerGrids_[size_t(list)]->isVisible())
         playerGrids_[size_t(list)]->body()->setFocus();
+}
+
+void frmProjections::ShowRowSelected(int16_t list, int row)
+{
+    QTableView* body = playerGrids_[size_t(list)]->body();
+    const QAbstractItemModel* model = body->model();
+    if (!model || row < 0 || row >= model->rowCount() || model->columnCount() == 0)
+        return;
+    const QItemSelection whole(model->index(row, 0), model->index(row, model->columnCount() - 1));
+    body->selectionModel()->select(whole, QItemSelectionModel::ClearAndSelect);
 }
 
 PlayerMenuPopup* frmProjections::MenuPopup()

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTimer>
 
 namespace QtWorkspace {
 
@@ -21,6 +23,56 @@ const QWidget* frame(const QWidget* window)
     return Frame(const_cast<QWidget*>(window));
 }
 
+// The tab of a hidden window goes with it: Qt leaves it greyed out in the bar, where a click does
+// nothing. The workspace's tabs stand in the order of its windows' creation, moved tabs included.
+void showTab(QWidget* outer, bool shown)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || area->viewMode() != QMdiArea::TabbedView)
+        return;
+    auto* tabs = area->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const int index = int(area->subWindowList(QMdiArea::CreationOrder).indexOf(sub));
+    if (tabs && index >= 0 && index < tabs->count() && tabs->isTabVisible(index) != shown)
+        tabs->setTabVisible(index, shown);
+}
+
+// Watches the workspace's windows leave it and puts the window of the current tab in front,
+// maximised, after Qt's own bookkeeping of the removal.
+class TabbedFront : public QObject {
+public:
+    explicit TabbedFront(QMdiArea* workspace) : QObject(workspace), workspace_(workspace) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildRemoved)
+            QTimer::singleShot(0, this, [this] { settle(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void settle()
+    {
+        if (workspace_->viewMode() != QMdiArea::TabbedView)
+            return;
+        QMdiSubWindow* front = workspace_->activeSubWindow();
+        if (!front || !front->isVisible()) {
+            const auto* tabs = workspace_->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+            const QList<QMdiSubWindow*> windows = workspace_->subWindowList(QMdiArea::CreationOrder);
+            const int index = tabs ? tabs->currentIndex() : -1;
+            front = index >= 0 && index < windows.size() ? windows.at(index) : nullptr;
+        }
+        if (!front || !front->isVisible())
+            return;
+        if (workspace_->activeSubWindow() != front)
+            workspace_->setActiveSubWindow(front);
+        if (!front->isMaximized())
+            front->showMaximized();
+    }
+
+    QMdiArea* workspace_;
+};
+
 }  // namespace
 
 void KeepActiveMaximized(QMdiArea* workspace)
@@ -29,6 +81,10 @@ void KeepActiveMaximized(QMdiArea* workspace)
         if (sub && workspace->viewMode() == QMdiArea::TabbedView && sub->isVisible() && !sub->isMaximized())
             sub->showMaximized();
     });
+    // A window that goes with its tab (a closed web page) leaves Qt without a maximised window to
+    // follow: the others would stand as small frames of their own. Once the workspace has let it go,
+    // the tab in front is the window in front again.
+    workspace->viewport()->installEventFilter(new TabbedFront(workspace));
 }
 
 void Place(QWidget* window)
@@ -56,6 +112,7 @@ void Show(QWidget* window)
 {
     window->show();
     Frame(window)->show();
+    showTab(Frame(window), true);
 }
 
 void Hide(QWidget* window)
@@ -65,6 +122,7 @@ void Hide(QWidget* window)
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     const bool wasActive = area && area->activeSubWindow() == sub;
     outer->hide();
+    showTab(outer, false);
     if (!wasActive)
         return;
     const QList<QMdiSubWindow*> recent = area->subWindowList(QMdiArea::ActivationHistoryOrder);
@@ -95,6 +153,7 @@ void Maximize(QWidget* window)
 {
     window->show();
     Frame(window)->showMaximized();
+    showTab(Frame(window), true);
 }
 
 void BringToFront(QWidget* window)

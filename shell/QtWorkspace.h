@@ -9,7 +9,8 @@ class QWidget;
 namespace QtWorkspace {
 
 // A tabbed workspace shows its active window maximised, as the page of its tab, whichever window
-// comes to the front: Qt maximises only the window that takes over from a maximised one.
+// comes to the front, also after the window in front went with its tab: Qt maximises only the
+// window that takes over from a maximised one.
 void KeepActiveMaximized(QMdiArea* workspace);
 // Puts the window into the main window's tabbed workspace when there is one (once); without a
 // workspace it stays a window of its own.
@@ -20,8 +21,9 @@ QWidget* MainWindow();
 QWidget* Frame(QWidget* window);
 
 void Show(QWidget* window);
-// Hides the window; when it was the active one, the window shown most recently before it comes to
-// the front (Qt leaves the hidden window active and the others as they were).
+// Hides the window and its tab; when it was the active one, the window shown most recently before
+// it comes to the front (Qt leaves the hidden window active and the others as they were). Show and
+// Maximize bring the tab back.
 void Hide(QWidget* window);
 // Closes the window with its workspace tab, so that no empty tab stays behind.
 void Close(QWidget* window);

@@ -13,6 +13,7 @@
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "players/ScoringParamterList.h"
@@ -54,6 +55,14 @@ int16_t columnType(const grid::GridModel& grid, int col)
 {
     const rt::Variant data = grid.ColData(col);
     return data.isEmpty() || data.isNull() ? 0 : rt::CInt(data);
+}
+
+// The goals grid's rows are fixed rows, which show their text as it stands: a value there is
+// written in the format the team rows show that column in.
+QString goalsText(const grid::GridModel& teams, int col, double value)
+{
+    const QString format = teams.ColFormat(col);
+    return format.isEmpty() ? rt::NumberText(value) : rt::Format(value, format);
 }
 
 // The board the engine keeps; an empty one while there is none.
@@ -342,9 +351,9 @@ void DraftSummaryPresenter::Update()
                     fgTop_.SetCell(grid::CellSetting::FloodColor, r, c, Cell(BarColor(percent, DraftModule::IsLowerBetter(catName, type))));
                     // Without a team of the user's the goals show, and nobody's needs.
                     if (myNumber ? r == *myNumber + 1 : r == 1) {
-                        fgGoals_.SetTextMatrix(1, c, rt::NumberText(goal));
+                        fgGoals_.SetTextMatrix(1, c, goalsText(fgTop_, c, goal));
                         if (myNumber)
-                            fgGoals_.SetTextMatrix(2, c, rt::NumberText(*total - goal));
+                            fgGoals_.SetTextMatrix(2, c, goalsText(fgTop_, c, *total - goal));
                     }
                 }
                 double fpTotal = 0;

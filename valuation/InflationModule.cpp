@@ -119,7 +119,17 @@ void DisplayDraftStatus(DraftStatusBar& bar)
         const DraftOrderClass& lastPick = *picks[size_t(last)];
         round.text = QStringLiteral("Round %1 of %2").arg(current->RoundNumber).arg(lastPick.RoundNumber);
         pick.text = QStringLiteral("Pick %1 of %2").arg(current->PickNumber).arg(teams);
-        if (next == &lastPick) {
+        // Past the end, picks that an out-of-turn pick skipped stay unmade: no completed draft.
+        const int32_t unmade =
+            p > last ? int32_t(picks.size()) - rt::CLng(GenericDb::QueryValue(
+                                                   gLeagueDb, QStringLiteral("select count(*) from ") +
+                                                                  Edition::SportCode() + QStringLiteral("Rosters")))
+                     : 0;
+        if (next == &lastPick && unmade > 0) {
+            picking.text = QStringLiteral("Draft order used up: %1 %2 not made")
+                               .arg(unmade)
+                               .arg(unmade == 1 ? QStringLiteral("pick") : QStringLiteral("picks"));
+        } else if (next == &lastPick) {
             picking.text = QString::number(current->RoundNumber) + QStringLiteral(" Rounds Completed");
         } else if (p != 0) {
             const auto teamName = [&](int32_t teamId) {

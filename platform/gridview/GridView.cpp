@@ -334,6 +334,13 @@ bool GridView::eventFilter(QObject* object, QEvent* event)
         return QWidget::eventFilter(object, event);
     if (object == body_)
         return event->type() == QEvent::KeyPress && keyEvent(static_cast<QKeyEvent*>(event));
+    // The body lays out its viewport on its own (a window shown again, a scroll bar that comes or
+    // goes): the frozen rows and columns follow it, or they keep the size of a window laid out
+    // small and the heading rows are gone.
+    if (event->type() == QEvent::Resize && object == body_->viewport()) {
+        placeOverlays();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -1,7 +1,10 @@
 #include "details/PaneProjImpact.h"
 
+#include "common/AppEventRaiser.h"
+#include "draft/RosterBoardWindow.h"
 #include "platform/runtime/Format.h"
 #include "players/ScoringParamterList.h"
+#include "shell/AppEventBroadcast.h"
 #include "summaries/SummaryLeague.h"
 
 #include <cmath>
@@ -159,6 +162,29 @@ TEST_F(PaneProjImpactTest, APickRefillsWithoutThePlayerAndTheSamePlayerIsNotRefi
     EXPECT_EQ(fg.TextMatrix(2, 4), QStringLiteral("kept"));
     pane.ChangePlayerSelected(0, 3);
     EXPECT_NE(fg.TextMatrix(2, 4), QStringLiteral("kept"));
+}
+
+// A league switch shows the new league's player before its board exists: the team's totals and
+// what is still needed follow with the new board.
+TEST_F(PaneProjImpactTest, AfterALeagueSwitchCurrentAndNeededFollowTheNewBoard)
+{
+    ASSERT_TRUE(league->draft(league->player("OF", 3), 1, "OF"));
+    RosterBoard::Unload();
+    pane.ChangePlayerSelected(0, 1);
+    grid::GridModel& fg = pane.fg();
+    ASSERT_GT(fg.Rows(), 2);
+    EXPECT_TRUE(fg.TextMatrix(2, 2).isEmpty()) << "no board yet";
+    const QString projection = fg.TextMatrix(2, 4);
+    RosterBoard::CreateHidden();
+    AppEventBroadcast broadcast;
+    SetAppEventRaiser(&broadcast);
+    AppEvents().RaiseEvent(QStringLiteral("LeagueChanged"));
+    SetAppEventRaiser(&league->events);
+    for (int r = 2; r < fg.Rows(); ++r) {
+        EXPECT_FALSE(fg.TextMatrix(r, 2).isEmpty()) << fg.TextMatrix(r, 0).toStdString();
+        EXPECT_FALSE(fg.TextMatrix(r, 3).isEmpty()) << fg.TextMatrix(r, 0).toStdString();
+    }
+    EXPECT_EQ(fg.TextMatrix(2, 4), projection) << "the same player";
 }
 
 TEST_F(PaneProjImpactTest, TheLikelyDraftedAverageLeavesOutDraftedPlayers)

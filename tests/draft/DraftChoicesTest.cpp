@@ -104,7 +104,7 @@ TEST(DraftChoicesTest, OutOfTurnPickTakesThePickOnTheClockAndSkipsAhead)
     SetDraftWindows(nullptr);
 }
 
-TEST(DraftChoicesTest, AuctionPicksFromTheMenuAdvanceAndFillTheirOwnSlotFirst)
+TEST(DraftChoicesTest, AuctionPicksFromTheMenuFillTheirOwnSlotFirstAndOnlyTheTeamUpAdvances)
 {
     DemoDraftLeague league;
     ASSERT_TRUE(league.present());
@@ -121,8 +121,9 @@ TEST(DraftChoicesTest, AuctionPicksFromTheMenuAdvanceAndFillTheirOwnSlotFirst)
         const QString choice = !open.exact.isEmpty() ? open.exact : !open.flex.isEmpty() ? open.flex : open.reserve;
         ASSERT_FALSE(choice.isEmpty()) << pick;
         EXPECT_EQ(DraftFromChoice(nullptr, choice), 4) << pick;
-        EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(id)), pick);
-        EXPECT_EQ(rt::CLng(League().val("draftPosition")), pick + 1);
+        // Team 4 is not up: each buy is recorded at the pick on the clock, which stays My Team's.
+        EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(id)), 1);
+        EXPECT_EQ(rt::CLng(League().val("draftPosition")), 1);
         QString slot;
         FindPlayerOnRoster(id, slot);
         placed << slot;
@@ -131,6 +132,9 @@ TEST(DraftChoicesTest, AuctionPicksFromTheMenuAdvanceAndFillTheirOwnSlotFirst)
     for (const QString& slot : placed.mid(1))
         EXPECT_TRUE(slot == "Reserve" || slot.startsWith("Flex")) << slot.toStdString();
     EXPECT_TRUE(league.messages.shown.empty()) << "an auction asks no out-of-turn question";
+    const QString mine = QString::number(qbs.GetPlayerId(4));
+    EXPECT_EQ(DraftFromChoice(nullptr, GetOpenSlotChoices(-1, 1, "QB", mine, 0, QString()).exact), 1);
+    EXPECT_EQ(rt::CLng(League().val("draftPosition")), 2) << "the team up moves the pick on";
     SetDraftWindows(nullptr);
 }
 

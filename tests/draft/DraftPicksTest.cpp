@@ -177,16 +177,17 @@ TEST_F(DraftPicksTest, PicksPassKeeperPicksAndMoveOnOnlyForTheTeamOnTheClock)
     EXPECT_EQ(gRosterList[1].playerId, second);
 }
 
-TEST_F(DraftPicksTest, InAnAuctionEveryTeamsBuyTakesThePickOnTheClock)
+TEST_F(DraftPicksTest, InAnAuctionOnlyTheTeamUpMovesThePickOnTheClock)
 {
     ASSERT_EQ(rt::CStr(League().val("draftType")), "Auction");
     league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=2"), {player("K", 5)});
     League().reload();
+    // Pick 1 is team 1's, pick 2 a keeper's, pick 3 team 3's, pick 4 team 4's.
     const struct {
         int team;
         int32_t recordedAt;
         int32_t currentAfter;
-    } buys[] = {{4, 1, 2}, {4, 3, 4}, {9, 4, 5}, {1, 5, 6}};
+    } buys[] = {{3, 1, 1}, {4, 1, 1}, {3, 1, 1}, {1, 1, 2}, {3, 3, 4}, {9, 4, 4}};
     int n = 0;
     for (const auto& buy : buys) {
         const int32_t id = player("QB", n++);
@@ -196,9 +197,12 @@ TEST_F(DraftPicksTest, InAnAuctionEveryTeamsBuyTakesThePickOnTheClock)
             << n;
         EXPECT_EQ(draftPosition(), buy.currentAfter) << n;
     }
-    // Undoing the last buy gives its pick back.
-    UndraftPlayer(nullptr, player("QB", 3));
-    EXPECT_EQ(draftPosition(), 5);
+    // Undoing the buy of a team that was not up leaves the pick on the clock where it is.
+    UndraftPlayer(nullptr, player("QB", 5));
+    EXPECT_EQ(draftPosition(), 4);
+    // Undoing the last buy of the team up gives its pick back.
+    UndraftPlayer(nullptr, player("QB", 4));
+    EXPECT_EQ(draftPosition(), 3);
     expectAgreement("auction");
 }
 
@@ -316,7 +320,7 @@ TEST_F(DraftPicksTest, MoveListDropKeeperAndClearKeepTheRecordsTogether)
                   position, QStringLiteral("TE"), QString(), false, -1, false, 0);
     RosterBoard::Window()->SaveTeams();
     EXPECT_EQ(GetRosterCount(), 11);
-    EXPECT_EQ(draftPosition(), picksBefore + 1) << "an auction's buy is the pick on the clock";
+    EXPECT_EQ(draftPosition(), picksBefore + 1) << "team 3 holds the pick on the clock";
     expectAgreement("list drop");
 
     ClearRosters();
@@ -425,8 +429,9 @@ TEST(DraftMoveTest, APickStoppedAnywhereIsOnTheNextBoardOnceItIsRecorded)
     sweep.prepare = [&] { league.restoreFiles(); };
     sweep.step = [&] {
         league.openDatabases();
+        // My Team, which is up: the pick moves on.
         QString slot = QStringLiteral("WR");
-        if (!DraftPlayer(nullptr, openRowOf(4, slot), 4, slot, id, -1, 17, false, QString()))
+        if (!DraftPlayer(nullptr, openRowOf(1, slot), 1, slot, id, -1, 17, false, QString()))
             throw std::runtime_error("no pick");
     };
     sweep.check = [&](const QString& killedAt) {
@@ -438,7 +443,7 @@ TEST(DraftMoveTest, APickStoppedAnywhereIsOnTheNextBoardOnceItIsRecorded)
             EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), -1);
             EXPECT_EQ(rt::CLng(League().val("draftPosition")), 1);
         } else {
-            EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), 4);
+            EXPECT_EQ(FindPlayerOnRoster(QString::number(id), slot), 1);
             EXPECT_EQ(pick.cost, 17);
             EXPECT_EQ(rt::CLng(League().val("draftPosition")), 2);
         }

@@ -186,6 +186,35 @@ TEST_F(DropPlayerTest, FailedRecordingRestoresBothSlotsWithOneMessage)
     EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(2));
 }
 
+TEST_F(DropPlayerTest, ListDropsForTeamsThatAreNotUpLeaveThePickOnTheClock)
+{
+    ASSERT_TRUE(room.league.present());
+    // Round 1 pick 1, My Team (team 1) up; players dropped onto teams 3, 4 and 3, then team 1.
+    const auto current = [] { return rt::CLng(League().val("draftPosition")); };
+    const struct {
+        int team;
+        const char* label;
+        int32_t pickAfter;
+    } drops[] = {{3, "QB", 1}, {4, "QB", 1}, {3, "RB", 1}, {1, "QB", 2}};
+    int32_t record = 0;
+    for (const auto& drop : drops) {
+        const int16_t type = drop.label == QLatin1String("QB") ? 0 : 1;
+        const int row = room.row(drop.label);
+        dragFromList(type, record);
+        const int32_t id = PlayerModule::PlayerTable(type).GetPlayerId(record);
+        dropAt(row, DraftRoomFixture::col(drop.team, fieldPlayer));
+        EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(int16_t(drop.team))) << drop.team;
+        EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select draftOrder from FBRosters where playerId = ?", {id})),
+                  1)
+            << drop.team;
+        EXPECT_EQ(current(), drop.pickAfter) << drop.team;
+        EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select draftPosition from FBLeagueParameters")),
+                  drop.pickAfter)
+            << drop.team;
+        ++record;
+    }
+}
+
 TEST_F(DropPlayerTest, AListsDropDraftsItsPlayerWhateverTheBoardLastDid)
 {
     ASSERT_TRUE(room.league.present());

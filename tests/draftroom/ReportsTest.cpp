@@ -9,6 +9,8 @@
 #include "reports/XlsxCells.h"
 #include "shell/AppEventBroadcast.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,8 +151,14 @@ TEST(RosterReportTest, TheExportHasTheWindowsColumnsAndOrder)
     const int32_t quarterback = room.draft(0, 4, room.row("QB"), 10);
     Report byTeam;
     byTeam.ReportByTeam();
-    DraftRoomExports::ExportRosterReport(byTeam.Report(), QStringLiteral("Roster Report"), byTeam.SortColumnLetter());
+    DraftRoomExports::ExportRosterReport(byTeam.Report(), QStringLiteral("Roster Report"), byTeam.SortColumnLetter(),
+                                         byTeam.ExportFileName());
     ASSERT_EQ(opener.opened.size(), 1);
+    // The two views' workbooks stand side by side under names that say which is which.
+    EXPECT_EQ(QFileInfo(opener.opened[0]).fileName(), "Roster Report by Team.xlsx");
+    Report inDraftOrder;
+    inDraftOrder.ReportDraftOrder();
+    EXPECT_EQ(inDraftOrder.ExportFileName(), "Roster Report in Draft Order");
     const QMap<QString, QString> cells = XlsxCells(opener.opened[0], 1);
     QStringList header;
     const auto headerCell = [](char column) { return QString(QLatin1Char(column)) + u'1'; };

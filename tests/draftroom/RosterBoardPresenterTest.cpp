@@ -148,14 +148,35 @@ TEST(RosterBoardPresenterTest, DisplayColumnsFirstStartAllAndRoto)
     RosterBoard::Unload();
     EXPECT_TRUE(room.board().Options().ColumnChecked("Cost"));
 
-    Settings().SaveSetting("Quorvantel", "frmDraftSelector", "FB-draft27", "not a Boolean");
     League().SetValue("fantasySystem", "roto");
     RosterBoard::Unload();
+    Settings().SaveSetting("Quorvantel", "frmDraftSelector", "FB-draft27", "not a Boolean");
     RosterBoardPresenter& roto = room.board();
     EXPECT_FALSE(roto.Options().ColumnItems()[3].enabled);
     EXPECT_FALSE(roto.Options().ColumnChecked("Cost"));  // the item's default
     roto.ColumnItemClick(0);
     EXPECT_TRUE(roto.fg().ColHidden(DraftRoomFixture::col(1, fieldFP)));
+    Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
+}
+
+// A league switch or a reset lets the board go without its window closing: the choices are kept
+// all the same, for the next league's board.
+TEST(RosterBoardPresenterTest, DisplayColumnsChoicesOutliveTheBoardOfALeagueSwitch)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    int pos = -1;
+    const std::vector<BoardMenuItem>& items = room.board().Options().ColumnItems();
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[size_t(i)].key == QLatin1String("POS"))
+            pos = i;
+    ASSERT_GE(pos, 0);
+    ASSERT_FALSE(room.board().Options().ColumnChecked("POS"));
+    room.board().ColumnItemClick(pos);
+    RosterBoard::Unload();
+    EXPECT_EQ(Settings().GetSetting("Quorvantel", "frmDraftSelector", "FB-draft28"), "True");
+    EXPECT_TRUE(room.board().Options().ColumnChecked("POS"));
+    EXPECT_FALSE(room.board().fg().ColHidden(DraftRoomFixture::col(2, fieldPos)));
     Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
 }
 

@@ -204,4 +204,28 @@ TEST_F(ExcelExportTest, DocumentsAndPagesNoProgramOpensAreNamed)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+// The desktop's opener starts, and only when it ends does it say that it found no program.
+TEST_F(ExcelExportTest, AnOpenerThatFindsNoProgramLaterStillNamesTheFile)
+{
+    struct LateOpener : DocumentOpener {
+        LateOpener() { SetDocumentOpener(this); }
+        ~LateOpener() override { SetDocumentOpener(nullptr); }
+        bool OpenDocument(const QString&) override { return true; }
+        bool OpenDocumentAndWatch(const QString&, std::function<void()> notOpened) override
+        {
+            later = std::move(notOpened);
+            return true;
+        }
+        std::function<void()> later;
+    } opener;
+    messages.shown.clear();
+    EXPECT_TRUE(GuiUtility::ShowDocument(QStringLiteral("/home/user/Roster Report.xlsx"), QStringLiteral("The workbook")));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(opener.later);
+    opener.later();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].prompt.startsWith("The workbook is in the file\n\n/home/user/Roster Report.xlsx"))
+        << messages.shown[0].prompt.toStdString();
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 #include "draft/CurrentPick.h"
 #include "draft/DraftPicks.h"
 #include "draft/RosterBoardFile.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
 #include "draft/TeamBudgets.h"
 #include "draft/TeamSlots.h"
 #include "league/LeagueInfo.h"
@@ -74,6 +76,54 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     window.StartStop();
     EXPECT_EQ(fixture.league.messages.prompts(), QStringList{"Draft is already complete"});
     EXPECT_EQ(fixture.rosters().size(), picks);
+}
+
+// The first open row of the team's block with the label.
+int32_t openRow(int32_t team, const QString& label)
+{
+    const grid::GridModel& board = *RosterBoard::Grid();
+    for (int32_t row = DraftModule::kFirstSlotRow; row < board.Rows(); ++row)
+        if (board.TextMatrix(row, 0) == label &&
+            board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldPlayer)).isEmpty())
+            return row;
+    return -1;
+}
+
+TEST(MockDraftRunTest, PlayersBoughtOutOfTurnBeforeTheRunLeaveEveryTeamItsPicks)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    // Round 1 pick 1, My Team up: buys for teams 3, 4 and 3, as entered on the board.
+    int32_t record = 0;
+    for (int32_t team : {3, 4, 3}) {
+        const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(record++);
+        QString slot = QStringLiteral("Reserve");
+        ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, openRow(team, slot), team, slot, id, -1, 5, false, QString()));
+    }
+    EXPECT_EQ(DraftModule::GetCurrentPickNumber(), 1);
+    MockDraftPresenter window;
+    const QStringList rows = runDraft(fixture, window);
+    EXPECT_EQ(rows.size(), 192);
+    EXPECT_TRUE(everyTeamFull());
+    EXPECT_TRUE(fixture.league.messages.shown.empty()) << fixture.league.messages.prompts().join(" / ").toStdString();
+}
+
+TEST(MockDraftRunTest, ADraftOrderUsedUpWithTeamsShortSaysWhichTeamsAreShort)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    // Picks 1 and 2 were skipped by an out-of-turn pick that went ahead in the order.
+    DraftModule::SetDraftPosition(-1, 3);
+    MockDraftPresenter window;
+    const QStringList rows = runDraft(fixture, window);
+    EXPECT_EQ(rows.size(), 190);
+    const QString expected = QStringLiteral(
+        "The draft order has no picks left, but these teams still have open roster slots: My Team (1 open), "
+        "Team 2 (1 open).\r\n\r\nFill them on the roster board, or clear the draft and run it again.");
+    EXPECT_EQ(fixture.league.messages.prompts(), QStringList{expected});
+    fixture.league.messages.shown.clear();
+    window.StartStop();
+    EXPECT_EQ(fixture.league.messages.prompts(), QStringList{expected}) << "not \"Draft is already complete\"";
 }
 
 TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)
@@ -202,6 +252,45 @@ TEST(MockDraftRunTest, OptionsAreStoredAndANewWindowReadsThemBack)
     again.Load();
     EXPECT_EQ(again.controls().factorCaption, "VAM Budget");
     EXPECT_EQ(again.controls().boxes.picks, QString::number(MockDraftPresenter::DefaultPicks()));
+}
+
+TEST(MockDraftRunTest, AStrategyBoxRefusesATextItCannotTakeOnLeavingAndKeepsItsValue)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    window.Load();
+    using Box = MockDraftPresenter::Box;
+    const QString picks = QString::number(MockDraftPresenter::DefaultPicks());
+    const QString lastPick = QString::number(teams() * int32_t(League().TotalStartersAndReservesCount()));
+    const struct {
+        Box box;
+        const char* typed;
+        QString shown;      // after leaving the box
+        QString message;    // empty: taken
+    } cases[] = {
+        {Box::MidTier, "abc", "35", R"("Select the ... VAM player" takes a whole number from 1 to 999; it stays 35.)"},
+        {Box::MidTier, "0", "35", R"("Select the ... VAM player" takes a whole number from 1 to 999; it stays 35.)"},
+        {Box::MidTier, "12", "12", {}},
+        {Box::MidTier, "", "12", R"("Select the ... VAM player" takes a whole number from 1 to 999; it stays 12.)"},
+        {Box::MidTierPicks, "-1", picks,
+         R"("listed for the first ... picks" takes a whole number from 0 to )" + lastPick + "; it stays " + picks + "."},
+        {Box::MidTierPicks, "20.5", "20", {}},
+    };
+    for (const auto& c : cases) {
+        fixture.league.messages.shown.clear();
+        window.BoxEdited(c.box, QString::fromLatin1(c.typed));
+        window.BoxLeft(c.box);
+        const QString shown = c.box == Box::MidTier ? window.controls().boxes.midTier : window.controls().boxes.midTierPicks;
+        EXPECT_EQ(shown, c.shown) << c.typed;
+        EXPECT_EQ(fixture.league.messages.prompts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message})
+            << c.typed;
+    }
+    // What is stored is what the boxes took.
+    MockDraftPresenter next;
+    next.Load();
+    EXPECT_EQ(next.controls().boxes.midTier, "12");
+    EXPECT_EQ(next.controls().boxes.midTierPicks, "20");
 }
 
 TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)

@@ -285,6 +285,8 @@ TEST_F(ProgramUpdateTest, CheckFailuresBeforeTheDownloads)
     presenter.cmdReadURL_Click(false, false);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].prompt.startsWith("There was an error connecting to quorvantel: "));
+    EXPECT_TRUE(messages.shown[0].prompt.endsWith("to allow TolvernFootball for internet access."))
+        << "the program's name on this platform: " << messages.shown[0].prompt.toStdString();
     EXPECT_EQ(presenter.status(), "Error connecting - check internet connection, check firewall settings");
     EXPECT_TRUE(nothingWaits());
 

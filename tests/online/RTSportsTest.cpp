@@ -14,6 +14,8 @@
 #include <QSet>
 #include <QUrlQuery>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +101,19 @@ TEST_F(RTSportsTest, LoginListsTheCommissionersLeagues)
     site.serve(kLogin, "<rts><status>Bad password</status><session-id>X</session-id></rts>");
     presenter.cmdLogin_Click();
     EXPECT_EQ(presenter.lblStatus(), "Bad password");
+
+    // Empty fields are refused before the network, as the web update refuses them.
+    const auto requests = site.requests().size();
+    for (const auto& [user, password] : {std::pair("", "p&ss"), std::pair("comm", ""), std::pair("  ", "x")}) {
+        presenter.userName = QString::fromLatin1(user);
+        presenter.password = QString::fromLatin1(password);
+        league.messages.shown.clear();
+        presenter.cmdLogin_Click();
+        EXPECT_EQ(league.messages.prompts(), QStringList{"Please enter a valid userid and password"}) << user;
+        EXPECT_EQ(presenter.lblStatus(), "Invalid userid and password");
+    }
+    EXPECT_EQ(site.requests().size(), requests);
+    EXPECT_EQ(settings.GetSetting("Quorvantel", "Quorvantel\\rtsports", "userid"), "comm") << "nothing stored";
 }
 
 TEST_F(RTSportsTest, TeamsMatchByExactName)

@@ -31,7 +31,7 @@ TEST(PlayerGrid, ColumnsShowInTheViewsOfTheirPeriod)
         {"YTD", true, {false, false, false, true}},
         {"ytd", true, {false, false, false, false}},
         {"Any", true, {false, false, false, false}},
-        {"Ids", true, {false, false, false, false}},
+        {"Ids", true, {true, true, true, true}},
         {"Any2", false, {false, false, false, false}},
         {"AnyInseason", false, {false, false, false, false}},
         {"7 Day", false, {false, false, false, false}},

@@ -4,6 +4,7 @@
 #include "common/GenericDb.h"
 #include "common/ProgramGlobals.h"
 #include "draft/DraftWindows.h"
+#include "gridui/ChooseColumnsPresenter.h"
 #include "league/Converters.h"
 #include "platform/runtime/Error.h"
 #include "projections/DetailArea.h"
@@ -721,6 +722,45 @@ TEST_F(ProjectionsListsTest, SettingUpAgainEmptiesTheNameLineFirst)
     EXPECT_EQ(window->detailArea().display().playerName, QString());
 }
 
+TEST_F(ProjectionsListsTest, ColumnsTheUserDidNotRemoveStayAfterTheChooserAndASettingsSave)
+{
+    open();
+    const auto shown = [&](int16_t list, const char* key) {
+        const int col = table(list).ColIndex(QString::fromLatin1(key));
+        return col >= 0 && !grid(list).ColHidden(col);
+    };
+    for (int16_t list : {0, 1}) {
+        ASSERT_TRUE(shown(list, "LG")) << list;
+        ASSERT_TRUE(shown(list, "TM")) << list;
+    }
+    // The chooser adds Birthday to the quarterbacks.
+    ChooseColumnsPresenter chooser(*window);
+    chooser.Init(0, grid(0));
+    int birthday = -1;
+    for (int row = 0; row < chooser.fgAvail().Rows(); ++row)
+        if (chooser.fgAvail().TextMatrix(row, 0) == QLatin1String("Birthday"))
+            birthday = row;
+    ASSERT_GE(birthday, 0);
+    chooser.fgAvail().Select(birthday, 0);
+    chooser.cmdAdd_Click();
+    EXPECT_TRUE(shown(0, "Birthday"));
+    EXPECT_TRUE(shown(0, "LG"));
+    EXPECT_TRUE(shown(0, "TM"));
+    // A settings save redraws every list's views.
+    window->SettingsChangedEvent();
+    for (int16_t list : {0, 1}) {
+        EXPECT_TRUE(shown(list, "LG")) << list;
+        EXPECT_TRUE(shown(list, "TM")) << list;
+    }
+    // The chooser lists LG as shown.
+    chooser.Init(0, grid(0));
+    for (int row = 0; row < chooser.fgAvail().Rows(); ++row) {
+        if (chooser.fgAvail().TextMatrix(row, 0) == QLatin1String("LG")) {
+            EXPECT_TRUE(chooser.fgAvail().RowHidden(row));
+        }
+    }
+}
+
 TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
 {
     open();
@@ -739,6 +779,49 @@ TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
     EXPECT_EQ(panes.calls.last(), QStringLiteral("ChangeTab Impact"));
     EXPECT_EQ(settings.GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide")),
               QStringLiteral("True"));
+    window->SetDetailPanes(nullptr);
+}
+
+// The clear's recalculation changes the values: the next redraw shows the list on show in its
+// sort order again, not the cleared players where they stood while drafted.
+TEST_F(ProjectionsListsTest, AfterTheRostersAreClearedTheListIsSortedAgain)
+{
+    open();
+    const int vam = table(0).ColIndex(QStringLiteral("VAM"));
+    ASSERT_GE(vam, 0);
+    const std::vector<int> rows = visibleRows(0);
+    ASSERT_GE(rows.size(), 3u);
+    const QString last = cell(0, rows.back(), "playerId");
+    table(0).SetTextMatrixRawRow(table(0).GetRealRow(rows.back() - 1), vam, QStringLiteral("9999"));
+    window->RosterClearedEvent();
+    window->redraw();
+    EXPECT_EQ(cell(0, visibleRows(0).front(), "playerId"), last);
+}
+
+// A double click in the advisor panes locates the player: his row is selected and the detail
+// area shows him, not the player shown before.
+TEST_F(ProjectionsListsTest, ALocatedPlayersDetailsAreShown)
+{
+    open("BB");
+    RecordedPanes panes;
+    RecordedDetails details;
+    window->SetDetailPanes(&panes);
+    window->SetPlayerDetails(&details);
+    const std::vector<int> rows = visibleRows(0);
+    ASSERT_GE(rows.size(), 3u);
+    window->RowChanged(0, rows[0], 1);
+    ASSERT_EQ(details.shown.size(), 1);
+    const QString second = cell(0, rows[2], "playerId"), third = cell(0, rows[1], "playerId");
+    for (const QString& id : {second, third, third}) {
+        details.shown.clear();
+        window->LocatePlayerSelectImpact(id);
+        const int row = grid(0).Row();
+        EXPECT_EQ(cell(0, row, "playerId"), id);
+        ASSERT_FALSE(details.shown.isEmpty()) << id.toStdString();
+        EXPECT_EQ(details.shown.last(), QStringLiteral("0 %1 1").arg(row));
+        EXPECT_EQ(panes.calls.last(), QStringLiteral("ChangeTab Impact"));
+    }
+    window->SetPlayerDetails(nullptr);
     window->SetDetailPanes(nullptr);
 }
 

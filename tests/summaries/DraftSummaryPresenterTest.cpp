@@ -3,6 +3,7 @@
 #include "league/LeagueInfo.h"
 #include "shell/AppEventBroadcast.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 #include "players/ScoringParamterList.h"
 #include "shell/HourglassScope.h"
 #include "summaries/SummaryLeague.h"
@@ -89,6 +90,11 @@ TEST_F(DraftSummaryPresenterTest, GoalBarsAndNeedsOfTheUsersTeam)
     const double era = league.cell(pitcher, "ERA").toDouble();
     EXPECT_EQ(rt::CLng(summary.fgTop().Cell(grid::CellSetting::FloodColor, mine, eraCol)),
               int32_t(DraftSummaryPresenter::BarColor(era / 4 * 100, true)));
+    // The goal rows show their values as the team rows show theirs, not with every digit.
+    const QString eraFormat = summary.fgTop().ColFormat(eraCol);
+    ASSERT_FALSE(eraFormat.isEmpty());
+    EXPECT_EQ(summary.fgGoals().DisplayText(2, eraCol), rt::Format(era - 4, eraFormat));
+    EXPECT_EQ(summary.fgGoals().DisplayText(1, eraCol), rt::Format(4.0, eraFormat));
     EXPECT_EQ(rt::CLng(summary.fgTop().Cell(grid::CellSetting::BackColor, mine, 0)), int32_t(SummaryLook::Red));
 
     // Nobody marked as the user's: the goals still show, nobody's needs, no red name.

@@ -183,7 +183,6 @@ TEST(InflationModuleTest, DraftStatusLine)
         // On deck is the last pick, then the last pick itself, then past the end.
         {35, "Round 3 of 3", "Pick 11 of 12", "3 Rounds Completed", std::nullopt},
         {36, "Round 3 of 3", "Pick 12 of 12", "3 Rounds Completed", std::nullopt},
-        {40, "Round 3 of 3", "Pick 12 of 12", "3 Rounds Completed", std::nullopt},
     };
     for (const auto& c : cases) {
         RecordedStatusBar bar = statusAt(c.draftPosition);
@@ -194,6 +193,24 @@ TEST(InflationModuleTest, DraftStatusLine)
         EXPECT_EQ(picking.colour, c.colour) << c.draftPosition;
         EXPECT_EQ(picking.fontSize, 7) << c.draftPosition;
     }
+
+    // Past the end: the rounds are completed only when every pick of the order was made.
+    for (int order = 1; order <= 34; ++order)
+        league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position, "
+                                           "draftRound) values (?, 1, ?, 1, 'QB', 1)"),
+                            {int32_t(1000 + order), int32_t(order)});
+    EXPECT_EQ(statusAt(40).labels[Label::lblPicking].text, "Draft order used up: 2 picks not made");
+    league.db().Execute("insert into FBRosters (playerId, teamId, draftOrder, cost, position, draftRound) "
+                        "values (2035, 1, 35, 1, 'QB', 3)");
+    EXPECT_EQ(statusAt(37).labels[Label::lblPicking].text, "Draft order used up: 1 pick not made");
+    EXPECT_EQ(statusAt(36).labels[Label::lblPicking].text, "3 Rounds Completed") << "the last pick still to make";
+    league.db().Execute("insert into FBRosters (playerId, teamId, draftOrder, cost, position, draftRound) "
+                        "values (2036, 1, 36, 1, 'QB', 3)");
+    RecordedStatusBar past = statusAt(40);
+    EXPECT_EQ(past.labels[Label::lblPicking].text, "3 Rounds Completed");
+    EXPECT_EQ(past.labels[Label::lblPick].text, "Pick 12 of 12");
+    EXPECT_EQ(past.labels[Label::lblPicking].colour, std::nullopt);
+    league.db().Execute("delete from FBRosters");
 
     // A keeper at the pick on the clock: the next open pick is up.
     league.db().Execute("update DraftOrder set keeperId = 501 where draftOrder in (14, 16)");

@@ -4,15 +4,20 @@
 #include "panes/frmPaneTop100.h"
 #include "panes/QtPaneGrid.h"
 #include "panes/frmTiers.h"
+#include "shell/QtWorkspace.h"
 
 #include "panes/PaneLeague.h"
 #include "shell/QtFormBackColor.h"
 #include "support/WidgetApplication.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QPixmap>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +132,37 @@ TEST_P(PaneWindowsTest, DraftAdvisorFillsEveryPositionRow)
     }
     shoot(*tiers, GetParam() == QLatin1String("FB") ? "advisor-fb" : "advisor-bb");
     delete tiers;
+    EXPECT_EQ(gTiers, nullptr);
+}
+
+// The main window's coming back after a dialog (a message box, the cost popup, a print preview)
+// reaches every child window: the Draft Advisor stays where it is, behind the window in front.
+TEST_P(PaneWindowsTest, TheDraftAdvisorStaysBehindWhenTheMainWindowComesBack)
+{
+    QWidget main;
+    auto* workspace = new QMdiArea(&main);
+    workspace->setViewMode(QMdiArea::TabbedView);
+    QtWorkspace::KeepActiveMaximized(workspace);
+    auto* layout = new QVBoxLayout(&main);
+    layout->addWidget(workspace);
+    main.resize(1300, 900);
+    main.show();
+    auto* tiers = new frmTiers;
+    QMdiSubWindow* advisor = workspace->addSubWindow(tiers);
+    advisor->showMaximized();
+    auto* board = new QLabel(QStringLiteral("Rosters"));
+    QMdiSubWindow* rosters = workspace->addSubWindow(board);
+    rosters->showMaximized();
+    workspace->setActiveSubWindow(rosters);
+    ASSERT_EQ(workspace->activeSubWindow(), rosters);
+    QEvent activate(QEvent::WindowActivate);
+    for (QWidget* widget : main.findChildren<QWidget*>())
+        if (widget->isVisible())
+            QApplication::sendEvent(widget, &activate);
+    QApplication::processEvents();
+    EXPECT_EQ(workspace->activeSubWindow(), rosters);
+    EXPECT_TRUE(rosters->isMaximized());
+    delete advisor;
     EXPECT_EQ(gTiers, nullptr);
 }
 

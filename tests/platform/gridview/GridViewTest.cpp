@@ -307,6 +307,27 @@ TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
     EXPECT_EQ(view.cellAt(top), QPoint(2, 0));
 }
 
+// A window in a tabbed workspace is laid out small while another tab is in front: redrawn then,
+// its heading rows still show once the body lays itself out at its full size again.
+TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
+{
+    g.SetRows(60);
+    for (int r = 1; r < 60; ++r)
+        g.SetTextMatrix(r, 1, QString::number(r));
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    const QPoint heading = [&] {
+        return view.body()->viewport()->mapTo(&view, QPoint(view.body()->columnViewportPosition(2) + 2, 2));
+    }();
+    ASSERT_EQ(view.cellAt(heading), QPoint(2, 0));
+    view.body()->setGeometry(0, 0, 80, 2);
+    g.Refresh();
+    view.body()->setGeometry(view.rect());
+    g.SetTopRow(30);
+    EXPECT_EQ(view.cellAt(heading), QPoint(2, 0));
+}
+
 TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
 {
     GridView view(g);

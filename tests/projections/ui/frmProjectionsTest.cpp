@@ -203,7 +203,16 @@ TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     form->SetPrinter(&printer);
+    // A column the user widened, and every other, keeps its width on screen after the print.
+    grid::GridModel& list = form->presenter().PlayerGrid(0);
+    const int vam = table(0).ColIndex(QStringLiteral("VAM"));
+    list.SetColWidth(vam, list.ColWidth(vam) + 900);
+    std::vector<grid::Twips> widths;
+    for (int col = 0; col < list.Cols(); ++col)
+        widths.push_back(list.ColWidth(col));
     ASSERT_TRUE(form->PrintIt(true));
+    for (int col = 0; col < list.Cols(); ++col)
+        EXPECT_EQ(list.ColWidth(col), widths[size_t(col)]) << col;
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});

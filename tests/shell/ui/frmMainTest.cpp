@@ -16,7 +16,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -134,6 +136,85 @@ TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
     EXPECT_EQ(front(), "League Setup") << "the projections toggle";
     for (auto& [caption, widget] : windows)
         delete QtWorkspace::Frame(widget);
+}
+
+// A hidden window takes its tab with it: no greyed tab stays in the bar where a click does
+// nothing (the setup's Finish); showing the window again brings the tab back.
+TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTab)
+{
+    QMdiArea* workspace = window->findChild<QMdiArea*>();
+    ASSERT_NE(workspace, nullptr);
+    auto* tabs = workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    std::map<QString, QWidget*> windows;
+    for (const char* caption : {"Sheet A", "Setup B", "Board C"}) {
+        auto* widget = new QLabel(QString::fromLatin1(caption));
+        widget->setWindowTitle(QString::fromLatin1(caption));
+        windows[QString::fromLatin1(caption)] = widget;
+        QtWorkspace::OpenMaximized(widget);
+    }
+    ASSERT_NE(tabs, nullptr);
+    const auto shownTabs = [&] {
+        QStringList shown;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i))
+                shown << tabs->tabText(i) + (tabs->isTabEnabled(i) ? QString() : QStringLiteral(" (grey)"));
+        return shown;
+    };
+    // The user moves a tab first: the tabs follow the windows, not the order they came in.
+    tabs->moveTab(0, 2);
+    const QStringList all = shownTabs();
+    ASSERT_TRUE(all.contains(QStringLiteral("Setup B"))) << all.join(u',').toStdString();
+    QtWorkspace::BringToFront(windows["Setup B"]);
+    QtWorkspace::Hide(windows["Setup B"]);
+    QStringList expected = all;
+    expected.removeAll(QStringLiteral("Setup B"));
+    EXPECT_EQ(shownTabs(), expected);
+    ASSERT_NE(workspace->activeSubWindow(), nullptr);
+    EXPECT_NE(workspace->activeSubWindow()->widget(), windows["Setup B"]);
+    QtWorkspace::Show(windows["Setup B"]);
+    QtWorkspace::BringToFront(windows["Setup B"]);
+    EXPECT_EQ(shownTabs(), all);
+    EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Setup B"]);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Setup B");
+    for (auto& [caption, widget] : windows)
+        delete QtWorkspace::Frame(widget);
+}
+
+// Closing the tab in front (a web page's, whose window goes with its tab) leaves the workspace
+// tabbed: the window that takes its place fills the page, and no other window stands as a small
+// frame of its own.
+TEST_F(frmMainTest, ClosingTheTabInFrontKeepsTheOthersAsTabs)
+{
+    QMdiArea* workspace = window->findChild<QMdiArea*>();
+    ASSERT_NE(workspace, nullptr);
+    auto* tabs = workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(tabs, nullptr);
+    std::vector<QPointer<QWidget>> pages;
+    for (const char* caption : {"Board D", "Updates E", "Video F"}) {
+        auto* widget = new QLabel(QString::fromLatin1(caption));
+        widget->setWindowTitle(QString::fromLatin1(caption));
+        widget->setAttribute(Qt::WA_DeleteOnClose);
+        pages.emplace_back(widget);
+        QtWorkspace::OpenMaximized(widget);
+    }
+    QApplication::processEvents();
+    for (int round = 0; round < 2; ++round) {
+        const int front = tabs->currentIndex();
+        emit tabs->tabCloseRequested(front);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        QMdiSubWindow* active = workspace->activeSubWindow();
+        ASSERT_NE(active, nullptr) << round;
+        EXPECT_TRUE(active->isMaximized()) << round;
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), active->widget()->windowTitle()) << round;
+        for (QMdiSubWindow* sub : workspace->subWindowList())
+            EXPECT_TRUE(sub == active || !sub->isVisible() || sub->isMaximized() || !sub->isMinimized())
+                << sub->windowTitle().toStdString();
+    }
+    for (const QPointer<QWidget>& page : pages)
+        if (page)
+            delete QtWorkspace::Frame(page);
 }
 
 // The main window can be 1024 by 700 whatever window the workspace holds, and stays that wide
