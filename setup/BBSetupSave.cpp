@@ -8,7 +8,6 @@
 #include "gridui/EavOption.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
-#include "link/Comm.h"
 #include "platform/database/ReadSnapshot.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
@@ -219,12 +218,7 @@ bool BBSetupSave::SaveFromScreen()
 
 void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
 {
-    // Picks of a live linked draft arrive meanwhile: a reset would drop them.
-    if (Comm::IsDraftInProgress() && Comm::IsLinkRunning()) {
-        SetupMessage::Show(QStringLiteral("Your draft is currently in progress.  Please exit the Yahoo Link before "
-                                          "saving.") +
-                               crLf + QStringLiteral("After saving changes, you can reestablish the link"),
-                           SetupMessage::OkOnly, SetupMessage::Question);
+    if (SetupSaveRunner::RefusedDuringLiveDraft()) {
         cancel = 1;
         return;
     }

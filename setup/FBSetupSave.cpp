@@ -6,7 +6,6 @@
 #include "gridui/EavOption.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
-#include "link/Comm.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "platform/database/ReadSnapshot.h"
 #include "platform/runtime/Convert.h"
@@ -170,11 +169,7 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
 
 void FBSetupSave::SaveWithChecks(int16_t& cancel)
 {
-    if (Comm::IsDraftInProgress() && Comm::IsLinkRunning()) {
-        SetupMessage::Show(QStringLiteral("Your draft is currently in progress.  Please exit the Yahoo Link before "
-                                          "saving.") +
-                               crLf + QStringLiteral("After saving changes, you can reestablish the link"),
-                           SetupMessage::OkOnly, SetupMessage::Question);
+    if (SetupSaveRunner::RefusedDuringLiveDraft()) {
         cancel = 1;
         return;
     }

@@ -13,6 +13,7 @@
 #include "draft/TeamBudgets.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
+#include "link/Comm.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "players/PlayerModule.h"
@@ -61,6 +62,16 @@ bool HasRosteredPlayersAndBoardFile()
     const QString sql = QStringLiteral("select count(*) from ") + rostersTable();
     return rt::CLng(GenericDb::QueryValueOrEmpty(gLeagueDb, sql)) != 0 &&
            gFileSystem.FileExists(DraftModule::GetRosterFileName(AppDefaults().leagueName()));
+}
+
+bool RefusedDuringLiveDraft()
+{
+    if (!Comm::IsDraftInProgress() || !Comm::IsLinkRunning())
+        return false;
+    SetupMessage::Show(QStringLiteral("Your draft is currently in progress.  Please exit the Yahoo Link before saving.") +
+                           crLf + QStringLiteral("After saving changes, you can reestablish the link"),
+                       SetupMessage::OkOnly, SetupMessage::Question);
+    return true;
 }
 
 bool ConfirmReset(bool ask, bool keepersWarned)

@@ -15,6 +15,9 @@ bool HasNonKeeperPicks();
 // Whether any player is rostered, a keeper too, and the league has its board file (the baseball
 // save asks before a reset then).
 bool HasRosteredPlayersAndBoardFile();
+// Refuses a save, with the message, while a live linked draft runs: its picks arrive meanwhile and a
+// reset would drop them.
+bool RefusedDuringLiveDraft();
 // Asks before a reset, when the caller's condition holds; false when the user declines.
 bool ConfirmReset(bool ask, bool keepersWarned);
 // A reset rebuilds the roster board: the open one goes first. A save that fails before its new
