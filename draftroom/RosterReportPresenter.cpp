@@ -24,6 +24,22 @@ rt::Variant placesValue(const QString& text, int16_t places)
     return rt::ParseNumber(FormatPlaces(rt::Variant(text), places, {}, QStringLiteral("0"))).value_or(0);
 }
 
+// The report's "$" and the places: "$12.60", and "$-3.00" below zero.
+QString dollarPattern(int16_t places)
+{
+    const QString digits = places > 0 ? QStringLiteral("0.") + QString(places, u'0') : QStringLiteral("0");
+    return QStringLiteral("$") + digits + QStringLiteral(";$-") + digits;
+}
+
+// The item shows the number through the pattern, or its fallback text when the text is no number.
+void showNumber(grid::ReportItem& item, const QString& text, const QString& pattern, const QString& fallback)
+{
+    if (rt::IsNumeric(rt::Variant(text)) && !text.isEmpty())
+        item.ShowNumber(rt::CDbl(rt::Variant(text)), pattern);
+    else
+        item.caption = fallback;
+}
+
 bool numeric(const QString& text)
 {
     return rt::ParseNumber(text).has_value();
@@ -98,23 +114,27 @@ void RosterReportPresenter::fillRecords()
                 return tableRow >= 0 && col >= 0 ? table.TextMatrixRawRow(tableRow, col) : QString();
             };
 
+            // Each value item sorts by the board's number and shows, unrounded in a spreadsheet, the
+            // number its caption shows.
             const QString cost = field(fieldCost);
             grid::ReportItem& costItem = record.AddItem(numeric(cost) ? placesValue(cost, places) : rt::Variant(0));
-            costItem.caption = numeric(cost) ? QStringLiteral("$") + FormatPlaces(rt::Variant(cost), places, {}, QStringLiteral("0"))
-                                             : QStringLiteral("$0.00");
+            if (numeric(cost))
+                costItem.ShowNumber(rt::CDbl(rt::Variant(cost)), dollarPattern(places));
+            else
+                costItem.ShowNumber(0, dollarPattern(2));
 
             const QString fp = field(fieldFP);
             grid::ReportItem& fpItem = record.AddItem(numeric(fp) ? placesValue(fp, 2) : rt::Variant(0));
             if (numeric(fp))
-                fpItem.caption = FormatPlaces(rt::Variant(current("FP")), 2, {}, QStringLiteral("0"));
+                showNumber(fpItem, current("FP"), QStringLiteral("0.00"), QString());
 
             if (roto) {
                 const QString eav = field(fieldEAV);
                 grid::ReportItem& eavItem = record.AddItem(numeric(eav) ? placesValue(eav, places) : rt::Variant(0));
-                eavItem.caption = numeric(eav) ? QStringLiteral("$")
-                                                     + FormatPlaces(rt::Variant(current("EAV$")), places, {},
-                                                                    QStringLiteral("0"))
-                                               : QStringLiteral("$0.00");
+                if (numeric(eav))
+                    showNumber(eavItem, current("EAV$"), dollarPattern(places), QStringLiteral("$"));
+                else
+                    eavItem.ShowNumber(0, dollarPattern(2));
             } else {
                 record.AddItem(QString());
             }
@@ -127,7 +147,7 @@ void RosterReportPresenter::fillRecords()
                 grid::ReportItem& vamItem = record.AddItem(numeric(vam) ? placesValue(vam, 2) : rt::Variant(0));
                 vamItem.format = QStringLiteral("%#9.7s");
                 if (numeric(vam))
-                    vamItem.caption = FormatPlaces(rt::Variant(current("VAM")), 2, {}, QStringLiteral("0"));
+                    showNumber(vamItem, current("VAM"), QStringLiteral("0.00"), QString());
             }
             ++counts[size_t(t - 1)];
         }

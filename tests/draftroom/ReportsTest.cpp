@@ -170,6 +170,52 @@ TEST(RosterReportTest, TheExportHasTheWindowsColumnsAndOrder)
     EXPECT_EQ(teamFour, (QStringList{playerName(1, back), playerName(0, quarterback)}));
 }
 
+TEST(RosterReportTest, TheExportsMoneyIsNumbersHoldingTheValuesItShows)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    RecordingDocumentOpener opener;
+    setPlaces("0");
+    League().SetValue("fantasySystem", "roto");
+    const struct {
+        int16_t type;
+        const char* label;
+        double cost, eav;
+    } picks[] = {{0, "QB", 58.5, 61.41667}, {1, "RB", 47.25, 9.2549}};
+    QMap<QString, double> costs, eavs;
+    for (const auto& p : picks) {
+        PlayerS& table = PlayerModule::PlayerTable(p.type);
+        table.SetTextMatrixRawRow(0, table.ColIndex("EAV$"), QString::number(p.eav, 'g', 15));
+        const int32_t id = room.draft(p.type, 4, room.row(QLatin1String(p.label)), p.cost);
+        const QString name = table.TextMatrixRawRow(table.PlayerIdToRow(id), table.ColIndex("PLAYER"));
+        costs[name] = p.cost;
+        eavs[name] = p.eav;
+    }
+    Report byTeam;
+    byTeam.ReportByTeam();
+    DraftRoomExports::ExportRosterReport(byTeam.Report(), QStringLiteral("Roster Report"), byTeam.SortColumnLetter());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QMap<QString, XlsxCell> cells = XlsxTypedCells(opener.opened[0], 1);
+    ASSERT_EQ(cells.value("E1").value, "Cost");
+    ASSERT_EQ(cells.value("G1").value, "EAV$");
+    int found = 0;
+    for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row) {
+        const QString name = cells.value(QStringLiteral("D%1").arg(row)).value;
+        if (!costs.contains(name))
+            continue;
+        ++found;
+        const XlsxCell cost = cells.value(QStringLiteral("E%1").arg(row));
+        const XlsxCell eav = cells.value(QStringLiteral("G%1").arg(row));
+        // Shown as "$59" with no decimals, holding the 58.5 paid.
+        EXPECT_TRUE(cost.IsNumber()) << name.toStdString() << " " << cost.value.toStdString();
+        EXPECT_DOUBLE_EQ(cost.value.toDouble(), costs[name]) << name.toStdString();
+        EXPECT_TRUE(eav.IsNumber()) << name.toStdString() << " " << eav.value.toStdString();
+        EXPECT_NEAR(eav.value.toDouble(), eavs[name], 1e-9) << name.toStdString();
+        EXPECT_TRUE(cost.format.contains(u'$') && !cost.format.contains(u'.')) << cost.format.toStdString();
+    }
+    EXPECT_EQ(found, 2);
+}
+
 TEST(RoundReportTest, RoundsTeamsAndPicksOfTheRostersTable)
 {
     DraftRoomFixture room;
@@ -214,6 +260,92 @@ TEST(RoundReportTest, RoundsTeamsAndPicksOfTheRostersTable)
     EXPECT_EQ(closed, 0);
     room.events.BroadcastAppEvent(nullptr, "PlayerDrafted", record);
     EXPECT_EQ(closed, 1);
+}
+
+// The round of the pick and the column of its team in the round report.
+QString roundCell(RoundReportPresenter& report, int round, int team)
+{
+    return report.fg().TextMatrix(round, team);
+}
+
+TEST(RoundReportTest, APriceTypedInTheCostPopupIsThePicksCost)
+{
+    for (const char* sport : {"FB", "BB"}) {
+        DraftRoomFixture room(sport);
+        ASSERT_TRUE(room.league.present());
+        QString typed;
+        PlayerPopupPresenter::SetViewFactory([&typed](PlayerPopupPresenter& popup) {
+            return std::make_unique<ScriptedPopupView>([&popup, &typed] {
+                popup.txtCost = typed;
+                popup.okCmd_Click();
+            });
+        });
+        gPopupCost = true;
+        // Picks through the player menu offer the player's EAV$, which the user overtypes.
+        const struct {
+            int team;
+            const char* price;
+        } picks[] = {{2, "58.5"}, {3, "47.25"}, {4, "1.5"}};
+        int16_t record = 0;
+        for (const auto& p : picks) {
+            typed = QString::fromLatin1(p.price);
+            room.draft(0, p.team, DraftModule::kFirstSlotRow, -1, record++);
+        }
+        RoundReportPresenter report;
+        for (const auto& p : picks) {
+            EXPECT_TRUE(roundCell(report, 1, p.team).endsWith(QStringLiteral(" $") + p.price))
+                << sport << " " << roundCell(report, 1, p.team).toStdString();
+        }
+        PlayerPopupPresenter::SetViewFactory({});
+    }
+}
+
+// The first player of the table at the position.
+int32_t playerAt(const char* position, int16_t type)
+{
+    const PlayerS& table = PlayerModule::PlayerTable(type);
+    for (int32_t record = 0; record < table.rows(); ++record)
+        if (table.TextMatrixRawRow(record, table.ColIndex("POS")) == QLatin1String(position))
+            return record;
+    return -1;
+}
+
+TEST(RoundReportTest, APickOutsideItsOwnPositionKeepsItsSlotOnTheBoardTheRostersAndTheReport)
+{
+    // The player menu offers every slot of the player's side: a running back for the QB slot, a
+    // catcher for first base.
+    const struct {
+        const char* sport;
+        int16_t type;
+        const char* position;
+        const char* label;
+    } cases[] = {{"FB", 1, "RB", "QB"}, {"BB", 0, "C", "1B"}};
+    for (const auto& c : cases) {
+        DraftRoomFixture room(c.sport);
+        ASSERT_TRUE(room.league.present());
+        const int32_t record = playerAt(c.position, c.type);
+        ASSERT_GE(record, 0) << c.sport;
+        const int row = room.row(QLatin1String(c.label));
+        const int32_t id = room.draft(c.type, 2, row, 20, record);
+        const auto stored = [&] {
+            return rt::CStr(GenericDb::QueryValue(gLeagueDb, QStringLiteral("select position from %1Rosters where playerId = ?")
+                                                                 .arg(QLatin1String(c.sport)),
+                                                  {id}));
+        };
+        EXPECT_EQ(room.fg().TextMatrix(row, DraftRoomFixture::col(2, fieldId)), QString::number(id)) << c.sport;
+        EXPECT_EQ(stored(), QLatin1String(c.label)) << c.sport;
+        room.draft(c.type, 3, room.row(QLatin1String(c.label)), 20, record + 1);
+        RoundReportPresenter report;
+        EXPECT_TRUE(roundCell(report, 1, 2).startsWith(QLatin1String(c.label) + QStringLiteral(": ")))
+            << c.sport << " " << roundCell(report, 1, 2).toStdString();
+
+        // After a restart the board comes back from its file, the picks from the rosters table.
+        FlushRosterFile();
+        RosterBoard::Unload();
+        gRosterListCount = -1;
+        EXPECT_EQ(room.fg().TextMatrix(row, DraftRoomFixture::col(2, fieldId)), QString::number(id)) << c.sport;
+        EXPECT_EQ(stored(), QLatin1String(c.label)) << c.sport;
+    }
 }
 
 TEST(RoundReportTest, PositionColoursOfTheBaseballLegend)
