@@ -13,12 +13,14 @@
 #include "projections/ProjectionsPresenter.h"
 #include "projections/ProjectionsView.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // A list's widths while it prints: every column fitted, PLAYER at 70 % and Frozen at 30 % of their
-// widths on screen. The screen's widths come back however the print ends.
+// widths on screen but never narrower than fitted, so that no name or heading is cut. The screen's
+// widths come back however the print ends.
 class PrintWidths {
 public:
     PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol)
@@ -28,10 +30,8 @@ public:
     {
         grid_.SetRedraw(grid::RedrawMode::Off);
         fitAll();
-        if (playerCol_ >= 0)
-            grid_.SetColWidth(playerCol_, grid::Twips(std::lround(playerWidth_ * 0.7)));
-        if (frozenCol_ >= 0)
-            grid_.SetColWidth(frozenCol_, grid::Twips(std::lround(frozenWidth_ * 0.3)));
+        narrowTo(playerCol_, playerWidth_ * 0.7);
+        narrowTo(frozenCol_, frozenWidth_ * 0.3);
         grid_.Refresh();
     }
     ~PrintWidths()
@@ -48,6 +48,11 @@ public:
     PrintWidths& operator=(const PrintWidths&) = delete;
 
 private:
+    void narrowTo(int32_t col, double width)
+    {
+        if (col >= 0)
+            grid_.SetColWidth(col, std::max(grid_.ColWidth(col), grid::Twips(std::lround(width))));
+    }
     void fitAll()
     {
         if (grid_.Cols() > 0)
