@@ -40,6 +40,13 @@ void showNumber(grid::ReportItem& item, const QString& text, const QString& patt
         item.caption = fallback;
 }
 
+// The team's name, sorted and grouped by the team's number, so that "Team 2" comes before
+// "Team 10".
+void teamItem(grid::ReportRecord& record, int32_t teamNumber, const QString& name)
+{
+    record.AddItem(teamNumber).caption = name;
+}
+
 bool numeric(const QString& text)
 {
     return rt::ParseNumber(text).has_value();
@@ -101,7 +108,7 @@ void RosterReportPresenter::fillRecords()
             const rt::Variant order = draftOrderNumbers_.Item(id);
             grid::ReportItem& orderItem = record.AddItem(rt::CStr(order).isEmpty() ? 0 : rt::CLng(order));
             orderItem.format = QStringLiteral("%0s ");
-            record.AddItem(teamName);
+            teamItem(record, t, teamName);
             const QString position = Converters::PositionLongName(field(fieldPos));
             record.AddItem(position);
             record.AddItem(field(fieldPlayer));
@@ -159,7 +166,7 @@ void RosterReportPresenter::fillRecords()
         grid::ReportRecord& record = report_.AddRecord();
         record.AddItem(QString());
         const int col = GetRosterCol(t, 0);
-        record.AddItem(board && col < board->Cols() ? board->TextMatrix(0, col) : fantasyTeams[size_t(t - 1)]->name());
+        teamItem(record, t, board && col < board->Cols() ? board->TextMatrix(0, col) : fantasyTeams[size_t(t - 1)]->name());
         for (int i = 0; i < 6; ++i)
             record.AddItem(QString());
     }
@@ -171,7 +178,9 @@ void RosterReportPresenter::ReportByTeam()
     report_.Column(colTeam)->sortAscending = true;
     report_.SortOrder().push_back(colDraftOrder);
     report_.Column(colDraftOrder)->sortAscending = true;
-    sortColumnLetter_ = QStringLiteral("B");
+    // The export keeps the report's order: a sort of the sheet by the names would put "Team 10"
+    // before "Team 2".
+    sortColumnLetter_.clear();
     finishView();
 }
 

@@ -16,7 +16,8 @@ public:
 };
 
 // The "Roster Report": one record per occupied slot of the roster board (and one name-only record
-// per team without a player), grouped by team or listed in draft order. The draft-order numbers
+// per team without a player), grouped by team (teams in the order of their numbers) or listed in
+// draft order. The draft-order numbers
 // come from the rosters table; every other item from the board, with the players' current values
 // from their tables as the shown texts. A pick, an undone pick, a cleared draft, an edit of the
 // board (a cost, a team name), new settings or another league refill it.

@@ -43,7 +43,7 @@ TEST(RosterReportTest, RecordsFromTheBoardWithCostPlacesAndNameOnlyTeams)
         const grid::ReportRecord& record = model.Record(0);
         EXPECT_EQ(rt::CLng(record.items[Report::colDraftOrder].value), 1);
         EXPECT_EQ(record.items[Report::colDraftOrder].DisplayText(), "1 ");
-        EXPECT_EQ(record.items[Report::colTeam].value.stringValue(), "Team 3");
+        EXPECT_EQ(record.items[Report::colTeam].DisplayText(), "Team 3");
         EXPECT_EQ(record.items[Report::colCost].DisplayText(), c.text) << c.places;
         EXPECT_DOUBLE_EQ(rt::CDbl(record.items[Report::colCost].value), c.value);
         EXPECT_EQ(record.items[Report::colPlayer].value.stringValue(),
@@ -52,7 +52,7 @@ TEST(RosterReportTest, RecordsFromTheBoardWithCostPlacesAndNameOnlyTeams)
         EXPECT_FALSE(model.Column(Report::colEAV)->visible);
         EXPECT_EQ(record.items[Report::colEAV].DisplayText(), "");
         const grid::ReportRecord& nameOnly = model.Record(2);
-        EXPECT_EQ(nameOnly.items[Report::colTeam].value.stringValue(), "My Team");
+        EXPECT_EQ(nameOnly.items[Report::colTeam].DisplayText(), "My Team");
         EXPECT_EQ(nameOnly.items[Report::colPlayer].DisplayText(), "");
     }
     room.fg().SetTextMatrix(qb, DraftRoomFixture::col(3, fieldCost), "abc");
@@ -75,7 +75,8 @@ TEST(RosterReportTest, ViewsGroupOrSortAndAPickRefills)
     room.draft(1, 2, room.row("RB"), 10);
     Report byTeam;
     byTeam.ReportByTeam();
-    EXPECT_EQ(byTeam.SortColumnLetter(), "B");
+    // The sheet keeps the report's order, teams by number.
+    EXPECT_EQ(byTeam.SortColumnLetter(), "");
     EXPECT_EQ(byTeam.Report().GroupOrder(), std::vector<int>{Report::colTeam});
     Report byOrder;
     byOrder.ReportDraftOrder();
@@ -84,20 +85,47 @@ TEST(RosterReportTest, ViewsGroupOrSortAndAPickRefills)
     ASSERT_FALSE(rows.empty());
     // Name-only teams (draft order empty) first, then the picks in draft order.
     const grid::ReportRecord& last = byOrder.Report().Record(rows.back().record);
-    EXPECT_EQ(last.items[Report::colTeam].value.stringValue(), "Team 2");
+    EXPECT_EQ(last.items[Report::colTeam].DisplayText(), "Team 2");
 
     const int32_t id = room.draft(0, 7, room.row("QB"), 10, 1);
     EXPECT_EQ(byOrder.Report().RecordCount(), 3 + 9);
     bool found = false;
     for (int i = 0; i < byOrder.Report().RecordCount(); ++i) {
         const grid::ReportRecord& record = byOrder.Report().Record(i);
-        if (record.items[Report::colTeam].value.stringValue() == "Team 7" &&
+        if (record.items[Report::colTeam].DisplayText() == "Team 7" &&
             !record.items[Report::colPlayer].DisplayText().isEmpty()) {
             EXPECT_EQ(rt::CLng(record.items[Report::colDraftOrder].value), 3);
             found = true;
         }
     }
     EXPECT_TRUE(found) << id;
+}
+
+TEST(RosterReportTest, ByTeamListsTheTeamsByNumberInTheWindowAndTheExport)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    RecordingDocumentOpener opener;
+    room.draft(0, 10, room.row("QB"), 10);
+    room.draft(0, 2, room.row("QB"), 10, 1);
+    Report byTeam;
+    byTeam.ReportByTeam();
+    QStringList groups;
+    for (const grid::ReportRow& row : byTeam.Report().Rows())
+        if (row.IsGroup())
+            groups << row.groupCaption;
+    QStringList expected{"Fantasy Team: My Team"};
+    for (int team = 2; team <= 12; ++team)
+        expected << QStringLiteral("Fantasy Team: Team %1").arg(team);
+    EXPECT_EQ(groups, expected);
+
+    DraftRoomExports::ExportRosterReport(byTeam.Report(), QStringLiteral("Roster Report"), byTeam.SortColumnLetter());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QMap<QString, QString> cells = XlsxCells(opener.opened[0], 1);
+    QStringList teams;
+    for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row)
+        teams << cells.value(QStringLiteral("B%1").arg(row));
+    EXPECT_EQ(teams, expected.replaceInStrings(QStringLiteral("Fantasy Team: "), QString()));
 }
 
 TEST(RosterReportTest, ARenamedTeamShowsAtOnce)
@@ -111,7 +139,7 @@ TEST(RosterReportTest, ARenamedTeamShowsAtOnce)
         for (int i = 0; i < report.Report().RecordCount(); ++i) {
             const grid::ReportRecord& record = report.Report().Record(i);
             if (!record.items[Report::colPlayer].DisplayText().isEmpty())
-                return record.items[Report::colTeam].value.stringValue();
+                return record.items[Report::colTeam].DisplayText();
         }
         return QString();
     };
