@@ -20,7 +20,7 @@ public:
 // draft order. The draft-order numbers
 // come from the rosters table; every other item from the board, with the players' current values
 // from their tables as the shown texts. A pick, an undone pick, a cleared draft, an edit of the
-// board (a cost, a team name), new settings or another league refill it.
+// board (a cost, a team name), a recalculation, new settings or another league refill it.
 class RosterReportPresenter : public AppEventListener {
 public:
     enum Column { colDraftOrder, colTeam, colPosition, colPlayer, colCost, colFP, colEAV, colVAM };
@@ -42,6 +42,9 @@ public:
         Refill();
         rosterChange_.RosterChangeShown();
     }
+    // The players' values of the latest recalculation are what the report shows (as the
+    // projections do); a pick's own recalculation follows its event.
+    void RecalcCompletedEvent(AppEventClass&) override { Refill(); }
     void SettingsChangedEvent() override { Refill(); }
     void LeagueChangedEvent(AppEventClass&) override { Refill(); }
 

@@ -8,6 +8,9 @@
 #include "platform/runtime/Convert.h"
 #include "reports/XlsxCells.h"
 #include "shell/AppEventBroadcast.h"
+#include "draft/SlotFinder.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,55 @@ TEST(RosterReportTest, ByTeamListsTheTeamsByNumberInTheWindowAndTheExport)
     for (int row = 2; cells.contains(QStringLiteral("B%1").arg(row)); ++row)
         teams << cells.value(QStringLiteral("B%1").arg(row));
     EXPECT_EQ(teams, expected.replaceInStrings(QStringLiteral("Fantasy Team: "), QString()));
+}
+
+// The report shows each drafted player's values of the latest recalculation, as the projections
+// do: a recalculation while it is open (the one after each pick with recalculate during the draft
+// on, the Recalc command) reaches it. Drafted players' values move with the players left.
+TEST(RosterReportTest, TheBaseballReportFollowsTheRecalculation)
+{
+    DraftRoomFixture room("BB");
+    ASSERT_TRUE(room.league.present());
+    AppEventBroadcast broadcast;
+    SetAppEventRaiser(&broadcast);
+    FullRecalculation recalculation(broadcast, QStringLiteral(TOLVERN_BIN_DIR));
+    recalculation.Recalc({});
+    room.board();
+    Report byTeam;
+    byTeam.ReportByTeam();
+    PlayerS& batters = PlayerModule::PlayerTable(0);
+    const int vam = batters.ColIndex("VAM");
+    int picks = 0;
+    for (int32_t record = 0; record < batters.rows() && picks < 24; ++record) {
+        const int32_t id = batters.GetPlayerId(record);
+        QString slot;
+        int32_t lastOpen = 0;
+        bool flex = false;
+        const int team = 1 + picks % 12;
+        const int16_t row = FindOpenRosterRow(id, team, batters.TextMatrixRawRow(record, batters.ColIndex("POS")), slot,
+                                              false, lastOpen, flex);
+        if (row > 0 && DraftPlayer(nullptr, row, team, slot, id, -1, -1, false, QString()))
+            ++picks;
+    }
+    ASSERT_EQ(picks, 24);
+    recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
+
+    int compared = 0, moved = 0;
+    for (int i = 0; i < byTeam.Report().RecordCount(); ++i) {
+        const grid::ReportRecord& record = byTeam.Report().Record(i);
+        const QString name = record.items[Report::colPlayer].DisplayText();
+        if (name.isEmpty())
+            continue;
+        const int32_t row = PlayerModule::FindPlayerRowByName(name);
+        ASSERT_GE(row, 1) << name.toStdString();
+        const QString now = FormatPlaces(rt::Variant(batters.TextMatrix(row, vam)), 2, {}, QStringLiteral("0"));
+        EXPECT_EQ(record.items[Report::colVAM].DisplayText(), now) << name.toStdString();
+        moved += now != FormatPlaces(record.items[Report::colVAM].value, 2, {}, QStringLiteral("0")) ? 1 : 0;
+        ++compared;
+    }
+    EXPECT_EQ(compared, picks);
+    EXPECT_GT(moved, 0);
+    SetAppEventRaiser(&room.events);
 }
 
 TEST(RosterReportTest, ARenamedTeamShowsAtOnce)
