@@ -104,21 +104,6 @@ std::optional<double> Worksheet::Number(int row, int col) const
     return c == r->second.end() ? std::nullopt : c->second.number;
 }
 
-void Worksheet::PasteTabText(const QString& text, int row, int col)
-{
-    QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (int line = 0; line < lines.size(); ++line) {
-        QStringList fields = lines[line].split('\t');
-        if (fields.size() > 1 && fields.last().isEmpty())
-            fields.removeLast();
-        for (int field = 0; field < fields.size(); ++field)
-            if (!fields[field].isEmpty())
-                SetText(row + line, col + field, fields[field]);
-    }
-}
-
 const CellFormat& Worksheet::Format(int row, int col) const
 {
     const auto r = rows_.find(row);
@@ -174,11 +159,6 @@ void Worksheet::SetFont(const Range& range, const QString& name, double size)
         f.fontName = name;
         f.fontSize = size;
     });
-}
-
-void Worksheet::SetNumberFormat(const Range& range, const QString& format)
-{
-    formatRange(range, [&format](int, int, CellFormat& f) { f.numberFormat = format; });
 }
 
 void Worksheet::Box(const Range& range)

@@ -58,9 +58,6 @@ public:
     void SetTruth(int row, int col, bool value);
     // The value of a number cell; none for any other.
     std::optional<double> Number(int row, int col) const;
-    // Writes tab-separated lines (CR LF or LF between them) from the cell given, one cell per
-    // field; the field after a line's last tab is not a cell.
-    void PasteTabText(const QString& text, int row = 1, int col = 1);
     const CellFormat& Format(int row, int col) const;
     void SetBold(const Range& range);
     void SetUnderline(const Range& range);
@@ -69,7 +66,6 @@ public:
     void SetFill(const Range& range, uint32_t rgb);
     void SetFontColor(const Range& range, uint32_t rgb);
     void SetFont(const Range& range, const QString& name, double size);
-    void SetNumberFormat(const Range& range, const QString& format);
     // A thin line around the outside of the range.
     void Box(const Range& range);
     // Merged ranges do not overlap: a range over an earlier one replaces it.
