@@ -76,7 +76,7 @@ std::vector<std::pair<int, int>> runs(const std::vector<QString>& texts)
 
 void GridCellToSheet(const grid::GridModel& grid, int r, int c, xlsx::Worksheet& sheet, int row, int col)
 {
-    // Headings and the texts of a list column are texts whatever they read as.
+    // Headings and the cells of a list column go as the texts they show.
     const bool dataCell = r >= grid.FixedRows() && grid.ColComboList(c).isEmpty();
     if (dataCell && grid.ColDataType(c) == grid::DataType::Boolean) {
         sheet.SetTruth(row, col, grid.CellChecked(r, c));
