@@ -108,6 +108,29 @@ void refreshGrid(PlayerS& table)
         grid->Refresh();
 }
 
+// The roster code of the slot the player stands in on the board; the label's code when the
+// board does not show him.
+QString storedSlot(int32_t playerId, const QString& label)
+{
+    if (const grid::GridModel* board = RosterBoard::Grid()) {
+        const BoardSlot at = findOnBoard(*board, playerId);
+        if (at.row >= 0)
+            return SlotRosterCode(board->TextMatrix(at.row, 0));
+    }
+    return SlotRosterCode(label);
+}
+
+// The roster cache's entry of the player; none while the cache is to be read again.
+RosterListEntry* cachedPick(int32_t playerId)
+{
+    if (gRosterListCount <= 1)
+        return nullptr;
+    for (int32_t i = 0; i < gRosterListCount && i < int32_t(gRosterList.size()); ++i)
+        if (gRosterList[size_t(i)].playerId == playerId)
+            return &gRosterList[size_t(i)];
+    return nullptr;
+}
+
 void insertPick(int32_t playerId, int16_t teamId, int32_t pick, double cost, const QString& position, int32_t round)
 {
     GenericDb::ExecuteSql(gLeagueDb,
@@ -231,19 +254,23 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     bool listChanged = false;
     // A player drafted again leaves a team, whose money and slots change too.
     int16_t leftTeamNumber = -1;
+    bool redrafted = false;
+    QString slot;
     if (isDraft) {
         const int32_t pick = recordedPickNumber(teamId, draftOrder);
+        slot = storedSlot(playerId, draftedAtPos.isEmpty() ? position : draftedAtPos);
         if (previousDrafted.isEmpty()) {
             GetRosterList();
             listChanged = true;
-            insertPick(playerId, teamId, pick, cost, position, round);
+            insertPick(playerId, teamId, pick, cost, slot, round);
             league.AddDraftedCount(position, atSlot, 1, teamNumber);
         } else {
             GenericDb::ExecuteSql(gLeagueDb,
                                   QStringLiteral("update ") + rosters
                                       + QStringLiteral(" set teamId = ?, position=? where playerId=?"),
-                                  {int32_t(teamId), draftedAtPos, playerId});
+                                  {int32_t(teamId), slot, playerId});
             leftTeamNumber = int16_t(rt::CInt(rt::Variant(previousDrafted)));
+            redrafted = true;
             // He leaves the slot he stood in: its drafted-at count goes with him.
             if (!previousSlot.isEmpty()) {
                 QString oldSlot = counterSlot(previousSlot);
@@ -252,17 +279,24 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
             }
         }
         scope.Commit();
+        const QString teamName = league.TeamFromTeamId(teamId) ? league.TeamFromTeamId(teamId)->name() : QString();
         if (listChanged) {
             RosterListEntry& entry = gRosterList.back();
-            entry = {playerId, Converters::PlayerTypeFromPosition(position), teamId, pick, position,
-                     league.TeamFromTeamId(teamId) ? league.TeamFromTeamId(teamId)->name() : QString(),
-                     teamNumber, round, cost};
+            entry = {playerId, playerType, teamId, pick, slot, teamName, teamNumber, round, cost};
             gRosterList.emplace_back();
             ++gRosterListCount;
+        } else if (redrafted) {
+            if (RosterListEntry* entry = cachedPick(playerId)) {
+                entry->teamId = teamId;
+                entry->teamName = teamName;
+                entry->teamNumber = teamNumber;
+                entry->position = slot;
+            }
         }
     } else if (move) {
-        GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update ") + rosters + QStringLiteral(" set teamId = ? where playerId=?"),
-                              {int32_t(toTeamId), playerId});
+        GenericDb::ExecuteSql(gLeagueDb,
+                              QStringLiteral("update ") + rosters + QStringLiteral(" set teamId = ?, position = ? where playerId=?"),
+                              {int32_t(toTeamId), storedSlot(playerId, draftedAtPos), playerId});
         league.MovePlayer(fromSlot, teamId, atSlot, toTeamId);
         scope.Commit();
         // The cache names each pick's team.
@@ -288,7 +322,7 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
                 league.AddDraftedCount(position, atSlot, -1, teamNumber);
             }
         } else {
-            insertPick(replacementId, toTeamId, pick, cost, rosterPosition, round);
+            insertPick(replacementId, toTeamId, pick, cost, storedSlot(replacementId, rosterPosition), round);
             league.ReplacePlayer(position, replacementPosition);
         }
         scope.Commit();
@@ -362,6 +396,14 @@ bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& s
     }
     AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerDrafted"), record2);
     return true;
+}
+
+void SetPickCost(int32_t playerId, double cost)
+{
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update ") + rostersTable() + QStringLiteral(" set cost = ? where playerId = ?"),
+                          {cost, playerId});
+    if (RosterListEntry* entry = cachedPick(playerId))
+        entry->cost = cost;
 }
 
 void UndraftPlayer(const void* sender, int32_t playerId)

@@ -34,11 +34,17 @@ void FillRosterRow(int16_t playerType, const QString& position, int32_t row, int
                    double cost, double eavValue);
 // Records a draft (isDraft), a move (movedFromPos set) or a removal, with a replacement when
 // replacementId and toTeamId are given. previousSlot: for a draft of a player who is drafted
-// already, the slot label he stood in, whose drafted-at count moves to draftedAtPos.
+// already, the slot label he stood in, whose drafted-at count moves to draftedAtPos. The rosters
+// table keeps with each pick the roster code of the board slot the player stands in (the code of
+// draftedAtPos when the board does not show him): the board, the table and the roster cache
+// name the same slot.
 void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const QString& position,
                    int32_t replacementId, int16_t toTeamId, const QString& replacementPosition,
                    const QString& draftedAtPos, const QString& movedFromPos, bool isDraft, int32_t draftOrder,
                    bool suppress, double cost, const QString& previousSlot = {});
+// The price paid for a drafted player, typed after the pick: the rosters table's cost and the
+// roster cache's, so that every reader of either finds what was stored.
+void SetPickCost(int32_t playerId, double cost);
 // Takes the player off the board and out of the records; saves the board and announces
 // "PlayerUnDrafted". A player on no block is only removed from the records, under his own type
 // and his rosters row's team.

@@ -59,7 +59,23 @@ private:
     bool popupCost_;
 };
 
-// Places the rosters table's picks missing from the board; true when one was placed.
+// The team's first open row of the slot the rosters table keeps for a pick; -1 when none is open.
+int16_t openRowOfSlot(int32_t teamNumber, const QString& slot)
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board || slot.isEmpty())
+        return -1;
+    const int32_t playerCol = GetRosterCol(teamNumber, fieldPlayer);
+    if (playerCol >= board->Cols())
+        return -1;
+    for (int32_t row = kFirstSlotRow; row < board->Rows(); ++row)
+        if (board->TextMatrix(row, playerCol).isEmpty() && SlotRosterCode(board->TextMatrix(row, 0)) == slot)
+            return int16_t(row);
+    return -1;
+}
+
+// Places the rosters table's picks missing from the board, each in the slot the table keeps for
+// it where that is open, else in the first open row that takes him; true when one was placed.
 bool placeMissingPicks()
 {
     bool placed = false;
@@ -85,7 +101,9 @@ bool placeMissingPicks()
             continue;
         }
         QString slotCode;
-        const int16_t row = FindOpenRosterRow(playerId, teamNumber, position, slotCode, false, lastOpenRow, usedFlex);
+        int16_t row = openRowOfSlot(teamNumber, rt::CStr(rs[1]));
+        if (row < 0)
+            row = FindOpenRosterRow(playerId, teamNumber, position, slotCode, false, lastOpenRow, usedFlex);
         if (row < 0)
             continue;
         FillRosterRow(int16_t(type), position, row, teamNumber, record, cost, -1);

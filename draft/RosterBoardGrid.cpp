@@ -164,6 +164,13 @@ bool IsFlexCode(const QString& text)
     return text.toLower() == QLatin1String("flex");
 }
 
+QString SlotRosterCode(const QString& label)
+{
+    if (!Edition::IsBaseball() && label == QLatin1String("Reserve"))
+        return QStringLiteral("RF");
+    return Converters::PositionCodeFromLabel(label);
+}
+
 void ClearRosterCells(grid::GridModel& board)
 {
     for (int row = kFirstSlotRow; row < board.Rows(); ++row)

@@ -79,6 +79,10 @@ bool IsOffensePosition(const QString& position);
 bool IsDefensePosition(const QString& position);
 // "flex" in any letter case.
 bool IsFlexCode(const QString& text);
+// The roster code of a slot label, as the rosters table keeps the slot of a pick: "D" for
+// "Team D", "UF" to "UF3" for "Flex 1" to "Flex 3", "RF" for the football "Reserve"; any other
+// label, a code already among them, is its own code.
+QString SlotRosterCode(const QString& label);
 
 // Empties every team field of every slot; labels, names, headings and subtotals stay.
 void ClearRosterCells(grid::GridModel& board);

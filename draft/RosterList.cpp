@@ -3,7 +3,6 @@
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
-#include "draft/RosterBoardGrid.h"
 #include "league/Converters.h"
 #include "league/DraftRoster.h"
 #include "platform/database/Database.h"
@@ -12,17 +11,6 @@
 #include "players/PlayerModule.h"
 
 namespace DraftModule {
-
-namespace {
-
-bool typeFromOwnPosition(const QString& slot)
-{
-    if (Edition::IsBaseball())
-        return slot == QLatin1String("RZ");
-    return slot == QLatin1String("RF") || slot == QLatin1String("Reserve") || IsFlexCode(slot);
-}
-
-}  // namespace
 
 void GetRosterList()
 {
@@ -47,15 +35,13 @@ void GetRosterList()
             entry.teamNumber = rt::CLng(rs[5]);
             entry.cost = rt::CDbl(rs[6]);
             entry.draftRound = rt::CLng(rs[7]);
-            entry.playerType = Converters::PlayerTypeFromPosition(entry.position);
-            if (typeFromOwnPosition(entry.position)) {
-                int32_t type = -1;
-                int32_t record = -1;
-                QString own;
-                PlayerModule::GetPlayerLocation(entry.playerId, type, own, record);
-                if (record >= 0)
-                    entry.playerType = Converters::PlayerTypeFromPosition(own);
-            }
+            // The slot a pick stands in may be another position's or none's (a flex, a reserve,
+            // an RB in the QB slot): the player's own table gives his type.
+            int32_t type = -1;
+            int32_t record = -1;
+            QString own;
+            PlayerModule::GetPlayerLocation(entry.playerId, type, own, record);
+            entry.playerType = record >= 0 ? int16_t(type) : Converters::PlayerTypeFromPosition(entry.position);
             gRosterList.emplace_back();
             ++gRosterListCount;
         }

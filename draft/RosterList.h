@@ -4,8 +4,9 @@
 // table.
 namespace DraftModule {
 
-// Reads the cache when its count is 1 or less. A pick stored under a reserve or flex slot
-// (baseball: "RZ") takes the player type of the player's own position. A read that fails midway
+// Reads the cache when its count is 1 or less. Each pick takes the player type of the player's
+// own position (the slot it is stored under may be another position's, a flex or a reserve);
+// only a player no table holds takes the type of the slot. A read that fails midway
 // leaves the count at -1, so the next call reads again, and the error reaches the caller.
 void GetRosterList();
 

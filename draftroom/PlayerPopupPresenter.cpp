@@ -2,11 +2,11 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
-#include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DraftLookups.h"
+#include "draft/DraftPicks.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
 #include "draft/TeamBudgets.h"
@@ -189,10 +189,7 @@ void PlayerPopupPresenter::okCmd_Click()
         // The league database is the record; the board and its file follow it.
         db::Transaction transaction(GenericDb::Opened(gLeagueDb));
         if (changed)
-            GenericDb::ExecuteSql(gLeagueDb,
-                                  QStringLiteral("update ") + Edition::SportCode()
-                                      + QStringLiteral("Rosters set cost = ? where playerId = ?"),
-                                  {*cost, lblPlayerId.toInt()});
+            DraftModule::SetPickCost(lblPlayerId.toInt(), *cost);
         if (renamed)
             GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
                                   {txtTeam, int32_t(teamRecord->id())});

@@ -24,6 +24,29 @@ rt::Variant placesValue(const QString& text, int16_t places)
     return rt::ParseNumber(FormatPlaces(rt::Variant(text), places, {}, QStringLiteral("0"))).value_or(0);
 }
 
+// The report's "$" and the places: "$12.60", and "$-3.00" below zero.
+QString dollarPattern(int16_t places)
+{
+    const QString digits = places > 0 ? QStringLiteral("0.") + QString(places, u'0') : QStringLiteral("0");
+    return QStringLiteral("$") + digits + QStringLiteral(";$-") + digits;
+}
+
+// The item shows the number through the pattern, or its fallback text when the text is no number.
+void showNumber(grid::ReportItem& item, const QString& text, const QString& pattern, const QString& fallback)
+{
+    if (rt::IsNumeric(rt::Variant(text)) && !text.isEmpty())
+        item.ShowNumber(rt::CDbl(rt::Variant(text)), pattern);
+    else
+        item.caption = fallback;
+}
+
+// The team's name, sorted and grouped by the team's number, so that "Team 2" comes before
+// "Team 10".
+void teamItem(grid::ReportRecord& record, int32_t teamNumber, const QString& name)
+{
+    record.AddItem(teamNumber).caption = name;
+}
+
 bool numeric(const QString& text)
 {
     return rt::ParseNumber(text).has_value();
@@ -85,7 +108,7 @@ void RosterReportPresenter::fillRecords()
             const rt::Variant order = draftOrderNumbers_.Item(id);
             grid::ReportItem& orderItem = record.AddItem(rt::CStr(order).isEmpty() ? 0 : rt::CLng(order));
             orderItem.format = QStringLiteral("%0s ");
-            record.AddItem(teamName);
+            teamItem(record, t, teamName);
             const QString position = Converters::PositionLongName(field(fieldPos));
             record.AddItem(position);
             record.AddItem(field(fieldPlayer));
@@ -98,23 +121,27 @@ void RosterReportPresenter::fillRecords()
                 return tableRow >= 0 && col >= 0 ? table.TextMatrixRawRow(tableRow, col) : QString();
             };
 
+            // Each value item sorts by the board's number and shows, unrounded in a spreadsheet, the
+            // number its caption shows.
             const QString cost = field(fieldCost);
             grid::ReportItem& costItem = record.AddItem(numeric(cost) ? placesValue(cost, places) : rt::Variant(0));
-            costItem.caption = numeric(cost) ? QStringLiteral("$") + FormatPlaces(rt::Variant(cost), places, {}, QStringLiteral("0"))
-                                             : QStringLiteral("$0.00");
+            if (numeric(cost))
+                costItem.ShowNumber(rt::CDbl(rt::Variant(cost)), dollarPattern(places));
+            else
+                costItem.ShowNumber(0, dollarPattern(2));
 
             const QString fp = field(fieldFP);
             grid::ReportItem& fpItem = record.AddItem(numeric(fp) ? placesValue(fp, 2) : rt::Variant(0));
             if (numeric(fp))
-                fpItem.caption = FormatPlaces(rt::Variant(current("FP")), 2, {}, QStringLiteral("0"));
+                showNumber(fpItem, current("FP"), QStringLiteral("0.00"), QString());
 
             if (roto) {
                 const QString eav = field(fieldEAV);
                 grid::ReportItem& eavItem = record.AddItem(numeric(eav) ? placesValue(eav, places) : rt::Variant(0));
-                eavItem.caption = numeric(eav) ? QStringLiteral("$")
-                                                     + FormatPlaces(rt::Variant(current("EAV$")), places, {},
-                                                                    QStringLiteral("0"))
-                                               : QStringLiteral("$0.00");
+                if (numeric(eav))
+                    showNumber(eavItem, current("EAV$"), dollarPattern(places), QStringLiteral("$"));
+                else
+                    eavItem.ShowNumber(0, dollarPattern(2));
             } else {
                 record.AddItem(QString());
             }
@@ -127,7 +154,7 @@ void RosterReportPresenter::fillRecords()
                 grid::ReportItem& vamItem = record.AddItem(numeric(vam) ? placesValue(vam, 2) : rt::Variant(0));
                 vamItem.format = QStringLiteral("%#9.7s");
                 if (numeric(vam))
-                    vamItem.caption = FormatPlaces(rt::Variant(current("VAM")), 2, {}, QStringLiteral("0"));
+                    showNumber(vamItem, current("VAM"), QStringLiteral("0.00"), QString());
             }
             ++counts[size_t(t - 1)];
         }
@@ -139,19 +166,10 @@ void RosterReportPresenter::fillRecords()
         grid::ReportRecord& record = report_.AddRecord();
         record.AddItem(QString());
         const int col = GetRosterCol(t, 0);
-        record.AddItem(board && col < board->Cols() ? board->TextMatrix(0, col) : fantasyTeams[size_t(t - 1)]->name());
+        teamItem(record, t, board && col < board->Cols() ? board->TextMatrix(0, col) : fantasyTeams[size_t(t - 1)]->name());
         for (int i = 0; i < 6; ++i)
             record.AddItem(QString());
     }
-}
-
-QString RosterReportPresenter::ExportFileName() const
-{
-    if (sortColumnLetter_ == QLatin1String("B"))
-        return QStringLiteral("Roster Report by Team");
-    if (sortColumnLetter_ == QLatin1String("A"))
-        return QStringLiteral("Roster Report in Draft Order");
-    return QStringLiteral("Roster Report");
 }
 
 void RosterReportPresenter::ReportByTeam()
@@ -160,7 +178,10 @@ void RosterReportPresenter::ReportByTeam()
     report_.Column(colTeam)->sortAscending = true;
     report_.SortOrder().push_back(colDraftOrder);
     report_.Column(colDraftOrder)->sortAscending = true;
-    sortColumnLetter_ = QStringLiteral("B");
+    // The export keeps the report's order: a sort of the sheet by the names would put "Team 10"
+    // before "Team 2".
+    sortColumnLetter_.clear();
+    exportFileName_ = QStringLiteral("Roster Report by Team");
     finishView();
 }
 
@@ -169,6 +190,7 @@ void RosterReportPresenter::ReportDraftOrder()
     report_.SortOrder().push_back(colDraftOrder);
     report_.Column(colDraftOrder)->sortAscending = true;
     sortColumnLetter_ = QStringLiteral("A");
+    exportFileName_ = QStringLiteral("Roster Report in Draft Order");
     finishView();
 }
 

@@ -16,10 +16,11 @@ public:
 };
 
 // The "Roster Report": one record per occupied slot of the roster board (and one name-only record
-// per team without a player), grouped by team or listed in draft order. The draft-order numbers
+// per team without a player), grouped by team (teams in the order of their numbers) or listed in
+// draft order. The draft-order numbers
 // come from the rosters table; every other item from the board, with the players' current values
 // from their tables as the shown texts. A pick, an undone pick, a cleared draft, an edit of the
-// board (a cost, a team name), new settings or another league refill it.
+// board (a cost, a team name), a recalculation, new settings or another league refill it.
 class RosterReportPresenter : public AppEventListener {
 public:
     enum Column { colDraftOrder, colTeam, colPosition, colPlayer, colCost, colFP, colEAV, colVAM };
@@ -29,7 +30,7 @@ public:
     grid::ReportModel& Report() { return report_; }
     const QString& SortColumnLetter() const { return sortColumnLetter_; }
     // The workbook's file name: the two views' exports stand side by side in the data folder.
-    QString ExportFileName() const;
+    const QString& ExportFileName() const { return exportFileName_; }
 
     void ReportByTeam();
     void ReportDraftOrder();
@@ -43,6 +44,9 @@ public:
         Refill();
         rosterChange_.RosterChangeShown();
     }
+    // The players' values of the latest recalculation are what the report shows (as the
+    // projections do); a pick's own recalculation follows its event.
+    void RecalcCompletedEvent(AppEventClass&) override { Refill(); }
     void SettingsChangedEvent() override { Refill(); }
     void LeagueChangedEvent(AppEventClass&) override { Refill(); }
 
@@ -59,5 +63,6 @@ private:
     grid::ReportModel report_;
     kv::FastDicPtr draftOrderNumbers_;
     QString sortColumnLetter_;
+    QString exportFileName_ = QStringLiteral("Roster Report");
     PickAfterRosterChange rosterChange_;
 };

@@ -36,9 +36,9 @@ void frmDraftSelectorReport::ShowRows()
 bool frmDraftSelectorReport::PrintIt(bool)
 {
     if (printer_)
-        grid::ReportPrinter::Print(presenter_.Report(), *printer_);
+        grid::ReportPrinter::Print(presenter_.Report(), *printer_, Caption());
     else
-        grid::ReportPrinter::PrintPreview(presenter_.Report(), false, this);
+        grid::ReportPrinter::PrintPreview(presenter_.Report(), false, Caption(), this);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Format.h"
+#include "platform/xlsx/SheetNumberFormat.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <algorithm>
@@ -42,6 +43,22 @@ QString exportedText(const QString& text)
     return rounded;
 }
 
+// A report item as a sheet cell: the number its caption shows under the caption's format, a
+// number it shows as it is, else its display text.
+void itemToSheet(const grid::ReportItem& item, xlsx::Worksheet& sheet, int row, int col)
+{
+    if (item.shownNumber) {
+        sheet.SetNumber(row, col, *item.shownNumber, item.shownPattern);
+        return;
+    }
+    if (!item.caption && item.value.isNumber()) {
+        sheet.SetNumber(row, col, rt::CDbl(item.value));
+        return;
+    }
+    if (const QString text = item.DisplayText(); !text.isEmpty())
+        sheet.SetText(row, col, text);
+}
+
 // Runs of consecutive equal texts: first and last position in the exported sequence.
 std::vector<std::pair<int, int>> runs(const std::vector<QString>& texts)
 {
@@ -57,6 +74,27 @@ std::vector<std::pair<int, int>> runs(const std::vector<QString>& texts)
 
 }  // namespace
 
+void GridCellToSheet(const grid::GridModel& grid, int r, int c, xlsx::Worksheet& sheet, int row, int col)
+{
+    // Headings and the cells of a list column go as the texts they show.
+    const bool dataCell = r >= grid.FixedRows() && grid.ColComboList(c).isEmpty();
+    if (dataCell && grid.ColDataType(c) == grid::DataType::Boolean) {
+        sheet.SetTruth(row, col, grid.CellChecked(r, c));
+        return;
+    }
+    const QString shown = grid.DisplayText(r, c);
+    if (shown.isEmpty())
+        return;
+    if (dataCell) {
+        const QString pattern = grid.ColFormat(c);
+        if (const std::optional<double> number = grid.Number(r, c); number && xlsx::SheetNumberFormat(pattern)) {
+            sheet.SetNumber(row, col, *number, pattern);
+            return;
+        }
+    }
+    sheet.SetText(row, col, shown);
+}
+
 void FillRosterSheet(const grid::GridModel& board, xlsx::Workbook& book, const QString& leagueName)
 {
     xlsx::Worksheet& sheet = book.Item(1);
@@ -69,14 +107,20 @@ void FillRosterSheet(const grid::GridModel& board, xlsx::Workbook& book, const Q
             if (!board.ColHidden(c))
                 cols.push_back(c);
 
-        QString text;
         for (size_t i = 0; i < rows.size(); ++i) {
             Progress().Value(double(i) * 0.2 / double(rows.size()));
-            for (int c : cols)
-                text += exportedText(board.TextMatrix(rows[i], c)) + QLatin1Char('\t');
-            text += QStringLiteral("\r\n");
+            for (size_t k = 0; k < cols.size(); ++k) {
+                const int r = rows[i], c = cols[k];
+                // A column without a format of its own arrives with two places at most.
+                if (board.ColFormat(c).isEmpty()) {
+                    const QString text = exportedText(board.TextMatrix(r, c));
+                    if (!text.isEmpty())
+                        sheet.SetText(int(i) + 1, int(k) + 1, text);
+                } else {
+                    GridCellToSheet(board, r, c, sheet, int(i) + 1, int(k) + 1);
+                }
+            }
         }
-        sheet.PasteTabText(text);
         const int lastRow = int(rows.size());
 
         // Labels merge down column A by exported rows, so hidden rows do not shift them.
@@ -135,15 +179,24 @@ bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book,
     try {
         xlsx::Worksheet& sheet = book.Add();
         book.Rename(sheet, sheetName);
-        const QString text = report.ToTabText(skipList);
         if (report.RecordCount() == 0)
             return true;
         Progress().Value(std::min(1.0, Progress().GetValue() + 0.01 * report.RecordCount()));
-        sheet.PasteTabText(text);
+        const std::vector<int> columns = report.ExportedColumns(skipList);
+        for (size_t k = 0; k < columns.size(); ++k)
+            if (const QString caption = report.Columns()[size_t(columns[k])].caption; !caption.isEmpty())
+                sheet.SetText(1, int(k) + 1, caption);
+        int row = 1;
+        for (int record : report.ExportedRecords()) {
+            ++row;
+            for (size_t k = 0; k < columns.size(); ++k)
+                if (const grid::ReportItem* item = report.Item(record, columns[k]))
+                    itemToSheet(*item, sheet, row, int(k) + 1);
+        }
         // The header row as far as it has captions.
-        const int columns = std::max(1, int(text.left(text.indexOf(QStringLiteral("\r\n"))).count(QLatin1Char('\t'))));
-        sheet.SetBold({1, 1, 1, columns});
-        sheet.SetUnderline({1, 1, 1, columns});
+        const int captions = std::max(1, int(columns.size()));
+        sheet.SetBold({1, 1, 1, captions});
+        sheet.SetUnderline({1, 1, 1, captions});
         sheet.AutoFitAllColumns();
         if (!sortColumn.isEmpty()) {
             const int col = xlsx::Worksheet::ColumnNumber(sortColumn);

@@ -1,6 +1,7 @@
 #include "projections/ListsWorkbook.h"
 
 #include "common/ProgramGlobals.h"
+#include "gridui/ExcelExport.h"
 #include "league/Converters.h"
 #include "platform/xlsx/Workbook.h"
 #include "players/PlayerModule.h"
@@ -42,7 +43,7 @@ void Fill(ProjectionsPresenter& window, xlsx::Workbook& book)
         xlsx::Worksheet& sheet = book.Add();
         for (int r = 0; r < grid.Rows(); ++r)
             for (size_t k = 0; k < columns.size(); ++k)
-                sheet.SetText(r + 1, int(k) + 1, grid.DisplayText(r, columns[k]));
+                GuiUtility::GridCellToSheet(grid, r, columns[k], sheet, r + 1, int(k) + 1);
         book.Rename(sheet, Converters::PositionFromPlayerType(t));
     }
     // The new workbook's own sheet goes once the lists have theirs.

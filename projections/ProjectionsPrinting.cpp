@@ -13,14 +13,16 @@
 #include "projections/ProjectionsPresenter.h"
 #include "projections/ProjectionsView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
 // A list's widths while it prints: every column fitted, PLAYER at 70 % and Frozen at 30 % of their
-// widths on screen. Every column's width on screen comes back however the print ends: the user's
-// own widths are the list's, not the paper's.
+// widths on screen but never narrower than fitted, so that no name or heading is cut. Every
+// column's width on screen comes back however the print ends: the user's own widths are the
+// list's, not the paper's.
 class PrintWidths {
 public:
     PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol) : grid_(grid)
@@ -30,10 +32,8 @@ public:
         grid_.SetRedraw(grid::RedrawMode::Off);
         if (grid_.Cols() > 0)
             grid_.AutoSize(0, grid_.Cols() - 1);
-        if (playerCol >= 0 && playerCol < grid_.Cols())
-            grid_.SetColWidth(playerCol, grid::Twips(std::lround(widths_[size_t(playerCol)] * 0.7)));
-        if (frozenCol >= 0 && frozenCol < grid_.Cols())
-            grid_.SetColWidth(frozenCol, grid::Twips(std::lround(widths_[size_t(frozenCol)] * 0.3)));
+        narrowTo(playerCol, 0.7);
+        narrowTo(frozenCol, 0.3);
         grid_.Refresh();
     }
     ~PrintWidths()
@@ -47,6 +47,14 @@ public:
     PrintWidths& operator=(const PrintWidths&) = delete;
 
 private:
+    // The column at a share of its width on screen, but never narrower than it fits.
+    void narrowTo(int32_t col, double share)
+    {
+        if (col >= 0 && col < grid_.Cols())
+            grid_.SetColWidth(col, std::max(grid_.ColWidth(col),
+                                            grid::Twips(std::lround(widths_[size_t(col)] * share))));
+    }
+
     grid::GridModel& grid_;
     std::vector<grid::Twips> widths_;
 };

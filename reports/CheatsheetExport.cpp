@@ -1,6 +1,7 @@
 #include "reports/CheatsheetExport.h"
 
 #include "common/ProgramOptions.h"
+#include "gridui/ExcelExport.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
 #include "platform/xlsx/Worksheet.h"
@@ -31,14 +32,8 @@ uint32_t cellColor(const grid::GridModel& fg, grid::CellSetting setting, int row
 void pasteGrid(const grid::GridModel& fg, xlsx::Worksheet& sheet)
 {
     for (int r = 0; r < fg.Rows(); ++r)
-        for (int c = 0; c < fg.Cols(); ++c) {
-            const QString text = fg.TextMatrix(r, c);
-            if (text.isEmpty())
-                continue;
-            sheet.SetText(r + 1, c + 1, text);
-            if (fg.Number(r, c) && !fg.ColFormat(c).isEmpty())
-                sheet.SetNumberFormat({r + 1, c + 1, r + 1, c + 1}, fg.ColFormat(c));
-        }
+        for (int c = 0; c < fg.Cols(); ++c)
+            GuiUtility::GridCellToSheet(fg, r, c, sheet, r + 1, c + 1);
     sheet.SetFont({1, 1, fg.Rows(), fg.Cols()}, QStringLiteral("Arial"), 8);
     for (int c = 0; c < fg.Cols(); ++c)
         sheet.SetColumnWidth(c + 1, fg.ColHidden(c) ? 0 : fg.ColWidth(c) / twipsPerCharacter);

@@ -8,8 +8,9 @@ namespace xlsx {
 class Worksheet;
 }
 
-// A cheat-sheet grid copied into a worksheet, cell (r, c) to sheet cell (r + 1, c + 1): numbers as
-// numbers under their column's format, other cells as their text, in Arial 8 at the grid's widths,
+// A cheat-sheet grid copied into a worksheet, cell (r, c) to sheet cell (r + 1, c + 1) as the grid
+// shows it (GuiUtility::GridCellToSheet): numbers unrounded under their column's format, other cells
+// as their text, in Arial 8 at the grid's widths,
 // one page wide; then each edition's heading merges and colours.
 namespace CheatsheetExport {
 

@@ -28,10 +28,9 @@ bool QtReportWindow::PrintReport(const grid::ReportModel& report)
 {
     if (printer_) {
         printer_->setPageOrientation(QPageLayout::Landscape);
-        printer_->setDocName(caption_);
-        grid::ReportPrinter::Print(report, *printer_);
+        grid::ReportPrinter::Print(report, *printer_, caption_);
     } else {
-        grid::ReportPrinter::PrintPreview(report, true, this);
+        grid::ReportPrinter::PrintPreview(report, true, caption_, this);
     }
     return true;
 }

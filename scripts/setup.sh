@@ -7,9 +7,9 @@ packages=(
   qt6-base-dev qt6-charts-dev qt6-multimedia-dev libgl-dev
   libsqlite3-dev sqlite3 libxlsxwriter-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth unzip
+  xvfb xauth unzip zip
   openbox xdotool x11-apps x11-utils netpbm
-  poppler-utils
+  poppler-utils libreoffice-calc-nogui
   qtkeychain-qt6-dev
   qt6-webengine-dev
 )

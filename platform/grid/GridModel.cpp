@@ -521,10 +521,15 @@ void GridModel::AutoSize(int col1, int col2)
     checkCol(col1);
     checkCol(col2);
     const int rows = Rows();
+    const bool merging = c_.mergeCells != MergeMode::Never;
     for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c) {
         Twips width = 0;
-        for (int r = 0; r < rows; ++r)
+        for (int r = 0; r < rows; ++r) {
+            // A text merged across columns spans them all: it widens none of them.
+            if (merging && MergeRow(r) && !horizontalRun(r, c).IsSingle())
+                continue;
             width = std::max(width, measure(DisplayText(r, c), Style(r, c).bold));
+        }
         c_.cols[c].width = std::max(width, c_.colWidthMin);
     }
     reset();

@@ -99,7 +99,8 @@ public:
     void SetColSort(int col, SortKind kind);
     rt::Variant ColData(int col) const;
     void SetColData(int col, const rt::Variant& data);
-    // Widths that fit the columns' display texts (bold counted), measured by the installed measurer.
+    // Widths that fit the columns' display texts (bold counted), measured by the installed measurer;
+    // a text merged across columns widens none of them.
     void AutoSize(int col1, int col2 = -1);
     using TextMeasurer = std::function<Twips(const QString& text, bool bold)>;
     void SetTextMeasurer(TextMeasurer measurer);

@@ -1,6 +1,7 @@
 #include "platform/grid/ReportItem.h"
 
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Format.h"
 
 namespace grid {
 
@@ -9,6 +10,13 @@ QString ReportItem::DisplayText() const
     if (caption)
         return *caption;
     return ApplyItemFormat(format, value.isEmpty() || value.isNull() ? QString() : rt::CStr(value));
+}
+
+void ReportItem::ShowNumber(double number, const QString& pattern)
+{
+    caption = rt::Format(rt::Variant(number), pattern);
+    shownNumber = number;
+    shownPattern = pattern;
 }
 
 QString ApplyItemFormat(const QString& format, const QString& text)

@@ -16,8 +16,14 @@ struct ReportItem {
     QString format;
     rt::Variant extra;  // a second value kept beside the item for the window's own use
     QString tooltip;    // the hint shown over the cell; none when empty
+    // The number the caption shows, unrounded, and the runtime's Format pattern that shows it: a
+    // spreadsheet cell of the item holds that number under that pattern. None: the display text.
+    std::optional<double> shownNumber;
+    QString shownPattern;
 
     QString DisplayText() const;
+    // The caption is the number through the pattern, and the number and pattern are kept.
+    void ShowNumber(double number, const QString& pattern);
 };
 
 // Applies a printf-like item format to a text: "%s" with the flags "-" (left-justify), "0" and

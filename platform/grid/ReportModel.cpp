@@ -112,19 +112,17 @@ void ReportModel::Populate()
         FocusedRow = int(rows_.size()) - 1;
 }
 
-QString ReportModel::ToTabText(const QString& skipList) const
+std::vector<int> ReportModel::ExportedColumns(const QString& skipList) const
 {
-    if (records_.empty())
-        return {};
     std::vector<int> exported;
-    QString text;
-    for (int p = 0; p < int(columns_.size()); ++p) {
-        if (!columns_[p].visible || skipList.contains(columns_[p].caption))
-            continue;
-        exported.push_back(p);
-        text += columns_[p].caption + QLatin1Char('\t');
-    }
-    text += QStringLiteral("\r\n");
+    for (int p = 0; p < int(columns_.size()); ++p)
+        if (columns_[p].visible && !skipList.contains(columns_[p].caption))
+            exported.push_back(p);
+    return exported;
+}
+
+std::vector<int> ReportModel::ExportedRecords() const
+{
     std::vector<int> records;
     if (rows_.empty()) {
         for (int r = 0; r < RecordCount(); ++r)
@@ -133,14 +131,7 @@ QString ReportModel::ToTabText(const QString& skipList) const
     for (const ReportRow& row : rows_)
         if (!row.IsGroup())
             records.push_back(row.record);
-    for (int r : records) {
-        for (int p : exported) {
-            const ReportItem* item = Item(r, p);
-            text += (item ? item->DisplayText() : QString()) + QLatin1Char('\t');
-        }
-        text += QStringLiteral("\r\n");
-    }
-    return text;
+    return records;
 }
 
 }  // namespace grid

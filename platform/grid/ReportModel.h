@@ -26,7 +26,7 @@ struct ReportRecord {
     bool visible = true;
     ReportItem& AddItem(const rt::Variant& value)
     {
-        items.push_back({value, std::nullopt, {}, {}, {}});
+        items.push_back({value, std::nullopt, {}, {}, {}, std::nullopt, {}});
         return items.back();
     }
 };
@@ -75,12 +75,11 @@ public:
     int VerticalGridStyle = 0;
     int FreezeColumns = 0;
 
-    // The text of a spreadsheet export, as the report shows: a header of the shown columns'
-    // captions that do not occur inside skipList, then one line per shown record in the shown
-    // order (group headings left out; before the first Populate every record in the order added)
-    // with the items' display texts, every cell followed by a tab, lines ending CR LF. Nothing
-    // without records.
-    QString ToTabText(const QString& skipList) const;
+    // What a spreadsheet export of the report holds, as the report shows: the shown columns whose
+    // captions do not occur inside skipList, and the shown records in the shown order (group
+    // headings left out; before the first Populate every record in the order added).
+    std::vector<int> ExportedColumns(const QString& skipList) const;
+    std::vector<int> ExportedRecords() const;
 
 private:
     int compareRecords(int a, int b, const std::vector<int>& keys) const;

@@ -4,6 +4,7 @@
 #include "platform/grid/MergeMap.h"
 #include "platform/gridview/GridDelegate.h"
 #include "platform/gridview/GridQtModel.h"
+#include "platform/gridview/PrintMargins.h"
 #include "platform/runtime/Error.h"
 
 #include <QPainter>
@@ -197,7 +198,7 @@ bool PrintGrid(GridModel& grid, QPrinter& printer, const QString& docName, bool 
     else if (orientation == 2)
         printer.setPageOrientation(QPageLayout::Landscape);
     const double lr = marginLR / 20.0, tb = marginTB / 20.0;  // twips to points
-    printer.setPageMargins(QMarginsF(lr, tb, lr, tb), QPageLayout::Point);
+    printer.setPageMargins(PrintableMargins(printer, QMarginsF(lr, tb, lr, tb)), QPageLayout::Point);
     if (showDialog) {
         QPrintDialog dialog(&printer, parent);
         if (dialog.exec() != QDialog::Accepted)

@@ -13,7 +13,9 @@ class GridModel;
 
 // Prints a grid as it shows: visible rows and columns, fixed rows repeated on every page, the
 // whole width fitted to the page. Orientation 0 keeps the printer's, 1 portrait, 2 landscape;
-// margins in twips. Returns false when the user cancels the print dialog.
+// margins in twips, never narrower than the printer's own (PrintableMargins). The document name
+// is the print job's and the PDF file's title. Returns false when the user cancels the print
+// dialog.
 namespace GridPrinter {
 bool PrintGrid(GridModel& grid, QPrinter& printer, const QString& docName, bool showDialog, int orientation,
                Twips marginLR, Twips marginTB, QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "platform/gridview/ReportPrinter.h"
 
 #include "platform/grid/ReportModel.h"
+#include "platform/gridview/PrintMargins.h"
 #include "platform/runtime/Error.h"
 
 #include <QPainter>
@@ -9,8 +10,10 @@
 
 namespace grid::ReportPrinter {
 
-void Print(const ReportModel& report, QPrinter& printer)
+void Print(const ReportModel& report, QPrinter& printer, const QString& title)
 {
+    printer.setDocName(title);
+    printer.setPageMargins(PrintableMargins(printer, printer.pageLayout().margins(QPageLayout::Point)), QPageLayout::Point);
     QPainter painter;
     if (!painter.begin(&printer))
         rt::Raise(rt::errInvalidCall, QStringLiteral("The printer cannot be opened"), QStringLiteral("PrintReport"));
@@ -75,13 +78,14 @@ void Print(const ReportModel& report, QPrinter& printer)
     painter.end();
 }
 
-void PrintPreview(const ReportModel& report, bool landscape, QWidget* parent)
+void PrintPreview(const ReportModel& report, bool landscape, const QString& title, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&report](QPrinter* p) { Print(report, *p); });
+                     [&report, &title](QPrinter* p) { Print(report, *p, title); });
     preview.exec();
 }
 

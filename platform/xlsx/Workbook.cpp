@@ -1,6 +1,7 @@
 #include "platform/xlsx/Workbook.h"
 
 #include "platform/xlsx/HeapTrimScope.h"
+#include "platform/xlsx/SheetNumberFormat.h"
 #include "platform/runtime/Error.h"
 
 #include <QDir>
@@ -71,8 +72,8 @@ public:
                 format_set_font_name(made, format.fontName.toUtf8().constData());
             if (format.fontSize > 0)
                 format_set_font_size(made, format.fontSize);
-            if (!format.numberFormat.isEmpty())
-                format_set_num_format(made, format.numberFormat.toUtf8().constData());
+            if (const std::optional<QString> code = SheetNumberFormat(format.numberFormat); code && !code->isEmpty())
+                format_set_num_format(made, code->toUtf8().constData());
         }
         return made;
     }
@@ -99,12 +100,20 @@ std::optional<double> numberOf(const QString& text)
 void writeCell(lxw_worksheet* sheet, int row, int col, const Worksheet::Cell& cell, Formats& formats)
 {
     lxw_format* format = formats.of(cell.format);
-    if (cell.text.isEmpty())
-        worksheet_write_blank(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), format);
-    else if (const std::optional<double> number = numberOf(cell.text))
-        worksheet_write_number(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), *number, format);
+    const lxw_row_t r = lxw_row_t(row - 1);
+    const lxw_col_t c = lxw_col_t(col - 1);
+    // A number that is not finite would leave a file the spreadsheet programs must repair: its
+    // text goes instead.
+    if (cell.number && std::isfinite(*cell.number))
+        worksheet_write_number(sheet, r, c, *cell.number, format);
+    else if (cell.truth)
+        worksheet_write_boolean(sheet, r, c, *cell.truth, format);
+    else if (cell.text.isEmpty())
+        worksheet_write_blank(sheet, r, c, format);
+    else if (const std::optional<double> number = cell.number ? std::nullopt : numberOf(cell.text))
+        worksheet_write_number(sheet, r, c, *number, format);
     else
-        worksheet_write_string(sheet, lxw_row_t(row - 1), lxw_col_t(col - 1), cell.text.toUtf8().constData(), format);
+        worksheet_write_string(sheet, r, c, cell.text.toUtf8().constData(), format);
 }
 
 void writeSheet(lxw_worksheet* out, const Worksheet& sheet, Formats& formats)

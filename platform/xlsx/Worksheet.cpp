@@ -1,6 +1,8 @@
 #include "platform/xlsx/Worksheet.h"
 
+#include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Format.h"
 
 #include <QStringList>
 
@@ -31,10 +33,13 @@ struct SortKey {
     QString text;
 };
 
-SortKey sortKey(const QString& text)
+SortKey sortKey(const Worksheet::Cell* cell)
 {
-    if (text.isEmpty())
+    if (!cell || cell->text.isEmpty())
         return {};
+    if (cell->number)
+        return {0, *cell->number, {}};
+    const QString& text = cell->text;
     bool isNumber = false;
     const double number = text.toDouble(&isNumber);
     if (isNumber)
@@ -65,22 +70,38 @@ QString Worksheet::Text(int row, int col) const
 void Worksheet::SetText(int row, int col, const QString& text)
 {
     checkCell(row, col);
-    rows_[row][col].text = text;
+    Cell& cell = rows_[row][col];
+    cell.text = text;
+    cell.number.reset();
+    cell.truth.reset();
 }
 
-void Worksheet::PasteTabText(const QString& text, int row, int col)
+void Worksheet::SetNumber(int row, int col, double value, const QString& pattern)
 {
-    QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (int line = 0; line < lines.size(); ++line) {
-        QStringList fields = lines[line].split('\t');
-        if (fields.size() > 1 && fields.last().isEmpty())
-            fields.removeLast();
-        for (int field = 0; field < fields.size(); ++field)
-            if (!fields[field].isEmpty())
-                SetText(row + line, col + field, fields[field]);
-    }
+    checkCell(row, col);
+    Cell& cell = rows_[row][col];
+    cell.text = pattern.isEmpty() ? rt::NumberText(value) : rt::Format(rt::Variant(value), pattern);
+    cell.number = value;
+    cell.truth.reset();
+    cell.format.numberFormat = pattern;
+}
+
+void Worksheet::SetTruth(int row, int col, bool value)
+{
+    checkCell(row, col);
+    Cell& cell = rows_[row][col];
+    cell.text = value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    cell.number.reset();
+    cell.truth = value;
+}
+
+std::optional<double> Worksheet::Number(int row, int col) const
+{
+    const auto r = rows_.find(row);
+    if (r == rows_.end())
+        return std::nullopt;
+    const auto c = r->second.find(col);
+    return c == r->second.end() ? std::nullopt : c->second.number;
 }
 
 const CellFormat& Worksheet::Format(int row, int col) const
@@ -138,11 +159,6 @@ void Worksheet::SetFont(const Range& range, const QString& name, double size)
         f.fontName = name;
         f.fontSize = size;
     });
-}
-
-void Worksheet::SetNumberFormat(const Range& range, const QString& format)
-{
-    formatRange(range, [&format](int, int, CellFormat& f) { f.numberFormat = format; });
 }
 
 void Worksheet::Box(const Range& range)
@@ -213,7 +229,7 @@ void Worksheet::SortRows(int col, bool ascending, int headerRows)
         body.emplace_back();
     auto keyOf = [col](const Row& row) {
         const auto c = row.find(col);
-        return sortKey(c == row.end() ? QString() : c->second.text);
+        return sortKey(c == row.end() ? nullptr : &c->second);
     };
     std::stable_sort(body.begin(), body.end(), [&](const Row& a, const Row& b) {
         const SortKey ka = keyOf(a), kb = keyOf(b);

@@ -25,19 +25,22 @@ struct CellFormat {
     std::optional<uint32_t> fontColor;
     QString fontName;
     double fontSize = 0;  // 0: the default size
-    // The sheet's number format ("$#,##0.00"); empty: General.
+    // The runtime's Format pattern its number shows through ("$#.##"), written in the sheet's own
+    // code (SheetNumberFormat); empty: General.
     QString numberFormat;
     friend bool operator<(const CellFormat& a, const CellFormat& b);
     friend bool operator==(const CellFormat&, const CellFormat&) = default;
 };
 
-// One sheet of a workbook: cell texts (a text that reads as a number is written as a number, as
-// a paste would), formats, merges, column widths and frozen panes.
+// One sheet of a workbook: cells (texts, numbers, truth values), formats, merges, column widths
+// and frozen panes. A text that reads as a number is written as a number, as a paste would.
 class Worksheet {
 public:
     struct Cell {
-        QString text;
+        QString text;  // what the cell shows
         CellFormat format;
+        std::optional<double> number;  // a number cell's value
+        std::optional<bool> truth;     // a truth-value cell's value
     };
     using Row = std::map<int, Cell>;
 
@@ -45,11 +48,16 @@ public:
 
     const QString& Name() const { return name_; }
 
+    // What the cell shows.
     QString Text(int row, int col) const;
     void SetText(int row, int col, const QString& text);
-    // Writes tab-separated lines (CR LF or LF between them) from the cell given, one cell per
-    // field; the field after a line's last tab is not a cell.
-    void PasteTabText(const QString& text, int row = 1, int col = 1);
+    // A number cell holding the value, shown through the runtime's Format pattern, which becomes
+    // its number format (none: the value's general form).
+    void SetNumber(int row, int col, double value, const QString& pattern = {});
+    // A truth-value cell, shown as TRUE or FALSE.
+    void SetTruth(int row, int col, bool value);
+    // The value of a number cell; none for any other.
+    std::optional<double> Number(int row, int col) const;
     const CellFormat& Format(int row, int col) const;
     void SetBold(const Range& range);
     void SetUnderline(const Range& range);
@@ -58,7 +66,6 @@ public:
     void SetFill(const Range& range, uint32_t rgb);
     void SetFontColor(const Range& range, uint32_t rgb);
     void SetFont(const Range& range, const QString& name, double size);
-    void SetNumberFormat(const Range& range, const QString& format);
     // A thin line around the outside of the range.
     void Box(const Range& range);
     // Merged ranges do not overlap: a range over an earlier one replaces it.
@@ -80,7 +87,8 @@ public:
     void SetLandscape(bool landscape) { landscape_ = landscape; }
     bool FitToPageWidth() const { return fitToPageWidth_; }
     void SetFitToPageWidth(bool fit) { fitToPageWidth_ = fit; }
-    // Sorts the rows below the header by the column (numbers before texts, empty cells last),
+    // Sorts the rows below the header by the column (numbers, number cells by their values, before
+    // texts, empty cells last),
     // equal rows keeping their order. Formats move with the texts.
     void SortRows(int col, bool ascending, int headerRows = 1);
 

@@ -1,6 +1,9 @@
 #include "draftroom/RosterBoardPresenter.h"
 
 #include "common/GenericDb.h"
+#include "draft/DraftLookups.h"
+#include "draft/RosterList.h"
+#include "league/DraftRoster.h"
 #include "draftroom/DraftRoomHost.h"
 #include "DraftRoomFixture.h"
 #include "league/LeagueInfo.h"
@@ -138,6 +141,43 @@ TEST_F(DropPlayerTest, MoveWithinTheBoardWithThePopupOn)
     EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(3));
     EXPECT_EQ(room.events.names, (QStringList{"RosterChange", "RosterChange", "RosterChange", "PlayerDrafted"}));
     EXPECT_EQ(room.board().DragSourceRow(), -1);
+}
+
+TEST_F(DropPlayerTest, TheRostersKeepTheSlotADropOrAMovePutsThePlayerIn)
+{
+    ASSERT_TRUE(room.league.present());
+    const auto storedSlot = [](int32_t id) {
+        return rt::CStr(GenericDb::QueryValue(gLeagueDb, "select position from FBRosters where playerId = ?", {id}));
+    };
+    const auto slotOnBoard = [&](int32_t id) {
+        QString slot;
+        DraftModule::FindPlayerOnRoster(QString::number(id), slot);
+        return slot;
+    };
+    // A running back from a list dropped on a QB slot.
+    const int qb = room.row("QB");
+    dragFromList(1, 0);
+    const int32_t id = PlayerModule::PlayerTable(1).GetPlayerId(0);
+    dropAt(qb, DraftRoomFixture::col(4, fieldPlayer));
+    EXPECT_EQ(slotOnBoard(id), "QB");
+    EXPECT_EQ(storedSlot(id), "QB");
+
+    // Moved on the board to a flex slot of another team.
+    startDragAt(qb, DraftRoomFixture::col(4, fieldPlayer));
+    dropAt(room.row("Flex 1"), DraftRoomFixture::col(5, fieldPlayer));
+    endDrag();
+    EXPECT_EQ(slotOnBoard(id), "Flex 1");
+    EXPECT_EQ(storedSlot(id), "UF");
+
+    // Moved by the player menu to a third team, where he finds a running back's slot.
+    ASSERT_TRUE(DraftModule::MovePlayerToTeam(nullptr, QStringLiteral("%1|5|RB|6").arg(id)));
+    EXPECT_EQ(slotOnBoard(id), "RB");
+    EXPECT_EQ(storedSlot(id), "RB");
+    gRosterListCount = -1;
+    DraftModule::GetRosterList();
+    ASSERT_EQ(gRosterListCount, 1);
+    EXPECT_EQ(gRosterList[0].position, "RB");
+    EXPECT_EQ(gRosterList[0].playerType, 1);
 }
 
 TEST_F(DropPlayerTest, StaleSourceOrEmptyDragChangesNothing)

@@ -6,6 +6,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/grid/ReportModel.h"
 #include "platform/xlsx/Workbook.h"
+#include "reports/XlsxCells.h"
 #include "support/XlsxParts.h"
 
 #include <QDir>
@@ -102,6 +103,32 @@ TEST_F(ExcelExportTest, HiddenColumnsAndRowsCloseUp)
         merged.push_back(xlsx::Worksheet::ColumnLetters(m.firstCol) + QString::number(m.firstRow) + ":" +
                          xlsx::Worksheet::ColumnLetters(m.lastCol) + QString::number(m.lastRow));
     EXPECT_EQ(merged, (std::vector<QString>{"A1:A2", "A5:A6", "B1:N1", "O1:AB1"}));
+}
+
+TEST_F(ExcelExportTest, FormattedColumnsHoldTheirFullValuesUnderTheirFormats)
+{
+    grid::GridModel board;
+    fillBoard(board);
+    board.SetFixedRows(2);
+    // The board shows dollars whole ("$#") and values with two places.
+    board.SetColFormat(2, "$#");
+    board.SetColFormat(3, "#.##");
+    board.SetTextMatrix(2, 2, "47.583");
+    board.SetTextMatrix(2, 3, "12.3456");
+    GuiUtility::ExportRostersToExcel(board, "Demo League");
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QMap<QString, XlsxCell> cells = XlsxTypedCells(opener.opened[0], 1);
+    const XlsxCell dollars = cells.value("C3");
+    EXPECT_TRUE(dollars.IsNumber());
+    EXPECT_EQ(dollars.value, "47.583");
+    EXPECT_TRUE(dollars.format.contains(u'$') && dollars.format.contains(u'#')) << dollars.format.toStdString();
+    EXPECT_FALSE(dollars.format.contains(u'.')) << dollars.format.toStdString();
+    const XlsxCell value = cells.value("D3");
+    EXPECT_TRUE(value.IsNumber());
+    EXPECT_EQ(value.value, "12.3456");
+    EXPECT_TRUE(value.format.contains(QStringLiteral("#.##"))) << value.format.toStdString();
+    // Headings stay texts.
+    EXPECT_EQ(cells.value("C2").type, "s");
 }
 
 TEST_F(ExcelExportTest, HeadingOnlyBoardAndRefusedNameKeepSheet1)

@@ -8,11 +8,13 @@
 #include "platform/runtime/Convert.h"
 #include "platform/xlsx/Workbook.h"
 #include "support/ScriptedMessageService.h"
+#include "reports/XlsxCells.h"
 #include "support/XlsxParts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -64,6 +66,51 @@ TEST_F(ListsWorkbookTest, OneSheetPerListWithEveryRowTheShownColumnsAndDrafted)
         for (int r = 1; r < 6; ++r)
             EXPECT_EQ(qb.Text(r + 1, at), grid(0).DisplayText(r, col)) << heading << " row " << r;
     }
+}
+
+TEST_F(ListsWorkbookTest, MoneyIsNumbersHoldingTheFullValueAndFrozenIsATruthValue)
+{
+    open();
+    window->Activate();
+    const int frozen = table(0).ColIndex(QStringLiteral("Frozen"));
+    ASSERT_GE(frozen, 0);
+    ASSERT_FALSE(grid(0).ColHidden(frozen));
+    grid(0).SetTextMatrix(1, frozen, QStringLiteral("True"));
+
+    xlsx::Workbook book;
+    ListsWorkbook::Fill(*window, book);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lists.xlsx"));
+    book.SaveAs(path);
+    // The QB list is the first sheet.
+    const QMap<QString, XlsxCell> cells = XlsxTypedCells(path, 1);
+    const auto columnOf = [&](const QString& heading) {
+        for (int c = 1; c <= 200; ++c)
+            if (cells.value(xlsx::Worksheet::ColumnLetters(c) + u'1').value == heading)
+                return xlsx::Worksheet::ColumnLetters(c);
+        return QString();
+    };
+    int moneyColumns = 0;
+    for (const char* heading : {"$", "EAV$", "INF$"}) {
+        const int col = table(0).ColIndex(QLatin1String(heading));
+        if (col < 0 || grid(0).ColHidden(col))
+            continue;
+        ++moneyColumns;
+        const QString letters = columnOf(grid(0).TextMatrix(0, col));
+        ASSERT_FALSE(letters.isEmpty()) << heading;
+        for (int r = 1; r < 6; ++r) {
+            const XlsxCell cell = cells.value(letters + QString::number(r + 1));
+            EXPECT_TRUE(cell.IsNumber()) << heading << " row " << r << ": " << cell.value.toStdString();
+            EXPECT_NEAR(cell.value.toDouble(), *grid(0).Number(r, col), 1e-9) << heading << " row " << r;
+        }
+    }
+    EXPECT_GE(moneyColumns, 2);
+    const QString frozenAt = columnOf(grid(0).TextMatrix(0, frozen));
+    ASSERT_FALSE(frozenAt.isEmpty());
+    EXPECT_EQ(cells.value(frozenAt + u'2').type, "b");
+    EXPECT_EQ(cells.value(frozenAt + u'2').value, "1");
+    EXPECT_EQ(cells.value(frozenAt + u'3').type, "b");
+    EXPECT_EQ(cells.value(frozenAt + u'3').value, "0");
 }
 
 TEST_F(ListsWorkbookTest, AnEmptyListHasNoSheetAndTheFileIsOpened)

@@ -13,6 +13,7 @@
 #include "platform/runtime/Error.h"
 #include "shell/CommandRegistry.h"
 #include "valuation/FullRecalculation.h"
+#include "support/PdfLayout.h"
 #include "valuation/InflationModule.h"
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -208,6 +211,38 @@ TEST_F(frmDraftSelectorTest, PrintAfterNoIsLandscapeAndTheBoardKeepsItsFontSizeA
             ASSERT_EQ(fg.ColWidth(col), widths[size_t(col)]) << col;
         window->SetPrinter(nullptr);
     }
+}
+
+// The roster report prints within the page's margins, under its caption.
+TEST_F(frmDraftSelectorTest, TheRosterReportPrintsUnderItsCaption)
+{
+    if (!PdfToolsAtHand())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/setup.sh)";
+    QString slot = QStringLiteral("QB");
+    ASSERT_TRUE(DraftPlayer(nullptr, 3, 2, slot, PlayerModule::PlayerTable(0).GetPlayerId(0), -1, 21, false, QString()));
+    CommandControl command;
+    command.id = 206;
+    ASSERT_TRUE(CommandRegistry::Run(command));
+    frmDraftSelectorReport* report = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<frmDraftSelectorReport*>(widget))
+            report = found;
+    ASSERT_NE(report, nullptr);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+    report->SetPrinter(&printer);
+    ASSERT_TRUE(report->PrintIt(true));
+    report->SetPrinter(nullptr);
+    const QString pdf = printer.outputFileName();
+    EXPECT_EQ(PdfTitle(pdf), QStringLiteral("Roster Report"));
+    const PdfLayout layout = ReadPdfLayout(pdf);
+    ASSERT_FALSE(layout.words.empty());
+    const PdfMargins margins = ReadPdfMargins(layout);
+    EXPECT_GE(std::min({margins.left, margins.right, margins.top, margins.bottom}), 9.5);
+    report->close();
+    QApplication::processEvents();
 }
 
 }  // namespace

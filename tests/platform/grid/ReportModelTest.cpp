@@ -17,7 +17,7 @@ TEST(ReportModelTest, ItemFormats)
     for (const auto& [format, text, shown] : cases)
         EXPECT_EQ(ApplyItemFormat(format, text), shown) << format;
 
-    ReportItem item{rt::Variant(7), std::nullopt, "%0s ", {}, {}};
+    ReportItem item{rt::Variant(7), std::nullopt, "%0s ", {}, {}, std::nullopt, {}};
     EXPECT_EQ(item.DisplayText(), "7 ");
     item.caption = "$7.00";
     EXPECT_EQ(item.DisplayText(), "$7.00");
@@ -56,6 +56,27 @@ protected:
     ReportModel r;
 };
 
+// What a spreadsheet export of the report holds, as tab-separated lines of display texts under
+// a line of captions; nothing without records.
+QString exportText(const ReportModel& r, const QString& skipList)
+{
+    if (r.RecordCount() == 0)
+        return {};
+    const std::vector<int> columns = r.ExportedColumns(skipList);
+    QString text;
+    for (int p : columns)
+        text += r.Columns()[size_t(p)].caption + u'\t';
+    text += QStringLiteral("\r\n");
+    for (int record : r.ExportedRecords()) {
+        for (int p : columns) {
+            const ReportItem* item = r.Item(record, p);
+            text += (item ? item->DisplayText() : QString()) + u'\t';
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
 TEST_F(ReportPopulateTest, GroupsAscendingAndRowsByDraftOrderStable)
 {
     r.GroupOrder().push_back(1);
@@ -74,22 +95,22 @@ TEST_F(ReportPopulateTest, DescendingSortHiddenRecordsAndExportText)
     EXPECT_EQ(shown(), (QStringList{"$5", "$1", "$9", "$2"}));
 
     // The export follows what shows: the shown order, the shown records and columns.
-    EXPECT_EQ(r.ToTabText("playerId:Cost"),
+    EXPECT_EQ(exportText(r, "playerId:Cost"),
               "Draft Order\tFantasy Team\t\r\n3 \tSharks\t\r\n2 \tSharks\t\r\n1 \tOwls\t\r\n1 \tSharks\t\r\n");
     r.Column(1)->visible = false;
-    EXPECT_EQ(r.ToTabText("playerId"), "Draft Order\tCost\t\r\n3 \t$5\t\r\n2 \t$1\t\r\n1 \t$9\t\r\n1 \t$2\t\r\n");
+    EXPECT_EQ(exportText(r, "playerId"), "Draft Order\tCost\t\r\n3 \t$5\t\r\n2 \t$1\t\r\n1 \t$9\t\r\n1 \t$2\t\r\n");
     r.DeleteAllRecords();
-    EXPECT_EQ(r.ToTabText({}), "");
+    EXPECT_EQ(exportText(r, {}), "");
 }
 
 TEST_F(ReportPopulateTest, TheExportOfAGroupedReportRunsInItsOrderWithoutTheHeadings)
 {
     // Before the report is shown, every record in the order added.
-    EXPECT_EQ(r.ToTabText("Fantasy Team"), "Draft Order\tCost\t\r\n3 \t$5\t\r\n1 \t$9\t\r\n2 \t$1\t\r\n1 \t$2\t\r\n\t\t\r\n");
+    EXPECT_EQ(exportText(r, "Fantasy Team"), "Draft Order\tCost\t\r\n3 \t$5\t\r\n1 \t$9\t\r\n2 \t$1\t\r\n1 \t$2\t\r\n\t\t\r\n");
     r.GroupOrder().push_back(1);
     r.SortOrder().push_back(0);
     r.Populate();
-    EXPECT_EQ(r.ToTabText("Fantasy Team"), "Draft Order\tCost\t\r\n\t\t\r\n1 \t$9\t\r\n1 \t$2\t\r\n2 \t$1\t\r\n3 \t$5\t\r\n");
+    EXPECT_EQ(exportText(r, "Fantasy Team"), "Draft Order\tCost\t\r\n\t\t\r\n1 \t$9\t\r\n1 \t$2\t\r\n2 \t$1\t\r\n3 \t$5\t\r\n");
 }
 
 }  // namespace

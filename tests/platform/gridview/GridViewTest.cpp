@@ -7,6 +7,7 @@
 #include "platform/gridview/GridQtModel.h"
 #include "platform/gridview/ReportPrinter.h"
 #include "platform/gridview/ReportView.h"
+#include "support/PdfLayout.h"
 #include "support/WaitFor.h"
 
 #include <QApplication>
@@ -491,7 +492,7 @@ TEST_F(GridViewTest, GridAndReportPrintToPdf)
     EXPECT_EQ(view.model()->index(0, 0).data().toString(), "Team: Sharks");
     const QString reportPdf = dir.filePath("report.pdf");
     printer.setOutputFileName(reportPdf);
-    ReportPrinter::Print(report, printer);
+    ReportPrinter::Print(report, printer, "Report");
 
     for (const QString& pdf : {gridPdf, reportPdf}) {
         QFile file(pdf);
@@ -590,7 +591,7 @@ TEST(ReportPrinterTest, NeighbouringColumnsPrintApart)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("report.pdf"));
-    ReportPrinter::Print(report, printer);
+    ReportPrinter::Print(report, printer, "Report");
 
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
@@ -599,6 +600,58 @@ TEST(ReportPrinterTest, NeighbouringColumnsPrintApart)
     EXPECT_FALSE(printed.contains(QStringLiteral("OrderFantasy"))) << printed.toStdString();
     EXPECT_FALSE(printed.contains(QStringLiteral("12Sharks"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("Sharks")));
+}
+
+// Margins narrower than a printer keeps (the grids' 50 twips, a report printer's 0) print at
+// least Qt's default page margins from the paper's edge, and the PDF carries the document's name.
+TEST(GridPrinterTest, GridsAndReportsPrintWithinTheDefaultMarginsUnderTheirTitles)
+{
+    if (!PdfToolsAtHand())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/setup.sh)";
+    QTemporaryDir dir;
+    // Wider than the page, so that it is fitted to the page's width, and longer than a page.
+    GridModel g;
+    g.SetCols(40);
+    g.SetRows(120);
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            g.SetTextMatrix(r, c, QStringLiteral("W%1x%2").arg(r).arg(c));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("grid.pdf"));
+    const QMarginsF byDefault = printer.pageLayout().margins(QPageLayout::Point);
+    ASSERT_TRUE(GridPrinter::PrintGrid(g, printer, "Quorvantel Rosters", false, 2, 50, 300));
+
+    ReportModel report;
+    for (int c = 0; c < 12; ++c)
+        report.AddColumn(c, QStringLiteral("Column%1").arg(c), 150, true).alignment = c % 3;
+    for (int r = 0; r < 80; ++r) {
+        ReportRecord& record = report.AddRecord();
+        for (int c = 0; c < 12; ++c)
+            record.AddItem(rt::Variant(QStringLiteral("R%1c%2").arg(r).arg(c)));
+    }
+    report.Populate();
+    QPrinter reportPrinter(QPrinter::HighResolution);
+    reportPrinter.setOutputFormat(QPrinter::PdfFormat);
+    reportPrinter.setOutputFileName(dir.filePath("report.pdf"));
+    reportPrinter.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    ReportPrinter::Print(report, reportPrinter, "Roster Report");
+
+    const struct {
+        QString file, title;
+    } prints[] = {{dir.filePath("grid.pdf"), "Quorvantel Rosters"}, {dir.filePath("report.pdf"), "Roster Report"}};
+    for (const auto& p : prints) {
+        const PdfLayout text = ReadPdfLayout(p.file);
+        ASSERT_FALSE(text.words.empty()) << p.title.toStdString();
+        const PdfMargins margins = ReadPdfMargins(text);
+        // A glyph's box may reach a little beyond the line it is drawn in.
+        const double slack = 0.5;
+        EXPECT_GE(margins.left, byDefault.left() - slack) << p.title.toStdString();
+        EXPECT_GE(margins.top, byDefault.top() - slack) << p.title.toStdString();
+        EXPECT_GE(margins.right, byDefault.right() - slack) << p.title.toStdString();
+        EXPECT_GE(margins.bottom, byDefault.bottom() - slack) << p.title.toStdString();
+        EXPECT_EQ(PdfTitle(p.file), p.title);
+    }
 }
 
 // A merged block prints its text once, in its first shown column, whichever of its columns are hidden.

@@ -1,6 +1,7 @@
 #include "platform/xlsx/Workbook.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/xlsx/SheetNumberFormat.h"
 #include "support/ErrorNumber.h"
 #include "support/XlsxParts.h"
 
@@ -10,11 +11,23 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 namespace {
 
 using xlsx::Range;
 using xlsx::Workbook;
 using xlsx::Worksheet;
+
+// Writes the rows of texts into the sheet from its first cell; an empty text writes no cell.
+void setRows(Worksheet& sheet, const std::vector<QStringList>& rows)
+{
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            if (!rows[r][c].isEmpty())
+                sheet.SetText(int(r) + 1, c + 1, rows[r][c]);
+}
 
 TEST(WorkbookTest, SheetsByPositionAndNameWithoutCase)
 {
@@ -41,10 +54,10 @@ TEST(WorkbookTest, SheetsByPositionAndNameWithoutCase)
     EXPECT_EQ(ErrorNumberOf([&] { book.Delete(second); }), 1004);
 }
 
-TEST(WorksheetTest, PasteSortAndFit)
+TEST(WorksheetTest, SortAndFit)
 {
     Worksheet sheet("Report");
-    sheet.PasteTabText("Name\tFP\t\r\nBob\t12.5\t\r\nAl\t\t\r\nCy\t30\t\r\nDee\tn/a\t\r\n");
+    setRows(sheet, {{"Name", "FP"}, {"Bob", "12.5"}, {"Al", ""}, {"Cy", "30"}, {"Dee", "n/a"}});
     EXPECT_EQ(sheet.LastRow(), 5);
     EXPECT_EQ(sheet.LastCol(), 2);
     sheet.SortRows(2, false);
@@ -71,7 +84,7 @@ TEST(WorkbookTest, WrittenFileHoldsMergesBordersPaneAndNumbers)
     Workbook book;
     Worksheet& sheet = book.Item(1);
     book.Rename(sheet, "Board");
-    sheet.PasteTabText("\tTeam A\tTeam A\t\r\nQB\tSmith\t12.35\t\r\n");
+    setRows(sheet, {{"", "Team A", "Team A"}, {"QB", "Smith", "12.35"}});
     sheet.Merge(Range{1, 2, 1, 3});
     sheet.CentreAcross(Range{1, 2, 1, 3});
     sheet.Box(Range{2, 2, 2, 3});
@@ -114,6 +127,59 @@ TEST(WorkbookTest, TextsThatReadAsFiniteNumbersAreWrittenAsNumbers)
         const QString written = xml.mid(at, xml.indexOf(QStringLiteral("</c>"), at) - at);
         EXPECT_EQ(!written.contains(QStringLiteral("t=\"s\"")), cases[i].number) << written.toStdString();
     }
+}
+
+TEST(SheetNumberFormatTest, TheRuntimesPatternsInTheSpreadsheetsCode)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"#", "#"},
+        {"#.##", "#.##"},
+        {"0.00", "0.00"},
+        {"$#", "\"$\"#"},
+        {"$0.0", "\"$\"0.0"},
+        {"$0.00;$-0.00", "\"$\"0.00;\"$-\"0.00"},
+        {"0;(0)", "0;\"(\"0\")\""},
+        {"#,##0.0%", "#,##0.0%"},
+        {"0.0E+00", "0.0E+00"},
+        {"\\x0 \"pts\"", "\"x\"0\" pts\""},
+        {"0;;0.0", "0;\"-\"0;0.0"},
+        {"0.0;", "0.0"},
+        {"0;(0);\"zero\";\"null\"", "0;\"(\"0\")\";\"zero\""},
+    };
+    for (const auto& [pattern, code] : cases)
+        EXPECT_EQ(xlsx::SheetNumberFormat(QString::fromUtf8(pattern)), QString::fromUtf8(code)) << pattern;
+    // A date has no number format.
+    EXPECT_EQ(xlsx::SheetNumberFormat(u"mm/dd/yyyy"), std::nullopt);
+}
+
+// A number cell holds its value and shows it through its pattern; a truth value shows TRUE or
+// FALSE; a number that is not finite is written as its text.
+TEST(WorkbookTest, NumberAndTruthCellsAreWrittenAsTheyAre)
+{
+    QTemporaryDir dir;
+    Workbook book;
+    Worksheet& sheet = book.Item(1);
+    sheet.SetNumber(1, 1, 58.5, "$#");
+    sheet.SetNumber(2, 1, 47.25);
+    sheet.SetTruth(3, 1, true);
+    sheet.SetNumber(4, 1, std::numeric_limits<double>::infinity());
+    sheet.SetText(5, 1, "12");
+    EXPECT_EQ(sheet.Text(1, 1), "$59");
+    EXPECT_EQ(sheet.Number(1, 1), 58.5);
+    EXPECT_EQ(sheet.Text(2, 1), "47.25");
+    EXPECT_EQ(sheet.Text(3, 1), "TRUE");
+    EXPECT_EQ(sheet.Number(5, 1), std::nullopt);
+    // Number cells sort by their values, not by what they show.
+    sheet.SetNumber(6, 1, 9, "$#");
+    sheet.SortRows(1, true, 0);
+    EXPECT_EQ(sheet.Number(1, 1), 9);
+    const QString path = dir.filePath("cells.xlsx");
+    book.SaveAs(path);
+    const QString xml = XlsxPart(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(xml.contains("<v>58.5</v>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("t=\"b\"><v>1</v>")) << xml.toStdString();
+    EXPECT_TRUE(XlsxPart(path, "xl/styles.xml").contains("formatCode=\"&quot;$&quot;#\""));
 }
 
 TEST(WorkbookTest, SaveNewWritesANewFileInTheFolder)

@@ -3,7 +3,9 @@
 #include "projections/DetailArea.h"
 #include "projections/ProjectionsFixture.h"
 #include "projections/frmAddPlayer.h"
+#include "common/ProgramOptions.h"
 #include "platform/runtime/Error.h"
+#include "support/PdfLayout.h"
 #include "support/XlsxParts.h"
 
 #include <QComboBox>
@@ -224,6 +226,55 @@ TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
         ++firstRow;
     EXPECT_TRUE(printed.contains(cell(0, firstRow, "PLAYER"))) << printed.left(400).toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("VAM")));
+}
+
+// What the list shows is what prints: rows the filter hides stay off the paper, and every
+// column is as wide as its widest text, so that names and the Frozen heading print whole and
+// apart from their neighbours; inside the page's margins, under the list's document name.
+TEST_F(frmProjectionsTest, PrintingGivesTheShownRowsWithTheirTextsWhole)
+{
+    if (!PdfToolsAtHand())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/setup.sh)";
+    openForm("FB");
+    // The placeholders pass no yards: a minimum hides them.
+    gMinPassing = 4000;
+    form->presenter().FilterChangedEvent();
+    gMinPassing = 0;
+    grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
+    QStringList shown, hidden;
+    for (int r = 1; r < quarterbacks.Rows(); ++r)
+        (quarterbacks.RowHidden(r) ? hidden : shown) << cell(0, r, "PLAYER");
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_TRUE(std::any_of(hidden.begin(), hidden.end(), [](const QString& n) { return n.startsWith(u"Dummy"); }));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("list.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    form->SetPrinter(&printer);
+    ASSERT_TRUE(form->PrintIt(true));
+    form->SetPrinter(nullptr);
+
+    const PdfLayout layout = ReadPdfLayout(pdf);
+    QString printed;
+    for (const PdfWord& w : layout.words)
+        printed += w.text + u' ';
+    for (const QString& name : shown)
+        EXPECT_TRUE(printed.contains(name)) << name.toStdString();
+    EXPECT_FALSE(printed.contains(QStringLiteral("Dummy"))) << printed.left(300).toStdString();
+    EXPECT_TRUE(printed.contains(QStringLiteral("Frozen")));
+    // Words of one line never run into each other.
+    for (size_t i = 1; i < layout.words.size(); ++i) {
+        const PdfWord& a = layout.words[i - 1];
+        const PdfWord& b = layout.words[i];
+        if (a.page == b.page && std::abs(a.yMin - b.yMin) < 0.5 && b.xMin > a.xMin) {
+            EXPECT_LE(a.xMax, b.xMin + 0.1) << a.text.toStdString() << " | " << b.text.toStdString();
+        }
+    }
+    const PdfMargins margins = ReadPdfMargins(layout);
+    EXPECT_GE(std::min({margins.left, margins.right, margins.top, margins.bottom}), 9.5);
+    EXPECT_EQ(PdfTitle(pdf), form->presenter().PrintDocumentName(0));
 }
 
 TEST_F(frmProjectionsTest, WithoutAPrinterTheListOpensInAPreviewAndTheWidthsComeBack)

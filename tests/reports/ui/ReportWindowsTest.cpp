@@ -16,6 +16,9 @@
 #include "shell/Exports.h"
 #include "shell/MdiChild.h"
 #include "shell/QtFormBackColor.h"
+#include "platform/gridview/GridPrinter.h"
+#include "reports/SheetPrintJob.h"
+#include "support/PdfLayout.h"
 #include "support/ScriptedMessageService.h"
 #include "support/WidgetApplication.h"
 
@@ -33,8 +36,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -183,6 +191,94 @@ TEST(ReportWindowsTest, ACheatsheetOpenAtTheEndKeepsItsPlace)
     EXPECT_NE(Settings().GetSetting(Shared::ProgramTitle, section, QStringLiteral("state"), none), none);
     EXPECT_NE(Settings().GetSetting(Shared::ProgramTitle, section, QStringLiteral("width"), none), none);
     SetSettingsStore(nullptr);
+}
+
+// The size in points that a grid's font prints at in a PDF file: a word's box height, measured
+// against a word of the same font printed at 10 points, unscaled.
+double CalibrationHeight(const QString& fontName)
+{
+    grid::GridModel one;
+    one.SetRows(1);
+    one.SetCols(1);
+    one.SetFixedRows(0);
+    one.SetFixedCols(0);
+    one.Options().FontName = fontName;
+    one.Options().FontSize = 10;
+    one.SetColWidth(0, 3000);
+    one.SetTextMatrix(0, 0, QStringLiteral("Calibration"));
+    PdfPrinter pdf;
+    grid::GridPrinter::PrintGrid(one, pdf.printer(), QStringLiteral("Calibration"), false, 1, 0, 0);
+    const PdfLayout layout = ReadPdfLayout(pdf.path());
+    return layout.words.empty() ? 0 : layout.words[0].yMax - layout.words[0].yMin;
+}
+
+// The font size the words of the file print at: the median of their sizes.
+double PrintedFontSize(const QString& pdf, double calibration)
+{
+    std::vector<double> sizes;
+    for (const PdfWord& w : ReadPdfLayout(pdf).words)
+        sizes.push_back(10 * (w.yMax - w.yMin) / calibration);
+    if (sizes.empty())
+        return 0;
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    return sizes[sizes.size() / 2];
+}
+
+// The cheat sheets print at the sizes of their layouts (football condensed 5.75 points, expanded
+// 4.75; baseball condensed in portrait 4.75, else 6.5), within the page's margins, under the
+// print title; what each measured is printed for the record.
+TEST(ReportWindowsTest, CheatsheetsPrintAtTheirLayoutsFontSizes)
+{
+    if (!PdfToolsAtHand())
+        GTEST_SKIP() << "poppler-utils is not installed (scripts/setup.sh)";
+    EnsureWidgetApplication();
+    const double calibration = CalibrationHeight(QStringLiteral("Arial"));
+    ASSERT_GT(calibration, 0);
+    struct Case {
+        const char* name;
+        const char* sport;
+        int command;
+        int answer;  // to the baseball print question
+        double points;
+    };
+    const Case cases[] = {{"football condensed", "FB", 241, 0, 5.75},
+                          {"football expanded", "FB", 150, 0, 4.75},
+                          {"baseball portrait", "BB", 241, 6, 4.75},
+                          {"baseball landscape", "BB", 241, 7, 6.5}};
+    for (const Case& c : cases) {
+        std::optional<DemoFootballLeague> football;
+        std::optional<DemoLeagueTables> baseball;
+        DemoLeagueTables* demo = nullptr;
+        if (QLatin1String(c.sport) == QLatin1String("FB")) {
+            demo = &football.emplace();
+            football->recalculate();
+        } else {
+            demo = &baseball.emplace("BB", "custombdb.mdb");
+            gPlayerTables[0] = demo->load(0);
+            gPlayerTables[1] = demo->load(1);
+        }
+        ASSERT_TRUE(demo->present());
+        Workspace workspace;
+        workspace.run(c.command);
+        MdiChild* sheet = workspace.active<MdiChild>();
+        ASSERT_NE(sheet, nullptr) << c.name;
+        PdfPrinter pdf;
+        if (auto* football = dynamic_cast<frmFBCheatsheet*>(sheet))
+            football->SetPrinter(&pdf.printer());
+        else if (auto* baseball = dynamic_cast<frmCheatsheet*>(sheet))
+            baseball->SetPrinter(&pdf.printer());
+        if (c.answer)
+            demo->messages.answer(c.answer);
+        ASSERT_TRUE(sheet->PrintIt(true)) << c.name;
+        const double measured = PrintedFontSize(pdf.path(), calibration);
+        std::printf("%s cheatsheet prints at %.2f points (its layout: %.2f)\n", c.name, measured, c.points);
+        EXPECT_NEAR(measured, c.points, 0.1) << c.name;
+        const PdfMargins margins = ReadPdfMargins(ReadPdfLayout(pdf.path()));
+        EXPECT_GE(std::min({margins.left, margins.right, margins.top, margins.bottom}), 9.5) << c.name;
+        EXPECT_EQ(PdfTitle(pdf.path()), CheatsheetPrintTitle()) << c.name;
+        dynamic_cast<QWidget*>(sheet)->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST(ReportWindowsTest, ScheduleWindowsOpenOnceRefreshAndPrint)
