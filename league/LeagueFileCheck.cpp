@@ -31,7 +31,8 @@ struct Table {
     Editions editions = Editions::Both;
 };
 
-// Every table the opening of a league reads, with the columns it reads by name.
+// Every table the opening of a league and the main window's menus read, with the columns they read
+// by name.
 const Table kTables[] = {
     {"Teams", false, {"teamId", "teamNumber", "name", "myTeam", "budget"}},
     {"DraftOrder", false, {"draftOrder", "roundNumber", "pickNumber", "fantasyTeamId", "keeperId", "keeperCost"}},
@@ -69,8 +70,8 @@ const Table kTables[] = {
     {"Positions", true, {"position", "positionCategoryId"}},
     {"Teams", true, {"teamName"}},
     {"InSeasonCalcs", false, {"playerId"}},
-    {"PdfFiles", false, {"reportName"}},
-    {"Videos", false, {"id"}},
+    {"PdfFiles", false, {"reportName", "publishDate"}},
+    {"Videos", false, {"id", "video", "title"}},
 };
 
 // The weeks of a player's weekly weights (columns Week1 to Week17).

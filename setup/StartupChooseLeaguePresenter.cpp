@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/FileSystemWrapper.h"
 #include "common/MessageService.h"
+#include "common/ProgramEnd.h"
 #include "common/Shared.h"
 #include "league/LeagueModule.h"
 #include "setup/LeagueList.h"
@@ -50,6 +51,7 @@ StartupChooseLeaguePresenter::Outcome StartupChooseLeaguePresenter::Select()
     if (!gFileSystem.FileExists(path)) {
         Messages().SystemMessage(QStringLiteral("There is no league called ") + path + QStringLiteral(", sorry"),
                                  Shared::ProgramTitle);
+        ProgramEnd::EndProgram();
         return Outcome::End;
     }
     AppDefaultsClass& defaults = AppDefaults();

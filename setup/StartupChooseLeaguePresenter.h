@@ -10,7 +10,7 @@ public:
     enum class Outcome {
         Stay,    // the chooser stays open
         Chosen,  // the chooser closes; start-up opens the league AppDefaultsClass names
-        End,     // the program ends
+        End,     // the program ends after an error (its status is 1)
     };
 
     // Fills the list and selects the league used last (the default league when there is none);

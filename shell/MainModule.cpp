@@ -345,11 +345,12 @@ bool openDatabases()
 
 // The league of this start: the chosen one (the chooser shows when there are leagues besides the
 // default one), or, after one that failed, the next choice. False when the program ends here (a
-// restart after the import of last season's leagues included).
-bool openStartingLeague(const StartupServices& services, const QString& lastYearLeague)
+// restart after the import of last season's leagues included). The chooser's close box is the
+// user's own end, an error only when a league failed before it.
+bool openStartingLeague(const StartupServices& services, const QString& lastYearLeague, bool failedBefore)
 {
     AppDefaultsClass& defaults = AppDefaults();
-    for (bool failed = false;; failed = true) {
+    for (bool failed = failedBefore;; failed = true) {
         const bool choosing = CountLeagueFiles() > 0;
         if (failed && !(choosing && services.chooseLeague)) {
             ProgramEnd::EndProgram();
@@ -363,7 +364,8 @@ bool openStartingLeague(const StartupServices& services, const QString& lastYear
                 defaults.setLeagueName(Shared::ProgramTitle);
             }
             if (services.chooseLeague && !services.chooseLeague()) {
-                ProgramEnd::EndProgram();
+                if (failed)
+                    ProgramEnd::EndProgram();
                 return false;
             }
         }
@@ -384,6 +386,45 @@ bool openStartingLeague(const StartupServices& services, const QString& lastYear
         } catch (const std::exception& error) {
             reportLeagueFailure(league, error, {});
         }
+    }
+}
+
+// The main window whose load failed goes, with the board it made (whose window sits in the main
+// window's workspace) and the setup and projections windows made for it; nothing names them after.
+void discardMainWindow(const StartupServices& services)
+{
+    RosterBoard::Unload();
+    if (services.discardMainForm)
+        services.discardMainForm();
+    gProjections = nullptr;
+    gSetupForm = nullptr;
+    gSetupActive = false;
+    ProcessingModule::SetProjections(nullptr);
+}
+
+// Builds and shows the main window, whose load reads the league too (its menus, the setup and
+// projections windows, the roster board). False when that failed: the half-built windows are gone
+// before the message, so that no event its box runs meets them, and the league is closed.
+bool showMainWindow(const StartupServices& services)
+{
+    try {
+        readStep("its windows", [&] {
+            if (services.createMainForm)
+                services.createMainForm();
+            if (gSetupForm && settingFlag(QStringLiteral("Setup"), QStringLiteral("ActivateSetup"), true)) {
+                gSetupForm->Show();
+                gSetupActive = true;
+                if (!gSetupForm->IsMaximized())
+                    gSetupForm->Maximize();
+            }
+            if (services.showMainForm)
+                services.showMainForm();
+        });
+        return true;
+    } catch (const std::exception& error) {
+        discardMainWindow(services);
+        reportLeagueFailure(AppDefaults().CustomDbName(), error, {});
+        return false;
     }
 }
 
@@ -468,27 +509,16 @@ bool Main(const StartupServices& services)
     wordBox("3");
     AppDefaults().lockfile();
     wordBox("4");
-    if (!openStartingLeague(services, lastYearLeague))
-        return false;
-    wordBox("30");
-
-    // The main window's load reads the league too (its menus, its roster board): a failure there
-    // ends the start, with the same message.
-    try {
-        if (services.createMainForm)
-            services.createMainForm();
-        if (gSetupForm && settingFlag(QStringLiteral("Setup"), QStringLiteral("ActivateSetup"), true)) {
-            gSetupForm->Show();
-            gSetupActive = true;
-            if (!gSetupForm->IsMaximized())
-                gSetupForm->Maximize();
-        }
-        if (services.showMainForm)
-            services.showMainForm();
-    } catch (const std::exception& error) {
-        reportLeagueFailure(AppDefaults().CustomDbName(), error, {});
-        ProgramEnd::EndProgram();
-        return false;
+    // A league that fails in the main window's load is one that failed to open: the next choice
+    // gets new windows.
+    for (bool failed = false;; failed = true) {
+        if (!openStartingLeague(services, lastYearLeague, failed))
+            return false;
+        if (failed)
+            CreateMainForms(services.windows);
+        wordBox("30");
+        if (showMainWindow(services))
+            break;
     }
     Calculations::WriteErrorLog(QStringLiteral("Main completed"));
     return true;

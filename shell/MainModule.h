@@ -45,6 +45,9 @@ struct StartupServices {
     // Creates the main window (not shown) and shows it, which runs its load.
     std::function<void()> createMainForm;
     std::function<void()> showMainForm;
+    // Destroys a main window whose load failed, with the setup and projections windows made for
+    // it, wherever the load had got to; the start then turns to the next league.
+    std::function<void()> discardMainForm;
 };
 
 namespace MainModule {
@@ -68,9 +71,10 @@ void RestartAfterEnd(ProcessStarter* processes, const QString& programFile);
 // starts the restart asked for.
 void RunEnded();
 // The start of the program up to the shown main window. False when the program must end
-// without a main window: a hand-off to the updater, a restart, or a step that ended it. A league
-// that fails to open or load is reported by file and fault; the chooser is offered again when
-// there are leagues to choose from, else the program ends.
+// without a main window: a hand-off to the updater, a restart, the start-up chooser closed, or a
+// step that ended it. A league that fails to open or load, in the main window's load too, is
+// reported by file and fault; the chooser is offered again when there are leagues to choose from
+// (a main window half built is destroyed first), else the program ends.
 bool Main(const StartupServices& services);
 // The setup and projections windows (created hidden, once) and the player-type count.
 void CreateMainForms(ShellWindowFactory* windows);

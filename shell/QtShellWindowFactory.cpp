@@ -3,7 +3,10 @@
 #include "shell/QtWindowFactories.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 template <class Window, class Factory>
 Window* QtShellWindowFactory::create(const Factory& factory)
@@ -43,4 +46,14 @@ QWidget* QtShellWindowFactory::WidgetOf(const void* window) const
 {
     const auto found = widgets_.find(window);
     return found == widgets_.end() ? nullptr : found->second;
+}
+
+void QtShellWindowFactory::DiscardWindows()
+{
+    // Each window leaves the list as it goes; one may take another with it.
+    std::vector<QPointer<QWidget>> created;
+    for (const auto& entry : widgets_)
+        created.emplace_back(entry.second);
+    for (const QPointer<QWidget>& widget : created)
+        delete widget.data();
 }

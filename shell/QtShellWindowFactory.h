@@ -17,6 +17,9 @@ public:
 
     // The widget of a window this factory created; null for another.
     QWidget* WidgetOf(const void* window) const;
+    // Destroys the windows it created that still exist, in the workspace or on their own: those
+    // of a main window whose load failed.
+    void DiscardWindows();
 
 private:
     template <class Window, class Factory>

@@ -11,6 +11,7 @@
 #include "common/Shared.h"
 #include "common/UserSettingsStore.h"
 #include "common/frmProcessing.h"
+#include "gridui/QuickDraft.h"
 #include "online/QtWebViews.h"
 #include "platform/runtime/Error.h"
 #include "platform/xlsx/QtDocumentOpener.h"
@@ -78,6 +79,15 @@ int main(int argc, char* argv[])
     services.showMainForm = [&] {
         mainForm->presenter().Load();
         mainForm->show();
+    };
+    services.discardMainForm = [&] {
+        messages.SetOwner(nullptr);
+        SetProgressService(nullptr);
+        progress.reset();
+        mainForm.reset();
+        // The quick-draft box of the setup window that goes.
+        GuiUtility::SetQuickDraftSetup(nullptr);
+        windows.DiscardWindows();
     };
 
     // A fatal message ends the event loop (and with it the program) with status 1; before the

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/ProgramEnd.h"
 #include "common/ProgramGlobals.h"
 #include "setup/LeagueList.h"
 #include "support/ScriptedMessageService.h"
@@ -22,11 +23,13 @@ protected:
         gLeaguesFolder = folder.path();
         AppDefaults().SetDataPath(folder.path(), folder.path());
         AppDefaults().setLeagueName("Quorvantel");
+        ProgramEnd::SetHandler([this] { ++endCalls; });
         for (const char* file : {"customfdb.mdb", "Spring-f.mdb", "A-B-f.mdb", "Spring-FBdr.fg", "notes.txt"})
             touch(file);
     }
     void TearDown() override
     {
+        ProgramEnd::SetHandler({});
         AppDefaults().setLeagueName("Quorvantel");
         gLeaguesFolder.clear();
     }
@@ -40,6 +43,7 @@ protected:
     QTemporaryDir folder;
     ScriptedMessageService messages;
     StartupChooseLeaguePresenter chooser;
+    int endCalls = 0;
 };
 
 TEST_F(StartupChooseLeaguePresenterTest, TheDefaultLeagueComesFirstAndIsSelected)
@@ -79,6 +83,9 @@ TEST_F(StartupChooseLeaguePresenterTest, ALeagueWhoseFileVanishedEndsTheProgram)
     EXPECT_EQ(messages.prompts(), QStringList({"There is no league called " + folder.filePath("A-B-f.mdb") + ", sorry"}));
     EXPECT_TRUE(messages.shown[0].system);
     EXPECT_EQ(AppDefaults().leagueName(), "Quorvantel");
+    // An end after an error, unlike the close box's.
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(ProgramEnd::ExitStatus(), 1);
 }
 
 TEST_F(StartupChooseLeaguePresenterTest, DeletingALeagueAsksFirstAndListsAgain)

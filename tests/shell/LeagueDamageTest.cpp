@@ -1,11 +1,21 @@
+#include "FakeMainFormView.h"
 #include "FakeProjectionsWindow.h"
+#include "FakeSetupForm.h"
+#include "SilentCountdown.h"
 #include "StartupFixture.h"
 
 #include "common/ProcessingModule.h"
 #include "draft/RosterBoardWindow.h"
 #include "platform/database/Database.h"
+#include "shell/MainFormPresenter.h"
+#include "shell/SetupForm.h"
+#include "shell/ShellWindowFactory.h"
 
 #include <QCryptographicHash>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -18,13 +28,14 @@ struct Damage {
     const char* fault;
 };
 
-const Damage damages[] = {
+const std::vector<Damage> damages = {
     {"an in-season table without a row", "delete from InSeason", "the table InSeason holds no row"},
     {"position parameters without rows", "delete from %1PositionParameters", "the table %1PositionParameters holds no position"},
     {"no formatting table", "drop table Formatting", "it has no table Formatting"},
     {"no VAM-group table", "drop table %1VamGroup", "it has no table %1VamGroup"},
     {"no grid-columns table", "drop table %1GridColumns", "it has no table %1GridColumns"},
     {"no scoring-parameters table", "drop table %1ScoringParameters", "it has no table %1ScoringParameters"},
+    {"a video table without its titles", "alter table Videos drop column title", "the table Videos has no column title"},
     {"a text in a scoring value",
      "update %1ScoringParameters set score='lots' where scoringParameterId=(select min(scoringParameterId) from "
      "%1ScoringParameters)",
@@ -39,6 +50,26 @@ const Damage damages[] = {
     {"a file that is no database", nullptr, "file is not a database"},
 };
 
+// What only the main window's load reads or writes at start-up: its menus, and the rosters it
+// clears for a league without a board file.
+const std::vector<Damage> windowDamages = {
+    {"a video without its title", "update Videos set title=NULL where id=(select min(id) from Videos)",
+     "its windows cannot be read (Invalid use of Null)"},
+    {"positions that refuse their drafted counts",
+     "create trigger locked before update on %1PositionParameters begin select raise(abort, 'the positions are locked'); "
+     "end",
+     "its windows cannot be read (the positions are locked)"},
+};
+
+const Damage& damageNamed(const char* name)
+{
+    for (const auto* table : {&damages, &windowDamages})
+        for (const Damage& d : *table)
+            if (QByteArray(d.name) == name)
+                return d;
+    throw std::invalid_argument(name);
+}
+
 struct EditionFiles {
     const char* sport;
     const char* program;
@@ -49,6 +80,35 @@ struct EditionFiles {
 const EditionFiles editions[] = {
     {"FB", "TolvernFootball", "Quorvantel/TolvernFootball 2016", "customfdb.mdb"},
     {"BB", "TolvernBaseball", "Quorvantel/TolvernBaseball 2016", "custombdb.mdb"},
+};
+
+// The setup and projections windows the start creates; a discarded main window takes them along,
+// and the next are new ones.
+class FakeWindows : public ShellWindowFactory {
+public:
+    ProjectionsWindow* CreateProjections() override
+    {
+        ++created;
+        projections = std::make_unique<FakeProjectionsWindow>();
+        return projections.get();
+    }
+    SetupForm* CreateSetupForm() override
+    {
+        setup = std::make_unique<FakeSetupForm>();
+        setup->dirty = false;
+        return setup.get();
+    }
+    DraftSummaryWindow* CreateDraftSummary() override { return nullptr; }
+    WebUpdateWindow* CreateWebUpdate() override { return nullptr; }
+    void Discard()
+    {
+        projections.reset();
+        setup.reset();
+    }
+
+    std::unique_ptr<FakeProjectionsWindow> projections;
+    std::unique_ptr<FakeSetupForm> setup;
+    int created = 0;
 };
 
 QByteArray contents(const QString& path)
@@ -67,6 +127,30 @@ QByteArray hashOf(const QString& path)
 // open stays open and working. A damage the check finds leaves the file as it was.
 class LeagueDamageTest : public StartupFixture {
 protected:
+    void TearDown() override
+    {
+        mainForm.reset();
+        RosterBoard::Unload();
+        gSetupForm = nullptr;
+        gProjections = nullptr;
+        ProcessingModule::SetProjections(nullptr);
+        windows.Discard();
+        StartupFixture::TearDown();
+    }
+    // The start builds and loads the main window (over a fake view) as the program's.
+    void useMainWindow()
+    {
+        services.windows = &windows;
+        services.createMainForm = [this] {
+            mainForm = std::make_unique<MainFormPresenter>(view, timer, sounds);
+            view.presenter = mainForm.get();
+        };
+        services.showMainForm = [this] { mainForm->Load(); };
+        services.discardMainForm = [this] {
+            mainForm.reset();
+            windows.Discard();
+        };
+    }
     void useEdition(const EditionFiles& files)
     {
         Edition::Set(files.sport, 2016);
@@ -106,62 +190,106 @@ protected:
 
     const EditionFiles* edition = nullptr;
     FakeProjectionsWindow projections;
+    FakeWindows windows;
+    FakeView view;
+    NoTimer timer;
+    NoSounds sounds;
+    std::unique_ptr<MainFormPresenter> mainForm;
 };
 
 TEST_F(LeagueDamageTest, AtStartUpTheMessageNamesFileAndFaultAndTheProgramEndsWithStatusOne)
 {
     for (const EditionFiles& files : editions)
-        for (const Damage& d : damages) {
-            SCOPED_TRACE(std::string(files.sport) + ": " + d.name);
-            useEdition(files);
-            const QString league = file(QLatin1String(files.league));
-            damage(league, d);
-            const QByteArray before = hashOf(league);
-            messages.shown.clear();
-            ProgramEnd::SetHandler([this] { ++endCalls; });
-            endCalls = 0;
-            EXPECT_FALSE(start());
-            expectOneMessage(league, d);
-            EXPECT_EQ(endCalls, 1);
-            EXPECT_EQ(ProgramEnd::ExitStatus(), 1);
-            EXPECT_FALSE(gLeagueDb);
-            if (checked(d)) {
-                EXPECT_EQ(hashOf(league), before) << "the file is left as it was";
-                EXPECT_FALSE(QFile::exists(league + "-wal"));
+        for (const auto* table : {&damages, &windowDamages})
+            for (const Damage& d : *table) {
+                SCOPED_TRACE(std::string(files.sport) + ": " + d.name);
+                useEdition(files);
+                useMainWindow();
+                const QString league = file(QLatin1String(files.league));
+                damage(league, d);
+                const QByteArray before = hashOf(league);
+                messages.shown.clear();
+                ProgramEnd::SetHandler([this] { ++endCalls; });
+                endCalls = 0;
+                EXPECT_FALSE(start());
+                expectOneMessage(league, d);
+                EXPECT_EQ(endCalls, 1);
+                EXPECT_EQ(ProgramEnd::ExitStatus(), 1);
+                EXPECT_FALSE(gLeagueDb);
+                // A main window whose load failed is gone with its board and windows, and
+                // nothing names them.
+                EXPECT_FALSE(gMainForm);
+                EXPECT_FALSE(mainForm);
+                EXPECT_FALSE(RosterBoard::Exists());
+                EXPECT_EQ(gProjections, windows.projections.get());
+                EXPECT_EQ(gSetupForm, windows.setup.get());
+                if (checked(d)) {
+                    EXPECT_EQ(hashOf(league), before) << "the file is left as it was";
+                    EXPECT_FALSE(QFile::exists(league + "-wal"));
+                }
+                MainModule::RunEnded();
             }
-            MainModule::RunEnded();
-        }
 }
 
+// Refused by the check, failed in the opening, failed in the main window's menus, failed in the
+// main window's rosters: the chooser comes back with nothing of the failed league open, and the
+// league chosen then opens with a main window built and loaded anew.
 TEST_F(LeagueDamageTest, AtStartUpTheChooserComesBackWhenThereAreOtherLeagues)
 {
-    useEdition(editions[0]);
-    const QString other = file("Other-f.mdb");
-    ASSERT_TRUE(QFile::copy(file("customfdb.mdb"), other));
-    damage(file("customfdb.mdb"), damages[0]);
-    QStringList chosen;
-    services.chooseLeague = [&] {
-        // First the default league (damaged), then the other one.
-        chosen << AppDefaults().CustomDbName();
-        if (chosen.size() == 2) {
-            AppDefaults().setCustomDbName(other);
-            AppDefaults().setLeagueName("Other");
-        }
-        return true;
-    };
-    EXPECT_TRUE(start());
-    EXPECT_EQ(chosen, QStringList({file("customfdb.mdb"), file("customfdb.mdb")}));
-    expectOneMessage(file("customfdb.mdb"), damages[0]);
-    EXPECT_EQ(AppDefaults().CustomDbName(), other);
-    EXPECT_TRUE(gLeagueDb);
-    EXPECT_GT(gPlayerTables[0]->rows(), 0);
-    EXPECT_EQ(endCalls, 0);
+    for (const char* name : {"an in-season table without a row", "a grid column whose value overflows when the players load",
+                             "a video without its title", "positions that refuse their drafted counts"}) {
+        SCOPED_TRACE(name);
+        const Damage& d = damageNamed(name);
+        useEdition(editions[0]);
+        useMainWindow();
+        const QString other = file("Other-f.mdb");
+        ASSERT_TRUE(QFile::copy(file("customfdb.mdb"), other));
+        damage(file("customfdb.mdb"), d);
+        QStringList chosen;
+        services.chooseLeague = [&] {
+            // First the default league (damaged), then the other one.
+            chosen << AppDefaults().CustomDbName();
+            if (chosen.size() == 2) {
+                // The chooser's loop runs over nothing of the failed league.
+                EXPECT_FALSE(gLeagueDb);
+                EXPECT_FALSE(gMainForm);
+                EXPECT_FALSE(RosterBoard::Exists());
+                AppDefaults().setCustomDbName(other);
+                AppDefaults().setLeagueName("Other");
+            }
+            return true;
+        };
+        const int windowsBefore = windows.created;
+        messages.shown.clear();
+        EXPECT_TRUE(start());
+        EXPECT_EQ(chosen, QStringList({file("customfdb.mdb"), file("customfdb.mdb")}));
+        expectOneMessage(file("customfdb.mdb"), d);
+        EXPECT_EQ(AppDefaults().CustomDbName(), other);
+        ASSERT_TRUE(gLeagueDb);
+        EXPECT_EQ(gLeagueDb->Name(), other);
+        EXPECT_GT(gPlayerTables[0]->rows(), 0);
+        EXPECT_EQ(endCalls, 0);
+        EXPECT_EQ(ProgramEnd::ExitStatus(), 0);
+        EXPECT_FALSE(ProcessingModule::IsProcessing());
+        // The main window of the chosen league, over the windows made for it.
+        ASSERT_TRUE(gMainForm);
+        EXPECT_EQ(gMainForm, mainForm.get());
+        EXPECT_TRUE(gMainForm->loaded());
+        EXPECT_TRUE(view.caption.endsWith(": Other")) << view.caption.toStdString();
+        EXPECT_TRUE(RosterBoard::Exists());
+        ASSERT_TRUE(windows.projections);
+        EXPECT_EQ(gProjections, windows.projections.get());
+        EXPECT_EQ(gSetupForm, windows.setup.get());
+        EXPECT_TRUE(windows.projections->calls.contains("Show"));
+        EXPECT_EQ(windows.created - windowsBefore, QByteArray(d.fault).startsWith("its windows") ? 2 : 1);
+        TearDown();
+        SetUp();
+    }
 
     // Closing the chooser after a failure ends the program after the error.
-    TearDown();
-    SetUp();
     useEdition(editions[0]);
-    damage(file("customfdb.mdb"), damages[0]);
+    useMainWindow();
+    damage(file("customfdb.mdb"), damageNamed("a video without its title"));
     ASSERT_TRUE(QFile::copy(file("customfdb.mdb"), file("Other-f.mdb")));
     int shown = 0;
     services.chooseLeague = [&] { return ++shown == 1; };
@@ -169,6 +297,7 @@ TEST_F(LeagueDamageTest, AtStartUpTheChooserComesBackWhenThereAreOtherLeagues)
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(endCalls, 1);
     EXPECT_EQ(ProgramEnd::ExitStatus(), 1);
+    EXPECT_FALSE(gMainForm);
 }
 
 TEST_F(LeagueDamageTest, OnASwitchTheMessageNamesFileAndFaultAndTheOpenLeagueStaysOpenAndWorking)

@@ -243,6 +243,7 @@ TEST_F(StartupTest, InSeasonTheStoredPeriodIsTheStatPeriod)
     }
 }
 
+// Closing the chooser is the user's way to end the program there: a normal end, status 0.
 TEST_F(StartupTest, FurtherLeaguesBringUpTheChooserWhoseCloseBoxEndsTheProgram)
 {
     prepareDataFolder();
@@ -255,8 +256,10 @@ TEST_F(StartupTest, FurtherLeaguesBringUpTheChooserWhoseCloseBoxEndsTheProgram)
     chooserAnswer = false;
     EXPECT_FALSE(start());
     EXPECT_EQ(chooserShown, 2);
-    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_EQ(ProgramEnd::ExitStatus(), 0);
     EXPECT_FALSE(gLeagueDb);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(StartupTest, StartOptionsThatAreNotNumbersReadAsTheirDefaults)
