@@ -22,26 +22,6 @@ bool isPlaceholder(QChar c)
     return c == u'0' || c == u'#';
 }
 
-std::vector<QStringView> splitSections(QStringView pattern)
-{
-    std::vector<QStringView> sections;
-    qsizetype start = 0;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'"')
-            quoted = !quoted;
-        else if (!quoted && c == u'\\')
-            ++i;
-        else if (!quoted && c == u';') {
-            sections.push_back(pattern.mid(start, i - start));
-            start = i + 1;
-        }
-    }
-    sections.push_back(pattern.mid(start));
-    return sections;
-}
-
 std::vector<Token> tokenize(QStringView section)
 {
     std::vector<Token> tokens;
@@ -222,7 +202,7 @@ QString render(const Section& s, double magnitude, bool negativeSign)
 
 NumberPattern::NumberPattern(QStringView pattern)
 {
-    for (QStringView section : splitSections(pattern))
+    for (QStringView section : SplitSections(pattern))
         sections_.push_back(compile(section));
 }
 

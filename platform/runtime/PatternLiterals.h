@@ -23,6 +23,27 @@ inline qsizetype EscapedLiteral(QStringView pattern, qsizetype i, QStringView* t
     return 0;
 }
 
+// The sections of a format pattern, split at each ";" that is neither quoted nor escaped.
+inline std::vector<QStringView> SplitSections(QStringView pattern)
+{
+    std::vector<QStringView> sections;
+    qsizetype start = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'"')
+            quoted = !quoted;
+        else if (!quoted && c == u'\\')
+            ++i;
+        else if (!quoted && c == u';') {
+            sections.push_back(pattern.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    sections.push_back(pattern.mid(start));
+    return sections;
+}
+
 // Appends literal text to a token list, merging it with a literal token before it.
 template <class Token>
 void AppendLiteral(std::vector<Token>& tokens, QStringView text)

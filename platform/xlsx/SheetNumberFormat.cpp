@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace xlsx {
 
 namespace {
@@ -60,26 +62,6 @@ QString sectionCode(QStringView section)
     return code;
 }
 
-QList<QStringView> sections(QStringView pattern)
-{
-    QList<QStringView> parts;
-    qsizetype start = 0;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'"')
-            quoted = !quoted;
-        else if (!quoted && c == u'\\')
-            ++i;
-        else if (!quoted && c == u';') {
-            parts << pattern.mid(start, i - start);
-            start = i + 1;
-        }
-    }
-    parts << pattern.mid(start);
-    return parts;
-}
-
 }  // namespace
 
 std::optional<QString> SheetNumberFormat(QStringView pattern)
@@ -89,7 +71,8 @@ std::optional<QString> SheetNumberFormat(QStringView pattern)
     if (rt::detail::DatePattern(pattern).isDatePattern())
         return std::nullopt;
     // The runtime's fourth section is for Null, the spreadsheet's for text.
-    QList<QStringView> parts = sections(pattern).mid(0, 3);
+    const std::vector<QStringView> all = rt::detail::SplitSections(pattern);
+    QList<QStringView> parts(all.begin(), all.begin() + std::min<std::size_t>(all.size(), 3));
     // An empty section stands for the first one: at the end it can go, as the spreadsheet does
     // the same without it; between two others it shows negative numbers as the first one with a
     // minus sign.

@@ -7,37 +7,14 @@ namespace {
 // The command bars' build under a debug word: "debug" shows its trace boxes in their order (and
 // logs two of them), "debug4" the boxes around the Reporting menu, a numbered point only its own
 // text, and no word none of them.
-class CommandBarTracesTest : public StartupFixture, public testing::WithParamInterface<const char*> {
+class CommandBarTracesTest : public MainWindowStartFixture, public testing::WithParamInterface<const char*> {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "CommandBarTracesTest";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
-    }
-    void SetUp() override
-    {
-        StartupFixture::SetUp();
-        services.windows = &windows;
-        services.createMainForm = [this] { window = std::make_unique<frmMain>(&windows, services.programFolder); };
-        services.showMainForm = [this] {
-            window->presenter().Load();
-            window->show();
-        };
-    }
     void TearDown() override
     {
-        window.reset();
-        RosterBoard::Unload();
         gDebugWord.clear();
         gDebugBoxes = false;
-        StartupFixture::TearDown();
+        MainWindowStartFixture::TearDown();
     }
-
-    QtShellWindowFactory windows;
-    std::unique_ptr<frmMain> window;
 };
 
 const QStringList boxes{"Start CJ_load",

@@ -23,8 +23,8 @@ inline QAction* menuAction(QMenuBar* bar, const QString& menuCaption, const QStr
     return nullptr;
 }
 
-// The main window shown offscreen on the started demo league.
-class MainWindowFixture : public StartupFixture {
+// The main window wired to the start-up, shown offscreen once a test starts the demo league.
+class MainWindowStartFixture : public StartupFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -44,8 +44,6 @@ protected:
             window->presenter().Load();
             window->show();
         };
-        ASSERT_TRUE(start());
-        QApplication::processEvents();
     }
     void TearDown() override
     {
@@ -56,4 +54,15 @@ protected:
 
     QtShellWindowFactory windows;
     std::unique_ptr<frmMain> window;
+};
+
+// The main window shown offscreen on the started demo league.
+class MainWindowFixture : public MainWindowStartFixture {
+protected:
+    void SetUp() override
+    {
+        MainWindowStartFixture::SetUp();
+        ASSERT_TRUE(start());
+        QApplication::processEvents();
+    }
 };
