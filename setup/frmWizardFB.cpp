@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/QuickDraft.h"
+#include "gridui/ShowDocument.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
 #include "reports/QtReportWindows.h"
@@ -23,7 +24,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,7 +38,6 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -127,7 +126,7 @@ QLabel* frmWizardFB::moreHelp()
     auto* label = new QLabel(QStringLiteral("<a href=\"help\">More Help</a>"), this);
     label->setObjectName(QStringLiteral("lblMoreHelp"));
     connect(label, &QLabel::linkActivated, this,
-            [this] { QDesktopServices::openUrl(QUrl::fromLocalFile(presenter_.HelpPage())); });
+            [this] { GuiUtility::ShowDocument(presenter_.HelpPage(), QStringLiteral("The scoring help")); });
     return label;
 }
 

@@ -14,13 +14,13 @@
 #include "platform/gridview/ViewColors.h"
 #include "setup/SetupMessage.h"
 #include "shell/MdiChild.h"
+#include "support/XlsxParts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -34,7 +34,6 @@
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolTip>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -576,17 +575,6 @@ TEST_F(SetupWindowsTest, NumberBoxesAreCheckedOnceWhenLeftAndKeepWhatTheyHeld)
     checkNumberBoxesOf<frmWizardBB>("BB");
 }
 
-// Records the pages the program hands to the system's handler.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
-
 // Every "More Help" link of the football setup opens the scoring help shipped beside the program.
 TEST_F(SetupWindowsTest, MoreHelpOpensTheShippedScoringPage)
 {
@@ -598,15 +586,15 @@ TEST_F(SetupWindowsTest, MoreHelpOpensTheShippedScoringPage)
     window.Show();
     const QList<QLabel*> links = window.findChildren<QLabel*>(QStringLiteral("lblMoreHelp"));
     ASSERT_FALSE(links.isEmpty());
-    UrlRecorder recorder;
+    RecordingDocumentOpener recorder;
     for (QLabel* link : links)
         emit link->linkActivated(QStringLiteral("help"));
     ASSERT_EQ(recorder.opened.size(), links.size());
-    for (const QUrl& url : recorder.opened) {
-        QFile page(url.toLocalFile());
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << url.toString().toStdString();
+    for (const QString& path : recorder.opened) {
+        QFile page(path);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString text = QString::fromUtf8(page.readAll());
-        EXPECT_TRUE(text.contains(QLatin1String("Weekly weights"))) << url.toString().toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("Weekly weights"))) << path.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String("Scoring by ranges")));
     }
 }
@@ -726,4 +714,3 @@ TEST_F(BaseballSetupWindowTest, AJumpToTheGoalsPageBeforeTheFirstShowIsKeptByThe
 
 }  // namespace
 
-#include "SetupWindowsTest.moc"
