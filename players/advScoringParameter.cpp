@@ -33,8 +33,11 @@ void advScoringParameter::addRange(double from, double to, double base, double u
 int16_t advScoringParameter::lookupIndex(double value) const
 {
     const int16_t i = FindRange(value);
-    if (i >= 0)
-        return i;
+    return i >= 0 ? i : rangeOutside(value);
+}
+
+int16_t advScoringParameter::rangeOutside(double value) const
+{
     if (value < ranges_[0].fromValue)
         return 0;
     // In a gap, or above the last range: the last range below the value.
@@ -47,10 +50,11 @@ int16_t advScoringParameter::lookupIndex(double value) const
 
 double advScoringParameter::calculatePoints(double value) const
 {
-    const bool inRange = FindRange(value) >= 0;
+    const int16_t found = FindRange(value);
+    const bool inRange = found >= 0;
     if (!inRange && rangeCount_ > 0 && value < ranges_[0].fromValue)
         return 0;
-    const int16_t k = lookupIndex(value);
+    const int16_t k = inRange ? found : rangeOutside(value);
     // A value in a gap scores as the top of the range below it; only above the last range do the
     // units run on beyond its end.
     const double reached = !inRange && k >= 0 && k < rangeCount_ - 1 ? ranges_[size_t(k)].toValue : value;

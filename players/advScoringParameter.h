@@ -49,6 +49,8 @@ private:
 
     const Range& range(int16_t i) const;
     int16_t FindRange(double value) const;  // -1 when no range holds the rounded value
+    // The range a value that no range holds is scored by (see lookupIndex).
+    int16_t rangeOutside(double value) const;
 
     int16_t advScoringParameterId_ = 0;
     QString position_;
