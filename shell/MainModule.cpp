@@ -316,17 +316,16 @@ QString descriptionOf(const std::exception& error)
 }
 
 // A league that failed while it was opened and loaded: one message naming the file and the
-// fault, in the error log too; what of it was opened is closed again.
+// fault, in the error log too; what of it was opened is closed again. Called from the handler of
+// that fault.
 void reportLeagueFailure(const QString& path, const std::exception& error, const QString& outcome)
 {
     QString text = QStringLiteral("The league file ") + path + QStringLiteral(" could not be opened: ") + descriptionOf(error);
     if (!text.endsWith(u'.'))
         text += u'.';
     text += outcome;
-    if (const auto* raised = dynamic_cast<const rt::Error*>(&error))
-        Calculations::WriteErrorLog(text, *raised);
-    else
-        Calculations::WriteErrorLog(text);
+    // The log records the fault being handled.
+    Calculations::WriteErrorLog(text);
     Messages().SystemMessage(text, Shared::ProgramTitle);
     AppDefaults().CloseDB();
 }

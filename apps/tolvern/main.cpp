@@ -13,7 +13,6 @@
 #include "common/frmProcessing.h"
 #include "gridui/QuickDraft.h"
 #include "online/QtWebViews.h"
-#include "platform/runtime/Error.h"
 #include "platform/xlsx/QtDocumentOpener.h"
 #include "setup/frmStartupChooseLeague.h"
 #include "shell/HourglassScope.h"
@@ -101,10 +100,8 @@ int main(int argc, char* argv[])
     } catch (const std::exception& error) {
         // The last net: whatever no step reported is reported here, and the program ends.
         const QString text = QStringLiteral("The program cannot go on: ") + QString::fromLocal8Bit(error.what());
-        if (const auto* raised = dynamic_cast<const rt::Error*>(&error))
-            Calculations::WriteErrorLog(text, *raised);
-        else
-            Calculations::WriteErrorLog(text);
+        // The log records the fault being handled.
+        Calculations::WriteErrorLog(text);
         Messages().SystemMessage(text, Shared::ProgramTitle);
         result = EXIT_FAILURE;
     }
