@@ -256,17 +256,14 @@ void CreateLeagueTemplate(const std::function<QString(const QString& prompt, con
     const QString sport = Edition::IsBaseball() ? QStringLiteral("baseball") : QStringLiteral("football");
     const QString code = Edition::SportCode();
     // The name is data: a bound value in the rows, a quoted identifier in the table names.
-    const auto quoted = [](const QString& identifier) {
-        return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-    };
     db::Database& db = GenericDb::Opened(gLeagueDb);
     try {
         db::Transaction transaction(db);
         QStringList columns;
-        for (db::Recordset rs = db.OpenRecordset(QStringLiteral("pragma table_info(LeagueTemplates)")); !rs.Eof(); rs.MoveNext())
-            columns << rt::CStr(rs[QStringLiteral("name")]).toLower();
+        for (const db::Database::FieldInfo& field : db.Fields(QStringLiteral("LeagueTemplates")))
+            columns << field.name;
         for (const char* column : {"sport", "templateName", "sourceTable", "destinationTable"})
-            if (!columns.contains(QString::fromLatin1(column).toLower()))
+            if (!columns.contains(QLatin1String(column), Qt::CaseInsensitive))
                 db.Execute(QStringLiteral("alter table LeagueTemplates add column ") + QLatin1String(column) + QStringLiteral(" TEXT"));
         const bool known = rt::CLng(GenericDb::QueryValueOrEmpty(
                                gLeagueDb, QStringLiteral("select count(*) from LeagueTemplates where sport=? and templateName=?"),
@@ -275,15 +272,14 @@ void CreateLeagueTemplate(const std::function<QString(const QString& prompt, con
             const QString source = QStringLiteral("Template") + name + code + QLatin1String(kind);
             const QString destination = code + QLatin1String(kind);
             if (known)
-                db.Execute(QStringLiteral("drop table if exists ") + quoted(source));
+                db.Execute(QStringLiteral("drop table if exists ") + db::QuoteName(source));
             else
                 db.Execute(QStringLiteral("insert into LeagueTemplates (parameterName, sport, templateName, sourceTable, "
                                           "destinationTable) values (?, ?, ?, ?, ?)"),
                            {source, sport, name, source, destination});
+            db.Execute(QStringLiteral("create table ") + db::QuoteName(source) + QStringLiteral(" as select * from ") +
+                       destination);
         }
-        for (const char* kind : {"PositionParameters", "ScoringParameters", "LeagueParameters"})
-            db.Execute(QStringLiteral("create table ") + quoted(QStringLiteral("Template") + name + code + QLatin1String(kind)) +
-                       QStringLiteral(" as select * from ") + code + QLatin1String(kind));
         transaction.Commit();
     } catch (const std::exception& error) {
         Shared::ShowMessage(QStringLiteral("The template could not be created: ") + QString::fromUtf8(error.what()));
