@@ -164,13 +164,24 @@ private:
             const QString name = (table.sportTable ? sport_ : QString()) + QLatin1String(table.name);
             if (league_.TableName(name).isEmpty())
                 return QStringLiteral("it has no table ") + name;
-            QSet<QString> present;
-            for (const db::Database::FieldInfo& field : league_.Fields(name))
-                present.insert(field.name.toLower());
+            QStringList columns;
             for (const char* column : table.columns)
-                if (!present.contains(QString::fromLatin1(column).toLower()))
-                    return QStringLiteral("the table ") + name + QStringLiteral(" has no column ") + QLatin1String(column);
+                columns << QLatin1String(column);
+            if (const QString missing = missingColumn(name, columns); !missing.isEmpty())
+                return missing;
         }
+        return {};
+    }
+
+    // The first of the columns the table lacks, named; empty when it has them all.
+    QString missingColumn(const QString& table, const QStringList& columns)
+    {
+        QSet<QString> present;
+        for (const db::Database::FieldInfo& field : league_.Fields(table))
+            present.insert(field.name.toLower());
+        for (const QString& column : columns)
+            if (!present.contains(column.toLower()))
+                return QStringLiteral("the table ") + table + QStringLiteral(" has no column ") + column;
         return {};
     }
 
@@ -375,15 +386,12 @@ private:
     {
         if (Edition::IsBaseball())
             return {};
-        QStringList columns = {QStringLiteral("playerId")};
-        QSet<QString> present;
-        for (const db::Database::FieldInfo& field : league_.Fields(QStringLiteral("FBAdvScoringWeights")))
-            present.insert(field.name.toLower());
-        for (int week = 1; week <= kWeeks; ++week) {
-            columns << QStringLiteral("Week%1").arg(week);
-            if (!present.contains(columns.last().toLower()))
-                return QStringLiteral("the table FBAdvScoringWeights has no column ") + columns.last();
-        }
+        QStringList weeks;
+        for (int week = 1; week <= kWeeks; ++week)
+            weeks << QStringLiteral("Week%1").arg(week);
+        if (const QString missing = missingColumn(QStringLiteral("FBAdvScoringWeights"), weeks); !missing.isEmpty())
+            return missing;
+        const QStringList columns = QStringList{QStringLiteral("playerId")} + weeks;
         db::Recordset rs = league_.OpenRecordset(QStringLiteral("select ") + columns.join(QStringLiteral(", ")) +
                                                  QStringLiteral(" from FBAdvScoringWeights"));
         for (; !rs.Eof(); rs.MoveNext()) {
