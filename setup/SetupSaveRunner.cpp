@@ -5,10 +5,11 @@
 #include "common/AppEventRaiser.h"
 #include "common/Edition.h"
 #include "common/ErrorLog.h"
-#include "common/FileSystemWrapper.h"
 #include "common/GenericDb.h"
+#include "draft/CurrentPick.h"
 #include "draft/DraftReset.h"
 #include "draft/Keepers.h"
+#include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardWindow.h"
 #include "draft/TeamBudgets.h"
 #include "league/DraftRoster.h"
@@ -59,9 +60,7 @@ bool HasNonKeeperPicks()
 
 bool HasRosteredPlayersAndBoardFile()
 {
-    const QString sql = QStringLiteral("select count(*) from ") + rostersTable();
-    return rt::CLng(GenericDb::QueryValueOrEmpty(gLeagueDb, sql)) != 0 &&
-           gFileSystem.FileExists(DraftModule::GetRosterFileName(AppDefaults().leagueName()));
+    return DraftModule::GetRosterCount() != 0 && DraftModule::RosterFileExists();
 }
 
 bool RefusedDuringLiveDraft()
