@@ -8,8 +8,6 @@
 #include "setup/SetupNumbers.h"
 #include "setup/SetupPresenter.h"
 
-#include <algorithm>
-
 using SetupNumbers::numberOf;
 
 void FBScoringPage::LoadScoring()
@@ -59,9 +57,8 @@ void FBScoringPage::txtParameter_Change(int index, const QString& text)
 bool FBScoringPage::txtParameter_Validate(int index)
 {
     SetupBox& box = setup_.txtParameter[size_t(index)];
-    const auto shown = std::find_if(ScoringBoxes().begin(), ScoringBoxes().end(),
-                                    [index](const ScoringBox& b) { return b.index == index; });
-    const QString caption = shown == ScoringBoxes().end() ? box.tag : ScoringBoxCaption(*shown);
+    // The table holds one box for every index, in index order.
+    const QString caption = ScoringBoxCaption(ScoringBoxes()[size_t(index)]);
     const bool refused = SetupNumbers::RefuseOnLeave(box, caption, -1000, 1000);
     if (refused)
         setup_.notify();

@@ -444,9 +444,7 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
         QLabel* caption = nullptr;
         if (page == ScoringPage::SpecialTeams) {
             // lblPuntReturnTD and lblKickoffReturnTD show and hide with their boxes.
-            caption = new QLabel(box.field == QLatin1String("pointsPerPuntReturnTD") ? QStringLiteral("Punt Return TD")
-                                                                                     : QStringLiteral("Kickoff Return TD"),
-                                 tab);
+            caption = new QLabel(ScoringBoxCaption(box), tab);
             syncers_.push_back([this, caption] { caption->setVisible(presenter_.SpecialTeamsShown()); });
         } else if (!box.caption.isEmpty()) {
             caption = new QLabel(box.caption, tab);
