@@ -1,14 +1,13 @@
 #include "setup/frmLeagueDialogs.h"
 
-#include "common/Edition.h"
 #include "common/EditionSite.h"
 #include "setup/LeagueList.h"
 #include "setup/NewLeaguePresenter.h"
 #include "setup/QtDialogTitle.h"
+#include "setup/QtPictureBeside.h"
 #include "setup/RestoreLeaguePresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SwitchLeaguesPresenter.h"
-#include "shell/QtEditionPicture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -24,19 +23,6 @@
 namespace LeagueDialogs {
 
 namespace {
-
-// The edition's picture beside a dialog's frame.
-QHBoxLayout* besidePicture(QWidget* dialog, QWidget* frame)
-{
-    auto* row = new QHBoxLayout;
-    auto* picIcon = new QLabel(dialog);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(EditionPicture(QSize(72, 72), Edition::IsBaseball(), false));
-    picIcon->setAlignment(Qt::AlignTop);
-    row->addWidget(picIcon);
-    row->addWidget(frame, 1);
-    return row;
-}
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)
 {
@@ -67,7 +53,7 @@ void ShowNewLeague(QWidget* owner)
     inner->addWidget(new QLabel(QStringLiteral("Choose a name for the new league:"), frame));
     inner->addWidget(txtNewLeague);
     inner->addWidget(new QLabel(QStringLiteral("After creation you will be logged into the new league"), frame));
-    layout->addLayout(besidePicture(&dialog, frame));
+    layout->addLayout(PictureBeside(&dialog, frame));
     auto* cmdOk = new QPushButton(QStringLiteral("Save"), &dialog);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
     layout->addLayout(buttonRow({cmdOk, cmdCancel}));
@@ -93,7 +79,7 @@ void ShowSwitchLeagues(QWidget* owner, const LeagueFileServices& services)
     auto* inner = new QVBoxLayout(frame);
     auto* list = new QListWidget(frame);
     inner->addWidget(list);
-    layout->addLayout(besidePicture(&dialog, frame));
+    layout->addLayout(PictureBeside(&dialog, frame));
     auto* cmdOk = new QPushButton(QStringLiteral("Select"), &dialog);
     auto* cmdDelete = new QPushButton(QStringLiteral("Delete"), &dialog);
     auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), &dialog);

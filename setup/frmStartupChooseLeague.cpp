@@ -3,13 +3,13 @@
 #include "common/Edition.h"
 #include "common/EditionSite.h"
 #include "setup/QtDialogTitle.h"
+#include "setup/QtPictureBeside.h"
 #include "shell/QtEditionPicture.h"
 #include "shell/QtFormBackColor.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,17 +33,10 @@ frmStartupChooseLeague::frmStartupChooseLeague(QWidget* parent) : QDialog(parent
     buttons->addStretch();
     buttons->addWidget(cmdDelete_);
 
-    auto* picIcon = new QLabel;
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(EditionPicture(QSize(72, 72), Edition::IsBaseball(), false));
-    picIcon->setAlignment(Qt::AlignTop);
     setWindowIcon(QIcon(EditionPicture(QSize(32, 32), Edition::IsBaseball(), false)));
-    auto* top = new QHBoxLayout;
-    top->addWidget(picIcon);
-    top->addWidget(frame, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
+    layout->addLayout(PictureBeside(this, frame));
     layout->addLayout(buttons);
     resize(360, 320);
     FitTitle(*this);
