@@ -40,12 +40,6 @@ bool isBlank(const rt::Variant& value)
     return value.isString() && value.stringValue().isEmpty();
 }
 
-// The counters know a football reserve row by its code "RF"; the board labels it "Reserve".
-QString counterSlot(const QString& label)
-{
-    return !Edition::IsBaseball() && label == QLatin1String("Reserve") ? QStringLiteral("RF") : label;
-}
-
 QString numberText(double value)
 {
     return rt::CStr(rt::Variant(value));
@@ -249,8 +243,8 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
         }
     }
 
-    QString atSlot = counterSlot(draftedAtPos);
-    QString fromSlot = counterSlot(movedFromPos);
+    QString atSlot = SlotRosterCode(draftedAtPos);
+    QString fromSlot = SlotRosterCode(movedFromPos);
     bool listChanged = false;
     // A player drafted again leaves a team, whose money and slots change too.
     int16_t leftTeamNumber = -1;
@@ -273,7 +267,7 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
             redrafted = true;
             // He leaves the slot he stood in: its drafted-at count goes with him.
             if (!previousSlot.isEmpty()) {
-                QString oldSlot = counterSlot(previousSlot);
+                QString oldSlot = SlotRosterCode(previousSlot);
                 const int16_t oldTeamId = league.TeamIdFromTeamNumber(leftTeamNumber);
                 league.MovePlayer(oldSlot, oldTeamId, atSlot, teamId);
             }
