@@ -29,9 +29,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -323,23 +321,8 @@ bool frmDraftSelector::PrintIt(bool)
         grid::RedrawScope redraw(fg);
         const PrintLayout layout(fg);
         QApplication::processEvents();
-        const QString name = QStringLiteral("Quorvantel Rosters");
-        if (printer_) {
-            printed = grid::GridPrinter::PrintGrid(fg, *printer_, name, false, orientation, 50, 300, this);
-        } else if (!QPrinterInfo::defaultPrinter().isNull()) {
-            printed = grid::GridPrinter::PrintGrid(fg, name, false, orientation, 50, 300, this);
-        } else {
-            // No printer to print on: a preview, whose print button offers printing to a PDF
-            // file, as the projections window does.
-            QPrinter printer(QPrinter::HighResolution);
-            QPrintPreviewDialog preview(&printer, this);
-            preview.setWindowTitle(name);
-            connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-                grid::GridPrinter::PrintGrid(fg, *target, name, false, orientation, 50, 300, this);
-            });
-            preview.exec();
-            printed = true;
-        }
+        printed = grid::GridPrinter::PrintOrPreview(fg, printer_, QStringLiteral("Quorvantel Rosters"), orientation, 50,
+                                                    300, this);
     }
     fg.Refresh();
     return printed;

@@ -38,9 +38,7 @@
 #include <QTabBar>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QItemSelection>
 #include <QTableView>
@@ -532,23 +530,7 @@ bool frmProjections::IsShown() const
 
 void frmProjections::PrintGrid(grid::GridModel& grid, const QString& documentName)
 {
-    if (printer_) {
-        grid::GridPrinter::PrintGrid(grid, *printer_, documentName, false, 0, 100, 360, this);
-        return;
-    }
-    if (!QPrinterInfo::defaultPrinter().isNull()) {
-        grid::GridPrinter::PrintGrid(grid, documentName, false, 0, 100, 360, this);
-        return;
-    }
-    // No printer to print on: a preview, whose print button offers printing to a PDF file, as the
-    // cheat sheet and the reports do.
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(documentName);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-        grid::GridPrinter::PrintGrid(grid, *target, documentName, false, 0, 100, 360, this);
-    });
-    preview.exec();
+    grid::GridPrinter::PrintOrPreview(grid, printer_, documentName, 0, 100, 360, this);
 }
 
 void frmProjections::resizeEvent(QResizeEvent* event)

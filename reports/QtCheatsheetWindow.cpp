@@ -18,7 +18,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -112,15 +111,7 @@ bool QtCheatsheetWindow::printSheet(grid::GridModel& grid, const SheetPrintJob& 
     if (printer_)
         return grid::GridPrinter::PrintGrid(grid, *printer_, job.title, false, job.orientation, job.marginLR,
                                             job.marginTB, this);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(job.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(job.title);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-        grid::GridPrinter::PrintGrid(grid, *target, job.title, false, job.orientation, job.marginLR, job.marginTB,
-                                     this);
-    });
-    preview.exec();
+    grid::GridPrinter::PrintPreview(grid, job.title, job.orientation, job.marginLR, job.marginTB, this);
     return true;
 }
 

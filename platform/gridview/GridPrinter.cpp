@@ -9,7 +9,9 @@
 
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -213,6 +215,33 @@ bool PrintGrid(GridModel& grid, const QString& docName, bool showDialog, int ori
 {
     QPrinter printer(QPrinter::HighResolution);
     return PrintGrid(grid, printer, docName, showDialog, orientation, marginLR, marginTB, parent);
+}
+
+void PrintPreview(GridModel& grid, const QString& docName, int orientation, Twips marginLR, Twips marginTB,
+                  QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (orientation == 1)
+        printer.setPageOrientation(QPageLayout::Portrait);
+    else if (orientation == 2)
+        printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setWindowTitle(docName);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+        PrintGrid(grid, *target, docName, false, orientation, marginLR, marginTB, parent);
+    });
+    preview.exec();
+}
+
+bool PrintOrPreview(GridModel& grid, QPrinter* printer, const QString& docName, int orientation, Twips marginLR,
+                    Twips marginTB, QWidget* parent)
+{
+    if (printer)
+        return PrintGrid(grid, *printer, docName, false, orientation, marginLR, marginTB, parent);
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return PrintGrid(grid, docName, false, orientation, marginLR, marginTB, parent);
+    PrintPreview(grid, docName, orientation, marginLR, marginTB, parent);
+    return true;
 }
 
 }  // namespace grid::GridPrinter

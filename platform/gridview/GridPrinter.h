@@ -22,6 +22,13 @@ bool PrintGrid(GridModel& grid, QPrinter& printer, const QString& docName, bool 
 // The same on the default printer.
 bool PrintGrid(GridModel& grid, const QString& docName, bool showDialog, int orientation, Twips marginLR,
                Twips marginTB, QWidget* parent = nullptr);
+// A preview of the print, whose print button offers the printers and a PDF file.
+void PrintPreview(GridModel& grid, const QString& docName, int orientation, Twips marginLR, Twips marginTB,
+                  QWidget* parent = nullptr);
+// On the printer given, else on the default printer; on a desktop with no printer at all, the
+// preview (then true).
+bool PrintOrPreview(GridModel& grid, QPrinter* printer, const QString& docName, int orientation, Twips marginLR,
+                    Twips marginTB, QWidget* parent = nullptr);
 }  // namespace GridPrinter
 
 }  // namespace grid
