@@ -595,10 +595,8 @@ QWidget* frmWizardFB::buildAuctionPage()
         ratio->setObjectName(QStringLiteral("txtRatio%1").arg(g));
         ratio->setMaximumWidth(80);
         dollarGrid->addWidget(ratio, g, 2);
-        int ratioIndex = -1;
-        for (const ScoringBox& box : ScoringBoxes())
-            if (box.field == QLatin1String(tags[g]) + QStringLiteral("Ratio"))
-                ratioIndex = box.index;
+        const int ratioIndex =
+            presenter_.FindParameterBox(QStringLiteral("|") + QLatin1String(tags[g]) + QStringLiteral("Ratio"));
         syncers_.push_back([this, edit, ratio, g, ratioIndex] {
             edit->setText(presenter_.dollarFields[size_t(g)].text);
             ratio->setText(presenter_.txtParameter[size_t(ratioIndex)].text);
@@ -704,10 +702,7 @@ QWidget* frmWizardFB::buildAuctionPage()
         const QString tag = QLatin1String(tags[g]);
         connect(down, &QToolButton::clicked, this, [this, tag] { presenter_.btnAlloc_Click(tag, false); });
         connect(up, &QToolButton::clicked, this, [this, tag] { presenter_.btnAlloc_Click(tag, true); });
-        int index = -1;
-        for (const ScoringBox& box : ScoringBoxes())
-            if (box.field == QLatin1String(allocFields[g]))
-                index = box.index;
+        const int index = presenter_.FindParameterBox(QStringLiteral("|") + QLatin1String(allocFields[g]));
         syncers_.push_back([this, value, index] { value->setText(presenter_.txtParameter[size_t(index)].text); });
     }
     auto* total = new QLabel(split);
