@@ -68,10 +68,8 @@ bool teamSelectorCtl::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::ToolTip)
         return QWidget::eventFilter(watched, event);
     auto* viewport = static_cast<QWidget*>(watched);
-    auto* part = qobject_cast<QTableView*>(viewport->parentWidget());
-    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
-    const QModelIndex cell = part ? part->indexAt(at) : QModelIndex();
-    const QString tip = cell.isValid() ? presenter_.ToolTipAt(cell.row(), cell.column()) : QString();
+    const QPoint cell = fgFantasyTeams_->cellAt(viewport->mapTo(fgFantasyTeams_, static_cast<QHelpEvent*>(event)->pos()));
+    const QString tip = cell.x() >= 0 ? presenter_.ToolTipAt(cell.y(), cell.x()) : QString();
     if (tip.isEmpty())
         QToolTip::hideText();
     else
