@@ -457,8 +457,7 @@ void BBSetupPresenter::txtPositionElig_Change(const QString& text)
 
 bool BBSetupPresenter::txtPositionElig_Validate()
 {
-    const bool refused =
-        SetupNumbers::RefuseOnLeave(txtPositionElig, QStringLiteral("Position Eligibility"), 1, 10000);
+    const bool refused = refuseLeftBox(txtPositionElig);
     if (refused)
         notify();
     return refused;

@@ -56,10 +56,7 @@ void FBScoringPage::txtParameter_Change(int index, const QString& text)
 
 bool FBScoringPage::txtParameter_Validate(int index)
 {
-    SetupBox& box = setup_.txtParameter[size_t(index)];
-    // The table holds one box for every index, in index order.
-    const QString caption = ScoringBoxCaption(ScoringBoxes()[size_t(index)]);
-    const bool refused = SetupNumbers::RefuseOnLeave(box, caption, -1000, 1000);
+    const bool refused = setup_.refuseLeftBox(setup_.txtParameter[size_t(index)]);
     if (refused)
         setup_.notify();
     return refused;

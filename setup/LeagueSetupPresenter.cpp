@@ -10,6 +10,14 @@
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
 
+namespace {
+
+// The range of a position's Start and Max.
+constexpr double positionLow = 0;
+constexpr double positionHigh = 100;
+
+}  // namespace
+
 LeagueSetupPresenter::LeagueSetupPresenter(SetupServices services, double maxDollarsAllowed)
     : services_(std::move(services)), draftOrder_(*this), maxDollarsAllowed_(maxDollarsAllowed)
 {
@@ -57,9 +65,7 @@ void LeagueSetupPresenter::txtTeamCount_Change(const QString& text)
 
 bool LeagueSetupPresenter::txtTeamCount_Validate()
 {
-    // The team grid holds at most 50 teams, so that is the box's limit too.
-    const bool refused =
-        SetupNumbers::RefuseOnLeave(txtTeamCount, QStringLiteral("# Teams"), 1, TeamSelectorPresenter::MaxTeams);
+    const bool refused = refuseLeftBox(txtTeamCount);
     if (refused)
         notify();
     return refused;
@@ -95,8 +101,7 @@ void LeagueSetupPresenter::TeamCountChanged(int16_t count)
 
 bool LeagueSetupPresenter::txtDollarsAllowed_Validate()
 {
-    const bool refused =
-        SetupNumbers::RefuseOnLeave(txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, maxDollarsAllowed_);
+    const bool refused = refuseLeftBox(txtDollarsAllowed);
     if (refused)
         notify();
     return refused;
@@ -110,7 +115,7 @@ void LeagueSetupPresenter::txtMinBidValue_Change(const QString& text)
 
 bool LeagueSetupPresenter::txtMinBidValue_Validate()
 {
-    const bool refused = SetupNumbers::RefuseOnLeave(txtMinBidValue, QStringLiteral("Min Bid Value"), 0, 10000);
+    const bool refused = refuseLeftBox(txtMinBidValue);
     if (refused)
         notify();
     return refused;
@@ -136,7 +141,9 @@ bool LeagueSetupPresenter::validatePosition(int slot, bool max)
 {
     PositionRow& row = positionRows()[size_t(slot)];
     SetupBox& box = max ? row.max : row.start;
-    const bool refused = SetupNumbers::RefuseOnLeave(box, PositionCaption(row, max), 0, 100);
+    // Not through refuseLeftBox: a Max that is not enabled is no box the save checks, yet a text
+    // left in it is refused here, never rewritten.
+    const bool refused = SetupNumbers::RefuseOnLeave(box, PositionCaption(row, max), positionLow, positionHigh);
     if (!refused)
         box.text = box.accepted = GuiHelper::FormatOneDecimal(numberOr0(box.text));
     // Whichever box was left, a Max below its Start takes the Start's count.
@@ -158,17 +165,26 @@ std::vector<LeagueSetupPresenter::NumberBox> LeagueSetupPresenter::numberBoxes()
 {
     const auto page = [this](int n) { return [this, n] { ShowPage(n); }; };
     std::vector<NumberBox> boxes;
+    // The team grid holds at most 50 teams, so that is the box's limit too.
     boxes.push_back({&txtTeamCount, QStringLiteral("# Teams"), 1, TeamSelectorPresenter::MaxTeams, page(1)});
     for (PositionRow& row : positionRows().first(size_t(positionCount_))) {
         if (row.start.tag.isEmpty())
             continue;
-        boxes.push_back({&row.start, PositionCaption(row, false), 0, 100, page(1)});
+        boxes.push_back({&row.start, PositionCaption(row, false), positionLow, positionHigh, page(1)});
         if (row.max.enabled)
-            boxes.push_back({&row.max, PositionCaption(row, true), 0, 100, page(1)});
+            boxes.push_back({&row.max, PositionCaption(row, true), positionLow, positionHigh, page(1)});
     }
     boxes.push_back({&txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, maxDollarsAllowed_, page(dollarsAllowedPage())});
     boxes.push_back({&txtMinBidValue, QStringLiteral("Min Bid Value"), 0, 10000, page(4)});
     return boxes;
+}
+
+bool LeagueSetupPresenter::refuseLeftBox(SetupBox& box)
+{
+    for (const NumberBox& number : numberBoxes())
+        if (number.box == &box)
+            return SetupNumbers::RefuseOnLeave(box, number.caption, number.low, number.high);
+    return false;
 }
 
 bool LeagueSetupPresenter::CheckNumberBoxes()

@@ -125,6 +125,9 @@ protected:
     };
     // The number boxes of both editions in page order; each edition adds its own.
     virtual std::vector<NumberBox> numberBoxes();
+    // A number box just left: its text refused once, by the caption and range the save checks it
+    // by, as SetupNumbers::RefuseOnLeave does. True when refused.
+    bool refuseLeftBox(SetupBox& box);
     // The page of the edition that holds Dollars Allowed.
     virtual int dollarsAllowedPage() const = 0;
     // The edition's roster rows, the first PositionCount() of them bound to positions.
