@@ -215,26 +215,35 @@ QString AppDefaultsClass::lockPath() const
     return dataPath_ + u'/' + kLockFile;
 }
 
-void AppDefaultsClass::lockfile()
+bool AppDefaultsClass::lockfile()
 {
     UnlockFile();
     QByteArray path = lockPath().toLocal8Bit();
     int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        int created = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (created >= 0)
+    int error = errno;
+    if (fd < 0 && error == ENOENT) {
+        // The file's creation says why a folder cannot hold it (read-only, missing, not allowed).
+        const int created = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        error = errno;
+        if (created >= 0) {
             ::close(created);
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            error = errno;
+        }
     }
-    if (fd < 0 || ::flock(fd, LOCK_SH) != 0) {
-        int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        throw rt::Error(75, QStringLiteral("Cannot lock ") + lockPath() + QStringLiteral(": ") +
-                                QString::fromLocal8Bit(std::strerror(error)),
-                        QStringLiteral("lockfile"), error);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lockFileNumber_ = fd;
+        return true;
     }
-    lockFileNumber_ = fd;
+    if (fd >= 0) {
+        error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            return false;
+    }
+    throw rt::Error(75, QStringLiteral("Cannot lock ") + lockPath() + QStringLiteral(": ") +
+                            QString::fromLocal8Bit(std::strerror(error)),
+                    QStringLiteral("lockfile"), error);
 }
 
 void AppDefaultsClass::UnlockFile()
@@ -247,16 +256,9 @@ void AppDefaultsClass::UnlockFile()
 
 bool AppDefaultsClass::OtherInstanceRunning()
 {
-    UnlockFile();
-    // Any other process holding its shared lock makes the exclusive one fail. Unlike the
-    // original's exclusive open, this test cannot fail for other reasons, so it needs no
-    // exception for a data folder created in this run.
-    int fd = ::open(lockPath().toLocal8Bit().constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-    bool other = fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    if (fd >= 0)
-        ::close(fd);
-    lockfile();
-    return other;
+    // The hold is exclusive: while this instance has it no other one can run, and without it the
+    // attempt to take it answers.
+    return !holdsLock() && !lockfile();
 }
 
 bool AppDefaultsClass::InstanceLockHeld(const QString& dataFolder)

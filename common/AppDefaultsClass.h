@@ -49,10 +49,12 @@ public:
     void OpenDB();
     void CloseDB();
 
-    // The instance lock: a shared lock on "lic.dat" held while the program runs; another instance
-    // is running while an exclusive lock cannot be had.
-    void lockfile();
+    // The instance lock: an exclusive lock on "lic.dat" held while the program runs, so that one
+    // program at a time works on the data folder. lockfile is false when another process holds it
+    // (nothing is held then); a folder that cannot hold the file raises error 75 with the cause.
+    bool lockfile();
     void UnlockFile();
+    // True when another process holds the lock; takes the lock when it is free.
     bool OtherInstanceRunning();
     // True while a program holds the instance lock of the data folder; a folder without "lic.dat"
     // has no program running in it. Changes nothing.

@@ -78,11 +78,13 @@ bool StagedFiles::Stage(const std::vector<Placement>& group)
         // The list names each staged file before it exists, so a stop leaves none unknown.
         writeList(pendingList);
         for (const Placement& placement : group) {
-            if (placement.source.isEmpty())
+            if (!placement.replaces())
                 continue;
             const QString staged = stagedName(placement.target);
             QFile::remove(staged);
-            if (!QFile::copy(placement.source, staged))
+            if (placement.contents)
+                rt::WriteFileWhole(staged, *placement.contents, rt::DiskWait::Wait);
+            else if (!QFile::copy(placement.source, staged))
                 rt::Raise(75, QStringLiteral("Cannot copy %1 to %2").arg(placement.source, staged),
                           QStringLiteral("StagedFiles"));
             rt::SyncFile(staged);
@@ -92,7 +94,7 @@ bool StagedFiles::Stage(const std::vector<Placement>& group)
     } catch (const rt::Error& error) {
         Calculations::WriteErrorLog(QStringLiteral("Staging files"), error);
         for (size_t i = before; i < placements_.size(); ++i)
-            if (!placements_[i].source.isEmpty())
+            if (placements_[i].replaces())
                 QFile::remove(stagedName(placements_[i].target));
         placements_.resize(before);
         return false;
@@ -110,13 +112,15 @@ void StagedFiles::PutInPlace()
     QFile::remove(QDir(folder_).filePath(readyList));
 }
 
-void StagedFiles::Finish(const QString& folder)
+bool StagedFiles::Finish(const QString& folder)
 {
     const QDir dir(folder);
+    bool placed = false;
     try {
         if (QFile::exists(dir.filePath(readyList))) {
             putInPlace(readList(dir.filePath(readyList)));
             QFile::remove(dir.filePath(readyList));
+            placed = true;
         }
         if (QFile::exists(dir.filePath(pendingList))) {
             removeStaged(readList(dir.filePath(pendingList)));
@@ -125,6 +129,7 @@ void StagedFiles::Finish(const QString& folder)
     } catch (const rt::Error& error) {
         Calculations::WriteErrorLog(QStringLiteral("Putting staged files in place"), error);
     }
+    return placed;
 }
 
 void StagedFiles::writeList(const QString& name) const
@@ -133,7 +138,7 @@ void StagedFiles::writeList(const QString& name) const
     for (const Placement& placement : placements_) {
         for (const QString& path : placement.removeBefore)
             lines << QStringLiteral("remove\t") + path;
-        lines << (placement.source.isEmpty() ? QStringLiteral("remove\t") : QStringLiteral("put\t")) + placement.target;
+        lines << (placement.replaces() ? QStringLiteral("put\t") : QStringLiteral("remove\t")) + placement.target;
     }
     rt::WriteFileWhole(QDir(folder_).filePath(name), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
                        rt::DiskWait::Wait);
@@ -144,7 +149,7 @@ void StagedFiles::drop() noexcept
     try {
         std::vector<Record> records;
         for (const Placement& placement : placements_)
-            if (!placement.source.isEmpty())
+            if (placement.replaces())
                 records.push_back({true, placement.target});
         removeStaged(records);
         QFile::remove(QDir(folder_).filePath(pendingList));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // Files replaced as one step that a crash cannot leave half done. Each new file is first copied
@@ -12,12 +14,16 @@
 // place and drops one that was never whole.
 class StagedFiles {
 public:
-    // A new file for the target; without a source, the target goes instead.
+    // A new file for the target, copied from the source or written from the contents; with
+    // neither, the target goes instead.
     struct Placement {
         QString source;
         QString target;
         // Files beside the target that must go when it is replaced (a database's log).
         QStringList removeBefore;
+        std::optional<QByteArray> contents;
+
+        bool replaces() const { return !source.isEmpty() || contents.has_value(); }
     };
 
     explicit StagedFiles(QString folder);
@@ -34,8 +40,9 @@ public:
     void PutInPlace();
 
     // At start, before any of the files is opened: a whole set is put in place, any other staged
-    // file removed. Failures go to the error log; the next start tries again.
-    static void Finish(const QString& folder);
+    // file removed. Failures go to the error log; the next start tries again. True when a whole
+    // set was put in place.
+    static bool Finish(const QString& folder);
 
 private:
     void writeList(const QString& name) const;

@@ -3,7 +3,10 @@
 #include "common/Edition.h"
 #include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
+#include "common/MessageService.h"
 #include "common/ProcessStarter.h"
+#include "common/ProgramGlobals.h"
+#include "common/Shared.h"
 #include "common/VersionFile.h"
 
 namespace UpdateHandOff {
@@ -23,11 +26,27 @@ QString UpdaterPath(const QString& programFolder)
     return programFolder + QStringLiteral("/QuorvantelUpdater");
 }
 
+namespace {
+
+// A trace box of the hand-off, shown when the command line is the word "11".
+void handOffTrace(const QString& text)
+{
+    if (gDebugWord == QLatin1String("11"))
+        Messages().SystemMessage(text, Shared::ProgramTitle);
+}
+
+}  // namespace
+
 bool AtStartup(const QString& dataFolder, const QString& programFolder, ProcessStarter& processes)
 {
     const QString versionFile = dataFolder + QStringLiteral("/swver.txt");
-    if (gFileSystem.FileExists(dataFolder + u'/' + WaitingBuildName(Edition::SportCode()))) {
+    const QString build = dataFolder + u'/' + WaitingBuildName(Edition::SportCode());
+    const bool waiting = gFileSystem.FileExists(build);
+    handOffTrace(build + (waiting ? QStringLiteral(" True") : QStringLiteral(" False")));
+    if (waiting) {
+        handOffTrace(QStringLiteral("upgrading to "));
         const QString version = VersionFile::ReadVersion(versionFile);
+        handOffTrace(QStringLiteral("upgrading to ") + version);
         if (version.isEmpty()) {
             Calculations::WriteErrorLog(QStringLiteral("Update hand-off skipped: no version in ") + versionFile);
             return false;

@@ -19,7 +19,9 @@ QString UpdaterPath(const QString& programFolder);
 // code, the season and the version of "swver.txt" and answers true (the program then ends). An
 // empty version or an updater that will not start is logged, and the start goes on. When no build
 // waits, a "swver.txt" naming another version than the running program's (a failed install leaves
-// the new one recorded) is rewritten with the running version.
+// the new one recorded) is rewritten with the running version. With the command line "11" it
+// shows the waiting file's name and whether it exists, then "upgrading to " before and after the
+// version is read.
 bool AtStartup(const QString& dataFolder, const QString& programFolder, ProcessStarter& processes);
 
 }  // namespace UpdateHandOff

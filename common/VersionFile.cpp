@@ -101,11 +101,17 @@ std::optional<Entry> FirstLine(const QString& path)
     return parseEntry(lines->value(0));
 }
 
-bool Write(const QString& path, const QString& version, const std::vector<Entry>& entries)
+QByteArray Text(const QString& version, const std::vector<Entry>& entries)
 {
     QByteArray text = '"' + version.toLatin1() + "\"\r\n";
     for (const Entry& entry : entries)
         text += entry.name.toLatin1() + ',' + QByteArray::number(qint64(entry.size)) + ',' + entry.sha256 + "\r\n";
+    return text;
+}
+
+bool Write(const QString& path, const QString& version, const std::vector<Entry>& entries)
+{
+    const QByteArray text = Text(version, entries);
     QSaveFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }

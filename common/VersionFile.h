@@ -28,6 +28,8 @@ std::optional<Entry> FindEntry(const QString& path, const QString& name);
 // The first line read as "version,size,sha256", when it is one (a version reply may carry the
 // size and hash of the file it offers).
 std::optional<Entry> FirstLine(const QString& path);
+// The file's contents: the version line and the file lines.
+QByteArray Text(const QString& version, const std::vector<Entry>& entries = {});
 // Writes the version line and the file lines; false when the file cannot be written.
 bool Write(const QString& path, const QString& version, const std::vector<Entry>& entries = {});
 // The size and SHA-256 of a file on disk; nullopt when it cannot be read.

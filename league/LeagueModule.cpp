@@ -2,23 +2,25 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
+#include "common/StagedFiles.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/FilePlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QUrl>
-
-#include <filesystem>
 
 namespace LeagueModule {
 
@@ -82,22 +84,29 @@ bool isInsideFolder(const QString& name)
     return !name.contains(QChar('/')) && !name.contains(QChar('\\')) && !name.contains(QChar(0));
 }
 
-// Replaces the league file with the one just built, in one step. No connection to the old file
-// is open any more; a log it left from a crash must not be replayed into the new one.
-bool swapIn(const QString& built, const QString& target)
+// The marks of an import in the data folder. "import.pending" is there from the first league
+// built to the end of the import: found at a start without the other, the import never became
+// whole and is offered again. "import.done" comes into place with the imported leagues, in the
+// same step, and holds the counts of the closing message.
+QString importPendingFile()
 {
-    for (const char* log : {"-wal", "-shm"})
-        gFileSystem.DeleteFile(target + QLatin1String(log));
-    std::error_code error;
-    std::filesystem::rename(built.toStdString(), target.toStdString(), error);
-    return !error;
+    return gDataFolder + QStringLiteral("/import.pending");
 }
 
-// Builds one league from last season's file beside this season's and swaps it in on success.
-bool importLeague(const ImportFolders& folders, const QString& fileName)
+QString importDoneFile()
 {
-    const QString target = gLeaguesFolder + QChar('/') + fileName;
-    const QString building = target + QStringLiteral(".import");
+    return gDataFolder + QStringLiteral("/import.done");
+}
+
+void removeBuiltLeagues()
+{
+    for (const QString& name : ListFiles(gLeaguesFolder, QStringLiteral("*.import")))
+        gFileSystem.DeleteFile(gLeaguesFolder + QChar('/') + name);
+}
+
+// Builds one league from last season's file beside this season's, in building.
+bool buildLeague(const ImportFolders& folders, const QString& fileName, const QString& building)
+{
     gFileSystem.DeleteFile(building);
     if (!gFileSystem.CopyFile(folders.program + QChar('/') + defaultLeagueDbName(), building)) {
         systemMessage(QStringLiteral("There was an error importing your data: the league template could not be copied to ")
@@ -108,21 +117,22 @@ bool importLeague(const ImportFolders& folders, const QString& fileName)
         gFileSystem.DeleteFile(building);
         return false;
     }
-    if (!swapIn(building, target)) {
-        gFileSystem.DeleteFile(building);
-        systemMessage(QStringLiteral("There was an error importing your data: ") + target
-                      + QStringLiteral(" could not be replaced"));
-        return false;
-    }
-    const QString board = DraftModule::GetRosterFileName(DraftModule::LeagueNameFromDbName(fileName));
-    if (gFileSystem.FileExists(board))
-        gFileSystem.DeleteFile(board);
     return true;
 }
 
-QString importReport(int imported, int failed)
+// This season's league file and its board, replaced by the league built: the board goes with the
+// old file, so the new one never meets last season's picks. The old file's log must not be
+// replayed into the new one.
+std::vector<StagedFiles::Placement> leagueReplacement(const QString& fileName, const QString& building)
 {
-    const QString restart = kCrLf + kCrLf + QStringLiteral("The program will now restart");
+    const QString target = gLeaguesFolder + QChar('/') + fileName;
+    const QString board = DraftModule::GetRosterFileName(DraftModule::LeagueNameFromDbName(fileName));
+    return {{building, target, {target + QStringLiteral("-wal"), target + QStringLiteral("-shm")}}, {{}, board}};
+}
+
+QString importReport(int imported, int failed, bool restarting)
+{
+    const QString restart = restarting ? kCrLf + kCrLf + QStringLiteral("The program will now restart") : QString();
     if (imported == 0)
         return QStringLiteral("Your data could not be imported; your leagues were left as they were.") + restart;
     QString text;
@@ -138,6 +148,23 @@ QString importReport(int imported, int failed)
     if (imported > 1 || failed > 0)
         text += QStringLiteral("These leagues may be accessed under the menu option League->Switch Leagues");
     return text + restart;
+}
+
+// The end of an import whose leagues are in place: the setting, the one message, the marks and the
+// leagues built gone.
+void completeImport(bool restarting)
+{
+    QFile done(importDoneFile());
+    const QStringList counts = done.open(QIODevice::ReadOnly) ? QString::fromLatin1(done.readAll()).split(QChar('\n'))
+                                                              : QStringList();
+    done.close();
+    const QString key = importSettingKey();
+    Settings().SaveSetting(Shared::ProgramTitle, key, key, QStringLiteral("True"));
+    Shared::ShowMessage(importReport(counts.value(0).toInt(), counts.value(1).toInt(), restarting), 0, {}, {}, 0, 64);
+    // The record goes last: a stop before it completes the import again at the next start.
+    gFileSystem.DeleteFile(importPendingFile());
+    removeBuiltLeagues();
+    gFileSystem.DeleteFile(importDoneFile());
 }
 
 }  // namespace
@@ -170,6 +197,12 @@ bool ImportLastYearsLeagues(const ImportFolders& folders, const std::function<bo
         Shared::ShowMessage(QStringLiteral("Could not find last years data area"), 0, {}, {}, 0, 64);
         return false;
     }
+    // Another program on the data folder would go on working on a league file replaced under it.
+    if (AppDefaults().OtherInstanceRunning()) {
+        systemMessage(QStringLiteral("Please exit all other instances of Quorvantel software before importing last years "
+                                     "leagues"));
+        return false;
+    }
     const QString key = importSettingKey();
     if (rt::CBool(rt::Variant(Settings().GetSetting(Shared::ProgramTitle, key, key, QStringLiteral("False"))))) {
         int16_t answer = Shared::ShowMessage(
@@ -181,20 +214,59 @@ bool ImportLastYearsLeagues(const ImportFolders& folders, const std::function<bo
     }
     if (beforeReplacing && !beforeReplacing())
         return false;
+    try {
+        rt::WriteFileWhole(importPendingFile(), {}, rt::DiskWait::Wait);
+    } catch (const rt::Error& error) {
+        systemMessage(QStringLiteral("There was an error importing your data: ") + error.description());
+        return false;
+    }
     // Every connection to a league file that may be replaced is closed first: a file renamed over
     // one still open would find the old one's log beside it. The shared database stays open.
     AppDefaultsClass::CloseDatabase(gBaseDb);
     AppDefaultsClass::CloseDatabase(gLeagueDb);
 
-    QStringList leagues = QStringList{defaultDb} + ListFiles(folders.lastSeason, QStringLiteral("*-f.mdb"));
+    // Every league is built first; then all of them replace this season's files in one step, so
+    // that a stop leaves this season's leagues or last season's, never some of each.
+    removeBuiltLeagues();
+    StagedFiles staged(gDataFolder);
+    const QStringList leagues = QStringList{defaultDb} + ListFiles(folders.lastSeason, QStringLiteral("*-f.mdb"));
     int imported = 0;
-    int failed = 0;
-    for (const QString& fileName : leagues)
-        ++(importLeague(folders, fileName) ? imported : failed);
-    if (imported > 0)
-        Settings().SaveSetting(Shared::ProgramTitle, key, key, QStringLiteral("True"));
-    Shared::ShowMessage(importReport(imported, failed), 0, {}, {}, 0, 64);
+    for (const QString& fileName : leagues) {
+        const QString building = gLeaguesFolder + QChar('/') + fileName + QStringLiteral(".import");
+        if (buildLeague(folders, fileName, building) && staged.Stage(leagueReplacement(fileName, building)))
+            ++imported;
+    }
+    const int failed = int(leagues.size()) - imported;
+    const QByteArray counts = QByteArray::number(imported) + '\n' + QByteArray::number(failed) + '\n';
+    if (imported == 0 || !staged.Stage({{{}, importDoneFile(), {}, counts}})) {
+        gFileSystem.DeleteFile(importPendingFile());
+        removeBuiltLeagues();
+        Shared::ShowMessage(importReport(0, int(leagues.size()), true), 0, {}, {}, 0, 64);
+        return true;
+    }
+    try {
+        staged.PutInPlace();
+    } catch (const rt::Error& error) {
+        // What is staged is put in place at the next start, which also gives the closing message.
+        Calculations::WriteErrorLog(QStringLiteral("Import of last years leagues"), error);
+        systemMessage(QStringLiteral("The imported leagues could not all be put in place yet: ") + error.description()
+                      + kCrLf + kCrLf + QStringLiteral("The program will now restart and finish the import"));
+        return true;
+    }
+    completeImport(true);
     return true;
+}
+
+bool FinishInterruptedImport()
+{
+    if (QFile::exists(importDoneFile())) {
+        completeImport(false);
+        return false;
+    }
+    const bool interrupted = QFile::exists(importPendingFile());
+    gFileSystem.DeleteFile(importPendingFile());
+    removeBuiltLeagues();
+    return interrupted;
 }
 
 bool ImportLeagueTables(const QString& oldPath, const QString& newPath)

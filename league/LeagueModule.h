@@ -25,14 +25,20 @@ struct ImportFolders {
 // The running program's folders.
 ImportFolders DefaultImportFolders();
 
-// Imports last season's leagues into this season's leagues folder. Each league is built in a
-// temporary file and replaces this season's file only when the whole import of it succeeded,
-// once the league and base databases are closed. beforeReplacing runs after the questions and
-// before anything is closed (the main window's closing check, the windows that write league
-// files going); its false stops the import with nothing changed. Returns true when the databases
-// were closed for the import: the program must then restart.
+// Imports last season's leagues into this season's leagues folder; refused while another program
+// works on the data folder. Each league is built in a temporary file ("*.import"); the leagues
+// built then replace this season's files and boards all in one step, once the league and base
+// databases are closed. beforeReplacing runs after the questions and before anything is closed
+// (the main window's closing check, the windows that write league files going); its false stops
+// the import with nothing changed. Returns true when the databases were closed for the import:
+// the program must then restart.
 bool ImportLastYearsLeagues(const ImportFolders& folders = DefaultImportFolders(),
                             const std::function<bool()>& beforeReplacing = {});
+// At start, once the staged files are finished (StagedFiles::Finish) and before a league is
+// opened: an import whose leagues came into place is completed (its setting and its message),
+// the leagues built and left behind go. True when an import was under way and never became
+// whole: nothing of it is in place, and it is to be offered again.
+bool FinishInterruptedImport();
 
 // Fills the league database at newPath with last season's league tables from oldPath and resets
 // it to the state before the draft. A failure is shown and the result is false.

@@ -9,6 +9,7 @@
 #include "common/ProgramGlobals.h"
 #include "common/ProgramSettings.h"
 #include "common/Shared.h"
+#include "common/StagedFiles.h"
 #include "link/Comm.h"
 #include "online/DownloadedDatabase.h"
 #include "online/HttpFilePresenter.h"
@@ -18,9 +19,6 @@
 #include "shell/MainFormPresenter.h"
 #include "shell/ProjectionsWindow.h"
 
-#include <QFile>
-
-#include <cstdio>
 
 namespace {
 
@@ -142,6 +140,10 @@ DatabaseUpdate::Result DatabaseUpdate::download(const QString& newVersion, const
         gFileSystem.SetFileReadWrite(newDatabase_);
         gFileSystem.DeleteFile(newDatabase_);
     }
+    // A log left by a check of an earlier download that was stopped would be read as part of the
+    // new file.
+    for (const char* log : {"-wal", "-shm"})
+        gFileSystem.DeleteFile(newDatabase_ + QLatin1String(log));
     FileTransfer& transfer = window_.transfer();
     transfer.Connect();
     const int32_t result = transfer.GetFile(newDatabase_, baseDatabasePath(), offered ? offered->size : -1,
@@ -191,15 +193,23 @@ bool DatabaseUpdate::SwapDatabase(const QString& newVersion)
     }
     if (gProjections)
         gProjections->Freeze();
-    // The backup is a copy, so the base stays whole until the new file replaces it in one rename.
+    // The backup is a copy, so the base stays whole until the new file replaces it.
     if (gFileSystem.FileExists(base) && gFileSystem.CopyFile(base, backup_) == 0)
         return reopenAndFail(QStringLiteral("the backup ") + backup_ + QStringLiteral(" could not be written"));
-    if (std::rename(QFile::encodeName(newDatabase_).constData(), QFile::encodeName(base).constData()) != 0)
-        return reopenAndFail(QStringLiteral("the file ") + base + QStringLiteral(" could not be replaced"));
-
+    // The base and its version number are replaced in one step: a stop between them would leave a
+    // version that names the other database, and the same file would be downloaded again (or a new
+    // one never). A stop before the step leaves the old pair; the next start finishes a whole set.
+    StagedFiles staged(window_.dataFolder());
+    if (!staged.Stage({{newDatabase_, base, {base + QStringLiteral("-wal"), base + QStringLiteral("-shm")}},
+                       {{}, versionFile_, {}, VersionFile::Text(newVersion)},
+                       {{}, newDatabase_}}))
+        return reopenAndFail(QStringLiteral("the new files could not be written beside ") + base);
+    try {
+        staged.PutInPlace();
+    } catch (const rt::Error& error) {
+        return reopenAndFail(error.description());
+    }
     gDbVersion = rt::CLng(rt::CDbl(rt::Variant(newVersion)));
-    if (!VersionFile::Write(versionFile_, newVersion))
-        Calculations::WriteErrorLog(QStringLiteral("Web update: the version file ") + versionFile_ + QStringLiteral(" could not be written"));
     return true;
 }
 

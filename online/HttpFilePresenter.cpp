@@ -136,11 +136,10 @@ void HttpFilePresenter::cmdReadURL_Click(bool force, bool alternative)
             databaseUpdated = false;
             reloadAfterUpdate();
         }
+        // An error reply is an answer of the site too: the check went on to its end.
         setCheckEnabled(true);
-        if (checked != DatabaseUpdate::Result::ErrorReply) {
-            success_ = true;
-            ConnectedOnce::Save(true);
-        }
+        success_ = true;
+        ConnectedOnce::Save(true);
     } catch (const rt::Error& error) {
         ConnectionFailureReport(error.description());
     }

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/DatabaseSettings.h"
+#include "common/MessageService.h"
 #include "common/Shared.h"
 #include "link/Comm.h"
 #include "shell/MainFormPresenter.h"
@@ -32,7 +33,8 @@ void mnuWebUpdate_Click(const std::function<void()>& runWindow)
         return;
     }
     if (AppDefaults().OtherInstanceRunning()) {
-        Shared::ShowMessage(QStringLiteral("Please exit all other instances of Quorvantel software before doing web update"));
+        Messages().SystemMessage(QStringLiteral("Please exit all other instances of Quorvantel software before doing web update"),
+                                 Shared::ProgramTitle);
         return;
     }
     bool cancel = false;

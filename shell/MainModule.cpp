@@ -119,8 +119,6 @@ void setUpDataArea(const QString& programFolder)
 
     AppDefaultsClass& defaults = AppDefaults();
     defaults.SetDataPath(gDataFolder, gLeaguesFolder);
-    // A restore stopped on its way is finished (or, never whole, dropped) before a file is opened.
-    StagedFiles::Finish(gDataFolder);
 
     const QString shipped[] = {
         defaults.baseDbName(),
@@ -191,38 +189,39 @@ bool settingFlag(const QString& section, const QString& key, bool defaultValue)
     return rt::IsNumeric(value) && !text.isEmpty() ? rt::CDbl(value) != 0 : defaultValue;
 }
 
-// Hands over to a downloaded program build waiting in the data folder: true when the updater
-// started and this program must end.
-bool handOffToUpdater(const StartupServices& services)
+// One program at a time works on a data folder: two on one league would each keep their own board
+// and pick counter and mix their picks in its tables. The lock is taken before any file of the
+// folder is touched, so a second start opens nothing and ends as a start the user ended (status
+// 0). False when the start ends here.
+bool takeInstanceLock()
 {
-    const QString build = UpdateHandOff::WaitingBuildName(Edition::SportCode());
-    const bool waiting = gFileSystem.FileExists(gDataFolder + u'/' + build);
-    if (gDebugWord == QLatin1String("11"))
-        Messages().SystemMessage(gDataFolder + u'/' + build + (waiting ? QStringLiteral(" True") : QStringLiteral(" False")),
-                                 Shared::ProgramTitle);
-    if (waiting) {
-        wordBox("11");
-        if (gDebugWord == QLatin1String("11"))
-            Messages().SystemMessage(QStringLiteral("upgrading to ") + ReadVersion(gDataFolder + QStringLiteral("/swver.txt")),
-                                     Shared::ProgramTitle);
+    try {
+        if (AppDefaults().lockfile())
+            return true;
+        Shared::ShowMessage(QStringLiteral("Quorvantel is already running for this data folder. Close it before starting it "
+                                           "again."),
+                            0, Shared::ProgramTitle, {}, 0, 64);
+    } catch (const rt::Error& error) {
+        Shared::ShowMessage(QStringLiteral("Error setting up data area: ") + error.description());
+        ProgramEnd::EndProgram();
     }
-    return services.processes && UpdateHandOff::AtStartup(gDataFolder, services.programFolder, *services.processes);
+    return false;
 }
 
-// Offers the import of last season's leagues once per user and season; true when the program
-// restarted for it.
-bool offerImport(const StartupServices& services, const QString& lastYearLeague)
+// Offers the import of last season's leagues once per user and season, and again after an import
+// that a stop left unfinished; true when the program restarts for it. The question counts as
+// asked once it is answered.
+bool offerImport(const StartupServices& services, const QString& lastYearLeague, bool importInterrupted)
 {
     const bool imported = settingFlag(gImportFlagKey, gImportFlagKey, false);
     const QString askedKey = QStringLiteral("asked") + gImportFlagKey;
-    const bool asked = settingFlag(askedKey, askedKey, false);
+    const bool asked = settingFlag(askedKey, askedKey, false) && !importInterrupted;
+    const bool ask = gFileSystem.FileExists(lastYearLeague) && !imported && !asked;
+    const int16_t answer = ask ? Shared::ShowMessage(QStringLiteral("Quorvantel has detected you have last years version "
+                                                                    "installed, would you like to import those settings?  "),
+                                                     4, Shared::ProgramTitle, {}, 0, 32)
+                               : int16_t(0);
     Settings().SaveSetting(Shared::ProgramTitle, askedKey, askedKey, QStringLiteral("True"));
-    if (!gFileSystem.FileExists(lastYearLeague) || imported || asked)
-        return false;
-    const int16_t answer = Shared::ShowMessage(
-        QStringLiteral("Quorvantel has detected you have last years version installed, would you like to import those "
-                       "settings?  "),
-        4, Shared::ProgramTitle, {}, 0, 32);
     if (answer != 6 || !LeagueModule::ImportLastYearsLeagues())
         return false;
     RestartAfterEnd(services.processes, services.programFile);
@@ -346,7 +345,8 @@ bool openDatabases()
 // default one), or, after one that failed, the next choice. False when the program ends here (a
 // restart after the import of last season's leagues included). The chooser's close box is the
 // user's own end, an error only when a league failed before it.
-bool openStartingLeague(const StartupServices& services, const QString& lastYearLeague, bool failedBefore)
+bool openStartingLeague(const StartupServices& services, const QString& lastYearLeague, bool importInterrupted,
+                        bool failedBefore)
 {
     AppDefaultsClass& defaults = AppDefaults();
     for (bool failed = failedBefore;; failed = true) {
@@ -374,7 +374,7 @@ bool openStartingLeague(const StartupServices& services, const QString& lastYear
         try {
             if (!openDatabases())
                 return false;
-            if (offerImport(services, lastYearLeague))
+            if (offerImport(services, lastYearLeague, importInterrupted))
                 return false;
             resetRosterFormat();
             readStep("its rosters", clearPicksWithoutBoard);
@@ -488,6 +488,12 @@ bool Main(const StartupServices& services)
 
     if (!InitDataArea(services.programFolder))
         return false;
+    if (!takeInstanceLock())
+        return false;
+    // A restore or an import stopped on its way is finished (or, never whole, dropped) before a
+    // file is opened.
+    StagedFiles::Finish(gDataFolder);
+    const bool importInterrupted = LeagueModule::FinishInterruptedImport();
     if (Comm::IsLinkRunning()) {
         Shared::ShowMessage(QStringLiteral("The YAHOO Link is running. Please exit it through its tray icon before "
                                            "restarting Quorvantel.\n\nIf no YAHOO Link runs, delete the file ") +
@@ -498,20 +504,22 @@ bool Main(const StartupServices& services)
     }
     gUserPlayerIdBase = Edition::IsBaseball() ? 30000 : 50000;
     const QString lastYearLeague = gLastYearFolder + u'/' + AppDefaults().baseCustomDbName();
-    if (handOffToUpdater(services))
+    if (services.processes && UpdateHandOff::AtStartup(gDataFolder, services.programFolder, *services.processes)) {
+        // The updater waits for the lock before it replaces the program.
+        AppDefaults().UnlockFile();
         return false;
+    }
 
     gMinIPP = ProgramOptions::ReadNumber(ProgramOption::MinIPP);
     gMinIPRP = ProgramOptions::ReadNumber(ProgramOption::MinIPRP);
     gMinAB = ProgramOptions::ReadNumber(ProgramOption::MinAB);
     CreateMainForms(services.windows);
     wordBox("3");
-    AppDefaults().lockfile();
     wordBox("4");
     // A league that fails in the main window's load is one that failed to open: the next choice
     // gets new windows.
     for (bool failed = false;; failed = true) {
-        if (!openStartingLeague(services, lastYearLeague, failed))
+        if (!openStartingLeague(services, lastYearLeague, importInterrupted, failed))
             return false;
         if (failed)
             CreateMainForms(services.windows);

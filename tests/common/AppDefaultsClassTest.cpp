@@ -74,16 +74,18 @@ TEST_F(AppDefaultsClassTest, DebugBoxShowsThePaths)
     EXPECT_EQ(messages.prompts(), QStringList{"Datapath = /X,   dbPath = /Y"});
 }
 
-TEST_F(AppDefaultsClassTest, LockIsCreatedHeldAndSeenOnlyFromAnotherProcess)
+TEST_F(AppDefaultsClassTest, LockIsCreatedAndHeldByOneProcessAtATime)
 {
     defaults.SetDataPath(dir.path(), dir.path());
-    defaults.lockfile();
+    ASSERT_TRUE(defaults.lockfile());
     EXPECT_TRUE(QFileInfo(path("lic.dat")).isFile());
     EXPECT_EQ(QFileInfo(path("lic.dat")).size(), 0);
     EXPECT_FALSE(defaults.OtherInstanceRunning());
     EXPECT_TRUE(defaults.holdsLock());
+    EXPECT_TRUE(AppDefaultsClass::InstanceLockHeld(dir.path()));
 
-    // A second instance on the same data folder, in a process of its own.
+    // A second instance on the same data folder, in a process of its own, is refused the lock and
+    // sees the first one running; the first one keeps it.
     int toChild[2];
     int toParent[2];
     ASSERT_EQ(pipe(toChild), 0);
@@ -93,8 +95,9 @@ TEST_F(AppDefaultsClassTest, LockIsCreatedHeldAndSeenOnlyFromAnotherProcess)
     if (child == 0) {
         AppDefaultsClass other;
         other.SetDataPath(dir.path(), dir.path());
-        other.lockfile();
-        char answer = other.OtherInstanceRunning() ? 'T' : 'F';
+        const bool locked = other.lockfile();
+        const bool running = other.OtherInstanceRunning();
+        char answer = !locked && running && !other.holdsLock() ? 'T' : 'F';
         (void)!write(toParent[1], &answer, 1);
         char done;
         (void)!read(toChild[0], &done, 1);
@@ -103,18 +106,22 @@ TEST_F(AppDefaultsClassTest, LockIsCreatedHeldAndSeenOnlyFromAnotherProcess)
     char childSaw = 0;
     ASSERT_EQ(read(toParent[0], &childSaw, 1), 1);
     EXPECT_EQ(childSaw, 'T');
-    EXPECT_TRUE(defaults.OtherInstanceRunning());
+    EXPECT_FALSE(defaults.OtherInstanceRunning());
     EXPECT_TRUE(defaults.holdsLock());
     char done = 'x';
     ASSERT_EQ(write(toChild[1], &done, 1), 1);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_FALSE(defaults.OtherInstanceRunning());
 
     defaults.UnlockFile();
     EXPECT_FALSE(defaults.holdsLock());
+    EXPECT_FALSE(AppDefaultsClass::InstanceLockHeld(dir.path()));
     defaults.UnlockFile();
     EXPECT_FALSE(defaults.holdsLock());
+    // Without the lock, the question takes it.
+    EXPECT_FALSE(defaults.OtherInstanceRunning());
+    EXPECT_TRUE(defaults.holdsLock());
+    defaults.UnlockFile();
 }
 
 TEST_F(AppDefaultsClassTest, LockInAMissingFolderFailsToTheCaller)

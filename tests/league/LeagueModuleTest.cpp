@@ -6,8 +6,10 @@
 #include "league/DraftRoster.h"
 #include "league/LeagueFixture.h"
 #include "league/LeagueInfo.h"
+#include "common/StagedFiles.h"
 #include "platform/database/Database.h"
 #include "platform/runtime/Convert.h"
+#include "support/KillSweep.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,11 +100,24 @@ protected:
         folders = {root.filePath(QStringLiteral("last")), root.filePath(QStringLiteral("program"))};
         gLeaguesFolder = root.filePath(QStringLiteral("leagues"));
         gDataFolder = gLeaguesFolder;
+        dataPath = AppDefaults().dataPath();
+        AppDefaults().SetDataPath(gDataFolder, gDataFolder);
         SetSettingsStore(nullptr);
         build(folders.program + QStringLiteral("/customfdb.mdb"), QStringLiteral("template"), true);
     }
 
-    void TearDown() override { Settings().DeleteSetting(QStringLiteral("Quorvantel")); }
+    void TearDown() override
+    {
+        Settings().DeleteSetting(QStringLiteral("Quorvantel"));
+        AppDefaults().UnlockFile();
+        AppDefaults().SetDataPath(dataPath, dataPath);
+    }
+
+    QString leagueFile(const char* name) const { return gLeaguesFolder + u'/' + QLatin1String(name); }
+    QString importFlag() const
+    {
+        return Settings().GetSetting("Quorvantel", "alreadyImported1 FB 2016", "alreadyImported1 FB 2016");
+    }
 
     // A league file of the tables the import copies; label marks its teams.
     static void build(const QString& path, const QString& label, bool withSetupTable)
@@ -135,6 +150,7 @@ protected:
     }
 
     QTemporaryDir root;
+    QString dataPath;
     LeagueModule::ImportFolders folders;
     EditionScope edition{"FB"};
     ScriptedMessageService messages;
@@ -207,6 +223,76 @@ TEST_F(ImportTest, TheDefaultLeagueAloneAndASecondImport)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].title, "Import Data");
     EXPECT_EQ(teamName(gLeaguesFolder + QStringLiteral("/Home-f.mdb")), "this home");
+}
+
+TEST_F(ImportTest, AnotherProgramOnTheDataFolderRefusesTheImport)
+{
+    build(folders.lastSeason + QStringLiteral("/customfdb.mdb"), QStringLiteral("last default"), true);
+    build(leagueFile("customfdb.mdb"), QStringLiteral("this default"), true);
+    touch(leagueFile("Quorvantel-FBdr.fg"));
+    AppDefaultsClass other;
+    other.SetDataPath(gDataFolder, gDataFolder);
+    ASSERT_TRUE(other.lockfile());
+
+    EXPECT_FALSE(LeagueModule::ImportLastYearsLeagues(folders));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].system);
+    EXPECT_EQ(messages.shown[0].prompt,
+              "Please exit all other instances of Quorvantel software before importing last years leagues");
+    EXPECT_EQ(teamName(leagueFile("customfdb.mdb")), "this default");
+    EXPECT_TRUE(QFile::exists(leagueFile("Quorvantel-FBdr.fg")));
+    EXPECT_EQ(importFlag(), "");
+}
+
+// A stop at any moment of the import leaves this season's leagues, each with its board, or all of
+// last season's without boards, as the next start finds them once it has finished what was staged:
+// an import that never became whole is offered again, a whole one is told and recorded.
+TEST_F(ImportTest, AStopAtAnyMomentLeavesThisSeasonsLeaguesOrLastSeasonsWhole)
+{
+    build(folders.lastSeason + QStringLiteral("/customfdb.mdb"), QStringLiteral("last default"), true);
+    build(folders.lastSeason + QStringLiteral("/Alpha-f.mdb"), QStringLiteral("last alpha"), true);
+    const struct {
+        const char* file;
+        const char* board;
+        const char* label;
+    } leagues[] = {{"customfdb.mdb", "Quorvantel-FBdr.fg", "default"}, {"Alpha-f.mdb", "Alpha-FBdr.fg", "alpha"}};
+
+    KillSweep sweep;
+    sweep.prepare = [&] {
+        QDir(gLeaguesFolder).removeRecursively();
+        QDir().mkpath(gLeaguesFolder);
+        for (const auto& league : leagues) {
+            build(leagueFile(league.file), QStringLiteral("this ") + QLatin1String(league.label), true);
+            touch(leagueFile(league.board));
+        }
+        Settings().DeleteSetting(QStringLiteral("Quorvantel"));
+        messages.shown.clear();
+    };
+    sweep.step = [&] { LeagueModule::ImportLastYearsLeagues(folders); };
+    sweep.check = [&](const QString& killedAt) {
+        StagedFiles::Finish(gDataFolder);
+        const bool offeredAgain = LeagueModule::FinishInterruptedImport();
+        const bool imported = teamName(leagueFile("customfdb.mdb")) == "last default";
+        for (const auto& league : leagues) {
+            SCOPED_TRACE(league.file);
+            EXPECT_EQ(teamName(leagueFile(league.file)),
+                      (imported ? QStringLiteral("last ") : QStringLiteral("this ")) + QLatin1String(league.label));
+            EXPECT_EQ(QFile::exists(leagueFile(league.board)), !imported);
+        }
+        EXPECT_EQ(QDir(gLeaguesFolder).entryList({"*.import", "*staged*", "import.*"}, QDir::Files), QStringList());
+        if (killedAt.isEmpty()) {
+            EXPECT_TRUE(imported);
+            return;
+        }
+        EXPECT_EQ(offeredAgain, !imported);
+        // The start that finished the import says so, once.
+        if (imported && !messages.shown.empty()) {
+            EXPECT_EQ(importFlag(), "True");
+            EXPECT_EQ(messages.prompts(), QStringList{"There were 2 leagues imported from last years setup.  These leagues "
+                                                      "may be accessed under the menu option League->Switch Leagues"});
+        }
+    };
+    EXPECT_GE(sweep.Run(), 8);
 }
 
 TEST_F(ImportTest, AnUpgradeStepStopsAtItsFirstFailure)

@@ -15,7 +15,9 @@
 #include "RecordingWindow.h"
 #include "shell/MainFormPresenter.h"
 #include "support/CoreApplication.h"
+#include "common/StagedFiles.h"
 #include "support/FakeSite.h"
+#include "support/KillSweep.h"
 #include "support/RecordingProcessStarter.h"
 #include "support/ScriptedMessageService.h"
 #include "support/TestFiles.h"
@@ -182,8 +184,8 @@ TEST_F(DatabaseUpdateTest, RepliesOfTheVersionQuery)
         {"version: 13", "Downloading new version", true, true, "True"},
         {"It is Up To Date", "Up to date", false, true, "True"},
         {"INVALID USER", "Your userid or password is invalid", false, false, ""},
-        {"Maintenance tonight", "Error: Maintenance tonight", false, true, ""},
-        {"", "Error: ", false, true, ""},
+        {"Maintenance tonight", "Error: Maintenance tonight", false, true, "True"},
+        {"", "Error: ", false, true, "True"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.body);
@@ -314,6 +316,49 @@ TEST_F(DatabaseUpdateTest, AJournalLeftBesideTheBaseStopsTheSwap)
     expectNothingChanged();
 }
 
+TEST_F(DatabaseUpdateTest, ALogLeftBesideAnEarlierDownloadIsNotReadIntoTheNextOne)
+{
+    // The check of an earlier download, stopped while it had the file open, left its log.
+    {
+        const QString stale = root.filePath("stale.mdb");
+        createBase(stale, "stale");
+        db::DatabaseRef open = db::Database::Open(stale);
+        open->Execute("PRAGMA wal_autocheckpoint=0");
+        open->Execute("UPDATE Marker SET name='stale log'");
+        ASSERT_TRUE(QFile::copy(stale + "-wal", file("new.mdb-wal")));
+        open->Close();
+    }
+    reply("13");
+    presenter.cmdReadURL_Click(false, false);
+    EXPECT_EQ(markerOf(AppDefaults().dbname()), "new");
+    EXPECT_EQ(VersionFile::ReadVersion(file("dbversion.txt")), "13");
+    EXPECT_FALSE(QFile::exists(file("new.mdb-wal")));
+}
+
+// A stop at any moment of the swap leaves the base database and "dbversion.txt" naming one
+// version, as the next start finds them once it has finished what was staged.
+TEST_F(DatabaseUpdateTest, AStopAtAnyMomentOfTheSwapLeavesTheBaseAndItsVersionAPair)
+{
+    KillSweep sweep;
+    sweep.prepare = [&] {
+        prepareFiles();
+        AppDefaults().CloseDB();
+        WriteTestFile(file("new.mdb"), newBase);
+    };
+    sweep.step = [&] { DatabaseUpdate(presenter).SwapDatabase("13"); };
+    sweep.check = [&](const QString& killedAt) {
+        StagedFiles::Finish(dataFolder);
+        const QString marker = markerOf(AppDefaults().dbname());
+        EXPECT_EQ(VersionFile::ReadVersion(file("dbversion.txt")), marker == "new" ? "13" : "12");
+        if (killedAt.isEmpty()) {
+            EXPECT_EQ(marker, "new");
+            EXPECT_FALSE(QFile::exists(file("new.mdb")));
+        }
+        EXPECT_EQ(QDir(dataFolder).entryList({"*staged*"}, QDir::Files), QStringList());
+    };
+    EXPECT_GE(sweep.Run(), 4);
+}
+
 TEST_F(DatabaseUpdateTest, ACancelledDownloadChangesNothing)
 {
     reply("13");
@@ -352,6 +397,27 @@ TEST_F(DatabaseUpdateTest, AnUnreadableVersionFileCountsAsNoDatabase)
             WriteTestFile(file("dbversion.txt"), c.content);
         EXPECT_EQ(DatabaseUpdate::InstalledVersion(file("dbversion.txt")), -1);
     }
+}
+
+TEST_F(DatabaseUpdateTest, AnotherInstanceOnTheDataFolderRefusesTheWebUpdateInThePlainBox)
+{
+    AppDefaultsClass other;
+    other.SetDataPath(dataFolder, dataFolder);
+    ASSERT_TRUE(other.lockfile());
+    bool ran = false;
+    WebUpdateCommand::mnuWebUpdate_Click([&] { ran = true; });
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].prompt, "Please exit all other instances of Quorvantel software before doing web update");
+    EXPECT_TRUE(messages.shown[0].system);
+    EXPECT_EQ(messages.shown[0].title, "Quorvantel");
+
+    other.UnlockFile();
+    messages.shown.clear();
+    WebUpdateCommand::mnuWebUpdate_Click([&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(messages.shown.empty());
+    AppDefaults().UnlockFile();
 }
 
 TEST_F(DatabaseUpdateTest, ThePasswordsReachNeitherTheSettingsFileNorTheLogNorAMessage)

@@ -45,6 +45,30 @@ TEST_F(StartupTest, AWaitingBuildIsHandedToTheUpdaterBeforeAnyLockOrDatabase)
     EXPECT_EQ(endCalls, 0);
 }
 
+TEST_F(StartupTest, TheWordElevenTracesTheHandOffReadingTheVersionOnce)
+{
+    const QString build = dataFile("fb.exe");
+    const QString versionFile = dataFile("swver.txt");
+    const struct {
+        const char* what;
+        QByteArray version;
+        QStringList boxes;
+    } cases[] = {
+        {"a version", "\"Version:1.8.24\"\r\n", {build + " True", "upgrading to ", "upgrading to 1.8.24"}},
+        {"an empty version file", "", {build + " True", "upgrading to ", "Missing file: " + versionFile, "upgrading to "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDataFile("fb.exe", "build");
+        writeDataFile("swver.txt", c.version);
+        messages.shown.clear();
+        start("11");
+        EXPECT_EQ(messages.prompts(), c.boxes);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(StartupTest, WithoutAVersionOrAStartingUpdaterTheStartGoesOn)
 {
     struct Case {
@@ -66,6 +90,39 @@ TEST_F(StartupTest, WithoutAVersionOrAStartingUpdaterTheStartGoesOn)
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(StartupTest, ASecondStartOnTheDataFolderIsRefusedAndOpensNothing)
+{
+    prepareDataFolder();
+    AppDefaultsClass first;
+    first.SetDataPath(dataFolder(), dataFolder());
+    ASSERT_TRUE(first.lockfile());
+    // A restore of the first instance on its way: the second start must leave it alone.
+    writeDataFile("staged.ready", "put\t" + dataFile("customfdb.mdb").toUtf8() + "\n");
+    writeDataFile("customfdb.mdb.staged", "restored");
+    services.createMainForm = [] { ADD_FAILURE() << "a main window"; };
+
+    EXPECT_FALSE(start());
+    EXPECT_EQ(messages.prompts(),
+              QStringList{"Quorvantel is already running for this data folder. Close it before starting it again."});
+    EXPECT_EQ(endCalls, 0);
+    EXPECT_FALSE(AppDefaults().holdsLock());
+    EXPECT_FALSE(gLeagueDb || gBaseDb || gSharedDb);
+    EXPECT_TRUE(gPlayerTables[0] == nullptr);
+    EXPECT_EQ(chooserShown, 0);
+    EXPECT_TRUE(QFile::exists(dataFile("customfdb.mdb.staged")));
+    EXPECT_TRUE(first.holdsLock());
+
+    // Once the first has ended, the next start takes over the folder.
+    first.UnlockFile();
+    QFile::remove(dataFile("staged.ready"));
+    QFile::remove(dataFile("customfdb.mdb.staged"));
+    services.createMainForm = {};
+    messages.shown.clear();
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(AppDefaults().holdsLock());
+    EXPECT_TRUE(AppDefaultsClass::InstanceLockHeld(dataFolder()));
 }
 
 TEST_F(StartupTest, ARunningYahooLinkEndsTheStartNamingItsMarkerFile)
@@ -210,6 +267,29 @@ TEST_F(StartupTest, LastSeasonsImportIsOfferedOncePerUserAndSeason)
     EXPECT_TRUE(start());
     EXPECT_EQ(countPrompts(question), 1);
     EXPECT_EQ(setting("askedalreadyImported1 FB 2016", "askedalreadyImported1 FB 2016"), "True");
+    TearDown();
+    SetUp();
+    messages.shown.clear();
+    EXPECT_TRUE(start());
+    EXPECT_EQ(countPrompts(question), 0);
+}
+
+TEST_F(StartupTest, AnImportThatAStopLeftUnfinishedIsOfferedAgainAndItsLeftoversGo)
+{
+    QDir().mkpath(home.filePath("Quorvantel/TolvernFootball 2015"));
+    QFile::copy(services.programFolder + "/customfdb.mdb", home.filePath("Quorvantel/TolvernFootball 2015/customfdb.mdb"));
+    const QString question =
+        "Quorvantel has detected you have last years version installed, would you like to import those settings?  ";
+    settings.SaveSetting("Quorvantel", "askedalreadyImported1 FB 2016", "askedalreadyImported1 FB 2016", "True");
+    prepareDataFolder();
+    writeDataFile("import.pending", "");
+    writeDataFile("Alpha-f.mdb.import", QByteArray(1 << 20, 'x'));
+    messages.answer(7);
+    EXPECT_TRUE(start());
+    EXPECT_EQ(countPrompts(question), 1);
+    EXPECT_FALSE(QFile::exists(dataFile("Alpha-f.mdb.import")));
+    EXPECT_FALSE(QFile::exists(dataFile("import.pending")));
+    // Answered, it is not asked again.
     TearDown();
     SetUp();
     messages.shown.clear();
