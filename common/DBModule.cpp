@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/DataCheck.h"
+#include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
 #include "common/ProgramSettings.h"
@@ -10,6 +11,8 @@
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/runtime/Error.h"
+
+#include <QStringList>
 
 #include <array>
 
@@ -96,6 +99,11 @@ void UpgradeLeagueTables()
             });
             DataCheck::DebugBox(QStringLiteral("init.2") + table);
         }
+        rs.Close();
+        if (Edition::IsBaseball() && Edition::Season() == 2013)
+            UpgradeFrozenColumn();
+        if (Edition::IsBaseball() && Edition::Season() == 2014)
+            AddMissingBaseballColumns();
     } catch (const rt::Error& e) {
         Messages().SystemMessage(QStringLiteral("Error upgrading table='") + table + QStringLiteral("' ver='") +
                                      baseVersionText + QStringLiteral("', dest was ver='") + leagueVersionText +
@@ -103,6 +111,34 @@ void UpgradeLeagueTables()
                                      QStringLiteral("\r\nPlease report this error to ") + ProgramSettings::SupportEmail(),
                                  Shared::ProgramTitle);
     }
+}
+
+void UpgradeFrozenColumn()
+{
+    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("update BBGridColumns set databaseName='BBProjections.calc4', system=0, "
+                                                        "editable=-1 where colKey='Frozen' and databaseName ='NULL'"));
+}
+
+void AddMissingBaseballColumns()
+{
+    db::Database& league = GenericDb::Opened(gLeagueDb);
+    QStringList columns;
+    for (const db::Database::FieldInfo& field : league.Fields(QStringLiteral("BBGridColumns")))
+        if (field.name.compare(u"colId", Qt::CaseInsensitive) != 0)
+            columns << db::QuoteName(field.name);
+    const QString list = columns.join(u',');
+    db::Attachment base(league, AppDefaults().dbname());
+    db::Transaction transaction(league);
+    for (const char* key : {"(2xS)+Holds-S", "Saves+Holds-BS", "K/PA", "BB/PA", "PA"}) {
+        const QString colKey = QLatin1String(key);
+        if (rt::CLng(GenericDb::QueryValue(gLeagueDb, QStringLiteral("select count(*) from BBGridColumns where colKey=?"),
+                                           {rt::Variant(colKey)})) != 0)
+            continue;
+        league.Execute(QStringLiteral("insert into BBGridColumns (") + list + QStringLiteral(") select ") + list +
+                           QStringLiteral(" from ") + base.schema() + QStringLiteral(".BBGridColumns where colKey=?"),
+                       {rt::Variant(colKey)});
+    }
+    transaction.Commit();
 }
 
 }  // namespace DBModule

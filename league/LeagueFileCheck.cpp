@@ -130,7 +130,7 @@ QString shown(const rt::Variant& value)
 
 class Checker {
 public:
-    explicit Checker(db::Database& league) : league_(league), sport_(Edition::SportCode()) {}
+    Checker(db::Database& league, QStringList& oddities) : league_(league), sport_(Edition::SportCode()), oddities_(oddities) {}
 
     QString run()
     {
@@ -283,15 +283,21 @@ private:
             const QString pick = QStringLiteral("the pick %1 of the draft order").arg(rt::CLng(rs[0]));
             if (!wholeInRange(rs[1], 0, kMaxId) || !wholeInRange(rs[2], 0, kMaxId))
                 return pick + QStringLiteral(" has the round ") + shown(rs[1]) + QStringLiteral(" and pick ") + shown(rs[2]);
-            if (!wholeInRange(rs[3], 1, kMaxId) || !teamIds_.contains(rt::CLng(rs[3])))
-                return pick + QStringLiteral(" belongs to the team ") + shown(rs[3]) + QStringLiteral(", which is no team of the league");
-            if (!wholeInRange(rs[4], 0, 2147483647))
+            if (!wholeInRange(rs[3], -kMaxId, kMaxId))
+                return pick + QStringLiteral(" belongs to the team ") + shown(rs[3]);
+            if (!wholeInRange(rs[4], -2147483648.0, 2147483647))
                 return pick + QStringLiteral(" has the keeper ") + shown(rs[4]);
             if (!inRange(rs[5], 0, kMaxBudget))
                 return pick + QStringLiteral(" has the keeper cost ") + shown(rs[5]);
+            // The board and the draft pass a pick of no team; the league keeps a keeper's later
+            // pick and takes any id but 0 for a keeper. Such a league opens, with a note.
+            if (!teamIds_.contains(rt::CLng(rs[3])))
+                oddities_ << pick + QStringLiteral(" belongs to the team %1, which is no team of the league").arg(rt::CLng(rs[3]));
             const int keeper = rt::CLng(rs[4]);
+            if (keeper < 0)
+                oddities_ << pick + QStringLiteral(" has the keeper %1, which is no player id").arg(keeper);
             if (keeper != 0 && keepers.contains(keeper))
-                return QStringLiteral("the player %1 is kept at two picks").arg(keeper);
+                oddities_ << QStringLiteral("the player %1 is kept at two picks").arg(keeper);
             if (keeper != 0)
                 keepers.insert(keeper);
         }
@@ -463,6 +469,7 @@ private:
 
     db::Database& league_;
     const QString sport_;
+    QStringList& oddities_;
     QSet<int> teamIds_;
     int picks_ = 0;
     QString fantasySystem_;
@@ -470,10 +477,11 @@ private:
 
 }  // namespace
 
-QString Fault(db::Database& league)
+QString Fault(db::Database& league, QStringList& oddities)
 {
+    oddities.clear();
     try {
-        return Checker(league).run();
+        return Checker(league, oddities).run();
     } catch (const rt::Error& error) {
         return QStringLiteral("the file cannot be read (") + error.description() + u')';
     }

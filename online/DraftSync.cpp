@@ -89,11 +89,11 @@ void LogDamagedRow(const QString& fault)
     }
 }
 
-// The rows after the cursor: the made picks in order up to the first pick not made, damaged rows
-// among them marked so that the cursor passes them, and whether a pick on the clock ended them.
+// The rows after the cursor in pick order: made picks, damaged rows marked so that the cursor
+// passes them, and the picks not made yet, which the cursor passes only once a later pick is made.
 struct NewPicks {
-    std::vector<CommPick> made;
-    bool onTheClock = false;
+    std::vector<CommPick> rows;
+    std::vector<int32_t> notMade;
 };
 
 // The rows after the cursor; none when the comm database cannot be read now (logged once until a
@@ -111,8 +111,8 @@ std::optional<NewPicks> ReadNewPicks(const db::DatabaseRef& commDb)
             QString fault;
             const RowKind kind = ReadRow(rows, pick, fault);
             if (kind == RowKind::NotMade) {
-                picks.onTheClock = true;
-                break;
+                picks.notMade.push_back(pick.pick);
+                continue;
             }
             if (kind == RowKind::Damaged) {
                 LogDamagedRow(fault);
@@ -120,7 +120,7 @@ std::optional<NewPicks> ReadNewPicks(const db::DatabaseRef& commDb)
                     continue;
                 pick.damaged = true;
             }
-            picks.made.push_back(pick);
+            picks.rows.push_back(pick);
         }
     } catch (const rt::Error& error) {
         if (!loggedUnreadable)
@@ -131,6 +131,14 @@ std::optional<NewPicks> ReadNewPicks(const db::DatabaseRef& commDb)
     }
     loggedUnreadable = false;
     return picks;
+}
+
+// A pick the companion never filled in before a later one was made is passed for good.
+void LogPassedPicks(const std::vector<int32_t>& notMade)
+{
+    for (const int32_t pick : notMade)
+        if (pick < gLastSyncedPick)
+            LogDamagedRow(QStringLiteral("pick %1 was passed without a player: a later pick was made").arg(pick));
 }
 
 bool OnRoster(int32_t playerId)
@@ -190,21 +198,22 @@ void ApplyDraftResults(const db::DatabaseRef& commDb)
     if (!picks)
         return;
     ++gLinkEmptyPolls;
-    const std::vector<CommPick>& made = picks->made;
-    if (!made.empty()) {
+    const std::vector<CommPick>& rows = picks->rows;
+    if (!rows.empty()) {
         const ProgressScope progress(Progress(), QStringLiteral("Drafting..."), false);
-        for (size_t d = 0; d < made.size(); ++d) {
-            const CommPick& pick = made[d];
+        for (size_t d = 0; d < rows.size(); ++d) {
+            const CommPick& pick = rows[d];
             gLastSyncedPick = int16_t(pick.pick);
-            Progress().Value(double(d) / double(made.size()));
+            Progress().Value(double(d) / double(rows.size()));
             gLinkDraftActive = true;
             gLinkEmptyPolls = 0;
             if (!pick.damaged)
                 DraftPick(pick);
         }
+        LogPassedPicks(picks->notMade);
     }
     // A team on the clock is a draft going on, however long it takes.
-    if (picks->onTheClock) {
+    if (!picks->notMade.empty()) {
         gLinkDraftActive = true;
         gLinkEmptyPolls = 0;
     }

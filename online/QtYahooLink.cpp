@@ -10,7 +10,8 @@
 
 namespace {
 
-// The ids of the link and unlink commands in the Online menu.
+// The ids of the link command of the Online menu and of the unlink command, which no menu
+// carries.
 constexpr int kLinkCommand = 301;
 constexpr int kUnlinkCommand = 302;
 

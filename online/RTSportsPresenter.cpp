@@ -41,9 +41,8 @@ QString encoded(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-// The reply as a document; nullopt with the parser's position and reason when it is not
-// well-formed XML. The file goes once read: replies carry the session id.
-std::optional<QDomDocument> readXml(const QString& path, QString& problem)
+// The reply file's content. The file goes once read: replies carry the session id.
+QByteArray takeReply(const QString& path)
 {
     QFile file(path);
     QByteArray content;
@@ -51,6 +50,13 @@ std::optional<QDomDocument> readXml(const QString& path, QString& problem)
         content = file.readAll();
     file.close();
     file.remove();
+    return content;
+}
+
+// The reply as a document; nullopt with the parser's position and reason when it is not
+// well-formed XML.
+std::optional<QDomDocument> parseXml(const QByteArray& content, QString& problem)
+{
     QDomDocument document;
     QString reason;
     int line = 0;
@@ -59,6 +65,11 @@ std::optional<QDomDocument> readXml(const QString& path, QString& problem)
         return document;
     problem = QStringLiteral("XML error ") + QString::number(line) + u':' + QString::number(column) + kLineBreak + reason;
     return std::nullopt;
+}
+
+std::optional<QDomDocument> readXml(const QString& path, QString& problem)
+{
+    return parseXml(takeReply(path), problem);
 }
 
 // The elements of the tag anywhere in the document, those under a parent of parentTag only when
@@ -162,8 +173,19 @@ void RTSportsPresenter::cmdLogin_Click()
                      encoded(password),
                  reply))
         return;
+    loginReply_ = takeReply(reply);
+    ReadLoginReply(loginReply_);
+}
+
+void RTSportsPresenter::ReloadLoginReply()
+{
+    ReadLoginReply(loginReply_);
+}
+
+void RTSportsPresenter::ReadLoginReply(const QByteArray& reply)
+{
     QString problem;
-    const std::optional<QDomDocument> document = readXml(reply, problem);
+    const std::optional<QDomDocument> document = parseXml(reply, problem);
     if (!document) {
         Shared::ShowMessage(problem);
         return;
@@ -175,6 +197,8 @@ void RTSportsPresenter::cmdLogin_Click()
     }
     const std::vector<QDomElement> session = descendants(*document, QStringLiteral("session-id"));
     sessionId_ = session.empty() ? QString() : session.front().text();
+    leagueIds_.clear();
+    leagueNames_.clear();
     for (const QDomElement& commissioner : descendants(*document, QStringLiteral("commissioner"), QStringLiteral("league"))) {
         const QDomElement league = commissioner.parentNode().toElement();
         if (!league.hasAttribute(QStringLiteral("league-name")))
@@ -263,7 +287,17 @@ void RTSportsPresenter::readAvailablePlayers()
     availablePlayers_.clear();
     for (const QDomElement& player : descendants(*document, QStringLiteral("player"), QStringLiteral("available-players")))
         if (player.hasAttribute(QStringLiteral("rtfs-id")))
-            availablePlayers_ << player.attribute(QStringLiteral("rtfs-id"));
+            availablePlayers_.push_back({player.attribute(QStringLiteral("rtfs-id")), player.attribute(QStringLiteral("name")),
+                                         player.attribute(QStringLiteral("nfl-team"))});
+}
+
+void RTSportsPresenter::ExportAvailablePlayers()
+{
+    QFile file(replyPath("rtsportsplayerids.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    for (const AvailablePlayer& player : availablePlayers_)
+        file.write((player.rtfsId + u'\t' + player.name + u'\t' + player.nflTeam + kLineBreak).toUtf8());
 }
 
 bool RTSportsPresenter::uploadPick(int32_t playerId, const QString& teamName, const QString& hostTeamId, int& uploaded, int& failed)

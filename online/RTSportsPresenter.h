@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class FileTransfer;
 
@@ -34,6 +35,12 @@ public:
     void cmdUpload_Click();
     // The window closes by any means: a running upload stops before its next request.
     void Form_QueryUnload();
+    // No command calls these two. The reply files go once read, so both work on what the last
+    // replies left in memory: the login reply is read again, and the available players of the
+    // last upload are written to "rtsportsplayerids.txt" (rtfs-id, name and nfl-team, one
+    // tab-separated line each).
+    void ReloadLoginReply();
+    void ExportAvailablePlayers();
 
     QString userName;
     QString password;
@@ -55,6 +62,8 @@ private:
     // One request to the RTSports API into the data folder's reply file; false after the
     // connection message (when asked to report).
     bool hostGet(const QString& pathAndQuery, const QString& replyFile, bool report = true);
+    // The login result, the session id and the commissioner's leagues.
+    void ReadLoginReply(const QByteArray& reply);
     void notifyMakerSite();
     void readAvailablePlayers();
     // Uploads one pick; false when the upload must end ("Upload Failed").
@@ -79,7 +88,14 @@ private:
     QStringList hostTeamIds_;
     QStringList hostTeamNames_;
     QStringList lstTeams_;
-    QStringList availablePlayers_;
+    // The league's available players, read before an upload; the upload does not consult them.
+    struct AvailablePlayer {
+        QString rtfsId;
+        QString name;
+        QString nflTeam;
+    };
+    std::vector<AvailablePlayer> availablePlayers_;
+    QByteArray loginReply_;
     int selectedLeague_ = -1;
     bool uploadEnabled_ = false;
     bool closeEnabled_ = true;

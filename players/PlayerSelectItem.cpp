@@ -94,6 +94,12 @@ std::optional<std::vector<Token>> tokenize(QStringView item)
                 text += item[i];
             }
             tokens.push_back({Kind::Text, text});
+        } else if (c == u'<' || c == u'>' || c == u'=') {
+            // One of the comparisons =, <, >, <=, >= and <>.
+            const QChar next = i + 1 < n ? item[i + 1] : QChar();
+            const bool pair = c != u'=' && (next == u'=' || (c == u'<' && next == u'>'));
+            tokens.push_back({Kind::Symbol, item.mid(i, pair ? 2 : 1).toString()});
+            i += pair ? 2 : 1;
         } else if (QStringView(u"(),+-*/.").contains(c)) {
             tokens.push_back({Kind::Symbol, QString(c)});
             ++i;
@@ -107,6 +113,11 @@ std::optional<std::vector<Token>> tokenize(QStringView item)
 bool is(const std::vector<Token>& tokens, size_t i, Kind kind, QStringView text = {})
 {
     return i < tokens.size() && tokens[i].kind == kind && (text.isEmpty() || tokens[i].text.compare(text, Qt::CaseInsensitive) == 0);
+}
+
+bool isComparison(const QString& symbol)
+{
+    return symbol == u"=" || symbol == u"<" || symbol == u">" || symbol == u"<=" || symbol == u">=" || symbol == u"<>";
 }
 
 bool isFunction(const QString& name)
@@ -172,7 +183,7 @@ std::optional<QString> Rebuilt(QStringView item, const Catalog& tables)
                 afterOperand = false;
             } else if (token.text == u"+" || token.text == u"-") {
                 afterOperand = false;  // binary, or the sign of what follows
-            } else if (token.text == u"*" || token.text == u"/") {
+            } else if (token.text == u"*" || token.text == u"/" || isComparison(token.text)) {
                 fits = afterOperand;
                 afterOperand = false;
             } else {

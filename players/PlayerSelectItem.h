@@ -10,8 +10,8 @@
 // One item of the player query's select list, as the league's grid-column table stores it. The
 // text comes from a file, so it is not put into the query as it stands: it is read as what the
 // stored columns hold (column names of the player tables, numbers, short text literals, Null,
-// arithmetic, the functions Round, NullIf, Abs, Coalesce, IfNull and IIf, and a closing
-// "AS name") and written again with every name quoted as an identifier. Anything else, a
+// arithmetic, the comparisons =, <, >, <=, >= and <>, the functions Round, NullIf, Abs, Coalesce,
+// IfNull and IIf, and a closing "AS name") and written again with every name quoted as an identifier. Anything else, a
 // sub-query, another function, a comment or a second statement, is refused.
 namespace PlayerSelectItem {
 

@@ -80,6 +80,7 @@ void PlayerTableLoader::loadTypes(const std::vector<PlayerS*>& tables, int32_t f
             passes.push_back(&pass[size_t(k)]);
         PlayerTableLoader(*tables[size_t(k)]).Load(firstType + k, passes, schema);
     }
+    ShowRefusedColumns(schema);
 }
 
 std::vector<QString> PlayerTableLoader::PassViews()
@@ -172,6 +173,9 @@ struct PlayerTableLoader::PlayerSchema {
     PlayerSelectItem::Catalog tables;
     // By database name; none for a name that is not made of the tables' columns.
     QHash<QString, std::optional<QueryItem>> items;
+    // The refused columns (key and database name) the user was told of, and those still to tell.
+    QSet<QString> reported;
+    QStringList unshown;
 };
 
 PlayerTableLoader::PlayerSchema& PlayerTableLoader::PlayerTables()
@@ -198,7 +202,7 @@ PlayerTableLoader::PlayerSchema& PlayerTableLoader::PlayerTables()
         for (const db::Database::FieldInfo& field : league.Fields(name))
             columns.insert(field.name.toLower());
     }
-    kept = {gLeagueDb, s, schemaVersion, std::move(tables), {}};
+    kept = {gLeagueDb, s, schemaVersion, std::move(tables), {}, {}, {}};
     return kept;
 }
 
@@ -217,9 +221,25 @@ PlayerTableLoader::QueryItem PlayerTableLoader::SelectItem(const QString& databa
     if (*item)
         return **item;
     // The column stays, empty, so that the fields keep their places.
-    Calculations::WriteErrorLog(QStringLiteral("The player column ") + colKey + QStringLiteral(" is left empty: its database name \"") +
-                                databaseName + QStringLiteral("\" is not made of the player tables' columns"));
+    const QString refused = colKey + QStringLiteral(": \"") + databaseName + u'"';
+    if (!schema.reported.contains(refused)) {
+        schema.reported.insert(refused);
+        schema.unshown << refused;
+        Calculations::WriteErrorLog(QStringLiteral("The player column ") + colKey + QStringLiteral(" is left empty: its database name \"") +
+                                    databaseName + QStringLiteral("\" is not made of the player tables' columns"));
+    }
     return {QStringLiteral("NULL"), true, false};
+}
+
+void PlayerTableLoader::ShowRefusedColumns(PlayerSchema& schema)
+{
+    if (schema.unshown.isEmpty())
+        return;
+    Messages().SystemMessage(QStringLiteral("These player columns stay empty, because what they read is not made of the "
+                                            "player tables' columns:\n") +
+                                 schema.unshown.join(u'\n'),
+                             QString());
+    schema.unshown.clear();
 }
 
 QString PlayerTableLoader::JoinText(bool withPositions) const
@@ -303,7 +323,7 @@ void PlayerTableLoader::ReadPlayers(const QString& selectList, bool readsPositio
     }
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t playerId = rt::CLng(rs[playerIdField]);
-        if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() >= maxPlayers) {
+        if (table_.PlayerIdToRow(playerId) < 0 && table_.rows() > maxPlayers) {
             const QString message = QStringLiteral("Error in array, too many players: ") + QString::number(maxPlayers) +
                                     QStringLiteral(" contact customer support");
             Calculations::WriteErrorLog(message);

@@ -21,7 +21,8 @@ class Recordset;
 // columns behind the first pass's columns. Drafted players are marked from the rosters at the end.
 class PlayerTableLoader {
 public:
-    // A table never holds more players than this; the pass that meets one more stops there.
+    // The limit the too-many-players message names. A table holds the record slots 0 to
+    // maxPlayers, so maxPlayers + 1 players load and the pass that meets one more stops there.
     static constexpr int32_t maxPlayers = 2500;
 
     explicit PlayerTableLoader(PlayerS& table) : table_(table) {}
@@ -58,7 +59,10 @@ private:
         bool literal = false;
         bool readsPositions = false;
     };
+    // A column whose database name is refused loads empty; the user is told of it once per
+    // league file (ShowRefusedColumns, after the tables of a load).
     static QueryItem SelectItem(const QString& databaseName, const QString& colKey, PlayerSchema& schema);
+    static void ShowRefusedColumns(PlayerSchema& schema);
     int32_t ReadPlayerRow(const db::Recordset& row, int32_t playerIdField);
 
     PlayerS& table_;

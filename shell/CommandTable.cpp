@@ -44,8 +44,7 @@ std::vector<MenuEntry> Menus(bool baseball, int season)
                       item(148, QStringLiteral("&Switch Leagues")),
                       item(236, QStringLiteral("&Import %1 Leagues").arg(season - 1)),
                       item(243, QStringLiteral("&Backup/Export Leagues")),
-                      item(244, QStringLiteral("&Restore Leagues")),
-                      item(242, QStringLiteral("Program Se&ttings"), true)}});
+                      item(244, QStringLiteral("&Restore Leagues"))}});
     menus.push_back({QStringLiteral("&Player"),
                      {item(237, QStringLiteral("&Add Player")),
                       item(149, QStringLiteral("&Projections")),
@@ -74,8 +73,7 @@ std::vector<MenuEntry> Menus(bool baseball, int season)
                      {item(163, QStringLiteral("&Web Update")),
                       item(240, QStringLiteral("&Upload My Team")),
                       item(250, QStringLiteral("Latest &Projection Updates")),
-                      item(301, QStringLiteral("Start &YAHOO! Link")),
-                      item(302, QStringLiteral("U&nlink from YAHOO!"))}};
+                      item(301, QStringLiteral("Start &YAHOO! Link"))}};
     if (!baseball)
         online.items.push_back(item(248, QStringLiteral("Upload League to RTSports")));
     menus.push_back(online);

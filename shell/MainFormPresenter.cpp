@@ -8,6 +8,7 @@
 #include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
 #include "common/GenericDb.h"
+#include "common/MessageService.h"
 #include "common/ProcessingModule.h"
 #include "common/ProgramGlobals.h"
 #include "common/ProgramOptions.h"
@@ -52,6 +53,13 @@ MainFormPresenter* gMainForm = nullptr;
 int32_t gDbVersion = 0;
 
 namespace {
+
+// A trace box of the main window's load that the command-line word "debug2" shows.
+void debug2Box(const char* text)
+{
+    if (gDebugWord == QLatin1String("debug2"))
+        Messages().SystemMessage(QLatin1String(text), Shared::ProgramTitle);
+}
 
 constexpr int searchPane = 1;
 constexpr int listsPane = 2;
@@ -212,22 +220,30 @@ void MainFormPresenter::Load()
     if (!gFileSystem.FileExists(DraftModule::GetRosterFileName(AppDefaults().leagueName())))
         DraftModule::ClearRosters();
     DataCheck::DebugBox(QStringLiteral("m17"));
-    DataCheck::DebugMessage(QStringLiteral("debug2"));
+    debug2Box("m17");
     Calculations::WriteErrorLog(QStringLiteral("System startup"));
+    debug2Box("m18");
+    debug2Box("m19");
     Calculations::WriteErrorLog(QStringLiteral("Before Config"));
     Calculations::SetEditionConstants(Edition::SportCode());
+    debug2Box("m20");
     Calculations::WriteErrorLog(QStringLiteral("Before using scripting object"));
     floatingLbl_.SetCols(14);
+    debug2Box("m21");
     RosterBoardWindow& board = RosterBoard::CreateHidden();
     board.Update();
+    debug2Box("m22");
     // The teams' money, which the windows of the draft show, follows the board from the start.
     DraftModule::UpdateAllTeamBudgets();
     InflationModule::CalcInflation(RosterBoard::Grid());
+    debug2Box("m23");
     InflationModule::ShowInflation(view_);
+    debug2Box("m24");
     DataCheck::DebugMessage(QStringLiteral("c4"));
     board.Update();
     DataCheck::DebugMessage(QStringLiteral("c5"));
     Calculations::WriteErrorLog(QStringLiteral("Start completed"));
+    debug2Box("m25");
     DataCheck::DebugMessage(QStringLiteral("c6"));
     loaded_ = true;
     RefreshCommandStates();

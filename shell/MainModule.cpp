@@ -290,8 +290,11 @@ bool leagueFileSound(const QString& path, bool missingIsFault)
     } else {
         try {
             db::DatabaseRef league = db::Database::Open(path, false, true);
-            fault = LeagueFileCheck::Fault(*league);
+            QStringList oddities;
+            fault = LeagueFileCheck::Fault(*league, oddities);
             league->Close();
+            for (const QString& odd : oddities)
+                Calculations::WriteErrorLog(QStringLiteral("The league file ") + path + QStringLiteral(" opens, but ") + odd);
         } catch (const rt::Error& error) {
             // A file that is no database, in the open's own words.
             fault = error.description();
@@ -336,6 +339,9 @@ bool openDatabases()
     AppDefaults().OpenDB();
     if (!gLeagueDb || !gSharedDb)
         return false;
+    // The football build of 2014 gave the positions their screen labels at every start.
+    if (!Edition::IsBaseball() && Edition::Season() == 2014)
+        LeagueModule::SetPositionScreenLabels(*gLeagueDb);
     loadLeagueLists();
     gBaseDbPath = AppDefaults().dbname();
     return true;

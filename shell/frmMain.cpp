@@ -6,6 +6,7 @@
 #include "common/MessageService.h"
 #include "common/ProgramGlobals.h"
 #include "common/Shared.h"
+#include "common/frmProcessing.h"
 #include "shell/AboutPresenter.h"
 #include "shell/CommandTable.h"
 #include "shell/HeldWork.h"
@@ -110,6 +111,14 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     });
     idleRefresh_.start();
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { systemClosing_ = true; });
+}
+
+void frmMain::FollowProgress(frmProcessing& progress)
+{
+    connect(&progress, &frmProcessing::started, this, [this] {
+        if (presenter_->loaded())
+            presenter_->RefreshCommandStates();
+    });
 }
 
 frmMain::~frmMain()

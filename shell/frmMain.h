@@ -22,6 +22,7 @@ class QMenu;
 class QToolBar;
 class QToolButton;
 class QtShellWindowFactory;
+class frmProcessing;
 
 // The program's main window: menus, the "Standard" toolbar, the tabbed workspace of the child
 // windows, the status bar with the draft labels and the countdown, and four docking panes. A thin
@@ -33,6 +34,8 @@ public:
     ~frmMain() override;
 
     MainFormPresenter& presenter() { return *presenter_; }
+    // Each start of the progress window brings the commands up to date: all off while it runs.
+    void FollowProgress(frmProcessing& progress);
     QMdiArea* workspace() const { return workspace_; }
     QDockWidget* pane(int paneId) const;
     QToolBar* standardToolBar() const { return toolBar_; }

@@ -35,6 +35,8 @@ void CalcInflation(const DraftedAmounts& drafted)
 {
     if (!DraftModule::IsAuctionDraft())
         return;
+    // The saved budget of the league, not the setup window's team cells: those may hold edits not
+    // yet saved, and the dollar allocation that the inflation is measured against uses the saved one.
     const double budget = League().GetLeagueBudget();
     double hittingSplit = 0;
     double pitchingSplit = 0;

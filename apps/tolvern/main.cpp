@@ -73,6 +73,7 @@ int main(int argc, char* argv[])
         mainForm = std::make_unique<frmMain>(&windows, services.programFolder);
         messages.SetOwner(mainForm.get());
         progress = std::make_unique<frmProcessing>(mainForm.get());
+        mainForm->FollowProgress(*progress);
         SetProgressService(&progress->presenter());
     };
     services.showMainForm = [&] {

@@ -52,7 +52,6 @@ const WindowCommand windowCommands[] = {
     {"&Player", "&Player Search", Opens::Pane},
     {"&League", "&Create/Copy League", Opens::Dialog},
     {"&League", "&Switch Leagues", Opens::Dialog},
-    {"&League", "Program Se&ttings", Opens::Dialog},
     {"&Player", "&Add Player", Opens::Dialog},
     {"&Online", "&Web Update", Opens::Dialog},
     {"&Online", "&Upload My Team", Opens::Dialog},

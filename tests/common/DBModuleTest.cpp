@@ -128,4 +128,47 @@ TEST_F(DBModuleTest, ANullVersionStopsTheLoopWithTheUpgradeMessage)
     EXPECT_EQ(league("select version from UpgradeTables where tableName = 'InSeasonBatterYTD'"), "5");
 }
 
+// The baseball season steps run in the build of their season only, after the copies.
+TEST_F(DBModuleTest, TheBaseballSeasonStepsRunInTheBuildOfTheirSeason)
+{
+    const char* columns = "create table UpgradeTables (tableName text collate nocase, version integer);"
+                          "create table BBGridColumns (colId integer primary key, colKey text collate nocase, "
+                          "databaseName text, system integer, editable integer, positionCategoryId integer);";
+    const char* frozenColumn = "select databaseName || ':' || system || ':' || editable from BBGridColumns where colKey='Frozen'";
+    const char* addedColumns = "select group_concat(colKey || '=' || databaseName || '@' || positionCategoryId, ' ') from "
+                               "(select * from BBGridColumns where colId > 1 order by colKey, positionCategoryId)";
+    const struct {
+        int season;
+        const char* frozen;
+        const char* added;
+    } cases[] = {
+        {2013, "BBProjections.calc4:0:-1", ""},
+        {2014, "NULL:1:0", "BB/PA=BBProjections.bbpa@0 PA=BBProjections.pa@0 PA=BBProjections.ip@1 Saves+Holds-BS=kept@1"},
+        {2016, "NULL:1:0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.season);
+        AppDefaults().CloseDB();
+        Edition::Set("BB", c.season);
+        for (const char* file : {"/bdb.mdb", "/custombdb.mdb"})
+            QFile::remove(folder + file);
+        db::Database::Create(folder + "/bdb.mdb")->Execute(QString(columns) +
+            "insert into BBGridColumns values (1, 'Frozen', 'NULL', 1, 0, 0), (2, 'PA', 'BBProjections.pa', 0, 0, 0), "
+            "(3, 'PA', 'BBProjections.ip', 0, 0, 1), (4, 'BB/PA', 'BBProjections.bbpa', 0, 0, 0), "
+            "(5, 'Saves+Holds-BS', 'base', 0, 0, 1), (6, 'AVG', 'BBProjections.avg', 0, 0, 0);");
+        db::Database::Create(folder + "/custombdb.mdb")->Execute(QString(columns) +
+            "insert into BBGridColumns values (1, 'Frozen', 'NULL', 1, 0, 0), (2, 'Saves+Holds-BS', 'kept', 0, 0, 1);");
+        AppDefaults().SetDataPath(folder, folder);
+        AppDefaults().OpenDB();
+        ASSERT_TRUE(gBaseDb && gLeagueDb);
+        DBModule::UpgradeLeagueTables();
+        EXPECT_TRUE(messages.shown.empty()) << messages.prompts().join("\n").toStdString();
+        EXPECT_EQ(league(frozenColumn), c.frozen);
+        if (*c.added)
+            EXPECT_EQ(league(addedColumns), c.added);
+        else
+            EXPECT_EQ(league("select count(*) from BBGridColumns"), "2");
+    }
+}
+
 }  // namespace

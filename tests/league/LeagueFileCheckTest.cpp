@@ -29,8 +29,13 @@ public:
     }
     QString fault() const
     {
+        QStringList oddities;
+        return fault(oddities);
+    }
+    QString fault(QStringList& oddities) const
+    {
         db::DatabaseRef league = db::Database::Open(path_, false, true);
-        return LeagueFileCheck::Fault(*league);
+        return LeagueFileCheck::Fault(*league, oddities);
     }
     QByteArray hash() const
     {
@@ -89,11 +94,9 @@ TEST(LeagueFileCheckTest, WhatTheFootballLeagueReliesOnIsChecked)
                      {"update Teams set teamNumber=2 where teamNumber=3", "two teams have the team number 2"},
                      {"delete from Teams", "it has no team"},
                      {"update DraftOrder set fantasyTeamId='x' where draftOrder=5",
-                      "the pick 5 of the draft order belongs to the team \"x\", which is no team of the league"},
-                     {"update DraftOrder set fantasyTeamId=99 where draftOrder=5",
-                      "the pick 5 of the draft order belongs to the team \"99\", which is no team of the league"},
-                     {"update DraftOrder set keeperId=40, keeperCost=5 where draftOrder in (5, 6)",
-                      "the player 40 is kept at two picks"},
+                      "the pick 5 of the draft order belongs to the team \"x\""},
+                     {"update DraftOrder set keeperId='Smith' where draftOrder=5",
+                      "the pick 5 of the draft order has the keeper \"Smith\""},
                      {"update FBPositionParameters set maxAllowed=-1 where positionName='QB'",
                       "the position QB has \"-1\" slots, not a whole number from 0 to 1000"},
                      {"update FBPositionParameters set positionType=9 where positionName='QB'",
@@ -143,6 +146,38 @@ TEST(LeagueFileCheckTest, PicksOfPlayersAndTeamsGoneSinceStillOpen)
                   "insert into FBRosters (playerId, teamId, draftOrder, cost) values (3, 77, 2, 5);"
                   "update DraftOrder set keeperId=2, keeperCost=4 where draftOrder=7");
     EXPECT_EQ(league.fault(), QString());
+}
+
+// What the league loads as it stands, however odd: the file opens, and each odd row is named.
+TEST(LeagueFileCheckTest, OddPicksTheLeagueLoadsOpenAndAreNamed)
+{
+    const struct {
+        const char* damage;
+        QStringList oddities;
+    } cases[] = {
+        {"update DraftOrder set fantasyTeamId=99 where draftOrder=5",
+         {"the pick 5 of the draft order belongs to the team 99, which is no team of the league"}},
+        {"update DraftOrder set keeperId=40, keeperCost=5 where draftOrder in (5, 6)", {"the player 40 is kept at two picks"}},
+        {"update DraftOrder set keeperId=-7, keeperCost=5 where draftOrder=9",
+         {"the pick 9 of the draft order has the keeper -7, which is no player id"}},
+        {"update DraftOrder set fantasyTeamId=-2, keeperId=-7 where draftOrder in (3, 4)",
+         {"the pick 3 of the draft order belongs to the team -2, which is no team of the league",
+          "the pick 3 of the draft order has the keeper -7, which is no player id",
+          "the pick 4 of the draft order belongs to the team -2, which is no team of the league",
+          "the pick 4 of the draft order has the keeper -7, which is no player id", "the player -7 is kept at two picks"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        DamagedLeague league("FB", "customfdb.mdb");
+        if (!league.present())
+            GTEST_SKIP() << "the shipped databases are not built";
+        QStringList oddities;
+        ASSERT_EQ(league.fault(oddities), QString());
+        EXPECT_EQ(oddities, QStringList());
+        league.damage(QString::fromLatin1(c.damage));
+        EXPECT_EQ(league.fault(oddities), QString());
+        EXPECT_EQ(oddities, c.oddities);
+    }
 }
 
 TEST(LeagueFileCheckTest, AFileThatFailsSQLitesOwnCheckSaysSo)

@@ -53,7 +53,8 @@ protected:
             if (action == "standings")
                 return standings;
             if (action == "available-players")
-                return QByteArray("<available-players><player rtfs-id=\"5001\"/></available-players>");
+                return QByteArray("<available-players><player rtfs-id=\"5001\" name=\"Al Pha\" nfl-team=\"DAL\"/>"
+                                  "<player name=\"No Id\"/><player rtfs-id=\"5003\"/></available-players>");
             if (query.queryItemValue("PID") == "5002")
                 return QByteArray("<rts><add-player status=\"fail\" reason=\"already rostered\"/></rts>");
             return QByteArray("<rts><add-player status=\"ok\"/></rts>");
@@ -202,6 +203,28 @@ TEST_F(RTSportsTest, NoReplyFileStaysInTheDataFolder)
     presenter.cmdLogin_Click();
     EXPECT_EQ(league.messages.shown.size(), 1u);
     EXPECT_EQ(replyFiles(), QStringList());
+}
+
+// The two routines no command calls work on the last replies, whose files are gone.
+TEST_F(RTSportsTest, TheLastRepliesAreReadAgainAndExportedWithoutANewRequest)
+{
+    pick(101, 1, 1);
+    presenter.cmdLogin_Click();
+    presenter.lstLeagues_Click(0);
+    presenter.cmdUpload_Click();
+    const auto requests = site.requests().size();
+
+    presenter.ExportAvailablePlayers();
+    QFile exported(gDataFolder + "/rtsportsplayerids.txt");
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), QByteArray("5001\tAl Pha\tDAL\r\n5003\t\t\r\n"));
+
+    presenter.ReloadLoginReply();
+    EXPECT_EQ(presenter.page(), RTSportsPresenter::Page::Leagues);
+    EXPECT_EQ(presenter.sessionId(), "ABCDEFGHIJK");
+    EXPECT_EQ(presenter.leagueNames(), QStringList{"Office"});
+    EXPECT_EQ(site.requests().size(), requests);
+    EXPECT_FALSE(QFile::exists(gDataFolder + "/rtsports.txt"));
 }
 
 TEST_F(RTSportsTest, PlayerIdMapFromTheFileBesideTheProgram)

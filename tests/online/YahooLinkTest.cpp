@@ -519,31 +519,44 @@ protected:
     }
 };
 
-TEST_F(DraftSyncTest, MadePicksAreDraftedOnceUpToTheFirstPickNotMade)
+// A pick not made yet is read again at each poll until a later pick is made; that pick passes
+// it, so a row the companion never fills holds up neither the picks after it nor the draft's end.
+TEST_F(DraftSyncTest, APickNotMadeWaitsUntilALaterPickIsMadeAndIsThenPassed)
 {
     pick(1, 1, "9000");
     pick(2, 2, "9001");
     pick(3, 3, "9002");
     pick(4, 4, "0");
-    pick(5, 1, "9003");
+    Comm::SyncDraftResults(comm);
     Comm::SyncDraftResults(comm);
     EXPECT_EQ(drafted(), QStringList({"1", "2", "3"}));
     EXPECT_EQ(gLastSyncedPick, 3);
     EXPECT_TRUE(Comm::IsDraftInProgress());
     EXPECT_TRUE(league.messages.prompts().isEmpty());
 
-    pick(4, 4, "9004");
+    pick(5, 1, "9003");
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "5"}));
+    EXPECT_EQ(gLastSyncedPick, 5);
+    Comm::SyncDraftResults(comm);
+    EXPECT_EQ(errorLog().count("pick 4 was passed without a player: a later pick was made"), 1);
+
     pick(6, 2, "7777");  // not in the map: passed and logged
     Comm::SyncDraftResults(comm);
-    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "5"}));
     EXPECT_EQ(gLastSyncedPick, 6);
     EXPECT_TRUE(errorLog().contains("pick 6 (Yahoo player 7777) not drafted: not in the player map"));
+
+    // The row left empty no longer counts as a pick on the clock: the draft ends.
+    for (int poll = 1; poll <= 31; ++poll)
+        Comm::SyncDraftResults(comm);
+    EXPECT_FALSE(Comm::IsDraftInProgress());
 
     // A restart: the cursor comes back from the rosters and nothing is drafted twice.
     restartProgram();
     pick(7, 3, "9000");  // already on team 1
     Comm::SyncDraftResults(comm);
-    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(drafted(), QStringList({"1", "2", "3", "5"}));
     EXPECT_EQ(gLastSyncedPick, 7);
     EXPECT_TRUE(errorLog().contains("is on a roster already"));
     EXPECT_NE(leagueText("select commDraftResultsSeq from VendorConfig"), "");

@@ -287,6 +287,65 @@ TEST(PlayerTableLoaderTest, ADatabaseNameThatIsNoPlayerColumnLoadsEmptyAndIsLogg
     EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("The player column Notes is left empty")));
 }
 
+// A refused column is named to the user once: at the load that first meets it, and not again
+// at the next loads of the same league.
+TEST(PlayerTableLoaderTest, TheUserIsToldOnceOfEachColumnThatLoadsEmpty)
+{
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    demo.league().Execute(QStringLiteral("update FBGridColumns set databaseName='hex(FBPlayers.playerName)' where colKey='Notes'"));
+    const QString told = QStringLiteral("These player columns stay empty, because what they read is not made of the player "
+                                        "tables' columns:\nNotes: \"hex(FBPlayers.playerName)\"");
+    demo.messages.shown.clear();
+    loadTogether(7);
+    EXPECT_EQ(demo.messages.prompts(), QStringList{told});
+    demo.messages.shown.clear();
+    loadTogether(7);
+    demo.load(0);
+    EXPECT_EQ(demo.messages.prompts(), QStringList());
+}
+
+// Comparisons between the operands of an item load their values, as SQL computes them.
+TEST(PlayerTableLoaderTest, AColumnThatComparesLoadsItsValues)
+{
+    const struct {
+        const char* databaseName;
+        const char* expected;  // of the player p and the projections j
+    } cases[] = {
+        {"IIf(FBProjections.receptions > 0, ROUND(1.0 * FBProjections.recYd / FBProjections.receptions, 1), 0)",
+         "iif(j.receptions > 0, round(1.0 * j.recYd / j.receptions, 1), 0)"},
+        {"IIf(FBProjections.receptions >= 40, 'many', 'few') AS often", "iif(j.receptions >= 40, 'many', 'few')"},
+        {"IIf(FBPlayers.position = 'WR', 1, 0)", "iif(p.position = 'WR', 1, 0)"},
+        {"IIf(FBPlayers.position <> 'WR', FBProjections.recYd, NULL)", "iif(p.position <> 'WR', j.recYd, NULL)"},
+        {"IIf(FBProjections.recYd<=FBProjections.receptions*10, -1, 1)", "iif(j.recYd <= j.receptions * 10, -1, 1)"},
+        {"FBProjections.receptions < 20", "j.receptions < 20"},
+    };
+    DemoLeagueTables demo("FB", "customfdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    const int wideReceivers = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.databaseName);
+        demo.league().Execute(QStringLiteral("update FBGridColumns set databaseName=? where colKey='Notes'"),
+                              {QString::fromLatin1(c.databaseName)});
+        demo.messages.shown.clear();
+        const auto table = demo.load(wideReceivers);
+        EXPECT_EQ(demo.messages.prompts(), QStringList());
+        const int notes = table->ColIndex(QStringLiteral("Notes"));
+        ASSERT_GE(notes, 0);
+        ASSERT_GT(table->rows(), 1);
+        for (int r = 0; r < table->rows(); ++r) {
+            const rt::Variant expected = GenericDb::QueryValue(
+                gLeagueDb,
+                QStringLiteral("select %1 from FBPlayers p join FBProjections j on j.playerId=p.playerId where p.playerId=?")
+                    .arg(QLatin1String(c.expected)),
+                {table->GetPlayerId(r)});
+            EXPECT_EQ(table->TextMatrixRawRow(r, notes), expected.isNull() ? QString() : rt::CStr(expected)) << r;
+        }
+    }
+}
+
 // The positions table is joined only for the columns that read it: those show each player's
 // position values, and the others the same players either way.
 TEST(PlayerTableLoaderTest, AColumnOfThePositionsTableShowsThePlayersPositionValues)
@@ -354,34 +413,50 @@ TEST(PlayerTableLoaderTest, AColumnAddedToThePlayerTablesLoadsAtTheNextLoad)
     }
 }
 
-TEST(PlayerTableLoaderTest, TooManyPlayersStopsAtTheLimitWithOneMessage)
+// The record slots 0 to the limit hold players: one more than the limit loads, the next brings
+// the message (in season at both passes, which keep their columns).
+TEST(PlayerTableLoaderTest, TooManyPlayersStopsPastTheLimitWithItsMessage)
 {
-    DemoLeagueTables demo("FB", "customfdb.mdb");
-    if (!demo.present())
-        GTEST_SKIP() << "the shipped databases are not built";
-    // Copies of one kicker under new ids, up to one more than the limit, in season so that both
-    // passes meet the limit.
-    const int32_t kicker = count(QStringLiteral("select min(p.playerId) from FBPlayers p join FBPositions o on "
-                                                "o.position=p.position where o.positionCategoryId=4"));
-    for (const char* table : {"FBPlayers", "FBProjections"}) {
-        QStringList fields;
-        for (const auto& field : demo.league().Fields(QLatin1String(table)))
-            fields << (field.name == QLatin1String("playerId") ? QStringLiteral("n.id") : db::QuoteName(field.name));
-        demo.league().Execute(QStringLiteral("insert into %1 select %2 from %1, (with recursive ids(id) as (select 61000 "
-                                             "union all select id + 1 from ids where id < 63600) select id from ids) n "
-                                             "where playerId=?")
-                                  .arg(QLatin1String(table), fields.join(u',')),
-                              {kicker});
+    const struct {
+        int players;
+        bool message;
+    } cases[] = {{PlayerTableLoader::maxPlayers + 1, false}, {PlayerTableLoader::maxPlayers + 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.players);
+        DemoLeagueTables demo("FB", "customfdb.mdb");
+        if (!demo.present())
+            GTEST_SKIP() << "the shipped databases are not built";
+        // Copies of one kicker under new ids, up to the players of the case.
+        const QString kickers = QStringLiteral("select p.playerId from FBPlayers p join FBPositions o on o.position=p.position "
+                                               "join FBProjections j on j.playerId=p.playerId join FBTeams t on "
+                                               "t.teamName=p.teamName where o.positionCategoryId=4");
+        const int32_t kicker = count(QStringLiteral("select min(playerId) from (") + kickers + u')');
+        const int32_t copies = c.players - count(QStringLiteral("select count(*) from (") + kickers + u')');
+        for (const char* table : {"FBPlayers", "FBProjections"}) {
+            QStringList fields;
+            for (const auto& field : demo.league().Fields(QLatin1String(table)))
+                fields << (field.name == QLatin1String("playerId") ? QStringLiteral("n.id") : db::QuoteName(field.name));
+            demo.league().Execute(QStringLiteral("insert into %1 select %2 from %1, (with recursive ids(id) as (select 61000 "
+                                                 "union all select id + 1 from ids where id < ?) select id from ids) n "
+                                                 "where playerId=?")
+                                      .arg(QLatin1String(table), fields.join(u',')),
+                                  {61000 + copies - 1, kicker});
+        }
+        demo.league().Execute(QStringLiteral("update InSeason set dayNo=5"));
+        demo.reload();
+        demo.messages.shown.clear();
+        const auto table = demo.load(4);
+        EXPECT_EQ(table->rows(), PlayerTableLoader::maxPlayers + 1);
+        const int first = expectedColumns(QStringLiteral("FB"), 4, QStringLiteral("('Ids','Preseason','Any1')"));
+        const int second = expectedColumns(QStringLiteral("FB"), 4, QStringLiteral("('Any2','AnyInseason','7 Day','30 Day','YTD')"));
+        EXPECT_EQ(table->cols(), first + second);
+        if (c.message) {
+            ASSERT_FALSE(demo.messages.shown.empty());
+            EXPECT_EQ(demo.messages.shown[0].prompt, QStringLiteral("Error in array, too many players: 2500 contact customer support"));
+        } else {
+            EXPECT_EQ(demo.messages.prompts(), QStringList());
+        }
     }
-    demo.league().Execute(QStringLiteral("update InSeason set dayNo=5"));
-    demo.reload();
-    const auto table = demo.load(4);
-    EXPECT_EQ(table->rows(), PlayerTableLoader::maxPlayers);
-    const int first = expectedColumns(QStringLiteral("FB"), 4, QStringLiteral("('Ids','Preseason','Any1')"));
-    const int second = expectedColumns(QStringLiteral("FB"), 4, QStringLiteral("('Any2','AnyInseason','7 Day','30 Day','YTD')"));
-    EXPECT_EQ(table->cols(), first + second);
-    ASSERT_FALSE(demo.messages.shown.empty());
-    EXPECT_EQ(demo.messages.shown[0].prompt, QStringLiteral("Error in array, too many players: 2500 contact customer support"));
 }
 
 TEST(PlayerTableLoaderTest, AllTablesReadAtOnceAreTheTablesReadOneByOne)

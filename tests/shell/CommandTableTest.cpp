@@ -34,6 +34,34 @@ TEST(CommandTableTest, EightMenusInFootballSevenInBaseball)
     EXPECT_FALSE(hasItem(true, 232));
 }
 
+// Each menu holds exactly its items, in order; "*" marks an item that starts a group.
+TEST(CommandTableTest, EachMenuHoldsExactlyItsItemsInOrder)
+{
+    const QStringList football = {"&File: 103 187 *113 145 204 143 144 *104",
+                                  "&League: 235 186 148 236 243 244",
+                                  "&Player: 237 149 172 173",
+                                  "&Draft: 5004 5011 *160 161 203 162 218",
+                                  "&Schedule: 232 233 234",
+                                  "&Reporting: 150 241 206 205 249",
+                                  "&Online: 163 240 250 301 248",
+                                  "&Help: 164 229 *228 165 167"};
+    for (bool baseball : {false, true}) {
+        QStringList menus;
+        for (const MenuEntry& menu : CommandTable::Menus(baseball, 2016)) {
+            QStringList items;
+            for (const CommandEntry& item : menu.items)
+                items << (item.groupStart ? "*" : "") + QString::number(item.id);
+            menus << menu.caption + ": " + items.join(' ');
+        }
+        QStringList expected = football;
+        if (baseball) {
+            expected.removeAt(4);
+            expected[5] = "&Online: 163 240 250 301";
+        }
+        EXPECT_EQ(menus, expected) << baseball;
+    }
+}
+
 TEST(CommandTableTest, TheImportItemNamesLastSeasonAndRepairRostersIsHidden)
 {
     const std::vector<MenuEntry> menus = CommandTable::Menus(false, 2016);

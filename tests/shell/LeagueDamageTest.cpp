@@ -12,6 +12,7 @@
 #include "shell/ShellWindowFactory.h"
 
 #include <QCryptographicHash>
+#include <QRegularExpression>
 
 #include <memory>
 #include <stdexcept>
@@ -298,6 +299,39 @@ TEST_F(LeagueDamageTest, AtStartUpTheChooserComesBackWhenThereAreOtherLeagues)
     EXPECT_EQ(endCalls, 1);
     EXPECT_EQ(ProgramEnd::ExitStatus(), 1);
     EXPECT_FALSE(gMainForm);
+}
+
+// Picks the league loads as they stand open without a message: the current pick of a team the
+// league does not have, a keeper at two picks, a keeper id below 0. The error log names each.
+TEST_F(LeagueDamageTest, ALeagueWithOddPicksOpensAndItsOddRowsAreLogged)
+{
+    for (const EditionFiles& files : editions) {
+        SCOPED_TRACE(files.sport);
+        useEdition(files);
+        useMainWindow();
+        const QString league = file(QLatin1String(files.league));
+        damage(league, {"odd picks",
+                        "update DraftOrder set fantasyTeamId=99 where draftOrder=1;"
+                        "update DraftOrder set keeperId=(select min(playerId) from %1Players), keeperCost=3 "
+                        "where draftOrder in (4, 9);"
+                        "update DraftOrder set keeperId=-7 where draftOrder=12",
+                        ""});
+        messages.shown.clear();
+        ASSERT_TRUE(start());
+        EXPECT_EQ(messages.prompts(), QStringList());
+        EXPECT_EQ(endCalls, 0);
+        ASSERT_TRUE(gMainForm);
+        EXPECT_TRUE(gMainForm->loaded());
+        EXPECT_TRUE(RosterBoard::Exists());
+        const QString log = QString::fromUtf8(contents(file("err.txt")));
+        const QString opens = "The league file " + league + " opens, but ";
+        EXPECT_TRUE(log.contains(opens + "the pick 1 of the draft order belongs to the team 99, which is no team of the league"));
+        EXPECT_TRUE(log.contains(opens + "the pick 12 of the draft order has the keeper -7, which is no player id"));
+        EXPECT_TRUE(log.contains(QRegularExpression(QRegularExpression::escape(opens) + "the player \\d+ is kept at two picks")))
+            << log.toStdString();
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(LeagueDamageTest, OnASwitchTheMessageNamesFileAndFaultAndTheOpenLeagueStaysOpenAndWorking)

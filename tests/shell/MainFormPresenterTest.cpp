@@ -96,6 +96,18 @@ TEST_F(MainFormPresenterTest, TheLoadBuildsThePreseasonBarsWithTheTop100PaneInFr
               std::vector<int>({10, 10, 6, 7}));
 }
 
+TEST_F(MainFormPresenterTest, TheWordDebug2ShowsTheTraceBoxesOfTheLoadInOrder)
+{
+    presenter.reset();
+    RosterBoard::Unload();
+    gDebugWord = "debug2";
+    presenter = std::make_unique<MainFormPresenter>(view, timer, sounds);
+    view.presenter = presenter.get();
+    presenter->Load();
+    gDebugWord.clear();
+    EXPECT_EQ(messages.prompts(), QStringList({"m17", "m18", "m19", "m20", "m21", "m22", "m23", "m24", "m25"}));
+}
+
 TEST_F(MainFormPresenterTest, TheSearchToggleOpensAndClosesItsThreePanesTogether)
 {
     presenter->OnCommandExecute(172);

@@ -175,6 +175,33 @@ TEST_F(StartupTest, TheBaseballEditionStartsOnItsDemoLeague)
     EXPECT_TRUE(errorLog(home.filePath("Quorvantel/TolvernBaseball 2016/err.txt")).contains("Main completed"));
 }
 
+// The football build of 2014 sets the positions' screen labels of the league at its start; no
+// other build touches them.
+TEST_F(StartupTest, TheFootballBuildOf2014LabelsThePositionsAtItsStart)
+{
+    const struct {
+        int season;
+        const char* labels;
+    } cases[] = {
+        {2014, "D=Team D QB=QB RB=RB RF=Reserves UF=Flex"},
+        {2016, "D=x QB=x RB=x RF=x UF=x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.season);
+        Edition::Set("FB", c.season);
+        prepareDataFolder();
+        const QString league = gDataFolder + "/customfdb.mdb";
+        db::Database::Open(league)->Execute("update FBPositionParameters set screenLabel='x'");
+        ASSERT_TRUE(start());
+        EXPECT_EQ(rt::CStr(GenericDb::QueryValue(gLeagueDb, "select group_concat(positionName || '=' || screenLabel, ' ') from "
+                                                            "(select * from FBPositionParameters where positionName in "
+                                                            "('D', 'QB', 'RB', 'RF', 'UF') order by positionName)")),
+                  c.labels);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(StartupTest, ALeagueDatabaseThatCannotOpenEndsTheStart)
 {
     prepareDataFolder();

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "common/frmProcessing.h"
 #include "draft/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
 #include "shell/frmMain.h"
@@ -81,6 +82,22 @@ TEST_F(frmMainTest, CommandsAreReachedFromTheMenusAndUnregisteredOnesAreDisabled
     EXPECT_TRUE(menuAction(window->menuBar(), "&File", "&Exit")->isEnabled());
     EXPECT_FALSE(menuAction(window->menuBar(), "&Help", "&Repair Rosters")->isVisible());
     EXPECT_FALSE(menuAction(window->menuBar(), "&File", "Export &Cheatsheet to Excel")->isVisible());
+}
+
+// The progress window's start turns the commands off at once, not at the next idle refresh.
+TEST_F(frmMainTest, TheProgressWindowsStartTurnsTheCommandsOff)
+{
+    frmProcessing progress(window.get());
+    window->FollowProgress(progress);
+    QAction* exit = menuAction(window->menuBar(), "&File", "&Exit");
+    ASSERT_TRUE(exit);
+    window->presenter().RefreshCommandStates();
+    ASSERT_TRUE(exit->isEnabled());
+    progress.presenter().start("Working...", "Cancel");
+    EXPECT_FALSE(exit->isEnabled());
+    progress.presenter().StopIt();
+    window->presenter().RefreshCommandStates();
+    EXPECT_TRUE(exit->isEnabled());
 }
 
 TEST_F(frmMainTest, ExitStoresThePlaceThatTheNextStartRestores)
