@@ -10,33 +10,32 @@ namespace GuiUtility {
 
 namespace {
 
-QString notOpenedText(const QString& pathOrAddress, const QString& what)
+// Where the document is, and whether the opener could be started to open it.
+QString placeText(const QString& pathOrAddress, const QString& what, bool started)
 {
-    const bool address = pathOrAddress.contains(QLatin1String("://"));
     const QUrl url(pathOrAddress);
-    if (address && !url.isLocalFile())
+    if (pathOrAddress.contains(QLatin1String("://")) && !url.isLocalFile()) {
+        if (started)
+            return what + QStringLiteral(" is being opened in the web browser. If none opens it, its address is\n\n") +
+                   pathOrAddress;
         return QStringLiteral("No web browser on this computer opened ") + what.toLower() +
                QStringLiteral(". Its address is\n\n") + pathOrAddress;
-    return what + QStringLiteral(" is in the file\n\n") +
-           QDir::toNativeSeparators(address ? url.toLocalFile() : pathOrAddress) +
-           QStringLiteral("\n\nNo program on this computer opened it; open it from there with a program of your choice.");
-}
-
-void tell(const QString& text)
-{
-    Shared::ShowMessage(text, 0, Shared::ProgramTitle, {}, 0, Shared::vbInformation);
+    }
+    const QString file = QDir::toNativeSeparators(url.isLocalFile() ? url.toLocalFile() : pathOrAddress);
+    return what + QStringLiteral(" is in the file\n\n") + file +
+           (started ? QStringLiteral("\n\nIt is being opened with this computer's program for it; if none opens it, "
+                                     "open it from there with a program of your choice.")
+                    : QStringLiteral("\n\nNo program on this computer opened it; open it from there with a program "
+                                     "of your choice."));
 }
 
 }  // namespace
 
 bool ShowDocument(const QString& pathOrAddress, const QString& what)
 {
-    const QString text = notOpenedText(pathOrAddress, what);
-    // The desktop's opener may find no program only after it started: the user learns it then.
-    if (Documents().OpenDocumentAndWatch(pathOrAddress, [text] { tell(text); }))
-        return true;
-    tell(text);
-    return false;
+    const bool started = Documents().OpenDocument(pathOrAddress);
+    Shared::ShowMessage(placeText(pathOrAddress, what, started), 0, Shared::ProgramTitle, {}, 0, Shared::vbInformation);
+    return started;
 }
 
 }  // namespace GuiUtility

@@ -4,10 +4,10 @@
 
 namespace GuiUtility {
 
-// Opens a file (a path or a "file://" address) or a web address with the desktop's program for it.
-// When no program takes it, the user is told where the file is, or which address to open, since
-// nothing else shows, also when the desktop's opener finds no program only later. True when a
-// program took it. what names it in the message ("The workbook").
+// Opens a file (a path or a "file://" address) or a web address with the desktop's program for it,
+// and tells the user at once where the file is, or which address it is: the desktop's opener goes
+// on by itself and may find no program only seconds later, or never say. True when the opener
+// started. what names it in the message ("The workbook").
 bool ShowDocument(const QString& pathOrAddress, const QString& what);
 
 }  // namespace GuiUtility

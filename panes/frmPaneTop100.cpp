@@ -7,6 +7,7 @@
 #include "shell/QtFormBackColor.h"
 #include "shell/QtWindowFactories.h"
 
+#include <QApplication>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,6 +54,10 @@ frmPaneTop100::frmPaneTop100(QWidget* parent) : QWidget(parent)
     });
     connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
         presenter_.ShowViewForTab(tab);
+        // The focus on the page going away (the list a drag started from) stays in the pane: left
+        // to Qt, it goes on to the next window of the workspace, which then comes to the front.
+        if (QWidget* page = views_->currentWidget(); page && page->isAncestorOf(QApplication::focusWidget()))
+            tabs_->setFocus(Qt::OtherFocusReason);
         views_->setCurrentIndex(tab);
         syncButtons();
     });

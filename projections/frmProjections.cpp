@@ -340,7 +340,7 @@ int frmProjections::WindowState() const
 
 void frmProjections::SetNormalGeometry(const QRect& geometry)
 {
-    const_cast<QWidget*>(frame())->setGeometry(geometry);
+    QtWorkspace::SetNormalGeometry(this, geometry);
 }
 
 double frmProjections::LogicalDpi() const

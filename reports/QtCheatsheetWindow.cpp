@@ -73,7 +73,7 @@ int QtCheatsheetWindow::WindowState() const
 
 void QtCheatsheetWindow::SetNormalGeometry(const QRect& geometry)
 {
-    placedWidget(this)->setGeometry(geometry);
+    QtWorkspace::SetNormalGeometry(this, geometry);
 }
 
 void QtCheatsheetWindow::ShowMaximized()

@@ -156,6 +156,21 @@ void Maximize(QWidget* window)
     showTab(Frame(window), true);
 }
 
+void SetNormalGeometry(QWidget* window, const QRect& geometry)
+{
+    QWidget* outer = Frame(window);
+    const Qt::WindowStates state = outer->windowState();
+    const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized;
+    if (!qobject_cast<QMdiSubWindow*>(outer) || !(state & sized)) {
+        outer->setGeometry(geometry);
+        return;
+    }
+    // The sub-window keeps the geometry it had in the normal state for its return to it.
+    outer->setWindowState(state & ~sized);
+    outer->setGeometry(geometry);
+    outer->setWindowState(state);
+}
+
 void BringToFront(QWidget* window)
 {
     QWidget* outer = Frame(window);

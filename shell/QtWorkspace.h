@@ -1,6 +1,7 @@
 #pragma once
 
 class QMdiArea;
+class QRect;
 class QWidget;
 
 // The window operations of a window in the main window's tabbed workspace, for the windows'
@@ -30,6 +31,10 @@ void Close(QWidget* window);
 bool IsVisible(const QWidget* window);
 bool IsMaximized(const QWidget* window);
 void Maximize(QWidget* window);
+// Gives the window the place and size it takes when it is not maximised (or minimised). A
+// maximised window keeps filling the workspace's page: moved as it stands, Qt would leave it a
+// small frame still marked maximised, which no later maximising or click on its tab makes whole.
+void SetNormalGeometry(QWidget* window, const QRect& geometry);
 void BringToFront(QWidget* window);
 // A new window's opening: placed, maximised and in front.
 void OpenMaximized(QWidget* window);

@@ -20,7 +20,7 @@ int QtWorkspacePlacement::WindowState() const
 
 void QtWorkspacePlacement::SetNormalGeometry(const QRect& geometry)
 {
-    QtWorkspace::Frame(window_)->setGeometry(geometry);
+    QtWorkspace::SetNormalGeometry(window_, geometry);
 }
 
 void QtWorkspacePlacement::ShowMaximized()

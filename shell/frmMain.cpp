@@ -85,6 +85,9 @@ frmMain::frmMain(QtShellWindowFactory* windows, const QString& programFolder)
     workspace_->setTabsClosable(true);
     workspace_->setTabsMovable(true);
     workspace_->setDocumentMode(true);
+    // Closing the tab in front brings back the window that was in front before it, not the next
+    // one opened.
+    workspace_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A window that needs more room than the workspace has scrolls in it, so that neither it
     // nor a docked pane makes the main window wider or taller than the screen allows.
     workspace_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

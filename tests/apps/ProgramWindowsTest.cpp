@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -171,6 +172,83 @@ TEST_F(ProgramWindowsTest, EveryWindowOpensAndClosesAndTheMainWindowThenEndsWith
     window.reset();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(child);
+}
+
+// Every child window fills the workspace's page whatever opened it and in whatever order, also
+// the board opened again after it was unloaded (a restart, a league switch, a setup's Finish,
+// Draft Clear) while it stood behind another tab: the place it kept then is only its normal
+// place. A click on any tab then shows that window whole.
+TEST_F(ProgramWindowsTest, EveryChildFillsTheWorkspaceWhateverOpenedItAndInWhateverOrder)
+{
+    const QString unload = QStringLiteral("unload the board");
+    const QString closeFront = QStringLiteral("close the tab in front");
+    const struct {
+        const char* trigger;
+        std::vector<QString> steps;
+    } orders[] = {
+        {"a restart", {"Rosters"}},
+        {"Draft Clear", {"Rosters", "Draft Advisor", unload, "Rosters"}},
+        {"a closed setup tab", {"League Setup", "Rosters", "League Setup", closeFront, unload, "Rosters"}},
+        {"a setup's Finish", {"Mock Draft", "Rosters", "tab Projections", unload, "League Setup", "Draft Advisor", "Rosters"}},
+        {"a league switch", {"Draft Advisor", "Rosters", "Mock Draft", unload, "tab Projections", "Rosters", "Mock Draft"}},
+    };
+    const std::map<QString, std::pair<QString, QString>> commands = {
+        {"Rosters", {"&Draft", "&Rosters"}},
+        {"Draft Advisor", {"&Draft", "Draft &Advisor"}},
+        {"Mock Draft", {"&Draft", "&Mock Draft"}},
+        {"League Setup", {"&League", "&League Setup"}},
+    };
+    auto* tabs = workspace()->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(tabs, nullptr);
+    const auto clickTab = [&](QMdiSubWindow* child) {
+        tabs->setCurrentIndex(int(workspace()->subWindowList(QMdiArea::CreationOrder).indexOf(child)));
+        QApplication::processEvents();
+    };
+    // The window in front fills the page; the others stand behind it.
+    const auto frontFillsThePage = [&] {
+        QMdiSubWindow* front = workspace()->activeSubWindow();
+        if (!front)
+            return std::string("no window in front");
+        if (!front->isMaximized() || front->geometry() != workspace()->viewport()->rect())
+            return front->windowTitle().toStdString() + " stands at " + std::to_string(front->width()) + "x" +
+                   std::to_string(front->height());
+        return std::string();
+    };
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order.trigger);
+        // The place the board had as a small frame behind another tab when it was last unloaded.
+        for (const auto& [key, twips] : {std::pair{"left", 150}, {"top", 150}, {"width", 6000}, {"height", 3300}})
+            settings.SaveSetting("Quorvantel", "frmDraftSelector", key, QString::number(twips));
+        for (const QString& step : order.steps) {
+            SCOPED_TRACE(step.toStdString());
+            if (step == unload) {
+                RosterBoard::Unload();
+            } else if (step == closeFront) {
+                emit tabs->tabCloseRequested(tabs->currentIndex());
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else if (step.startsWith(QLatin1String("tab "))) {
+                for (QMdiSubWindow* child : workspace()->subWindowList())
+                    if (child->isVisible() && child->windowTitle() == step.mid(4))
+                        clickTab(child);
+            } else {
+                const auto& [menu, item] = commands.at(step);
+                QAction* action = menuAction(window->menuBar(), menu, item);
+                ASSERT_TRUE(action && action->isEnabled());
+                action->trigger();
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(frontFillsThePage(), "");
+        }
+        for (QMdiSubWindow* child : workspace()->subWindowList(QMdiArea::CreationOrder)) {
+            if (!child->isVisible())
+                continue;
+            clickTab(child);
+            EXPECT_EQ(workspace()->activeSubWindow(), child);
+            EXPECT_EQ(frontFillsThePage(), "") << "its tab clicked";
+        }
+        closeChildren();
+        RosterBoard::Unload();
+    }
 }
 
 // League > Restore Leagues with changes in the setup window: the chooser starts at the desktop

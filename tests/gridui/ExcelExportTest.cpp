@@ -204,55 +204,43 @@ TEST_F(ExcelExportTest, AWorkbookNoProgramOpensIsNamedAndOneNotWrittenIsAFailure
     EXPECT_EQ(noProgram.opened.size(), 1) << "nothing written, nothing to open";
 }
 
-TEST_F(ExcelExportTest, DocumentsAndPagesNoProgramOpensAreNamed)
+// The user learns at once where the document is: the desktop's opener goes on by itself, and when
+// it finds no program it says so only seconds later, if at all.
+TEST_F(ExcelExportTest, WhereADocumentOrPageIsIsToldAtOnceWhetherTheOpenerStartedOrNot)
 {
-    RecordingDocumentOpener noProgram(false);
     const struct {
         const char* target;
         const char* what;
+        bool started;
         const char* says;
+        const char* ends;
     } cases[] = {
-        {"/opt/tolvern/programguide.htm", "The program guide", "The program guide is in the file\n\n"},
-        {"file:///opt/tolvern/programguide.htm", "The program guide", "The program guide is in the file\n\n"},
-        {"http://www.example.com/help/faq.htm", "The questions and answers page",
-         "No web browser on this computer opened the questions and answers page. Its address is\n\n"},
+        {"/opt/tolvern/programguide.htm", "The program guide", false,
+         "The program guide is in the file\n\n/opt/tolvern/programguide.htm\n\n",
+         "No program on this computer opened it; open it from there with a program of your choice."},
+        {"file:///opt/tolvern/programguide.htm", "The program guide", false,
+         "The program guide is in the file\n\n/opt/tolvern/programguide.htm\n\n", "a program of your choice."},
+        {"http://www.example.com/help/faq.htm", "The questions and answers page", false,
+         "No web browser on this computer opened the questions and answers page. Its address is\n\n",
+         "http://www.example.com/help/faq.htm"},
+        {"/home/user/Roster Report.xlsx", "The workbook", true,
+         "The workbook is in the file\n\n/home/user/Roster Report.xlsx\n\n",
+         "It is being opened with this computer's program for it; if none opens it, open it from there with a "
+         "program of your choice."},
+        {"http://www.example.com/help/faq.htm", "The questions and answers page", true,
+         "The questions and answers page is being opened in the web browser. If none opens it, its address is\n\n",
+         "http://www.example.com/help/faq.htm"},
     };
     for (const auto& c : cases) {
+        RecordingDocumentOpener opener(c.started);
         messages.shown.clear();
-        EXPECT_FALSE(GuiUtility::ShowDocument(QLatin1String(c.target), QLatin1String(c.what)));
+        EXPECT_EQ(GuiUtility::ShowDocument(QLatin1String(c.target), QLatin1String(c.what)), c.started);
+        EXPECT_EQ(opener.opened, QStringList(QLatin1String(c.target)));
         ASSERT_EQ(messages.shown.size(), 1u) << c.target;
-        EXPECT_TRUE(messages.shown[0].prompt.startsWith(QLatin1String(c.says))) << messages.shown[0].prompt.toStdString();
-        EXPECT_TRUE(messages.shown[0].prompt.contains(QStringLiteral("programguide.htm")) ||
-                    messages.shown[0].prompt.endsWith(QLatin1String(c.target)));
+        const QString& told = messages.shown[0].prompt;
+        EXPECT_TRUE(told.startsWith(QLatin1String(c.says))) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(QLatin1String(c.ends))) << told.toStdString();
     }
-    RecordingDocumentOpener opens;
-    messages.shown.clear();
-    EXPECT_TRUE(GuiUtility::ShowDocument(QStringLiteral("/opt/tolvern/programguide.htm"), QStringLiteral("The guide")));
-    EXPECT_TRUE(messages.shown.empty());
-}
-
-// The desktop's opener starts, and only when it ends does it say that it found no program.
-TEST_F(ExcelExportTest, AnOpenerThatFindsNoProgramLaterStillNamesTheFile)
-{
-    struct LateOpener : DocumentOpener {
-        LateOpener() { SetDocumentOpener(this); }
-        ~LateOpener() override { SetDocumentOpener(nullptr); }
-        bool OpenDocument(const QString&) override { return true; }
-        bool OpenDocumentAndWatch(const QString&, std::function<void()> notOpened) override
-        {
-            later = std::move(notOpened);
-            return true;
-        }
-        std::function<void()> later;
-    } opener;
-    messages.shown.clear();
-    EXPECT_TRUE(GuiUtility::ShowDocument(QStringLiteral("/home/user/Roster Report.xlsx"), QStringLiteral("The workbook")));
-    EXPECT_TRUE(messages.shown.empty());
-    ASSERT_TRUE(opener.later);
-    opener.later();
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].prompt.startsWith("The workbook is in the file\n\n/home/user/Roster Report.xlsx"))
-        << messages.shown[0].prompt.toStdString();
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "shell/QtFormBackColor.h"
 #include "support/WidgetApplication.h"
 
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -164,6 +166,45 @@ TEST_P(PaneWindowsTest, TheDraftAdvisorStaysBehindWhenTheMainWindowComesBack)
     EXPECT_TRUE(rosters->isMaximized());
     delete advisor;
     EXPECT_EQ(gTiers, nullptr);
+}
+
+// A drag from the Top 100 list leaves the focus on it; the next click on one of the pane's tabs
+// hides that list, and the window in front of the workspace stays in front: the focus does not go
+// on to a window behind it (the Drafting window's boxes).
+TEST_P(PaneWindowsTest, ATop100TabChosenAfterADragLeavesTheFrontWindowInFront)
+{
+    QMainWindow main;
+    auto* workspace = new QMdiArea;
+    workspace->setViewMode(QMdiArea::TabbedView);
+    QtWorkspace::KeepActiveMaximized(workspace);
+    main.setCentralWidget(workspace);
+    auto* dock = new QDockWidget(QStringLiteral("Top 100"), &main);
+    auto* pane = new frmPaneTop100(dock);
+    dock->setWidget(pane);
+    main.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    main.resize(1300, 900);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    auto* drafting = new QWidget;
+    drafting->setWindowTitle(QStringLiteral("Drafting"));
+    auto* boxes = new QVBoxLayout(drafting);
+    boxes->addWidget(new QLineEdit(drafting));
+    boxes->addWidget(new QLineEdit(drafting));
+    workspace->addSubWindow(drafting)->showMaximized();
+    QMdiSubWindow* rosters = workspace->addSubWindow(new QLabel(QStringLiteral("Rosters")));
+    rosters->showMaximized();
+    workspace->setActiveSubWindow(rosters);
+    QApplication::processEvents();
+    auto* list = pane->findChild<QtPaneGrid*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    list->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(list == QApplication::focusWidget() || list->isAncestorOf(QApplication::focusWidget()));
+    pane->SelectTab(Top100Presenter::tabBestRemaining);
+    QApplication::processEvents();
+    EXPECT_EQ(workspace->activeSubWindow(), rosters);
+    EXPECT_TRUE(rosters->isMaximized());
+    EXPECT_TRUE(pane->isAncestorOf(QApplication::focusWidget()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PaneWindowsTest, ::testing::Values("FB", "BB"),

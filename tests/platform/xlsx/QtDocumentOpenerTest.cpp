@@ -10,8 +10,9 @@
 
 namespace {
 
-// The desktop's opener replaced by a script that notes what it was given and ends with the exit
-// status the desktop's own gives when it finds no program ("no method available").
+// The desktop's opener replaced by a script that notes what it was given, then stays until the
+// test lets it go (the desktop's own may take seconds to find no program) and ends with the exit
+// status it gives then ("no method available").
 class QtDocumentOpenerTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -20,7 +21,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         QFile script(folder.filePath(QStringLiteral("xdg-open")));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/given\"\nexit 3\n");
+        script.write("#!/bin/sh\nhere=\"$(dirname \"$0\")\"\nprintf '%s' \"$1\" > \"$here/given\"\n"
+                     "n=0\nwhile [ ! -e \"$here/release\" ] && [ $n -lt 600 ]; do sleep 0.1; n=$((n+1)); done\n"
+                     "touch \"$here/done\"\nexit 3\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         path = qgetenv("PATH");
@@ -38,7 +41,9 @@ protected:
     QByteArray path;
 };
 
-TEST_F(QtDocumentOpenerTest, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
+// The opener is started and left to itself: the call returns while it still runs, whatever it
+// finds in the end.
+TEST_F(QtDocumentOpenerTest, TheOpenerIsStartedWithoutWaitingOnIt)
 {
     QtDocumentOpener opener;
     const struct {
@@ -49,13 +54,18 @@ TEST_F(QtDocumentOpenerTest, AnOpenerThatFindsNoProgramIsReportedWhenItEnds)
         {"file:///home/user/guide.htm", "/home/user/guide.htm"},
         {"http://www.example.com/help/faq.htm", "http://www.example.com/help/faq.htm"},
     };
+    for (const char* file : {"given", "release", "done"})
+        QFile::remove(folder.filePath(QLatin1String(file)));
     for (const auto& c : cases) {
-        QFile::remove(folder.filePath(QStringLiteral("given")));
-        int notOpened = 0;
-        EXPECT_TRUE(Documents().OpenDocumentAndWatch(QString::fromUtf8(c.document), [&] { ++notOpened; }));
-        ASSERT_TRUE(WaitFor([&] { return notOpened > 0; })) << c.document;
-        EXPECT_EQ(notOpened, 1);
-        EXPECT_EQ(given(), QString::fromUtf8(c.opened));
+        EXPECT_TRUE(Documents().OpenDocument(QString::fromUtf8(c.document))) << c.document;
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("done")))) << "still running: " << c.document;
+        ASSERT_TRUE(WaitFor([&] { return given() == QString::fromUtf8(c.opened); })) << c.document;
+        QFile release(folder.filePath(QStringLiteral("release")));
+        ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+        release.close();
+        ASSERT_TRUE(WaitFor([&] { return QFile::exists(folder.filePath(QStringLiteral("done"))); }));
+        for (const char* file : {"given", "release", "done"})
+            QFile::remove(folder.filePath(QLatin1String(file)));
     }
 }
 

@@ -234,6 +234,39 @@ TEST_F(frmMainTest, ClosingTheTabInFrontKeepsTheOthersAsTabs)
             delete QtWorkspace::Frame(page);
 }
 
+// Closing the tab in front (the updates page) brings back the window that was in front before it,
+// not the one opened after it.
+TEST_F(frmMainTest, ClosingTheTabInFrontBringsBackTheWindowInFrontBeforeIt)
+{
+    QMdiArea* workspace = window->findChild<QMdiArea*>();
+    ASSERT_NE(workspace, nullptr);
+    auto* tabs = workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(tabs, nullptr);
+    std::map<QString, QPointer<QWidget>> windows;
+    for (const char* caption : {"Projections", "View Updates", "Draft Advisor", "Rosters"}) {
+        auto* widget = new QLabel(QString::fromLatin1(caption));
+        widget->setWindowTitle(QString::fromLatin1(caption));
+        widget->setAttribute(Qt::WA_DeleteOnClose);
+        windows[QString::fromLatin1(caption)] = widget;
+        QtWorkspace::OpenMaximized(widget);
+    }
+    QtWorkspace::BringToFront(windows["Projections"]);
+    QtWorkspace::BringToFront(windows["View Updates"]);
+    QApplication::processEvents();
+    emit tabs->tabCloseRequested(tabs->currentIndex());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_FALSE(windows["View Updates"]);
+    ASSERT_NE(workspace->activeSubWindow(), nullptr);
+    EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Projections"]);
+    EXPECT_TRUE(workspace->activeSubWindow()->isMaximized());
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Projections");
+    for (auto& [caption, widget] : windows)
+        if (widget)
+            delete QtWorkspace::Frame(widget);
+}
+
 // The main window can be 1024 by 700 whatever window the workspace holds, and stays that wide
 // when the docked panes change: a window that needs more room scrolls in the workspace.
 TEST_F(frmMainTest, TheMainWindowFitsA1024By700ScreenAndDoesNotWidenForItsPanes)
