@@ -136,11 +136,17 @@ void FullRecalculation::Calc(const InflationModule::DraftedAmounts& drafted)
 
 void FullRecalculation::CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted)
 {
+    CalcVamRoster(playerType, recalcMock, drafted, [&] { Recalc(drafted); });
+}
+
+void FullRecalculation::CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted,
+                                      const std::function<void()>& fullRecalc)
+{
     PlayerS& table = PlayerModule::PlayerTable(playerType);
     InSeasonModule::SetColumnIndexes(table, gStatPeriod);
     gMedianClass = MedianClass();
     if (recalcMock) {
-        Recalc(drafted);
+        fullRecalc();
         return;
     }
     InflationModule::CalcInflation(drafted);

@@ -42,6 +42,10 @@ public:
     // INF$ of that type from the last allocation's factors, without the cap, and in baseball its
     // VAM. The other types keep their values until the next full recalculation.
     void CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted);
+    // The same with the full recalculation given: a window's own, which redraws its lists once
+    // and shows the inflation it computed.
+    void CalcVamRoster(int16_t playerType, bool recalcMock, const InflationModule::DraftedAmounts& drafted,
+                       const std::function<void()>& fullRecalc);
 
 private:
     grid::GridModel& gridOf(int16_t playerType);
