@@ -96,6 +96,41 @@ TEST_F(DropPlayerTest, DropFromAListRecordsThePickThenRosterChangeAndPlayerDraft
     EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(5, fieldPlayer)).isEmpty());
 }
 
+// A list drop that cannot place its player (the drag grid's type is not his table's, or his
+// name cell is empty so the slot stays empty) is no pick: nothing is recorded, saved or announced.
+TEST_F(DropPlayerTest, ADropThatPlacesNoPlayerIsNotAnnounced)
+{
+    ASSERT_TRUE(room.league.present());
+    room.board();
+    const int qb = room.row("QB");
+    const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(2);
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"another table's type", [] { RoomHost().DragGrid().SetTextMatrix(0, fieldType, "1"); }},
+        {"an empty name cell",
+         [] {
+             PlayerS& table = PlayerModule::PlayerTable(0);
+             table.SetTextMatrixRawRow(2, table.ColIndex("PLAYER"), QString());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dragFromList(0, 2);
+        c.spoil();
+        room.events.names.clear();
+        const int32_t picks = rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBRosters"));
+        dropAt(qb, DraftRoomFixture::col(4, fieldPlayer));
+        EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(4, fieldPlayer)).isEmpty());
+        EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(4, fieldId)).isEmpty());
+        EXPECT_EQ(rosteredTeam(id), -1);
+        EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBRosters")), picks);
+        EXPECT_TRUE(room.events.names.isEmpty()) << room.events.names.join(",").toStdString();
+        EXPECT_FALSE(room.board().DragGridHasPlayer());
+    }
+}
+
 // A keeper held for a team id that names no team of the league has no header cell to name: the
 // drop is refused with a message and nothing changes.
 TEST_F(DropPlayerTest, AKeeperOfATeamIdThatNamesNoTeamIsRefused)
