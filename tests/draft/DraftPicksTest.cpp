@@ -550,6 +550,22 @@ int boardRowOf(int32_t playerId, int team)
     return -1;
 }
 
+// The player stands in the team's block with his own player type and the cost, drafted by it.
+void expectSlot(int32_t playerId, int team, double cost)
+{
+    SCOPED_TRACE(playerId);
+    const grid::GridModel& board = RosterBoard::Window()->fg();
+    const int row = boardRowOf(playerId, team);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(board.TextMatrix(row, GetRosterCol(team, fieldType)), QString::number(PlayerModule::GetPlayerTypeIndex(playerId)));
+    EXPECT_EQ(rt::ParseNumber(board.TextMatrix(row, GetRosterCol(team, fieldCost))), cost);
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(playerId, type, position, record);
+    const PlayerS& table = PlayerModule::PlayerTable(type);
+    EXPECT_EQ(table.TextMatrixRawRow(record, table.GetDraftedCol()), QString::number(team));
+}
+
 // A player drafted again keeps the price he was drafted again at, and a player whose Drafted
 // cell outlived his rosters row gets the row back: the next load, which follows the rosters
 // table, shows both as drafted.
@@ -571,18 +587,8 @@ TEST_F(DraftPicksTest, ARedraftStoresItsPriceAndItsRowAndTheNextLoadKeepsThem)
     EXPECT_EQ(storedPick(stale).teamId, League().TeamIdFromTeamNumber(4));
 
     league.reopen();
-    const struct {
-        int32_t id;
-        int team;
-        double cost;
-    } expected[] = {{again, 2, 12}, {stale, 4, 9}};
-    for (const auto& e : expected) {
-        SCOPED_TRACE(e.id);
-        const int row = boardRowOf(e.id, e.team);
-        ASSERT_GE(row, 0);
-        EXPECT_EQ(rt::ParseNumber(board().TextMatrix(row, GetRosterCol(e.team, fieldCost))), e.cost);
-        EXPECT_EQ(drafted(e.id), QString::number(e.team));
-    }
+    expectSlot(again, 2, 12);
+    expectSlot(stale, 4, 9);
     league.expectBoardFollowsRosters();
 }
 
@@ -630,19 +636,8 @@ TEST_F(DraftPicksTest, ASlotWithADamagedPlayerTypeIsPutRightAtTheLoadAndUndrafts
     board().SetTextMatrix(boardRowOf(rb, 2), GetRosterCol(2, fieldType), QStringLiteral("8"));
     RosterBoard::Window()->SaveTeams();
     league.reopen();
-    const struct {
-        int32_t id;
-        int team;
-        double cost;
-    } damaged[] = {{qb, 1, 5}, {rb, 2, 6}};
-    for (const auto& s : damaged) {
-        SCOPED_TRACE(s.id);
-        const int row = boardRowOf(s.id, s.team);
-        ASSERT_GE(row, 0);
-        EXPECT_EQ(board().TextMatrix(row, GetRosterCol(s.team, fieldType)),
-                  QString::number(PlayerModule::GetPlayerTypeIndex(s.id)));
-        EXPECT_EQ(rt::ParseNumber(board().TextMatrix(row, GetRosterCol(s.team, fieldCost))), s.cost);
-    }
+    expectSlot(qb, 1, 5);
+    expectSlot(rb, 2, 6);
     QFile log(league.folder() + QStringLiteral("/err.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
