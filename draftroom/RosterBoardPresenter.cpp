@@ -618,7 +618,13 @@ void RosterBoardPresenter::OLEDragOver(int& effect, int, int, double x, double y
 
 void RosterBoardPresenter::OLEDragDrop(int&, int, int, double, double)
 {
-    DropPlayerOnRoster();
+    // The pick itself is reported by the drop; what its board save writes after it (the keepers
+    // of a first board file) is reported here, at the grid event's boundary.
+    try {
+        DropPlayerOnRoster();
+    } catch (const rt::Error& error) {
+        Shared::ShowMessage(QStringLiteral("The drop could not be completed: ") + error.description(), 0, {}, {}, 0, 48);
+    }
 }
 
 void RosterBoardPresenter::OLECompleteDrag(int&)
