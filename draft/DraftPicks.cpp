@@ -453,7 +453,8 @@ void UndraftPlayer(const void* sender, int32_t playerId)
     PlayerModule::GetPlayerLocation(playerId, type, ownPosition, record);
     if (type < 0 || type >= gPlayerTypeCount) {
         // No table holds him, so no Drafted cell is his: any table serves the records.
-        const std::optional<double> slotType = rt::ParseNumber(board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldType)));
+        const std::optional<double> slotType =
+            rt::ParseNumber(board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldType)));
         type = slotType && *slotType >= 0 && *slotType < gPlayerTypeCount ? int32_t(*slotType) : 0;
     }
     const QString position = board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldPos));
@@ -461,7 +462,8 @@ void UndraftPlayer(const void* sender, int32_t playerId)
     {
         RecordingScope scope;
         emptyBlock(*board, slot.row, slot.team);
-        SaveDraftPick(int16_t(type), playerId, teamId, position, -1, -1, QString(), label, QString(), false, -1, false, 0);
+        SaveDraftPick(int16_t(type), playerId, teamId, position, -1, -1, QString(), label, QString(), false, -1, false,
+                      0);
         scope.Commit();
     }
     RosterBoard::Window()->SaveTeams();

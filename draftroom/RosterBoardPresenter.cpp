@@ -475,7 +475,8 @@ void RosterBoardPresenter::AfterEdit(int row, int col)
     } catch (const rt::Error& error) {
         if (!stored)
             SetTeamName(team, textBeforeEdit_);
-        Shared::ShowMessage(QStringLiteral("The team name could not be saved: ") + error.description(), 0, {}, {}, 0, 48);
+        Shared::ShowMessage(QStringLiteral("The team name could not be saved: ") + error.description(), 0, {}, {}, 0,
+                            48);
     }
 }
 
@@ -623,7 +624,8 @@ void RosterBoardPresenter::OLEDragDrop(int&, int, int, double, double)
     try {
         DropPlayerOnRoster();
     } catch (const rt::Error& error) {
-        Shared::ShowMessage(QStringLiteral("The drop could not be completed: ") + error.description(), 0, {}, {}, 0, 48);
+        Shared::ShowMessage(QStringLiteral("The drop could not be completed: ") + error.description(), 0, {}, {}, 0,
+                            48);
     }
 }
 

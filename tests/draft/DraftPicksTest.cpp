@@ -557,7 +557,8 @@ void expectSlot(int32_t playerId, int team, double cost)
     const grid::GridModel& board = RosterBoard::Window()->fg();
     const int row = boardRowOf(playerId, team);
     ASSERT_GE(row, 0);
-    EXPECT_EQ(board.TextMatrix(row, GetRosterCol(team, fieldType)), QString::number(PlayerModule::GetPlayerTypeIndex(playerId)));
+    EXPECT_EQ(board.TextMatrix(row, GetRosterCol(team, fieldType)),
+              QString::number(PlayerModule::GetPlayerTypeIndex(playerId)));
     EXPECT_EQ(rt::ParseNumber(board.TextMatrix(row, GetRosterCol(team, fieldCost))), cost);
     int32_t type = -1, record = -1;
     QString position;
@@ -641,7 +642,8 @@ TEST_F(DraftPicksTest, ASlotWithADamagedPlayerTypeIsPutRightAtTheLoadAndUndrafts
     QFile log(league.folder() + QStringLiteral("/err.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(log.readAll());
-    EXPECT_TRUE(logged.contains(QStringLiteral("player type is not their player's were emptied: %1, %2").arg(qb).arg(rb)))
+    EXPECT_TRUE(
+        logged.contains(QStringLiteral("player type is not their player's were emptied: %1, %2").arg(qb).arg(rb)))
         << logged.toStdString();
 
     // Damaged after the load: the undraft still finds his own table.

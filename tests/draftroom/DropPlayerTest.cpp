@@ -103,11 +103,12 @@ TEST_F(DropPlayerTest, AFailingWriteAfterTheDropsPickIsReportedAtTheGridEvent)
 {
     ASSERT_TRUE(room.league.present());
     const int32_t keeper = PlayerModule::PlayerTable(0).GetPlayerId(5);
-    GenericDb::ExecuteSql(gLeagueDb, "update DraftOrder set keeperId = ?, keeperCost = 5 where draftOrder = 2", {keeper});
+    GenericDb::ExecuteSql(gLeagueDb, "update DraftOrder set keeperId = ?, keeperCost = 5 where draftOrder = 2",
+                          {keeper});
     League().reload();
     room.board();
-    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("create trigger refuse before insert on FBRosters when new.playerId = %1 "
-                                                    "begin select raise(abort, 'refused'); end")
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("create trigger refuse before insert on FBRosters "
+                                                    "when new.playerId = %1 begin select raise(abort, 'refused'); end")
                                          .arg(keeper));
     const int qb = room.row("QB");
     dragFromList(0, 2);

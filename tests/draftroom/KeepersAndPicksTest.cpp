@@ -84,7 +84,8 @@ TEST(KeepersAndPicksTest, InAStraightDraftNoPopupFollowsThePicks)
     drag.SetTextMatrix(0, fieldPos, table.TextMatrixRawRow(0, table.ColIndex("POS")));
     room.fg().SetMouseCell(room.row("RB"), DraftRoomFixture::col(4, fieldPlayer));
     room.board().DropPlayerOnRoster();
-    ASSERT_EQ(room.fg().TextMatrix(room.row("RB"), DraftRoomFixture::col(4, fieldId)), QString::number(table.GetPlayerId(0)));
+    ASSERT_EQ(room.fg().TextMatrix(room.row("RB"), DraftRoomFixture::col(4, fieldId)),
+              QString::number(table.GetPlayerId(0)));
     EXPECT_EQ(opened, 0);
     room.fg().SetMouseCell(room.row("QB"), DraftRoomFixture::col(3, fieldPlayer));
     room.fg().Raise(&grid::GridListener::DblClick);
