@@ -1,5 +1,6 @@
 #include "common/ProgramOptions.h"
 
+#include "common/ErrorLog.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "platform/runtime/Convert.h"
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 bool gRecalcMock = true;
 bool gColorProjections = true;
@@ -56,6 +58,18 @@ bool isNumber(const QString& text)
     return !text.isEmpty() && rt::IsNumeric(rt::Variant(text));
 }
 
+// The default of an option whose stored text is no value of its kind, logged once per option.
+QString defaultForBadText(ProgramOption option, const QString& text)
+{
+    static std::set<ProgramOption> reported;
+    const ProgramOptionKey& key = table().at(option);
+    if (reported.insert(option).second)
+        Calculations::WriteErrorLog(QStringLiteral("The setting ") + key.key + QStringLiteral(" holds \"") + text
+                                    + QStringLiteral("\", which is not one of its values; ") + key.defaultValue
+                                    + QStringLiteral(" is used."));
+    return key.defaultValue;
+}
+
 }  // namespace
 
 const ProgramOptionKey& Key(ProgramOption option)
@@ -73,7 +87,7 @@ bool ReadFlag(ProgramOption option)
 {
     QString text = ReadText(option).trimmed();
     if (!isNumber(text) && !isBooleanWord(text))
-        text = Key(option).defaultValue;
+        text = defaultForBadText(option, text);
     if (isBooleanWord(text))
         return rt::CBool(rt::Variant(text));
     const double value = rt::CDbl(rt::Variant(text));
@@ -84,7 +98,7 @@ int32_t ReadNumber(ProgramOption option)
 {
     QString text = ReadText(option).trimmed();
     if (!isNumber(text) || std::abs(rt::CDbl(rt::Variant(text))) > std::numeric_limits<int32_t>::max())
-        text = Key(option).defaultValue;
+        text = defaultForBadText(option, text);
     return rt::CLng(rt::Variant(text));
 }
 

@@ -158,6 +158,17 @@ int32_t recordedPickNumber(int16_t teamId, int32_t draftOrder)
     return pick;
 }
 
+// The round of the pick a draft is recorded at: the pick on the clock passes the keepers' picks,
+// so the round of the draft position itself may be an earlier one. Outside the order, the round
+// of the current pick.
+int32_t roundOfPick(int32_t pick)
+{
+    const std::vector<DraftPickRef> picks = League().GetDraftOrder();
+    if (pick >= 1 && pick <= int32_t(picks.size()))
+        return picks[size_t(pick - 1)]->RoundNumber;
+    return GetCurrentRound();
+}
+
 }  // namespace
 
 PickPrice PriceOfPick(double cost, double playerEav)
@@ -252,19 +263,26 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
     QString slot;
     if (isDraft) {
         const int32_t pick = recordedPickNumber(teamId, draftOrder);
+        const int32_t pickRound = roundOfPick(pick);
         slot = storedSlot(playerId, draftedAtPos.isEmpty() ? position : draftedAtPos);
-        if (previousDrafted.isEmpty()) {
-            GetRosterList();
-            listChanged = true;
-            insertPick(playerId, teamId, pick, cost, slot, round);
-            league.AddDraftedCount(position, atSlot, 1, teamNumber);
-        } else {
-            GenericDb::ExecuteSql(gLeagueDb,
-                                  QStringLiteral("update ") + rosters
-                                      + QStringLiteral(" set teamId = ?, position=? where playerId=?"),
-                                  {int32_t(teamId), slot, playerId});
+        if (!previousDrafted.isEmpty()) {
             leftTeamNumber = int16_t(rt::CInt(rt::Variant(previousDrafted)));
             redrafted = true;
+        }
+        // A Drafted cell without a rosters row is stale: the pick is a new one, or the next load
+        // of the board, which follows the rosters table, would drop him.
+        if (previousDrafted.isEmpty() || !hasRow) {
+            GetRosterList();
+            listChanged = true;
+            insertPick(playerId, teamId, pick, cost, slot, pickRound);
+            league.AddDraftedCount(position, atSlot, 1, teamNumber);
+        } else {
+            // The new price is the pick's: the board is brought back to the rosters table's at
+            // the next load.
+            GenericDb::ExecuteSql(gLeagueDb,
+                                  QStringLiteral("update ") + rosters
+                                      + QStringLiteral(" set teamId = ?, position=?, cost=? where playerId=?"),
+                                  {int32_t(teamId), slot, cost, playerId});
             // He leaves the slot he stood in: its drafted-at count goes with him.
             if (!previousSlot.isEmpty()) {
                 QString oldSlot = SlotRosterCode(previousSlot);
@@ -276,7 +294,7 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
         const QString teamName = league.TeamFromTeamId(teamId) ? league.TeamFromTeamId(teamId)->name() : QString();
         if (listChanged) {
             RosterListEntry& entry = gRosterList.back();
-            entry = {playerId, playerType, teamId, pick, slot, teamName, teamNumber, round, cost};
+            entry = {playerId, playerType, teamId, pick, slot, teamName, teamNumber, pickRound, cost};
             gRosterList.emplace_back();
             ++gRosterListCount;
         } else if (redrafted) {
@@ -285,6 +303,7 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
                 entry->teamName = teamName;
                 entry->teamNumber = teamNumber;
                 entry->position = slot;
+                entry->cost = cost;
             }
         }
     } else if (move) {
@@ -427,13 +446,24 @@ void UndraftPlayer(const void* sender, int32_t playerId)
         return;
     }
     const QString label = board->TextMatrix(slot.row, 0);
-    const int16_t type = int16_t(rt::CInt(rt::Variant(board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldType)))));
+    // His own table holds his Drafted cell, whatever type the slot was left with.
+    int32_t type = -1;
+    int32_t record = -1;
+    QString ownPosition;
+    PlayerModule::GetPlayerLocation(playerId, type, ownPosition, record);
+    if (type < 0 || type >= gPlayerTypeCount) {
+        // No table holds him, so no Drafted cell is his: any table serves the records.
+        const std::optional<double> slotType =
+            rt::ParseNumber(board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldType)));
+        type = slotType && *slotType >= 0 && *slotType < gPlayerTypeCount ? int32_t(*slotType) : 0;
+    }
     const QString position = board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldPos));
     const int16_t teamId = League().TeamIdFromTeamNumber(int16_t(slot.team));
     {
         RecordingScope scope;
         emptyBlock(*board, slot.row, slot.team);
-        SaveDraftPick(type, playerId, teamId, position, -1, -1, QString(), label, QString(), false, -1, false, 0);
+        SaveDraftPick(int16_t(type), playerId, teamId, position, -1, -1, QString(), label, QString(), false, -1, false,
+                      0);
         scope.Commit();
     }
     RosterBoard::Window()->SaveTeams();

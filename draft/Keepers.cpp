@@ -117,6 +117,20 @@ bool placeMissingPicks()
     return placed;
 }
 
+// Whether a board slot's Type text names one of the edition's player types and, for a player a
+// table holds, his table's.
+bool slotTypeFits(const QString& typeText, const QString& idText)
+{
+    const std::optional<double> type = rt::ParseNumber(typeText);
+    if (!type || *type != int32_t(*type) || *type < 0 || *type >= gPlayerTypeCount)
+        return false;
+    int32_t ownType = -1;
+    int32_t record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(idText.toInt(), ownType, position, record);
+    return record < 0 || ownType == int32_t(*type);
+}
+
 }  // namespace
 
 void DraftKeepers(const void* owner)
@@ -231,8 +245,11 @@ void ReconcileRosterGrid()
     rs.Close();
     // The rosters table is the record: a slot of a player it does not hold, holds for another
     // team or holds in a slot met before is emptied (and placed again below); a price follows it.
+    // So is a slot whose player type is not his player table's (a damaged board file): the
+    // engine finds his table by that type.
     bool changed = false;
     QSet<QString> seen;
+    QStringList badTypes;
     const int32_t teams = (board.Cols() - 1) / kFieldsPerTeam;
     for (int32_t row = kFirstSlotRow; row < board.Rows(); ++row)
         for (int32_t team = 1; team <= teams; ++team) {
@@ -240,7 +257,10 @@ void ReconcileRosterGrid()
             if (id.isEmpty())
                 continue;
             const auto pick = recorded.constFind(id);
-            if (pick == recorded.constEnd() || pick->teamNumber != team || seen.contains(id)) {
+            const bool typeFits = slotTypeFits(board.TextMatrix(row, GetRosterCol(team, fieldType)), id);
+            if (!typeFits)
+                badTypes << id;
+            if (pick == recorded.constEnd() || pick->teamNumber != team || seen.contains(id) || !typeFits) {
                 for (int32_t field = 0; field < kFieldsPerTeam; ++field)
                     board.SetTextMatrix(row, GetRosterCol(team, field), QString());
                 changed = true;
@@ -253,6 +273,10 @@ void ReconcileRosterGrid()
                 changed = true;
             }
         }
+    if (!badTypes.isEmpty())
+        Calculations::WriteErrorLog(QStringLiteral("Roster board slots whose player type is not their player's were "
+                                                   "emptied: ")
+                                    + badTypes.join(QStringLiteral(", ")));
     if (placeMissingPicks() || changed)
         window->SaveTeams();
 }

@@ -2,7 +2,9 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/AppEventRaiser.h"
+#include "common/ErrorLog.h"
 #include "common/GenericDb.h"
+#include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "draft/DraftLookups.h"
@@ -17,6 +19,7 @@
 #include "league/LeagueInfo.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
 #include "shell/ShellStatusBar.h"
 #include "valuation/InflationModule.h"
 
@@ -89,19 +92,30 @@ void PlayerPopupPresenter::Open(RosterBoardPresenter& board, int32_t row, int32_
 
 void PlayerPopupPresenter::Activate()
 {
-    chkPopup = rt::CLng(rt::Variant(Settings().GetSetting(appName, QStringLiteral("Settings"), QStringLiteral("PopupCost"),
-                                                          QStringLiteral("1")))) != 0;
+    // Each step on its own: a failing one is logged and the next runs, so the popup still opens.
+    auto step = [](const char* what, auto&& action) {
+        try {
+            action();
+        } catch (const rt::Error& error) {
+            Calculations::WriteErrorLog(QStringLiteral("Enter Player Cost: ") + QLatin1String(what), error);
+        }
+    };
+    step("popup setting", [&] { chkPopup = ProgramOptions::ReadFlag(ProgramOption::PopupCost); });
     costAtOpen_ = txtCost;
     teamAtOpen_ = txtTeam;
-    const double minBid = rt::CDbl(League().val(QStringLiteral("MinBidValue")));
-    if (txtCost.isEmpty() && minBid > 0)
-        txtCost = rt::CStr(rt::Variant(minBid));
-    if (view_) {
-        view_->ShowFields();
+    step("minimum bid", [&] {
+        const double minBid = rt::CDbl(League().val(QStringLiteral("MinBidValue")));
+        if (txtCost.isEmpty() && minBid > 0)
+            txtCost = rt::CStr(rt::Variant(minBid));
+    });
+    if (!view_)
+        return;
+    step("fields", [&] { view_->ShowFields(); });
+    step("cost selection", [&] {
         if (!txtCost.isEmpty())
             view_->SelectCostText();
-        view_->FocusCost();
-    }
+    });
+    step("focus", [&] { view_->FocusCost(); });
 }
 
 void PlayerPopupPresenter::KeyPress(int key)
@@ -142,12 +156,26 @@ void PlayerPopupPresenter::okCmd_Click()
 {
     if (!board_)
         return;
-    auto refuse = [this](const QString& text) {
-        if (view_)
-            view_->ShowMessage(text);
-        else
-            Shared::ShowMessage(text, 0, {}, {}, 0, 48);
-    };
+    try {
+        apply();
+    } catch (const rt::Error& error) {
+        // A league file that refuses the write (locked, read-only, full): the popup stays open
+        // over the old cost and name, on the board and in its file; the roster cache is read again.
+        gRosterListCount = -1;
+        refuse(QStringLiteral("The cost could not be saved: ") + error.description());
+    }
+}
+
+void PlayerPopupPresenter::refuse(const QString& text)
+{
+    if (view_)
+        view_->ShowMessage(text);
+    else
+        Shared::ShowMessage(text, 0, {}, {}, 0, 48);
+}
+
+void PlayerPopupPresenter::apply()
+{
     const std::optional<double> cost = rt::ParseNumber(txtCost.trimmed());
     if (!cost || *cost < 0) {
         refuse(QStringLiteral("The cost must be a number of 0 or more."));
@@ -162,6 +190,13 @@ void PlayerPopupPresenter::okCmd_Click()
     const QString teamName = teamRecord ? teamRecord->name() : txtTeam;
     const int32_t costCol = DraftModule::GetRosterCol(team + 1, DraftModule::fieldCost);
     if (DraftModule::IsAuctionDraft()) {
+        // A bid is at least the league's minimum, as a pick's price is.
+        const double minBid = rt::CDbl(league.val(QStringLiteral("MinBidValue")));
+        if (*cost < minBid) {
+            refuse(QStringLiteral("The cost must be at least the league's minimum bid of %1.")
+                       .arg(DraftModule::FormatDollars(minBid, dollarKey)));
+            return;
+        }
         const double paid = rt::ParseNumber(board.fg().TextMatrix(row, costCol)).value_or(0);
         const double most = DraftModule::MostTeamCanPay(team + 1, paid);
         if (*cost > most) {
@@ -181,10 +216,7 @@ void PlayerPopupPresenter::okCmd_Click()
                 return;
             }
     }
-    hide();
     const bool changed = txtCost != costAtOpen_;
-    costAtOpen_ = txtCost;
-    teamAtOpen_ = txtTeam;
     {
         // The league database is the record; the board and its file follow it.
         db::Transaction transaction(GenericDb::Opened(gLeagueDb));
@@ -195,6 +227,9 @@ void PlayerPopupPresenter::okCmd_Click()
                                   {txtTeam, int32_t(teamRecord->id())});
         transaction.Commit();
     }
+    hide();
+    costAtOpen_ = txtCost;
+    teamAtOpen_ = txtTeam;
     if (renamed) {
         teamRecord->setName(txtTeam);
         board.SetTeamName(team, txtTeam);

@@ -50,7 +50,8 @@ public:
     // Applies the popup: the cost and a new team name into the league database (Teams table,
     // "TeamRenamed"), then onto the board and its file. Refused with a message, the popup left
     // open and nothing written: a cost that is not a number of 0 or more, in an auction a cost
-    // above what the team can pay (MostTeamCanPay), a name another team has.
+    // below the minimum bid or above what the team can pay (MostTeamCanPay), a name another team
+    // has, a write the league file refuses.
     void okCmd_Click();
     void chkPopup_Click();
 
@@ -61,6 +62,8 @@ public:
 
 private:
     PlayerPopupPresenter() = default;
+    void apply();
+    void refuse(const QString& text);
     void hide();
 
     std::unique_ptr<PlayerPopupView> view_;

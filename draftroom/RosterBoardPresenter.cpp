@@ -51,6 +51,13 @@ int32_t wholeNumber(const QString& text)
     return rt::CLng(rt::Variant(text));
 }
 
+// The cost popup follows the picks of an auction only: in the other drafts a pick has no price
+// to ask for, whatever the program-wide setting says.
+bool popupFollowsPicks()
+{
+    return gPopupCost && IsAuctionDraft();
+}
+
 void debugBox(const QString& text)
 {
     if (gDebugWord == QLatin1String("debug2"))
@@ -435,31 +442,42 @@ void RosterBoardPresenter::AfterEdit(int row, int col)
     if (row < 0 || col < 0 || team < 0)
         return;
     const QString newName = fg_.TextMatrix(row, col);
-    if (!newName.isEmpty()) {
-        for (int c = 0; c < fg_.Cols(); ++c)
-            if (fg_.TextMatrix(0, col) == fg_.TextMatrix(0, c) && TeamIndexFromCol(c) != team) {
-                Shared::ShowMessage(QStringLiteral("There is already a team named '") + fg_.TextMatrix(0, col)
-                                        + QStringLiteral("'"),
-                                    0, {}, {}, 0, 48);
-                fg_.SetTextMatrix(0, col, textBeforeEdit_);
-                break;
-            }
-        const QString name = fg_.TextMatrix(row, col);
-        GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
-                              {name, int32_t(League().TeamIdFromTeamNumber(int16_t(team + 1)))});
-        SetTeamName(team, name);
-        SaveTeams();
-        League().ReloadFantasyTeams();
-        // The teams read anew keep the money the board gives them, and the list of picks carries
-        // the team names.
-        DraftModule::UpdateAllTeamBudgets();
-        gRosterListCount = -1;
-        AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
-    } else {
-        SetTeamName(team, textBeforeEdit_);
-        SaveTeams();
+    // A league file that refuses the write (locked, read-only, full) is reported here, at the
+    // grid event's boundary: the old name stays on the board, in its file and in the league.
+    bool stored = false;
+    try {
+        if (!newName.isEmpty()) {
+            for (int c = 0; c < fg_.Cols(); ++c)
+                if (fg_.TextMatrix(0, col) == fg_.TextMatrix(0, c) && TeamIndexFromCol(c) != team) {
+                    Shared::ShowMessage(QStringLiteral("There is already a team named '") + fg_.TextMatrix(0, col)
+                                            + QStringLiteral("'"),
+                                        0, {}, {}, 0, 48);
+                    fg_.SetTextMatrix(0, col, textBeforeEdit_);
+                    break;
+                }
+            const QString name = fg_.TextMatrix(row, col);
+            GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
+                                  {name, int32_t(League().TeamIdFromTeamNumber(int16_t(team + 1)))});
+            stored = true;
+            SetTeamName(team, name);
+            SaveTeams();
+            League().ReloadFantasyTeams();
+            // The teams read anew keep the money the board gives them, and the list of picks
+            // carries the team names.
+            DraftModule::UpdateAllTeamBudgets();
+            gRosterListCount = -1;
+            AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
+        } else {
+            SetTeamName(team, textBeforeEdit_);
+            SaveTeams();
+        }
+        AppEvents().RaiseEvent(QStringLiteral("RosterChange"));
+    } catch (const rt::Error& error) {
+        if (!stored)
+            SetTeamName(team, textBeforeEdit_);
+        Shared::ShowMessage(QStringLiteral("The team name could not be saved: ") + error.description(), 0, {}, {}, 0,
+                            48);
     }
-    AppEvents().RaiseEvent(QStringLiteral("RosterChange"));
 }
 
 void RosterBoardPresenter::RenameTeam(const QString& column)
@@ -601,7 +619,14 @@ void RosterBoardPresenter::OLEDragOver(int& effect, int, int, double x, double y
 
 void RosterBoardPresenter::OLEDragDrop(int&, int, int, double, double)
 {
-    DropPlayerOnRoster();
+    // The pick itself is reported by the drop; what its board save writes after it (the keepers
+    // of a first board file) is reported here, at the grid event's boundary.
+    try {
+        DropPlayerOnRoster();
+    } catch (const rt::Error& error) {
+        Shared::ShowMessage(QStringLiteral("The drop could not be completed: ") + error.description(), 0, {}, {}, 0,
+                            48);
+    }
 }
 
 void RosterBoardPresenter::OLECompleteDrag(int&)
@@ -667,12 +692,15 @@ void RosterBoardPresenter::DropPlayerOnRoster()
     const QString position = dragGrid_->TextMatrix(0, fieldPos);
     if (!fromBoard && alreadyOnTeam(id, position, name))
         return;
+    bool placed = false;
     try {
-        recordDrop(id, int16_t(type), position, targetLabel, sourceLabel);
+        placed = recordDrop(id, int16_t(type), position, targetLabel, sourceLabel);
     } catch (const rt::Error& error) {
         Shared::ShowMessage(QStringLiteral("The move of ") + name + QStringLiteral(" could not be recorded: ")
                                 + error.description(),
                             0, {}, {}, 0, 48);
+    }
+    if (!placed) {
         ResetDragState();
         return;
     }
@@ -682,7 +710,7 @@ void RosterBoardPresenter::DropPlayerOnRoster()
         fg_.SetColWidth(playerCol, dragGrid_->ColWidth(fieldPlayer));
     fg_.AutoSize(vamCol);
     fg_.AutoSize(fpCol);
-    if (gPopupCost)
+    if (popupFollowsPicks())
         PopupPlayerPopup(dropRow_, dropCol_);
     ResetDragState();
     ComputeSubTotals();
@@ -700,8 +728,9 @@ void RosterBoardPresenter::DropPlayerOnRoster()
 }
 
 // The slot fields and the engine's record of the pick or move in one step: a failure leaves both
-// slots and the records as they were.
-void RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& position, const QString& targetLabel,
+// slots and the records as they were. False when the player could not be placed: the drag grid's
+// type is not his table's, or the slot stays empty.
+bool RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& position, const QString& targetLabel,
                                       const QString& sourceLabel)
 {
     RecordingScope scope;
@@ -711,7 +740,7 @@ void RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& p
         // A player from a list gets the row and the price a pick through the player menu gets.
         const int32_t dataRow = PlayerDataRowFromId(type, id);
         if (dataRow < 0)
-            return;
+            return false;
         const PlayerS& table = PlayerModule::PlayerTable(type);
         const double eav = rt::ParseNumber(table.TextMatrixRawRow(dataRow, table.ColIndex(QStringLiteral("EAV$"))))
                                .value_or(0);
@@ -719,7 +748,7 @@ void RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& p
         cost = price.cost;
         FillRosterRow(type, position, dropRow_, TeamIndexFromCol(dropCol_) + 1, dataRow, cost, price.eavShown);
         if (fg_.TextMatrix(dropRow_, fieldCol(dropCol_, fieldPlayer)).isEmpty())
-            return;
+            return false;
     } else {
         SwapRosterSlots(fg_, dragSourceRow_, dragSourceCol_, dropRow_, dropCol_);
     }
@@ -731,13 +760,14 @@ void RosterBoardPresenter::recordDrop(int32_t id, int16_t type, const QString& p
     SaveDraftPick(type, id, fromTeamId, position, id, toTeamId, position, targetLabel, sourceLabel, false, -1, false,
                   cost);
     scope.Commit();
+    return true;
 }
 
 // ---- events and closing
 
 void RosterBoardPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
-    if (gPopupCost && record.rosterRow != -1 && record.rosterCol != -1)
+    if (popupFollowsPicks() && record.rosterRow != -1 && record.rosterCol != -1)
         PopupPlayerPopup(record.rosterRow, record.rosterCol);
     ComputeSubTotals();
     InflationModule::CalcInflation(&fg_);

@@ -139,7 +139,7 @@ private:
     void updateGridRosterCalcs(int16_t playerType, QStringList& badCells);
     void draftPendingKeepers();
     bool alreadyOnTeam(int32_t id, const QString& position, const QString& name);
-    void recordDrop(int32_t id, int16_t type, const QString& position, const QString& targetLabel,
+    bool recordDrop(int32_t id, int16_t type, const QString& position, const QString& targetLabel,
                     const QString& sourceLabel);
 
     RosterBoardView* view_;

@@ -1,6 +1,7 @@
 #include "league/DraftRoster.h"
 
 #include "common/Edition.h"
+#include "common/ErrorLog.h"
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "platform/runtime/Convert.h"
@@ -56,9 +57,23 @@ QString GetRosterFileName(const QString& leagueName)
 
 bool GetHideDrafted()
 {
-    if (!gHideDrafted)
-        gHideDrafted = rt::CBool(rt::Variant(Settings().GetSetting(QStringLiteral("QuorvantelBB"), QStringLiteral("Setting"),
-                                                                    QStringLiteral("hideDrafted"), QStringLiteral("True"))));
+    if (gHideDrafted)
+        return *gHideDrafted;
+    const QString text = Settings()
+                             .GetSetting(QStringLiteral("QuorvantelBB"), QStringLiteral("Setting"),
+                                         QStringLiteral("hideDrafted"), QStringLiteral("True"))
+                             .trimmed();
+    const bool word = text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
+                      || text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
+    if (word || (!text.isEmpty() && rt::IsNumeric(rt::Variant(text)))) {
+        gHideDrafted = rt::CBool(rt::Variant(text));
+    } else {
+        // A hand-edited setting must not keep every league from opening: the default, logged
+        // once (the value is kept for the run).
+        gHideDrafted = true;
+        Calculations::WriteErrorLog(QStringLiteral("The setting hideDrafted holds \"") + text
+                                    + QStringLiteral("\", which is neither True, False nor a number; True is used."));
+    }
     return *gHideDrafted;
 }
 

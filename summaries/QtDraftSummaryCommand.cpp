@@ -5,6 +5,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/DraftSummaryWindow.h"
 #include "shell/HourglassScope.h"
+#include "shell/MainModule.h"
 #include "shell/QtWindowFactories.h"
 #include "summaries/frmDraftSummary.h"
 #include "summaries/frmFBDraftSummary.h"
@@ -66,11 +67,14 @@ void Run()
             return;
         gDraftSummary->LeftSubtotals();
         gDraftSummary->Maximize();
-        QApplication::processEvents();
+        MainModule::PumpEvents();
+        // A close, a draft clear or a league switch waiting in the pump unloads the summary.
+        if (!gDraftSummary)
+            return;
     }
     gDraftSummary->Show();
     gDraftSummary->BringToFront();
-    QApplication::processEvents();
+    MainModule::PumpEvents();
 }
 
 }  // namespace QtDraftSummaryCommand

@@ -4,6 +4,7 @@
 #include "draft/DemoDraftLeague.h"
 #include "draft/DraftLookups.h"
 #include "draft/DraftReset.h"
+#include "draft/Keepers.h"
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterList.h"
@@ -533,6 +534,126 @@ TEST(DraftMoveTest, AMoveKeepsItsPickWholeAndAStopAnywhereLeavesTheBoardOnTheRec
         };
         EXPECT_GE(sweep.Run(), 2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The board row of the player in the team's block; -1 when he is not there.
+int boardRowOf(int32_t playerId, int team)
+{
+    const grid::GridModel& board = RosterBoard::Window()->fg();
+    for (int row = kFirstSlotRow; row < board.Rows(); ++row)
+        if (board.TextMatrix(row, GetRosterCol(team, fieldId)) == QString::number(playerId))
+            return row;
+    return -1;
+}
+
+// The player stands in the team's block with his own player type and the cost, drafted by it.
+void expectSlot(int32_t playerId, int team, double cost)
+{
+    SCOPED_TRACE(playerId);
+    const grid::GridModel& board = RosterBoard::Window()->fg();
+    const int row = boardRowOf(playerId, team);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(board.TextMatrix(row, GetRosterCol(team, fieldType)),
+              QString::number(PlayerModule::GetPlayerTypeIndex(playerId)));
+    EXPECT_EQ(rt::ParseNumber(board.TextMatrix(row, GetRosterCol(team, fieldCost))), cost);
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(playerId, type, position, record);
+    const PlayerS& table = PlayerModule::PlayerTable(type);
+    EXPECT_EQ(table.TextMatrixRawRow(record, table.GetDraftedCol()), QString::number(team));
+}
+
+// A player drafted again keeps the price he was drafted again at, and a player whose Drafted
+// cell outlived his rosters row gets the row back: the next load, which follows the rosters
+// table, shows both as drafted.
+TEST_F(DraftPicksTest, ARedraftStoresItsPriceAndItsRowAndTheNextLoadKeepsThem)
+{
+    const int32_t again = player("WR", 0);
+    ASSERT_TRUE(draft(again, 1, "WR", 10));
+    ASSERT_TRUE(draft(again, 2, "WR", 12));
+    EXPECT_EQ(storedPick(again).cost, 12);
+    EXPECT_EQ(storedPick(again).teamId, League().TeamIdFromTeamNumber(2));
+
+    const int32_t stale = player("WR", 1);
+    ASSERT_TRUE(draft(stale, 3, "WR", 7));
+    league.db().Execute(QStringLiteral("delete from FBRosters where playerId=?"), {stale});
+    ASSERT_EQ(drafted(stale), "3");
+    ASSERT_TRUE(draft(stale, 4, "WR", 9));
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from FBRosters where playerId=%1").arg(stale)), 1);
+    EXPECT_EQ(storedPick(stale).cost, 9);
+    EXPECT_EQ(storedPick(stale).teamId, League().TeamIdFromTeamNumber(4));
+
+    league.reopen();
+    expectSlot(again, 2, 12);
+    expectSlot(stale, 4, 9);
+    league.expectBoardFollowsRosters();
+}
+
+// The pick on the clock passes the keepers' picks: a pick made while the draft stands at a
+// keeper's pick is stored in the round of the pick it is recorded at, as is a keeper drafted at
+// his own pick.
+TEST_F(DraftPicksTest, APickAfterAKeepersPickIsStoredInTheRoundOfItsOwnPick)
+{
+    // Pick 12 ends round 1 and pick 14 is in round 2; both hold keepers. The draft stands at 12.
+    const int32_t keeper12 = player("K", 5), keeper14 = player("K", 6);
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=12"), {keeper12});
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=? where draftOrder=14"), {keeper14});
+    league.db().Execute(QStringLiteral("update FBLeagueParameters set draftPosition=12"));
+    League().reload();
+    const std::vector<DraftPickRef> order = League().GetDraftOrder();
+    ASSERT_EQ(order[11]->RoundNumber, 1);
+    ASSERT_EQ(order[12]->RoundNumber, 2);
+    ASSERT_EQ(order[13]->RoundNumber, 2);
+    const int team = League().TeamNumberFromTeamId(int16_t(order[12]->teamId)) % 12 + 1;
+
+    const int32_t bought = player("QB", 0);
+    ASSERT_TRUE(draft(bought, team, "QB"));
+    EXPECT_EQ(storedPick(bought).draftOrder, 13);
+    EXPECT_EQ(storedPick(bought).draftRound, 2);
+    EXPECT_EQ(draftPosition(), 12) << "team " << team << " is not up";
+    ASSERT_GE(gRosterListCount, 1);
+    EXPECT_EQ(gRosterList[size_t(gRosterListCount - 1)].draftRound, 2);
+
+    DraftKeepers(nullptr);
+    EXPECT_EQ(storedPick(keeper12).draftRound, 1);
+    EXPECT_EQ(storedPick(keeper14).draftOrder, 14);
+    EXPECT_EQ(storedPick(keeper14).draftRound, 2);
+}
+
+// A board file damaged by hand: a slot's player type outside the edition's, or another table's.
+// The load puts the slots right from the rosters table and logs them; an undraft clears the
+// player's own Drafted cell whatever type his slot shows.
+TEST_F(DraftPicksTest, ASlotWithADamagedPlayerTypeIsPutRightAtTheLoadAndUndraftsFromHisOwnTable)
+{
+    const int32_t qb = player("QB", 0), rb = player("RB", 0), wr = player("WR", 0);
+    ASSERT_TRUE(draft(qb, 1, "QB", 5));
+    ASSERT_TRUE(draft(rb, 2, "RB", 6));
+    ASSERT_TRUE(draft(wr, 3, "WR", 7));
+    board().SetTextMatrix(boardRowOf(qb, 1), GetRosterCol(1, fieldType), QStringLiteral("12"));
+    board().SetTextMatrix(boardRowOf(rb, 2), GetRosterCol(2, fieldType), QStringLiteral("8"));
+    RosterBoard::Window()->SaveTeams();
+    league.reopen();
+    expectSlot(qb, 1, 5);
+    expectSlot(rb, 2, 6);
+    QFile log(league.folder() + QStringLiteral("/err.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(
+        logged.contains(QStringLiteral("player type is not their player's were emptied: %1, %2").arg(qb).arg(rb)))
+        << logged.toStdString();
+
+    // Damaged after the load: the undraft still finds his own table.
+    board().SetTextMatrix(boardRowOf(wr, 3), GetRosterCol(3, fieldType), QStringLiteral("9"));
+    for (const int32_t id : {qb, rb, wr}) {
+        EXPECT_NO_THROW(UndraftPlayer(nullptr, id)) << id;
+        EXPECT_EQ(drafted(id), "") << id;
+    }
+    EXPECT_EQ(GetRosterCount(), 0);
+    expectAgreement("undrafted");
 }
 
 }  // namespace

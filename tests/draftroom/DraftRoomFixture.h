@@ -70,6 +70,13 @@ public:
         return -1;
     }
 
+    // The league file as a read-only one: every write to it fails. league.openDatabases() gives
+    // the writable file back.
+    void leagueReadOnly()
+    {
+        gLeagueDb = db::Database::Open(QDir(league.folder()).filePath(QStringLiteral("customfdb.mdb")), false, true);
+    }
+
     DemoDraftLeague league;
     DispatchedAppEvents events;
 };

@@ -96,6 +96,68 @@ TEST_F(DropPlayerTest, DropFromAListRecordsThePickThenRosterChangeAndPlayerDraft
     EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(5, fieldPlayer)).isEmpty());
 }
 
+// The first drop on a league without its board file drafts the keepers with the board's save; a
+// league file that refuses a keeper's row is reported at the drop's grid event, not left to end
+// the program, and the drop's own pick stays.
+TEST_F(DropPlayerTest, AFailingWriteAfterTheDropsPickIsReportedAtTheGridEvent)
+{
+    ASSERT_TRUE(room.league.present());
+    const int32_t keeper = PlayerModule::PlayerTable(0).GetPlayerId(5);
+    GenericDb::ExecuteSql(gLeagueDb, "update DraftOrder set keeperId = ?, keeperCost = 5 where draftOrder = 2",
+                          {keeper});
+    League().reload();
+    room.board();
+    GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("create trigger refuse before insert on FBRosters "
+                                                    "when new.playerId = %1 begin select raise(abort, 'refused'); end")
+                                         .arg(keeper));
+    const int qb = room.row("QB");
+    dragFromList(0, 2);
+    room.fg().SetMouseCell(qb, DraftRoomFixture::col(4, fieldPlayer));
+    room.league.messages.shown.clear();
+    int effect = 1;
+    EXPECT_NO_THROW(room.fg().Raise(&grid::GridListener::OLEDragDrop, effect, 1, 0, 0.0, 0.0));
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_TRUE(room.league.messages.shown[0].prompt.startsWith("The drop could not be completed: "))
+        << room.league.messages.shown[0].prompt.toStdString();
+    EXPECT_EQ(rosteredTeam(PlayerModule::PlayerTable(0).GetPlayerId(2)), League().TeamIdFromTeamNumber(4));
+    EXPECT_EQ(rosteredTeam(keeper), -1);
+}
+
+// A list drop that cannot place its player (the drag grid's type is not his table's, or his
+// name cell is empty so the slot stays empty) is no pick: nothing is recorded, saved or announced.
+TEST_F(DropPlayerTest, ADropThatPlacesNoPlayerIsNotAnnounced)
+{
+    ASSERT_TRUE(room.league.present());
+    room.board();
+    const int qb = room.row("QB");
+    const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(2);
+    const struct {
+        const char* what;
+        std::function<void()> spoil;
+    } cases[] = {
+        {"another table's type", [] { RoomHost().DragGrid().SetTextMatrix(0, fieldType, "1"); }},
+        {"an empty name cell",
+         [] {
+             PlayerS& table = PlayerModule::PlayerTable(0);
+             table.SetTextMatrixRawRow(2, table.ColIndex("PLAYER"), QString());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dragFromList(0, 2);
+        c.spoil();
+        room.events.names.clear();
+        const int32_t picks = rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBRosters"));
+        dropAt(qb, DraftRoomFixture::col(4, fieldPlayer));
+        EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(4, fieldPlayer)).isEmpty());
+        EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(4, fieldId)).isEmpty());
+        EXPECT_EQ(rosteredTeam(id), -1);
+        EXPECT_EQ(rt::CLng(GenericDb::QueryValue(gLeagueDb, "select count(*) from FBRosters")), picks);
+        EXPECT_TRUE(room.events.names.isEmpty()) << room.events.names.join(",").toStdString();
+        EXPECT_FALSE(room.board().DragGridHasPlayer());
+    }
+}
+
 // A keeper held for a team id that names no team of the league has no header cell to name: the
 // drop is refused with a message and nothing changes.
 TEST_F(DropPlayerTest, AKeeperOfATeamIdThatNamesNoTeamIsRefused)

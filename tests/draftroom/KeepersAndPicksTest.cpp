@@ -4,6 +4,7 @@
 #include "common/ProcessingFakes.h"
 #include "draft/DraftLookups.h"
 #include "draft/RosterBoardFile.h"
+#include "draftroom/DraftRoomHost.h"
 #include "DraftRoomFixture.h"
 #include "platform/grid/GridListener.h"
 #include "platform/runtime/Convert.h"
@@ -59,6 +60,36 @@ TEST(KeepersAndPicksTest, APickOfTheEngineOpensThePopupForItsSlotWhenTheSettingI
     room.fg().SetMouseCell(room.row("RB"), DraftRoomFixture::col(3, fieldPlayer));
     room.fg().Raise(&grid::GridListener::DblClick);
     EXPECT_EQ(opened, 2);
+}
+
+// Outside an auction a pick has no price: no popup follows a pick of the engine or a drop, with
+// the setting on too; a double click still opens it.
+TEST(KeepersAndPicksTest, InAStraightDraftNoPopupFollowsThePicks)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    GenericDb::ExecuteSql(gLeagueDb, "update FBLeagueParameters set draftType = 'Straight'");
+    League().reload();
+    int opened = 0;
+    countPopups(opened);
+    room.board();
+    gPopupCost = true;
+    room.draft(0, 3, room.row("QB"), -1);
+    EXPECT_EQ(opened, 0);
+    grid::GridModel& drag = RoomHost().DragGrid();
+    const PlayerS& table = PlayerModule::PlayerTable(1);
+    drag.SetTextMatrix(0, fieldId, QString::number(table.GetPlayerId(0)));
+    drag.SetTextMatrix(0, fieldPlayer, table.TextMatrixRawRow(0, table.ColIndex("PLAYER")));
+    drag.SetTextMatrix(0, fieldType, "1");
+    drag.SetTextMatrix(0, fieldPos, table.TextMatrixRawRow(0, table.ColIndex("POS")));
+    room.fg().SetMouseCell(room.row("RB"), DraftRoomFixture::col(4, fieldPlayer));
+    room.board().DropPlayerOnRoster();
+    ASSERT_EQ(room.fg().TextMatrix(room.row("RB"), DraftRoomFixture::col(4, fieldId)),
+              QString::number(table.GetPlayerId(0)));
+    EXPECT_EQ(opened, 0);
+    room.fg().SetMouseCell(room.row("QB"), DraftRoomFixture::col(3, fieldPlayer));
+    room.fg().Raise(&grid::GridListener::DblClick);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST(KeepersAndPicksTest, ThePopupFollowsAMenuPickWithTheProjectionsFrozenButNotAProgressWindowsPicks)

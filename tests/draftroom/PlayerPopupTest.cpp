@@ -2,8 +2,10 @@
 
 #include "common/GenericDb.h"
 #include "common/SettingsStore.h"
+#include "draft/RosterBoardFile.h"
 #include "draft/TeamBudgets.h"
 #include "DraftRoomFixture.h"
+#include "platform/grid/GridFile.h"
 #include "platform/runtime/Convert.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,99 @@ TEST_F(PlayerPopupTest, TheBoxStoresTheSettingAtOnce)
     EXPECT_FALSE(gPopupCost);
     EXPECT_EQ(Settings().GetSetting("Quorvantel", "Settings", "PopupCost"), "0");
     Settings().DeleteSetting("Quorvantel", "Settings", "PopupCost");
+}
+
+// A league file that refuses the write keeps the old cost and team name on the board, in its file
+// and in the league; the message says why and the popup stays open, so OK can be pressed again
+// once the file takes writes.
+TEST_F(PlayerPopupTest, AReadOnlyLeagueFileKeepsTheOldCostAndNameWithAMessage)
+{
+    room.fg();
+    DraftModule::FlushRosterFile();
+    PlayerPopupPresenter& popup = open();
+    popup.txtCost = "15";
+    popup.txtTeam = "Sharks";
+    room.leagueReadOnly();
+    room.events.names.clear();
+    room.league.messages.shown.clear();
+    EXPECT_NO_THROW(popup.okCmd_Click());
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_TRUE(room.league.messages.shown[0].prompt.startsWith("The cost could not be saved: "))
+        << room.league.messages.shown[0].prompt.toStdString();
+    EXPECT_EQ(boardCost(), "12");
+    EXPECT_EQ(room.fg().TextMatrix(0, DraftRoomFixture::col(2, 0)), "Team 2");
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Team 2");
+    EXPECT_EQ(storedCost(), 12);
+    EXPECT_TRUE(room.events.names.isEmpty());
+    DraftModule::FlushRosterFile();
+    grid::GridModel saved;
+    grid::GridFile::Load(saved, DraftModule::CurrentRosterFileName());
+    EXPECT_EQ(saved.TextMatrix(row, DraftRoomFixture::col(2, fieldCost)), "12");
+
+    room.league.openDatabases();
+    popup.okCmd_Click();
+    EXPECT_EQ(storedCost(), 15);
+    EXPECT_EQ(boardCost(), "15");
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Sharks");
+}
+
+TEST_F(PlayerPopupTest, InAnAuctionACostBelowTheMinimumBidIsRefused)
+{
+    League().SetValue("MinBidValue", 2);
+    const struct {
+        const char* typed;
+        bool taken;
+    } cases[] = {{"1", false}, {"1.99", false}, {"0", false}, {"2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        PlayerPopupPresenter& popup = open();
+        popup.txtCost = QString::fromLatin1(c.typed);
+        room.league.messages.shown.clear();
+        popup.okCmd_Click();
+        if (c.taken) {
+            EXPECT_TRUE(room.league.messages.shown.empty());
+            EXPECT_EQ(storedCost(), 2);
+            continue;
+        }
+        ASSERT_EQ(room.league.messages.shown.size(), 1u);
+        EXPECT_EQ(room.league.messages.shown[0].prompt, "The cost must be at least the league's minimum bid of $2.");
+        EXPECT_EQ(storedCost(), 12);
+        EXPECT_EQ(boardCost(), "12");
+    }
+}
+
+// Each activation step runs whatever the one before did: a stored "PopupCost" or a minimum bid
+// that is no number is logged, and the popup still opens with its fields and focus.
+TEST_F(PlayerPopupTest, ActivationStepsRunEachOnTheirOwn)
+{
+    struct CountingView : ScriptedPopupView {
+        void ShowFields() override { ++fields; }
+        void FocusCost() override { ++focus; }
+        int fields = 0, focus = 0;
+    };
+    CountingView* view = nullptr;
+    PlayerPopupPresenter::Unload();
+    PlayerPopupPresenter::SetViewFactory([&view](PlayerPopupPresenter&) {
+        auto made = std::make_unique<CountingView>();
+        view = made.get();
+        return made;
+    });
+    Settings().SaveSetting("Quorvantel", "Settings", "PopupCost", "abc");
+    League().SetValue("MinBidValue", QStringLiteral("none"));
+    room.fg().SetTextMatrix(row, DraftRoomFixture::col(2, fieldCost), QString());
+    PlayerPopupPresenter* popup = nullptr;
+    EXPECT_NO_THROW(popup = &open());
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->fields, 1);
+    EXPECT_EQ(view->focus, 1);
+    EXPECT_TRUE(popup->chkPopup) << "the setting's default";
+    EXPECT_EQ(popup->lblPlayerId, QString::number(id));
+    Settings().DeleteSetting("Quorvantel", "Settings", "PopupCost");
+    QFile log(room.league.folder() + QStringLiteral("/err.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains("Enter Player Cost: minimum bid")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("PopupCost")) << logged.toStdString();
 }
 
 }  // namespace

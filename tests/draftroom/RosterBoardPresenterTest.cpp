@@ -301,6 +301,21 @@ TEST(RosterBoardPresenterTest, TeamRenamesByBlockWithDuplicateAndEmptyNames)
     EXPECT_EQ(stored(3), "Team 3");
     // The label column is no team's name.
     EXPECT_FALSE(fg.EditCell(0, 0));
+
+    // A league file that refuses the write: the old name stays, with a message.
+    room.leagueReadOnly();
+    room.league.messages.shown.clear();
+    room.events.names.clear();
+    EXPECT_NO_THROW(rename(20, "Sharks"));
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_TRUE(room.league.messages.shown[0].prompt.startsWith("The team name could not be saved: "))
+        << room.league.messages.shown[0].prompt.toStdString();
+    EXPECT_EQ(fg.TextMatrix(0, 15), names[1]);
+    EXPECT_EQ(fg.TextMatrix(0, 20), names[1]);
+    EXPECT_EQ(stored(2), names[1]);
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), names[1]);
+    EXPECT_FALSE(room.events.names.contains("TeamRenamed"));
+    room.league.openDatabases();
 }
 
 }  // namespace
@@ -343,6 +358,27 @@ TEST(RosterBoardPresenterTest, TheBoardFileBringsBackItsWidthsAndFormats)
                             .arg(restored.Rows())
                             .arg(restored.Cols())
                             .arg(CurrentRosterFileName()));
+}
+
+}  // namespace
+
+namespace {
+
+// A hand-edited "hideDrafted" that is no Boolean opens the board (and so the league) with the
+// setting's default, logged once; it is never a league-file fault.
+TEST(RosterBoardPresenterTest, AHideDraftedSettingThatIsNoBooleanOpensTheBoardWithTheDefault)
+{
+    Settings().SaveSetting("QuorvantelBB", "Setting", "hideDrafted", "yes");
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    EXPECT_NO_THROW(room.board());
+    EXPECT_TRUE(DraftModule::GetHideDrafted());
+    EXPECT_TRUE(room.league.messages.shown.empty());
+    Settings().DeleteSetting("QuorvantelBB", "Setting", "hideDrafted");
+    QFile log(room.league.folder() + QStringLiteral("/err.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(logged.count(QStringLiteral("hideDrafted holds \"yes\"")), 1) << logged.toStdString();
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ TEST(PlayerSelectItemTest, TheStoredFormsComeBackWithEveryNameQuoted)
          "( [FBProjections].[recYd] + 2 * [FBProjections].[receptions] ) - 1e3", false},
         {"round(FBTeams.byeWeek / 16.0, 1) as bye", "ROUND( [FBTeams].[byeWeek] / 16.0 , 1 ) AS [bye]", false},
         {"'x' AS FBTeams", "'x' AS [FBTeams]", true},
+        {"IIf(FBProjections.receptions > 0, FBProjections.recYd / FBProjections.receptions, 0) AS ypr",
+         "IIF( [FBProjections].[receptions] > 0 , [FBProjections].[recYd] / [FBProjections].[receptions] , 0 ) AS [ypr]", false},
+        {"IIF(position='QB',1,0)", "IIF( [position] = 'QB' , 1 , 0 )", false},
+        {"FBProjections.recYd<=-1", "[FBProjections].[recYd] <= - 1", false},
+        {"recYd >= 100", "[recYd] >= 100", false},
+        {"recYd<>receptions", "[recYd] <> [receptions]", false},
+        {"1 < 2", "1 < 2", false},
     };
     for (const auto& c : cases) {
         const std::optional<QString> rebuilt = PlayerSelectItem::Rebuilt(QString::fromLatin1(c.item), kTables);
@@ -83,7 +90,12 @@ TEST(PlayerSelectItemTest, AnythingElseIsRefused)
              "FBPlayers.playerId -- comment",
              "FBPlayers.playerId /* comment */",
              "FBPlayers.notes || 'x'",
-             "FBPlayers.playerId = 1",
+             "FBPlayers.playerId == 1",
+             "FBPlayers.playerId != 1",
+             "FBPlayers.playerId < > 1",
+             "FBPlayers.playerId =< 1",
+             "FBPlayers.playerId >",
+             "= FBPlayers.playerId",
              "\"playerId\"",
              "'unterminated",
              "ROUND(FBPlayers.playerId",

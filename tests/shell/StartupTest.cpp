@@ -223,7 +223,7 @@ TEST_F(StartupTest, ADamagedOrEmptyLeagueEndsTheStartWithOneMessageAndIsLeftAsIt
         // A file that is no database is refused in the open's own words.
         {nullptr, refused, "the file is empty"},
         {"update FBLeagueParameters set teamCount=-5", refused, "the number of teams \"-5\" is not a whole number from 1 to 100"},
-        {"update DraftOrder set fantasyTeamId='x' where draftOrder=3", refused, "belongs to the team \"x\", which is no team"},
+        {"update DraftOrder set fantasyTeamId='x' where draftOrder=3", refused, "the pick 3 of the draft order belongs to the team \"x\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

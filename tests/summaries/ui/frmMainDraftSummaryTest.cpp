@@ -1,5 +1,6 @@
 #include "shell/StartupFixture.h"
 
+#include "common/ProgramGlobals.h"
 #include "draft/RosterBoardWindow.h"
 #include "shell/CommandRegistry.h"
 #include "shell/DraftSummaryWindow.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -81,6 +83,34 @@ TEST_F(frmMainDraftSummaryTest, TheDraftMenuOpensTheSummaryInTheWorkspace)
     item->trigger();
     QApplication::processEvents();
     EXPECT_EQ(gDraftSummary, summary) << "brought back, not made again";
+}
+
+// The command lets pending events run through the program's pump: a close queued while the
+// summary is built (a click during the hourglass) unloads it there, and the command uses it no
+// more; with "nodoevents" nothing queued runs inside the command.
+TEST_F(frmMainDraftSummaryTest, EventsQueuedWhileTheSummaryOpensRunThroughTheProgramsPump)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] {
+        ran = true;
+        if (gDraftSummary)
+            gDraftSummary->Unload();
+    });
+    QtDraftSummaryCommand::Run();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(gDraftSummary, nullptr);
+    QApplication::processEvents();
+
+    const QString word = gDebugWord;
+    gDebugWord = QStringLiteral("nodoevents");
+    ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    QtDraftSummaryCommand::Run();
+    EXPECT_FALSE(ran);
+    EXPECT_NE(gDraftSummary, nullptr);
+    gDebugWord = word;
+    QApplication::processEvents();
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
