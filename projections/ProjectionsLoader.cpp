@@ -89,6 +89,7 @@ void ProjectionsLoader::FormInitialize(bool Recalc)
     }
     InflationModule::ShowInflation(StatusBar());
     SortAndResizeGrids();
+    window_.view().FocusSortFrame();
     DataCheck::DebugBox(QStringLiteral("FI 8"));
     window_.details().DisplayLastPlayer();
     DataCheck::DebugBox(QStringLiteral("FI 9"));
