@@ -449,10 +449,16 @@ TEST(FantasyTeamPointsInCalc, BothSheetsHoldEveryTeamAndTheAvg)
                             s.report.RecordCount() + 1};
         const CalcReading calc = openInCalc(path, column);
         ASSERT_TRUE(calc.failure.isEmpty()) << calc.failure.toStdString();
+        // Each cell holds the text the report shows; Calc reads a number where that text is one.
         double sums = 0;
         for (int i = 0; i < s.report.RecordCount(); ++i)
-            sums += rt::CDbl(s.report.Record(i).items[FantasyTeamWeeklyPointsPresenter::sumColumn].value);
+            sums += s.report.Record(i).items[FantasyTeamWeeklyPointsPresenter::sumColumn].DisplayText().toDouble();
         EXPECT_NEAR(calc.sum, sums, 1e-6) << "sheet " << s.sheet;
+        const auto sameCell = [](const QString& sheet, const QString& shown) {
+            bool sheetNumber = false, shownNumber = false;
+            const double a = sheet.toDouble(&sheetNumber), b = shown.toDouble(&shownNumber);
+            return sheetNumber && shownNumber ? a == b : sheet == shown;
+        };
         for (int col = 1; col <= int(headings.size()); ++col)
             EXPECT_EQ(calc.shown(1, col), headings[col - 1]) << "sheet " << s.sheet << " column " << col;
         EXPECT_EQ(calc.shown(1, int(headings.size()) + 1), "") << "sheet " << s.sheet;
@@ -461,8 +467,9 @@ TEST(FantasyTeamPointsInCalc, BothSheetsHoldEveryTeamAndTheAvg)
             int col = 0;
             for (const grid::ReportColumn& c : s.report.Columns())
                 if (headings.contains(c.caption))
-                    EXPECT_EQ(calc.shown(i + 2, ++col), record.items[size_t(c.index)].DisplayText())
-                        << "sheet " << s.sheet << " row " << i + 2 << " " << c.caption.toStdString();
+                    EXPECT_TRUE(sameCell(calc.shown(i + 2, ++col), record.items[size_t(c.index)].DisplayText()))
+                        << "sheet " << s.sheet << " row " << i + 2 << " " << c.caption.toStdString() << ": "
+                        << calc.shown(i + 2, col).toStdString();
         }
     }
 }
