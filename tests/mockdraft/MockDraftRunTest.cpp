@@ -173,14 +173,23 @@ TEST(MockDraftRunTest, PauseEndsTheRunAfterThePickAndResumeGoesOnFromTheLeaguesP
     EXPECT_TRUE(everyTeamFull());
 }
 
-TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
-{
+// Five picks of a run, in the window's drafted list.
+class FiveMockPicksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.present());
+        runDraft(fixture, window, 5);
+        ASSERT_EQ(list.Rows(), 6);
+    }
+
     MockDraftLeague fixture;
-    ASSERT_TRUE(fixture.present());
     MockDraftPresenter window;
-    runDraft(fixture, window, 5);
     grid::GridModel& list = window.fgDrafted();
-    ASSERT_EQ(list.Rows(), 6);
+};
+
+TEST_F(FiveMockPicksTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
+{
     std::map<QString, QString> maxBids;
     for (int row = 1; row < list.Rows(); ++row)
         maxBids[list.TextMatrix(row, 4)] = list.TextMatrix(row, 10);
@@ -195,14 +204,8 @@ TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
 
 // A pick whose player his table no longer holds ends the list there; after an undo has shifted the
 // rows up, no row still shows the player of the pick it held before.
-TEST(MockDraftRunTest, APickWithoutItsPlayersRecordEndsTheListAndNoPlayerShowsTwice)
+TEST_F(FiveMockPicksTest, APickWithoutItsPlayersRecordEndsTheListAndNoPlayerShowsTwice)
 {
-    MockDraftLeague fixture;
-    ASSERT_TRUE(fixture.present());
-    MockDraftPresenter window;
-    runDraft(fixture, window, 5);
-    grid::GridModel& list = window.fgDrafted();
-    ASSERT_EQ(list.Rows(), 6);
     const QString first = list.TextMatrix(2, 4), second = list.TextMatrix(3, 4);
     const RosterListEntry missing = gRosterList[3];
     PlayerModule::PlayerTable(missing.playerType).PlayerIdToRowMap().Remove(missing.playerId);

@@ -410,22 +410,8 @@ TEST(FantasyTeamPointsInCalc, BothSheetsHoldEveryTeamAndTheAvg)
     DemoFootballLeague demo;
     ASSERT_TRUE(demo.present());
     demo.setExcludeWeek17(false);
-    const auto teamId = [&](int number) {
-        return rt::CLng(demo.league().OpenRecordset(QStringLiteral("select teamId from Teams where teamNumber = ?"),
-                                                     {number})[0]);
-    };
-    // Team 1: three players worth 0.4 a week; team 2: one worth 85, the larger Sum, which the
-    // window lists and shows first.
-    for (int32_t record = 0; record < 3; ++record) {
-        const int32_t id = gPlayerTables[1]->GetPlayerId(record);
-        demo.setWeights(id, 1.0 / 17);
-        demo.setPoints(1, record, 0.4 * 17);
-        demo.league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) values (?, ?)"), {id, teamId(1)});
-    }
-    const int32_t loner = gPlayerTables[2]->GetPlayerId(0);
-    demo.setWeights(loner, -1);
-    demo.setPoints(2, 0, 85);
-    demo.league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) values (?, ?)"), {loner, teamId(2)});
+    // Team 2's larger Sum makes the window list it and show it first.
+    demo.rosterTwoTeams();
     FantasyTeamWeeklyPointsPresenter teams;
     teams.Load();
     ASSERT_EQ(teams.Detail().Rows().size(), 1u);
