@@ -89,8 +89,8 @@ void ProjectionsLoader::FormInitialize(bool Recalc)
     }
     InflationModule::ShowInflation(StatusBar());
     SortAndResizeGrids();
-    window_.view().FocusSortFrame();
     DataCheck::DebugBox(QStringLiteral("FI 8"));
+    window_.view().FocusSortFrame();
     window_.details().DisplayLastPlayer();
     DataCheck::DebugBox(QStringLiteral("FI 9"));
     window_.NewCalcType();
