@@ -187,8 +187,10 @@ QString DraftOrderPresenter::teamComboList(const TeamList& teams) const
 void DraftOrderPresenter::UpdateTeamNames(const TeamList& teams)
 {
     grid_.SetColComboList(colTeam, teamComboList(teams));
-    // A longer name widens the column rather than losing its start.
+    // A longer name widens the column rather than losing its start; the keeper filter moves with
+    // the Keeper column's left edge.
     grid_.AutoSize(colTeam);
+    placeFilter();
 }
 
 void DraftOrderPresenter::UpdateTeamOrder(const TeamList& teams)

@@ -47,6 +47,9 @@ bool TogglePlayerFlag(const void* sender, const QString& playerId, int32_t comma
     if (column < 0)
         return false;
     const QString text = table.TextMatrixRawRow(record, column);
+    // An empty cell is a flag never set (a Null in the league's table, as for a player added to the
+    // league) and counts as 0: refused, such a player could never be put on a list. A cell that
+    // holds anything else but a number is refused before anything is written.
     const auto value = rt::ParseNumber(text.isEmpty() ? QStringLiteral("0") : text);
     if (!value) {
         Shared::ShowMessage(QStringLiteral("The ") + QLatin1String(flag->column) + QStringLiteral(" flag of this player is not a number: ")

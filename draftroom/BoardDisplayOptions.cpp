@@ -102,7 +102,8 @@ void BoardDisplayOptions::RestoreColumnChoices()
                                || item.key == QLatin1String("VAM");
         const QString stored = Settings().GetSetting(appName, section, ColumnSettingKey(i),
                                                      byDefault ? QStringLiteral("1") : QStringLiteral("0"));
-        item.checked = readBoolean(stored).value_or(byDefault);
+        if (const std::optional<bool> choice = readBoolean(stored))
+            item.checked = *choice;
     }
 }
 

@@ -33,7 +33,8 @@ public:
     // Row items by position: 1 offence or batters, 2 defence or pitchers, 3 reserves.
     bool RowChecked(int index) const { return rows_.at(size_t(index)).checked; }
 
-    // The column choices from the settings; a value that is no Boolean gives the item's default.
+    // The column choices from the settings, an item without one by its default; a value that is no
+    // Boolean leaves the item's mark as it was.
     void RestoreColumnChoices();
     // The column and row choices into the settings.
     void SaveChoices() const;

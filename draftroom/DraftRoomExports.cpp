@@ -25,7 +25,10 @@ void ExportRosterReport(const grid::ReportModel& report, const QString& sheetNam
             sorted.SortOrder().empty() || !report.Column(sorted.SortOrder().front())
                 ? true
                 : report.Column(sorted.SortOrder().front())->sortAscending;
-        GuiUtility::ReportControlToSheet(report, book, sheetName, QStringLiteral("playerId"), sortColumn, ascending);
+        // The sheet holds what the window shows, in its order: teams by number, not by name, and no
+        // hidden EAV$ column of a points league.
+        GuiUtility::ReportControlToSheet(report, book, sheetName, QStringLiteral("playerId"), sortColumn, ascending,
+                                         grid::ReportModel::ExportScope::AsShown);
         // The new book's own first sheet goes; the report's stays.
         if (book.Count() > 1 && book.Exists(QStringLiteral("Sheet1")))
             book.Delete(book.Item(QStringLiteral("Sheet1")));

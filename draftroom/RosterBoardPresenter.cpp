@@ -58,9 +58,10 @@ bool popupFollowsPicks()
     return gPopupCost && IsAuctionDraft();
 }
 
-void debugBox(const QString& text)
+// A trace box of the board's set-up, shown when the command-line debug word is the word given.
+void debugBox(const char* word, const QString& text)
 {
-    if (gDebugWord == QLatin1String("debug2"))
+    if (gDebugWord == QLatin1String(word))
         Shared::ShowMessage(text);
 }
 
@@ -69,14 +70,15 @@ void debugBox(const QString& text)
 RosterBoardPresenter::RosterBoardPresenter(RosterBoardView* view) : view_(view), dragGrid_(&RoomHost().DragGrid())
 {
     loading_ = true;
-    debugBox(QStringLiteral("ds1"));
+    debugBox("debug2", QStringLiteral("ds1"));
     fg_.SetCols(std::max(fg_.Cols(), kFieldsPerTeam * League().GetNumberFantasyTeams() + 1));
     InitRosterGrid(&fg_);
-    debugBox(QStringLiteral("ds2"));
+    debugBox("debug2", QStringLiteral("ds2"));
+    debugBox("debug2", QStringLiteral("ds3"));
     summary_.SetParentForm(&fg_);
-    debugBox(QStringLiteral("ds4"));
+    debugBox("debug2", QStringLiteral("ds4"));
     setupBoardGrid();
-    debugBox(QStringLiteral("ds5"));
+    debugBox("debug2", QStringLiteral("ds5"));
     loading_ = false;
     fg_.AddListener(this);
 }
@@ -99,9 +101,11 @@ RosterBoardPresenter::~RosterBoardPresenter()
 void RosterBoardPresenter::setupBoardGrid()
 {
     fg_.Subtotal(grid::SubtotalFn::Clear, -1, 0);
+    debugBox("debug2", QStringLiteral("ds4.1"));
     dragGrid_->SetCols(kFieldsPerTeam);
     for (int c = 0; c < kFieldsPerTeam; ++c)
         dragGrid_->SetColHidden(c, c != fieldPlayer);
+    debugBox("debug2", QStringLiteral("ds4.2"));
     grid::GridOptions& o = fg_.Options();
     o.Editable = 0;
     o.AllowUserResizing = 1;
@@ -109,9 +113,15 @@ void RosterBoardPresenter::setupBoardGrid()
     o.OLEDropMode = 1;
     o.ToolTipText = Edition::IsBaseball() && gShowTooltips ? tooltipText : QString();
     fg_.SetFixedCols(1);
+    debugBox("debug2", QStringLiteral("ds4.3"));
+    const bool football = !Edition::IsBaseball();
+    if (football)
+        debugBox("debug3", QStringLiteral("fb1"));
     // The engine lays out the slot rows, the team blocks, their names and headings; the row above
     // the slots is the subtotal row, made again by every subtotal computation.
     LayoutRosterBoard(fg_);
+    if (football)
+        debugBox("debug3", QStringLiteral("Setup_FB rows=%1 cols=%2").arg(fg_.Rows()).arg(fg_.Cols()));
     fg_.SetFixedRows(2);
     fg_.SetIsSubtotal(2, true);
     fg_.SetSubtotalPos(grid::SubtotalPosition::Above);
@@ -120,15 +130,23 @@ void RosterBoardPresenter::setupBoardGrid()
     fg_.SetMergeCol(0, true);
     fg_.SetMergeRow(0, true);
     fg_.SetMergeRow(1, true);
+    if (football)
+        debugBox("debug3", QStringLiteral("fb2"));
     setupRosterColumns();
+    debugBox("debug2", QStringLiteral("ds4.4"));
     subtotalChoice_ = BoardDisplayOptions::RestoreSubtotalChoice();
+    debugBox("debug2", QStringLiteral("ds4.5"));
     options_.RestoreColumnChoices();
+    debugBox("debug2", QStringLiteral("ds4.6"));
     applyColumnVisibility();
+    debugBox("debug2", QStringLiteral("ds4.7"));
     o.ScrollBars = 2;
     if (view_)
         view_->PlaceSubtotalSelector();
     ResetDragState();
+    debugBox("debug2", QStringLiteral("ds4.8"));
     applyRowVisibility();
+    debugBox("debug2", QStringLiteral("ds4.9"));
     // With the file and the choices in place, the totals and colours of the finished board.
     ComputeSubTotals();
     colorRosterBoard();
@@ -138,9 +156,11 @@ void RosterBoardPresenter::setupRosterColumns()
 {
     fg_.SetColWidthMin(Edition::IsBaseball() ? 510 : 600);
     fg_.SetColWidth(0, 1575);
+    debugBox("debug3", QStringLiteral("fb4"));
     const QString dollars = GetDollarFormat(QStringLiteral("#"), QStringLiteral("reportsDollarPlaces"));
     const int32_t teams = (fg_.Cols() - 1) / kFieldsPerTeam;
     for (int32_t t = 1; t <= teams; ++t) {
+        debugBox("debug3", QStringLiteral("fb4.%1").arg(t));
         fg_.SetColHidden(GetRosterCol(t, Edition::IsBaseball() ? fieldBye : fieldElig), true);
         for (int32_t field = 0; field < kFieldsPerTeam; ++field) {
             const int col = GetRosterCol(t, field);
@@ -157,6 +177,7 @@ void RosterBoardPresenter::setupRosterColumns()
                 fg_.SetColNoValue(col, NoBaselineVam);
         }
     }
+    debugBox("debug3", QStringLiteral("fb5"));
     fg_.Options().HighLight = 0;
     fg_.Options().Enabled = true;
     const int last = fg_.Cols() - 1;
@@ -164,8 +185,12 @@ void RosterBoardPresenter::setupRosterColumns()
     fg_.SetCell(grid::CellSetting::Alignment, 0, 0, fg_.Rows() - 1, 0, grid::alignCenterCenter);
     fg_.SetCell(grid::CellSetting::FontBold, 0, 0, 0, last, false);
     fg_.SetCell(grid::CellSetting::Alignment, 0, 0, 0, last, grid::alignCenterCenter);
+    debugBox("debug3", QStringLiteral("fb6"));
     restoreTeams();
+    debugBox("debug3", QStringLiteral("fb7"));
     UpdateRosterCalcs();
+    debugBox("debug3", QStringLiteral("fb8"));
+    debugBox("debug3", QStringLiteral("fb9"));
 }
 
 void RosterBoardPresenter::restoreTeams()
@@ -315,22 +340,30 @@ void RosterBoardPresenter::SyncSummaryScroll()
 void RosterBoardPresenter::UpdateRosterCalcs()
 {
     QStringList badCells;
+    debugBox("debug3", QStringLiteral("dsa1"));
     for (int16_t type = 0; type < gPlayerTypeCount; ++type)
         updateGridRosterCalcs(type, badCells);
     // One message for every unreadable Id cell of this refresh; the others are refreshed.
     if (!badCells.isEmpty())
         Shared::ShowMessage(QStringLiteral("Error in UpdateGridRosterCalcs r,c ") + badCells.join(QStringLiteral("; ")));
+    debugBox("debug3", QStringLiteral("dsa2"));
     SaveTeams();
+    debugBox("debug3", QStringLiteral("dsa3"));
     applyRowVisibility();
+    debugBox("debug3", QStringLiteral("dsa4"));
 }
 
 void RosterBoardPresenter::updateGridRosterCalcs(int16_t playerType, QStringList& badCells)
 {
+    const QString trace = QStringLiteral("UpdateGridRosterCalcs %1").arg(playerType);
+    debugBox("debug3", trace);
     const PlayerS& table = PlayerModule::PlayerTable(playerType);
     const int32_t rkCol = table.ColIndex(QStringLiteral("RK"));
+    debugBox("debug3", QStringLiteral("Rosters with %1 rows and %2 cols").arg(fg_.Rows()).arg(fg_.Cols()));
     const int32_t teams = (fg_.Cols() - 1) / kFieldsPerTeam;
     for (int32_t t = 1; t <= teams; ++t)
         for (int32_t row = kFirstSlotRow; row < fg_.Rows(); ++row) {
+            debugBox("debug3", QStringLiteral("ug r=%1  c=%2").arg(row).arg(t));
             const QString id = fg_.TextMatrix(row, GetRosterCol(t, fieldId));
             if (id.isEmpty())
                 continue;
@@ -347,6 +380,7 @@ void RosterBoardPresenter::updateGridRosterCalcs(int16_t playerType, QStringList
             if (rkCol >= 0)
                 fg_.SetTextMatrix(row, GetRosterCol(t, fieldRK), table.GetRawData(record, rkCol));
         }
+    debugBox("debug3", trace);
 }
 
 void RosterBoardPresenter::SaveTeams()
@@ -523,6 +557,9 @@ void RosterBoardPresenter::MouseUp(int button, int, double, double)
 
 void RosterBoardPresenter::Click()
 {
+    // A press that starts a drag from the selected slot never reaches the grid's own focus handling.
+    if (view_)
+        view_->FocusGrid();
     LoadDragGridFromSlot();
 }
 

@@ -26,6 +26,7 @@ public:
     virtual void ShowOptions() = 0;
     virtual void ShowSummaryPane(bool shown) = 0;
     virtual void PlaceSubtotalSelector() = 0;
+    virtual void FocusGrid() = 0;
     // The drag grid's name as the label that follows the pointer; hidden when not shown.
     virtual void ShowDragLabel(bool shown, double x, double y) = 0;
     virtual void OpenReport(Report report) = 0;

@@ -14,6 +14,8 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
+#include <limits>
+
 using namespace DraftModule;
 
 namespace {
@@ -164,7 +166,9 @@ void RosterReportPresenter::fillRecords()
         if (counts[size_t(t - 1)] > 0)
             continue;
         grid::ReportRecord& record = report_.AddRecord();
-        record.AddItem(QString());
+        // The Draft Order cell stays empty, but sorts after every pick: the window and the print then
+        // list these teams after the picks, where the workbook's sort puts its empty cells.
+        record.AddItem(std::numeric_limits<int32_t>::max()).caption = QString();
         const int col = GetRosterCol(t, 0);
         teamItem(record, t, board && col < board->Cols() ? board->TextMatrix(0, col) : fantasyTeams[size_t(t - 1)]->name());
         for (int i = 0; i < 6; ++i)

@@ -259,6 +259,11 @@ void frmDraftSelector::ShowSummaryPane(bool shown)
     summaryPane_->setVisible(shown);
 }
 
+void frmDraftSelector::FocusGrid()
+{
+    gridView_->body()->setFocus();
+}
+
 void frmDraftSelector::PlaceSubtotalSelector()
 {
     if (!presenter_ || presenter_->fg().Rows() < 3)

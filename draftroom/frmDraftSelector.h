@@ -51,6 +51,7 @@ protected:
     void ShowOptions() override;
     void ShowSummaryPane(bool shown) override;
     void PlaceSubtotalSelector() override;
+    void FocusGrid() override;
     void ShowDragLabel(bool shown, double x, double y) override;
     void OpenReport(Report report) override;
     void ExportToExcel() override;

@@ -174,7 +174,8 @@ void ExportRostersToExcel(const grid::GridModel& board, const QString& leagueNam
 }
 
 bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book, const QString& sheetName,
-                          const QString& skipList, const QString& sortColumn, bool ascending)
+                          const QString& skipList, const QString& sortColumn, bool ascending,
+                          grid::ReportModel::ExportScope scope)
 {
     try {
         xlsx::Worksheet& sheet = book.Add();
@@ -182,12 +183,12 @@ bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book,
         if (report.RecordCount() == 0)
             return true;
         Progress().Value(std::min(1.0, Progress().GetValue() + 0.01 * report.RecordCount()));
-        const std::vector<int> columns = report.ExportedColumns(skipList);
+        const std::vector<int> columns = report.ExportedColumns(skipList, scope);
         for (size_t k = 0; k < columns.size(); ++k)
             if (const QString caption = report.Columns()[size_t(columns[k])].caption; !caption.isEmpty())
                 sheet.SetText(1, int(k) + 1, caption);
         int row = 1;
-        for (int record : report.ExportedRecords()) {
+        for (int record : report.ExportedRecords(scope)) {
             ++row;
             for (size_t k = 0; k < columns.size(); ++k)
                 if (const grid::ReportItem* item = report.Item(record, columns[k]))

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/grid/ReportModel.h"
+
 #include <QString>
 
 namespace grid {
 class GridModel;
-class ReportModel;
 }  // namespace grid
 
 namespace xlsx {
@@ -27,10 +28,12 @@ void ExportRostersToExcel(const grid::GridModel& board, const QString& leagueNam
 // numbers rounded to two places.
 void FillRosterSheet(const grid::GridModel& board, xlsx::Workbook& book, const QString& leagueName);
 // Adds a last sheet named sheetName holding the report's columns whose captions do not occur in
-// skipList, sorted below the header by the column letter when one is given. An error is shown
-// ("Error creating report, ...") and what was done stays; the answer is false then.
+// skipList and its records, as far as the scope takes them (ReportModel::ExportedColumns), sorted
+// below the header by the column letter when one is given. An error is shown ("Error creating
+// report, ...") and what was done stays; the answer is false then.
 bool ReportControlToSheet(const grid::ReportModel& report, xlsx::Workbook& book, const QString& sheetName,
-                          const QString& skipList, const QString& sortColumn, bool ascending);
+                          const QString& skipList, const QString& sortColumn, bool ascending,
+                          grid::ReportModel::ExportScope scope);
 // Saves the workbook as a new file in the data folder and opens it; a file that cannot be written
 // is reported, and so is where the file is when no program opens it. True when a program opened it.
 bool ShowWorkbook(const xlsx::Workbook& book, const QString& fileName = {});

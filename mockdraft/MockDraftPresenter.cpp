@@ -401,61 +401,74 @@ void MockDraftPresenter::FillDraftedList()
     grid::RedrawScope off(fgDrafted_);
     if (picks == 0)
         return;
+    int32_t filled = 0;
     try {
-        const LeagueInfo& league = League();
-        const int32_t teams = rt::CLng(league.val(QStringLiteral("NumberTeams")));
-        if (teams <= 0)
-            return;
-        for (int32_t i = 0; i < picks; ++i) {
-            const RosterListEntry& entry = gRosterList[size_t(i)];
-            if (entry.playerType < 0 || entry.playerType >= int16_t(gPlayerTables.size()))
-                return;
-            const PlayerS& table = PlayerModule::PlayerTable(entry.playerType);
-            const int32_t record = table.PlayerIdToRow(entry.playerId);
-            if (record < 0)
-                continue;
-            const int r = i + 1;
-            const int32_t d = entry.draftOrder;
-            const std::pair<int32_t, int32_t> pickKey{d, entry.playerId};
-            // The row shows this pick already; the player's texts are those of his table.
-            if (shownPicks_[size_t(i)] == pickKey && !refillAll)
-                continue;
-            const QString position = cellText(table, record, QStringLiteral("POS"));
-            QString pos = cellText(table, record, QStringLiteral("TM")) + QStringLiteral(" - ") + position;
-            if (position != entry.position)
-                pos += QStringLiteral(" as ") + entry.position;
-            fgDrafted_.SetTextMatrix(r, dNumber, QString::number(r));
-            fgDrafted_.SetTextMatrix(r, dRound, RoundPickText(d, teams));
-            fgDrafted_.SetTextMatrix(r, dTeam, entry.teamName);
-            fgDrafted_.SetTextMatrix(r, dPos, pos);
-            fgDrafted_.SetTextMatrix(r, dPlayer, cellText(table, record, QStringLiteral("PLAYER")));
-            fgDrafted_.SetTextMatrix(r, dADP, rt::Format(cellNumber(table, record, QStringLiteral("ADP")), u"0.00"));
-            fgDrafted_.SetTextMatrix(r, dFP, rt::Format(cellNumber(table, record, QStringLiteral("FP")), u"0"));
-            fgDrafted_.SetTextMatrix(r, dDollar, rt::Format(cellNumber(table, record, QStringLiteral("$")), u"0.0"));
-            const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
-            fgDrafted_.SetTextMatrix(r, dEAV, DraftModule::FormatDollars(eav, dollarKey));
-            fgDrafted_.SetTextMatrix(r, dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
-            auto held = maxBids_.find(pickKey);
-            if (held == maxBids_.end()) {
-                const TeamRef team = league.TeamFromTeamId(int16_t(entry.teamId));
-                if (!team)
-                    return;
-                double figure = team->MaxBid();
-                if (Edition::IsBaseball())
-                    figure = std::min(figure, team->budget() - team->SpentHitting() - team->SpentPitching());
-                held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
-            }
-            fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
-            shownPicks_[size_t(i)] = pickKey;
-            draftedWidths_.RowChanged(r);
-        }
+        const int32_t teams = rt::CLng(League().val(QStringLiteral("NumberTeams")));
+        while (teams > 0 && filled < picks && fillDraftedRow(filled, teams, refillAll))
+            ++filled;
     } catch (const rt::Error& error) {
         // The rows filled so far stay; the refresh goes on.
         Calculations::WriteErrorLog(QStringLiteral("Drafting: drafted list"), error);
     }
+    // The fill ends at the first pick it cannot show. The rows from there on are emptied: after an
+    // undone pick they would still hold the texts of the picks that shifted up, one player on two rows.
+    for (int32_t i = filled; i < picks; ++i) {
+        if (shownPicks_[size_t(i)] == std::pair<int32_t, int32_t>{})
+            continue;
+        for (int col = 0; col < fgDrafted_.Cols(); ++col)
+            fgDrafted_.SetTextMatrix(i + 1, col, QString());
+        shownPicks_[size_t(i)] = {};
+        draftedWidths_.RowChanged(i + 1);
+    }
     draftedWidths_.RowChanged(0);
     draftedWidths_.Fit(fgDrafted_);
     fgDrafted_.SetTopRow(fgDrafted_.Rows() - 1);
+}
+
+bool MockDraftPresenter::fillDraftedRow(int32_t i, int32_t teams, bool refillAll)
+{
+    const RosterListEntry& entry = gRosterList[size_t(i)];
+    if (entry.playerType < 0 || entry.playerType >= int16_t(gPlayerTables.size()))
+        return false;
+    const PlayerS& table = PlayerModule::PlayerTable(entry.playerType);
+    const int32_t record = table.PlayerIdToRow(entry.playerId);
+    if (record < 0)
+        return false;
+    const int r = i + 1;
+    const int32_t d = entry.draftOrder;
+    const std::pair<int32_t, int32_t> pickKey{d, entry.playerId};
+    // The row shows this pick already; the player's texts are those of his table.
+    if (shownPicks_[size_t(i)] == pickKey && !refillAll)
+        return true;
+    const QString position = cellText(table, record, QStringLiteral("POS"));
+    QString pos = cellText(table, record, QStringLiteral("TM")) + QStringLiteral(" - ") + position;
+    if (position != entry.position)
+        pos += QStringLiteral(" as ") + entry.position;
+    fgDrafted_.SetTextMatrix(r, dNumber, QString::number(r));
+    fgDrafted_.SetTextMatrix(r, dRound, RoundPickText(d, teams));
+    fgDrafted_.SetTextMatrix(r, dTeam, entry.teamName);
+    fgDrafted_.SetTextMatrix(r, dPos, pos);
+    fgDrafted_.SetTextMatrix(r, dPlayer, cellText(table, record, QStringLiteral("PLAYER")));
+    fgDrafted_.SetTextMatrix(r, dADP, rt::Format(cellNumber(table, record, QStringLiteral("ADP")), u"0.00"));
+    fgDrafted_.SetTextMatrix(r, dFP, rt::Format(cellNumber(table, record, QStringLiteral("FP")), u"0"));
+    fgDrafted_.SetTextMatrix(r, dDollar, rt::Format(cellNumber(table, record, QStringLiteral("$")), u"0.0"));
+    const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
+    fgDrafted_.SetTextMatrix(r, dEAV, DraftModule::FormatDollars(eav, dollarKey));
+    fgDrafted_.SetTextMatrix(r, dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
+    auto held = maxBids_.find(pickKey);
+    if (held == maxBids_.end()) {
+        const TeamRef team = League().TeamFromTeamId(int16_t(entry.teamId));
+        if (!team)
+            return false;
+        double figure = team->MaxBid();
+        if (Edition::IsBaseball())
+            figure = std::min(figure, team->budget() - team->SpentHitting() - team->SpentPitching());
+        held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
+    }
+    fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
+    shownPicks_[size_t(i)] = pickKey;
+    draftedWidths_.RowChanged(r);
+    return true;
 }
 
 void MockDraftPresenter::FillIntelGrid()
@@ -786,7 +799,7 @@ void MockDraftPresenter::ClearDraftFromMenu()
 
 QString MockDraftPresenter::IntelRowNotes(int row) const
 {
-    if (row <= 0 || row >= fgIntell_.Rows())
+    if (!gShowTooltips || row <= 0 || row >= fgIntell_.Rows())
         return {};
     const int32_t playerId = int32_t(rt::Val(fgIntell_.TextMatrix(row, iPlayerId)));
     // A player without notes gets no tooltip, not an empty box.

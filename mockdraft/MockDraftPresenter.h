@@ -169,6 +169,8 @@ private:
     // The boxes' texts as the last accepted values, which a refused text gives way to.
     void acceptBoxes();
     void setupDraftedList();
+    // Writes the drafted list's row of pick i; false when the pick cannot be shown.
+    bool fillDraftedRow(int32_t i, int32_t teams, bool refillAll);
     void StyleGrids();
     void InitDraftState();
     void showAuctionColumns();

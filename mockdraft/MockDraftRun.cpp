@@ -52,9 +52,11 @@ void startProgress()
 }
 
 // The whole draft order's share made, clamped to 0..1.
+// The bar shows how far the round is: the pick within the round of the number of teams.
 void showProgress(const std::vector<DraftPickRef>& order, int32_t index)
 {
-    const double fraction = double(order[size_t(index)]->draftOrder) / double(order.size());
+    const int32_t teams = rt::CLng(League().val(QStringLiteral("NumberTeams")));
+    const double fraction = teams > 0 ? double(order[size_t(index)]->PickNumber) / double(teams) : 0.0;
     Progress().Value(std::clamp(fraction, 0.0, 1.0));
 }
 

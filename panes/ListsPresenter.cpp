@@ -138,9 +138,6 @@ bool ListsPresenter::showOrHide(int32_t playerId, int32_t row)
     }
     const bool hidden = !member || (gListHideDrafted && drafted);
     fgList_.SetRowHidden(row, hidden);
-    // A drafted member shown is struck through, also where the row formatting hid him instead.
-    if (!hidden && drafted)
-        fgList_.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, columnCount - 1, rt::Variant(true));
     return !hidden;
 }
 
@@ -173,19 +170,27 @@ void ListsPresenter::UpdatePlayerColor(int32_t playerId)
             PlayerModule::FormatPlayerGridRow(fgList_, QStringLiteral("fglist"), playerId, row);
 }
 
-void ListsPresenter::reformatAndShow(int32_t playerId)
+int ListsPresenter::reformatAndShow(int32_t playerId)
 {
     PlayerModule::FormatPlayerInGrid(fgList_, QStringLiteral("fglist"), playerId);
     for (int row = 1; row < fgList_.Rows(); ++row)
         if (int32_t(rt::Val(fgList_.TextMatrix(row, colPlayerId))) == playerId) {
             showOrHide(playerId, row);
-            return;
+            return row;
         }
+    return -1;
 }
 
 void ListsPresenter::PlayerDraftedEvent(AppEventClass& record) { reformatAndShow(record.playerId); }
 
-void ListsPresenter::PlayerUnDraftedEvent(AppEventClass& record) { reformatAndShow(record.playerId); }
+void ListsPresenter::PlayerUnDraftedEvent(AppEventClass& record)
+{
+    // The row formatting only shows a player again while the projections hide drafted players; a
+    // strike-through from a pick made before that setting was switched on must not outlive the pick.
+    const int row = reformatAndShow(record.playerId);
+    if (row >= 1)
+        fgList_.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, columnCount - 1, rt::Variant(false));
+}
 
 void ListsPresenter::ProjectionsEditedEvent(AppEventClass& record) { reformatAndShow(record.playerId); }
 

@@ -52,7 +52,8 @@ public:
 private:
     void FillListGrid();
     void colorRows(int firstCol);
-    void reformatAndShow(int32_t playerId);
+    // Gives the row of the player, -1 when the list holds none.
+    int reformatAndShow(int32_t playerId);
     // The list rule's show or hide alone: bold and selection stay as the formatting left them.
     bool showOrHide(int32_t playerId, int32_t row);
 

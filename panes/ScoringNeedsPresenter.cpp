@@ -1,5 +1,7 @@
 #include "panes/ScoringNeedsPresenter.h"
 
+#include "common/CpuTime.h"
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/Shared.h"
 #include "draft/DraftLookups.h"
@@ -72,12 +74,16 @@ bool ScoringNeedsPresenter::IsExcluded(const QString& name)
 
 void ScoringNeedsPresenter::LoadNeeded()
 {
-    grid::RedrawScope off(fgNeeded_);
-    state_.maxListed = Edition::IsBaseball() ? 2000 : 100;
-    playerTypeCaption_ = QStringLiteral("Batters");
-    LoadCategoryMenu(0, fantasySystem());
-    NeededColumnSetup();
-    fgNeeded_.AutoSize(0, columnCount - 1);
+    DataCheck::DebugBox(QStringLiteral("enter frmPaneTop100.LoadNeeded"));
+    {
+        grid::RedrawScope off(fgNeeded_);
+        state_.maxListed = Edition::IsBaseball() ? 2000 : 100;
+        playerTypeCaption_ = QStringLiteral("Batters");
+        LoadCategoryMenu(0, fantasySystem());
+        NeededColumnSetup();
+        fgNeeded_.AutoSize(0, columnCount - 1);
+    }
+    DataCheck::DebugBox(QStringLiteral("exit frmPaneTop100.LoadNeeded"));
 }
 
 double ScoringNeedsPresenter::NeededPercent(int16_t playerType, const QString& category)
@@ -119,6 +125,7 @@ void ScoringNeedsPresenter::LoadCategoryMenu(int16_t playerType, const QString& 
 {
     // The button shows the chosen category from its first choice on; emptied, the first offered one is chosen.
     const bool chosen = !selectedCategory_.isEmpty();
+    DataCheck::DebugMessage(QStringLiteral("30a1"));
     needsPlayerType_ = playerType;
     categoryItems_.clear();
     for (const rt::Collection::Entry& entry : ScoringList().list()) {
@@ -139,6 +146,7 @@ void ScoringNeedsPresenter::LoadCategoryMenu(int16_t playerType, const QString& 
         }
         categoryItems_.push_back({QStringLiteral("x") + name, caption, parameter->summaryFormat()});
     }
+    DataCheck::DebugMessage(QStringLiteral("30a2"));
 }
 
 void ScoringNeedsPresenter::NeededColumnSetup()
@@ -166,14 +174,19 @@ void ScoringNeedsPresenter::NeededColumnSetup()
 
 void ScoringNeedsPresenter::Redraw_FgNeeded()
 {
+    DataCheck::DebugMessage(QStringLiteral("63n"));
     if (state_.selectedTab != 1)
         return;
     needsLoaded_ = true;
     const HourglassScope hourglass;
+    DataCheck::DebugMessage(QStringLiteral("64n"));
     MainModule::PumpEvents2();
+    DataCheck::DebugMessage(QStringLiteral("65n"));
     grid::RedrawScope off(fgNeeded_);
     NeededColumnSetup();
+    DataCheck::DebugMessage(QStringLiteral("66n"));
     fgNeeded_.SetRows(1);
+    DataCheck::DebugMessage(QStringLiteral("67n"));
     const int16_t type = playerTypeCaption_ == QLatin1String("Batters") ? 0 : 1;
     PlayerS& table = PlayerModule::PlayerTable(type);
     InSeasonModule::SetColumnIndexes(table, gStatPeriod);
@@ -187,6 +200,7 @@ void ScoringNeedsPresenter::Redraw_FgNeeded()
     }
     const IndexVector order = table.SortByField(categoryCol, DraftModule::IsLowerBetter(selectedCategory_, type));
     const PlayerArray& cells = table.getPlayerArray();
+    DataCheck::DebugMessage(QStringLiteral("68n"));
     const QString wanted = playerTypeCaption_ == QLatin1String("Relief Pitchers") ? QStringLiteral("RP")
                            : playerTypeCaption_ == QLatin1String("Pitchers")      ? QStringLiteral("P")
                                                                                  : QString();
@@ -211,8 +225,10 @@ void ScoringNeedsPresenter::Redraw_FgNeeded()
         fgNeeded_.SetTextMatrix(row, colIP, columns.IP >= 0 ? cells.Text(record, columns.IP) : QStringLiteral("-1"));
         fgNeeded_.SetTextMatrix(row, colR, QString::number(i + 1));
     }
+    DataCheck::DebugMessage(QStringLiteral("69n"));
     if (fgNeeded_.Rows() > 101 + state_.rosteredCount)
         fgNeeded_.SetRows(101 + state_.rosteredCount);
+    DataCheck::DebugMessage(QStringLiteral("70n"));
     for (int row = 1; row < fgNeeded_.Rows(); ++row)
         PlayerModule::FormatPlayerGridRow(fgNeeded_, QStringLiteral("fgNeeded"),
                                           int32_t(rt::Val(fgNeeded_.TextMatrix(row, colPlayerId))), row);
@@ -222,7 +238,10 @@ void ScoringNeedsPresenter::Redraw_FgNeeded()
     fgNeeded_.SetColFormat(colEAV, QStringLiteral("#.#"));
     if (fgNeeded_.Rows() > 1)
         fgNeeded_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgNeeded_.Rows() - 1, colPlayer, rt::Variant(true));
+    DataCheck::DebugMessage(QStringLiteral("71n"));
     UpdateGridShowHide(0);
+    gCpuTime.EndTime(QStringLiteral("UpdateGridShowHide"));
+    DataCheck::DebugMessage(QStringLiteral("72n"));
 }
 
 void ScoringNeedsPresenter::UpdateGridShowHide(int32_t playerId, bool fullPass)

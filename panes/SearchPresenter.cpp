@@ -135,9 +135,6 @@ void SearchPresenter::applySearchRule(int row)
     const bool drafted = !fgsearch_.TextMatrix(row, colDrafted).isEmpty();
     const bool hidden = !matches || (drafted && hideDrafted_.ticked());
     fgsearch_.SetRowHidden(row, hidden);
-    // A drafted player shown is struck through, also where the row formatting hid him instead.
-    if (!hidden && drafted)
-        fgsearch_.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, columnCount - 1, rt::Variant(true));
 }
 
 void SearchPresenter::applySearchRule()
@@ -207,6 +204,9 @@ void SearchPresenter::PlayerUnDraftedEvent(AppEventClass& record)
         return;
     fgsearch_.SetTextMatrix(row, colDrafted, QString());
     fgsearch_.SetTextMatrix(row, colTM, QString());
+    // The row formatting only shows a player again while the projections hide drafted players; a
+    // strike-through from a pick made before that setting was switched on must not outlive the pick.
+    fgsearch_.SetCell(grid::CellSetting::FontStrikethru, row, 0, row, columnCount - 1, rt::Variant(false));
     applySearchRule(row);
 }
 

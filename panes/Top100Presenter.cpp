@@ -182,6 +182,7 @@ void Top100Presenter::UpdateBB(int16_t playerType, int32_t)
         return;
     PlayerModule::PlayerTable(playerType);
     Update();
+    gCpuTime.EndTime(QStringLiteral("Redraw_FgRight"));
 }
 
 void Top100Presenter::ColumnSetup()
@@ -387,6 +388,9 @@ void Top100Presenter::applyColumnLayout()
 
 void Top100Presenter::colorRows() { GuiUtility::ColorGridRows(fgRight_, 2, 1, 0, state_.stripeColor); }
 
+// No pending window events run here, nor does the hourglass show: a sort runs inside a pick's
+// event handlers, and a handler of another event let in at this point would work on a list half
+// renumbered.
 void Top100Presenter::renumberRanks()
 {
     const bool unranked = sortColumn_ == colRK || sortColumn_ == colPlayer || sortColumn_ == colPos;

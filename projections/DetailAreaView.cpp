@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLegend>
@@ -58,11 +59,18 @@ DetailAreaView::DetailAreaView(QWidget* frameTop)
     }
     Chart2D1_ = new QChartView(chart_, frameTop);
     Chart2D1_->setRenderHint(QPainter::Antialiasing);
+    QFont headerFont(QStringLiteral("Verdana"));
+    headerFont.setPointSizeF(6);
     for (QLabel*& box : lblChartHeader_) {
         box = new QLabel(frameTop);
         box->setAlignment(Qt::AlignCenter);
         box->setFrameShape(QFrame::Panel);
         box->setFrameShadow(QFrame::Sunken);
+        box->setFont(headerFont);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Window, grid::ToQColor(0x0077BBFF));
+        box->setPalette(palette);
+        box->setAutoFillBackground(true);
     }
     imgNotes_ = new QLabel(frameTop);
     logoImage_ = new QLabel(frameTop);

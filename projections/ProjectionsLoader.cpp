@@ -90,6 +90,7 @@ void ProjectionsLoader::FormInitialize(bool Recalc)
     InflationModule::ShowInflation(StatusBar());
     SortAndResizeGrids();
     DataCheck::DebugBox(QStringLiteral("FI 8"));
+    window_.view().FocusSortFrame();
     window_.details().DisplayLastPlayer();
     DataCheck::DebugBox(QStringLiteral("FI 9"));
     window_.NewCalcType();

@@ -47,6 +47,7 @@
 #include "valuation/InflationModule.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -209,24 +210,37 @@ int16_t ProjectionsPresenter::ListOnShow() const
 
 void ProjectionsPresenter::Form_Load()
 {
+    // Each step of the load ignores its own failure: it is logged and the next step runs.
+    const auto step = [](const std::function<void()>& run) {
+        try {
+            run();
+        } catch (const rt::Error& e) {
+            Calculations::WriteErrorLog(QStringLiteral("frmProjections.Form_Load"), e);
+        }
+    };
     DataCheck::DebugBox(QStringLiteral("Loading projections"));
     loading_ = true;
     frozenState_ = false;
-    detailArea_->Reset(1, QStringLiteral("$"));
+    step([&] { detailArea_->Reset(1, QStringLiteral("$")); });
     currentList_ = 0;
     DataCheck::DebugMessage(QStringLiteral("7"));
-    filter_.ReadStripeColor();
-    const QString showHide = Settings().GetSetting(appName, settingsSection, QStringLiteral("showhide"), QStringLiteral("True"));
-    if (showHide.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || showHide == QLatin1String("0"))
-        ShowDetails(false);
+    step([&] { filter_.ReadStripeColor(); });
+    step([&] {
+        const QString showHide =
+            Settings().GetSetting(appName, settingsSection, QStringLiteral("showhide"), QStringLiteral("True"));
+        if (showHide.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0 || showHide == QLatin1String("0"))
+            ShowDetails(false);
+    });
     DataCheck::DebugMessage(QStringLiteral("8"));
-    Freeze();
-    gamesCaption_ = League().InSeason() >= 1 ? Edition::SeasonText() : QString::number(Edition::Season() - 1);
+    step([&] { Freeze(); });
+    step([&] {
+        gamesCaption_ = League().InSeason() >= 1 ? Edition::SeasonText() : QString::number(Edition::Season() - 1);
+    });
     DataCheck::DebugMessage(QStringLiteral("9"));
-    filter_.ReadCheckBoxes();
+    step([&] { filter_.ReadCheckBoxes(); });
     DataCheck::DebugMessage(QStringLiteral("10"));
     DataCheck::DebugBox(Edition::IsBaseball() ? QStringLiteral("2.1.B") : QStringLiteral("2.1.F"));
-    setupLists();
+    step([&] { setupLists(); });
     DataCheck::DebugMessage(QStringLiteral("11"));
     for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
         DataCheck::DebugBox(QStringLiteral("4: ") + QString::number(t));
@@ -234,23 +248,19 @@ void ProjectionsPresenter::Form_Load()
         gridVisible_[size_t(t)] = t == 0;
     }
     DataCheck::DebugMessage(QStringLiteral("12"));
-    loader_.recalculation();
-    const bool recalc = !Edition::IsBaseball() || League().InSeason() == 0;
-    try {
-        FormInitialize(recalc);
-    } catch (const rt::Error& e) {
-        // The load goes on without the values; the log says why.
-        Calculations::WriteErrorLog(QStringLiteral("frmProjections.Form_Load"), e);
-    }
+    step([&] { loader_.recalculation(); });
+    step([&] { FormInitialize(!Edition::IsBaseball() || League().InSeason() == 0); });
     DataCheck::DebugMessage(QStringLiteral("13"));
-    detailArea_->SetLastCol(PlayerGrid(0).ColIndex(
-        leagueText("fantasySystem") == QLatin1String("fantasy") ? QStringLiteral("FP") : QStringLiteral("TPX")));
+    step([&] {
+        detailArea_->SetLastCol(PlayerGrid(0).ColIndex(
+            leagueText("fantasySystem") == QLatin1String("fantasy") ? QStringLiteral("FP") : QStringLiteral("TPX")));
+    });
     for (int16_t t = 0; t < int16_t(grids_.size()); ++t) {
         DataCheck::DebugBox(QStringLiteral("5: ") + QString::number(t));
         grids_[size_t(t)].Options().ExplorerBar = 5;
     }
     DataCheck::DebugMessage(QStringLiteral("14"));
-    UnFreeze();
+    step([&] { UnFreeze(); });
     DataCheck::DebugMessage(QStringLiteral("50"));
     editing_.SetUnsavedEdits(false);
     loading_ = false;
@@ -326,6 +336,8 @@ void ProjectionsPresenter::ListButtonClick(int buttonIndex)
 {
     BusyPointer busy(view());
     FreezeScope freeze(*this);
+    // No pending window events run before the switch, as in Freeze: a handler let in here (a
+    // backup, a league switch) would find the lists frozen and half shown.
     ShowList(buttonIndex);
 }
 
@@ -361,6 +373,7 @@ void ProjectionsPresenter::ShowList(int buttonIndex)
     rowChangeOff_ = true;
     if (grid.Rows() > 1 && grid.Cols() > 0)
         grid.Select(1, 0, 1, grid.Cols() - 1);
+    // Nor after the row selection: the new list is not yet drawn nor its details shown.
     rowChangeOff_ = false;
     grid.SetRedraw(grid::RedrawMode::On);
     grid.Refresh();

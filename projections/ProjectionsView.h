@@ -21,6 +21,8 @@ public:
     // Captions, visibility, pressed states, check boxes or the layout changed: show them again.
     virtual void ControlsChanged() {}
     virtual void FocusGrid(int16_t /*list*/) {}
+    // The sort frame takes the focus, so that no list starts out focused.
+    virtual void FocusSortFrame() {}
     // The located player's row shows selected across the list, as a click on it leaves it.
     virtual void ShowRowSelected(int16_t /*list*/, int /*row*/) {}
     virtual void BringToFront() {}

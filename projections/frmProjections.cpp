@@ -23,6 +23,7 @@
 #include "projections/PlayerFlags.h"
 #include "projections/QtDetailPictures.h"
 #include "shell/CommandRegistry.h"
+#include "shell/QtEditionPicture.h"
 #include "shell/QtWindowFactories.h"
 #include "shell/QtWorkspace.h"
 
@@ -30,6 +31,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -492,6 +494,11 @@ void frmProjections::FocusGrid(int16_t list)
         playerGrids_[size_t(list)]->body()->setFocus();
 }
 
+void frmProjections::FocusSortFrame()
+{
+    frameSort_->setFocus();
+}
+
 void frmProjections::ShowRowSelected(int16_t list, int row)
 {
     QTableView* body = playerGrids_[size_t(list)]->body();
@@ -511,8 +518,10 @@ PlayerMenuPopup* frmProjections::MenuPopup()
 
 void frmProjections::ShowColumnChooser(int16_t playerType, grid::GridModel& grid)
 {
-    if (!chooser_)
+    if (!chooser_) {
         chooser_ = new frmChooseColumns(presenter_, window());
+        chooser_->setWindowIcon(QIcon(EditionPicture(QSize(32, 32), Edition::IsBaseball(), false)));
+    }
     chooser_->show();
     chooser_->Init(playerType, grid);
 }

@@ -93,6 +93,7 @@ private:
     void SetBusyPointer(bool busy) override;
     void ControlsChanged() override;
     void FocusGrid(int16_t list) override;
+    void FocusSortFrame() override;
     void ShowRowSelected(int16_t list, int row) override;
     bool IsShown() const override;
     void PrintGrid(grid::GridModel& grid, const QString& documentName) override;

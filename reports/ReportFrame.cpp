@@ -38,7 +38,7 @@ void FillWorkbook(xlsx::Workbook& book, const std::vector<ExportEntry>& entries,
     xlsx::Worksheet& first = book.Item(1);
     for (const ExportEntry& entry : entries)
         GuiUtility::ReportControlToSheet(*entry.report, book, entry.sheetName, entry.skipList, entry.sortColumn,
-                                         entry.ascending);
+                                         entry.ascending, grid::ReportModel::ExportScope::Everything);
     if (book.Count() > 1)
         book.Delete(first);
     if (book.Exists(activeSheet))

@@ -112,21 +112,22 @@ void ReportModel::Populate()
         FocusedRow = int(rows_.size()) - 1;
 }
 
-std::vector<int> ReportModel::ExportedColumns(const QString& skipList) const
+std::vector<int> ReportModel::ExportedColumns(const QString& skipList, ExportScope scope) const
 {
     std::vector<int> exported;
     for (int p = 0; p < int(columns_.size()); ++p)
-        if (columns_[p].visible && !skipList.contains(columns_[p].caption))
+        if ((columns_[p].visible || scope == ExportScope::Everything) && !skipList.contains(columns_[p].caption))
             exported.push_back(p);
     return exported;
 }
 
-std::vector<int> ReportModel::ExportedRecords() const
+std::vector<int> ReportModel::ExportedRecords(ExportScope scope) const
 {
     std::vector<int> records;
-    if (rows_.empty()) {
+    if (rows_.empty() || scope == ExportScope::Everything) {
         for (int r = 0; r < RecordCount(); ++r)
             records.push_back(r);
+        return records;
     }
     for (const ReportRow& row : rows_)
         if (!row.IsGroup())

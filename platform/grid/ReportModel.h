@@ -75,11 +75,13 @@ public:
     int VerticalGridStyle = 0;
     int FreezeColumns = 0;
 
-    // What a spreadsheet export of the report holds, as the report shows: the shown columns whose
-    // captions do not occur inside skipList, and the shown records in the shown order (group
-    // headings left out; before the first Populate every record in the order added).
-    std::vector<int> ExportedColumns(const QString& skipList) const;
-    std::vector<int> ExportedRecords() const;
+    // What a spreadsheet export of the report holds. Everything: every column whose caption does
+    // not occur inside skipList, hidden ones too, and every record in the order added, hidden ones
+    // too. AsShown: of those only the shown columns, and the shown records in the shown order
+    // (group headings left out; before the first Populate every record in the order added).
+    enum class ExportScope { Everything, AsShown };
+    std::vector<int> ExportedColumns(const QString& skipList, ExportScope scope) const;
+    std::vector<int> ExportedRecords(ExportScope scope) const;
 
 private:
     int compareRecords(int a, int b, const std::vector<int>& keys) const;

@@ -88,9 +88,13 @@ TEST(RosterReportTest, ViewsGroupOrSortAndAPickRefills)
     EXPECT_EQ(byOrder.SortColumnLetter(), "A");
     const std::vector<grid::ReportRow>& rows = byOrder.Report().Rows();
     ASSERT_FALSE(rows.empty());
-    // Name-only teams (draft order empty) first, then the picks in draft order.
-    const grid::ReportRecord& last = byOrder.Report().Record(rows.back().record);
-    EXPECT_EQ(last.items[Report::colTeam].DisplayText(), "Team 2");
+    // The picks in draft order, then the name-only teams (draft order empty) by number, as the
+    // workbook's sort on column A lists them.
+    QStringList teams;
+    for (const grid::ReportRow& row : rows)
+        teams << byOrder.Report().Record(row.record).items[Report::colTeam].DisplayText();
+    EXPECT_EQ(teams.mid(0, 4), (QStringList{"Team 5", "Team 2", "My Team", "Team 3"}));
+    EXPECT_TRUE(byOrder.Report().Record(rows.back().record).items[Report::colDraftOrder].DisplayText().isEmpty());
 
     const int32_t id = room.draft(0, 7, room.row("QB"), 10, 1);
     EXPECT_EQ(byOrder.Report().RecordCount(), 3 + 9);

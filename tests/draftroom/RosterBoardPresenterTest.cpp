@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace DraftModule;
@@ -22,6 +24,7 @@ public:
     void ShowOptions() override {}
     void ShowSummaryPane(bool) override {}
     void PlaceSubtotalSelector() override {}
+    void FocusGrid() override { ++focused; }
     void ShowDragLabel(bool, double, double) override {}
     void OpenReport(Report) override {}
     void ExportToExcel() override {}
@@ -37,6 +40,7 @@ public:
     bool IsOnScreen(const QRect&) const override { return true; }
 
     bool shown = false;
+    int focused = 0;
     QRect geometry{10, 20, 300, 200};
     int state = 0;
 };
@@ -121,6 +125,23 @@ TEST(RosterBoardPresenterTest, DollarFormatOfTheMoneyColumnsFollowsTheReportPlac
     }
 }
 
+// A click on a slot gives the board the focus first, then puts the slot's player in the drag grid.
+TEST(RosterBoardPresenterTest, AClickFocusesTheBoardAndTakesTheSlotsPlayer)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const int row = room.row("QB");
+    const int32_t id = room.draft(0, 3, row);
+    RosterBoardPresenter& board = room.board();
+    PlacedBoardView view;
+    board.SetView(&view);
+    board.fg().SetMouseCell(row, DraftRoomFixture::col(3, fieldPlayer));
+    board.fg().Raise(&grid::GridListener::Click);
+    EXPECT_EQ(view.focused, 1);
+    EXPECT_EQ(board.DragGrid().TextMatrix(0, fieldId), QString::number(id));
+    board.SetView(nullptr);
+}
+
 TEST(RosterBoardPresenterTest, DisplayColumnsFirstStartAllAndRoto)
 {
     DraftRoomFixture room;
@@ -150,12 +171,18 @@ TEST(RosterBoardPresenterTest, DisplayColumnsFirstStartAllAndRoto)
 
     League().SetValue("fantasySystem", "roto");
     RosterBoard::Unload();
+    // A stored choice that is no Boolean leaves the item as a new board has it, unmarked, whatever
+    // its default.
     Settings().SaveSetting("Quorvantel", "frmDraftSelector", "FB-draft27", "not a Boolean");
+    Settings().SaveSetting("Quorvantel", "frmDraftSelector", "FB-draft22", "yes");
     RosterBoardPresenter& roto = room.board();
     EXPECT_FALSE(roto.Options().ColumnItems()[3].enabled);
-    EXPECT_FALSE(roto.Options().ColumnChecked("Cost"));  // the item's default
+    EXPECT_FALSE(roto.Options().ColumnChecked("Cost"));
+    EXPECT_FALSE(roto.Options().ColumnChecked("RK"));
     roto.ColumnItemClick(0);
     EXPECT_TRUE(roto.fg().ColHidden(DraftRoomFixture::col(1, fieldFP)));
+    // The board keeps its choices as it goes: the next test starts without them.
+    RosterBoard::Unload();
     Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
 }
 
@@ -358,6 +385,53 @@ TEST(RosterBoardPresenterTest, TheBoardFileBringsBackItsWidthsAndFormats)
                             .arg(restored.Rows())
                             .arg(restored.Cols())
                             .arg(CurrentRosterFileName()));
+}
+
+// The debug words show the set-up's trace boxes in the order of its steps: "debug2" the load's,
+// "debug3" the football slot rows', the team blocks' and the refresh of the board's player fields.
+TEST(RosterBoardPresenterTest, TheDebugWordsShowTheSetUpsTraceBoxesInOrder)
+{
+    const auto boxesOf = [](const char* word, const char* sport) {
+        DraftRoomFixture room(sport);
+        EXPECT_TRUE(room.league.present());
+        gDebugWord = QLatin1String(word);
+        const grid::GridModel& board = room.fg();
+        gDebugWord.clear();
+        return std::make_pair(room.league.messages.prompts(), board.Rows());
+    };
+    QStringList load{"ds1", "ds2", "ds3", "ds4"};
+    for (int step = 1; step <= 9; ++step)
+        load << QStringLiteral("ds4.%1").arg(step);
+    load << "ds5";
+    EXPECT_EQ(boxesOf("debug2", "FB").first, load);
+
+    for (const char* sport : {"FB", "BB"}) {
+        const auto [shown, rows] = boxesOf("debug3", sport);
+        const bool football = QLatin1String(sport) == QLatin1String("FB");
+        const int teams = League().GetNumberFantasyTeams();
+        QStringList steps;
+        if (football)
+            steps << "fb1" << QStringLiteral("Setup_FB rows=%1 cols=%2").arg(rows).arg(1 + kFieldsPerTeam * teams) << "fb2";
+        steps << "fb4";
+        for (int t = 1; t <= teams; ++t)
+            steps << QStringLiteral("fb4.%1").arg(t);
+        steps << "fb5" << "fb6" << "fb7" << "dsa1" << "dsa2" << "dsa3" << "dsa4" << "fb8" << "fb9";
+        QStringList marks;
+        int visits = 0, passes = 0;
+        for (const QString& box : shown) {
+            if (box.startsWith("ug r="))
+                ++visits;
+            else if (box.startsWith("UpdateGridRosterCalcs "))
+                ++passes;
+            else if (!box.startsWith("Rosters with ") && !box.startsWith("SaveTeams "))
+                marks << box;
+        }
+        EXPECT_EQ(marks, steps) << sport;
+        // Each player type's pass opens and closes with its box and visits every slot row of every team.
+        EXPECT_EQ(passes, 2 * gPlayerTypeCount) << sport;
+        EXPECT_EQ(visits, gPlayerTypeCount * teams * (rows - kFirstSlotRow)) << sport;
+        EXPECT_TRUE(shown.contains("ug r=3  c=1")) << sport;
+    }
 }
 
 }  // namespace

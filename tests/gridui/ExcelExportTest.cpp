@@ -162,9 +162,12 @@ TEST_F(ExcelExportTest, ReportSheetsSkipColumnsAndSort)
     empty.AddColumn(0, "FP", 50, true);
 
     xlsx::Workbook book;
-    EXPECT_TRUE(GuiUtility::ReportControlToSheet(report, book, "Points", "RK:Player:Pos:playerId", "A", false));
-    EXPECT_TRUE(GuiUtility::ReportControlToSheet(empty, book, "Empty", "", "", true));
-    EXPECT_FALSE(GuiUtility::ReportControlToSheet(report, book, "Bad:Name", "", "", true));
+    EXPECT_TRUE(GuiUtility::ReportControlToSheet(report, book, "Points", "RK:Player:Pos:playerId", "A", false,
+                                                 grid::ReportModel::ExportScope::Everything));
+    EXPECT_TRUE(GuiUtility::ReportControlToSheet(empty, book, "Empty", "", "", true,
+                                                 grid::ReportModel::ExportScope::Everything));
+    EXPECT_FALSE(GuiUtility::ReportControlToSheet(report, book, "Bad:Name", "", "", true,
+                                                  grid::ReportModel::ExportScope::Everything));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].prompt.startsWith("Error creating report, the error was: "));
     EXPECT_EQ(messages.shown[0].icon, 32);

@@ -1,9 +1,12 @@
 #include "mockdraft/MockDraftPresenter.h"
 
 #include "common/Edition.h"
+#include "common/ProgramOptions.h"
 #include "draft/RosterBoardWindow.h"
 #include "MockDraftLeague.h"
 #include "platform/runtime/Convert.h"
+#include "players/PlayerModule.h"
+#include "players/PlayerS.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +122,29 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
         EXPECT_EQ(check.checked, int(c.picks.size())) << c.sport;
         SetAppEventRaiser(&fixture.broadcast);
     }
+}
+
+// The notes tooltip of the intel list follows the program's Tooltips switch, as every player grid's.
+TEST(MockDraftPresenterTest, TheIntelNotesTooltipShowsOnlyWhileTooltipsAreOn)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    window.Load();
+    const grid::GridModel& intel = window.fgIntell();
+    ASSERT_GT(intel.Rows(), 1);
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(intel.TextMatrix(1, intel.ColIndex("playerId")).toInt(), type, position, record);
+    ASSERT_GE(record, 0);
+    PlayerS& table = PlayerModule::PlayerTable(type);
+    table.SetTextMatrixRawRow(record, table.ColIndex(QStringLiteral("Notes")), QStringLiteral("Sore hamstring"));
+    const bool saved = gShowTooltips;
+    for (const bool on : {true, false}) {
+        gShowTooltips = on;
+        EXPECT_EQ(window.IntelRowNotes(1).contains("Sore hamstring"), on) << "tooltips " << on;
+    }
+    gShowTooltips = saved;
 }
 
 }  // namespace

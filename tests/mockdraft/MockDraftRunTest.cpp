@@ -68,10 +68,10 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     EXPECT_TRUE(window.controls().buttonsEnabled);
     EXPECT_FALSE(window.mockRunning());
     EXPECT_FALSE(fixture.progress.Running());
-    // The progress bar follows the draft order's share made, never past the end.
-    ASSERT_FALSE(fixture.progress.fractions.empty());
-    EXPECT_NEAR(fixture.progress.fractions.back(), 1.0, 1e-9);
-    EXPECT_TRUE(std::is_sorted(fixture.progress.fractions.begin(), fixture.progress.fractions.end()));
+    // The progress bar shows the pick within the round of the number of teams, round after round.
+    ASSERT_EQ(fixture.progress.fractions.size(), size_t(picks));
+    for (int32_t i = 0; i < picks; ++i)
+        EXPECT_NEAR(fixture.progress.fractions[size_t(i)], double(i % teams() + 1) / teams(), 1e-9) << "pick " << i + 1;
 
     window.StartStop();
     EXPECT_EQ(fixture.league.messages.prompts(), QStringList{"Draft is already complete"});
@@ -173,14 +173,23 @@ TEST(MockDraftRunTest, PauseEndsTheRunAfterThePickAndResumeGoesOnFromTheLeaguesP
     EXPECT_TRUE(everyTeamFull());
 }
 
-TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
-{
+// Five picks of a run, in the window's drafted list.
+class FiveMockPicksTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(fixture.present());
+        runDraft(fixture, window, 5);
+        ASSERT_EQ(list.Rows(), 6);
+    }
+
     MockDraftLeague fixture;
-    ASSERT_TRUE(fixture.present());
     MockDraftPresenter window;
-    runDraft(fixture, window, 5);
     grid::GridModel& list = window.fgDrafted();
-    ASSERT_EQ(list.Rows(), 6);
+};
+
+TEST_F(FiveMockPicksTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
+{
     std::map<QString, QString> maxBids;
     for (int row = 1; row < list.Rows(); ++row)
         maxBids[list.TextMatrix(row, 4)] = list.TextMatrix(row, 10);
@@ -191,6 +200,23 @@ TEST(MockDraftRunTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBid)
         EXPECT_NE(list.TextMatrix(row, 4), undone);
         EXPECT_EQ(list.TextMatrix(row, 10), maxBids[list.TextMatrix(row, 4)]) << row;
     }
+}
+
+// A pick whose player his table no longer holds ends the list there; after an undo has shifted the
+// rows up, no row still shows the player of the pick it held before.
+TEST_F(FiveMockPicksTest, APickWithoutItsPlayersRecordEndsTheListAndNoPlayerShowsTwice)
+{
+    const QString first = list.TextMatrix(2, 4), second = list.TextMatrix(3, 4);
+    const RosterListEntry missing = gRosterList[3];
+    PlayerModule::PlayerTable(missing.playerType).PlayerIdToRowMap().Remove(missing.playerId);
+
+    DraftModule::UndraftPlayer(nullptr, gRosterList[0].playerId);
+    ASSERT_EQ(list.Rows(), 5);
+    EXPECT_EQ(list.TextMatrix(1, 4), first);
+    EXPECT_EQ(list.TextMatrix(2, 4), second);
+    for (int row = 3; row < list.Rows(); ++row)
+        for (int col = 0; col < list.Cols(); ++col)
+            EXPECT_TRUE(list.TextMatrix(row, col).isEmpty()) << row << ", " << col;
 }
 
 TEST(MockDraftRunTest, ClearDraftUndoesTheMockPicksAndResetsTheWindow)

@@ -1,12 +1,14 @@
 #include "panes/ListsPresenter.h"
 #include "panes/SearchPresenter.h"
 
+#include "draft/DraftPicks.h"
 #include "draft/GuiHelper.h"
 #include "panes/PaneLeague.h"
 #include "playermenu/PlayerMenuPopup.h"
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -79,7 +81,6 @@ TEST_F(PlayerListPanesTest, SearchShowsTheDraftingTeamAndHidesHimWhileTheBoxIsTi
     EXPECT_EQ(grid.TextMatrix(found, 11), QString::number(record.teamNo.toInt() + 1));
     EXPECT_FALSE(grid.TextMatrix(found, grid.ColIndex("TM")).isEmpty());
     EXPECT_FALSE(grid.RowHidden(found));
-    EXPECT_TRUE(grid.Style(found, grid.ColIndex("PLAYER")).strikethru);
     search.SetHideDrafted(true);
     EXPECT_TRUE(grid.RowHidden(GuiHelper::FindPlayerRow(grid, id)));
 
@@ -143,6 +144,60 @@ TEST_F(PlayerListPanesTest, AnEventAfterTheFillKeepsAMembersBoldName)
         EXPECT_FALSE(grid.RowHidden(now)) << e.event;
         EXPECT_TRUE(grid.Style(now, playerCol).bold) << e.event;
     }
+}
+
+// With its own Hide Drafted box unticked a pane keeps a drafted player listed: struck through, or
+// plain where the projections' hide-drafted setting has the row formatting hide him instead. Once
+// undrafted he is never struck through, also when that setting changed between the pick and the undo.
+TEST_F(PlayerListPanesTest, ADraftedPlayerIsStruckOnlyWithoutTheProjectionsSettingAndNeverOnceUndrafted)
+{
+    const int32_t id = flag(0, 0, "wishList", "1");
+    const struct {
+        bool hideAtPick, hideAtUndo;
+    } cases[] = {{false, false}, {true, true}, {false, true}, {true, false}};
+    for (const auto& c : cases) {
+        DraftModule::SetHideDrafted(c.hideAtPick);
+        SearchPresenter search;
+        search.Load();
+        search.SetHideDrafted(false);
+        ListsPresenter lists;
+        lists.Load();
+        lists.SetHideDrafted(false);
+        const struct {
+            const char* pane;
+            const grid::GridModel& grid;
+            std::function<void(AppEventClass&)> drafted, undrafted;
+        } panes[] = {
+            {"Search", search.fgsearch(), [&](AppEventClass& r) { search.PlayerDraftedEvent(r); },
+             [&](AppEventClass& r) { search.PlayerUnDraftedEvent(r); }},
+            {"Lists", lists.fgList(), [&](AppEventClass& r) { lists.PlayerDraftedEvent(r); },
+             [&](AppEventClass& r) { lists.PlayerUnDraftedEvent(r); }},
+        };
+        const auto shownAndStruck = [&](const grid::GridModel& grid) {
+            const int row = GuiHelper::FindPlayerRow(grid, id);
+            return std::make_pair(!grid.RowHidden(row), grid.Style(row, grid.ColIndex("PLAYER")).strikethru);
+        };
+        const QString at = QStringLiteral(" (hide-drafted at the pick %1, at the undo %2)")
+                               .arg(c.hideAtPick)
+                               .arg(c.hideAtUndo);
+
+        const QString position = search.fgsearch().TextMatrix(GuiHelper::FindPlayerRow(search.fgsearch(), id),
+                                                               search.fgsearch().ColIndex("POS"));
+        ASSERT_TRUE(league.Draft(id, position));
+        AppEventClass picked = league.league.events.records.back();
+        for (const auto& pane : panes) {
+            pane.drafted(picked);
+            EXPECT_EQ(shownAndStruck(pane.grid), std::make_pair(true, !c.hideAtPick)) << pane.pane << at.toStdString();
+        }
+        DraftModule::SetHideDrafted(c.hideAtUndo);
+        DraftModule::UndraftPlayer(nullptr, id);
+        AppEventClass undone = league.league.events.records.back();
+        for (const auto& pane : panes) {
+            pane.undrafted(undone);
+            EXPECT_EQ(shownAndStruck(pane.grid), std::make_pair(true, false)) << pane.pane << at.toStdString();
+        }
+    }
+    DraftModule::SetHideDrafted(true);
 }
 
 // Records the player whose menu was shown (the parameter of its locate entry); chooses nothing.

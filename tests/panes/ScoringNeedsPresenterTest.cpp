@@ -1,5 +1,6 @@
 #include "panes/ScoringNeedsPresenter.h"
 
+#include "common/ProgramGlobals.h"
 #include "panes/PaneLeague.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,29 @@ TEST_F(ScoringNeedsTest, RosteredPlayersWidenTheCut)
     state.rosteredCount = 40;
     needs.Redraw_FgNeeded();
     EXPECT_EQ(needs.fgNeeded().Rows(), 141);
+}
+
+// The view's set-up and fill show their trace points: "debug" the set-up's enter and exit boxes,
+// each numbered point under its own word only.
+TEST_F(ScoringNeedsTest, TheDebugWordShowsTheViewsTracePoints)
+{
+    QStringList words{"debug", "30a1", "30a2"};
+    for (int point = 63; point <= 72; ++point)
+        words << QStringLiteral("%1n").arg(point);
+    for (const QString& word : words) {
+        gDebugWord = word;
+        gDebugBoxes = word == QLatin1String("debug");
+        league.league.messages.shown.clear();
+        needs.LoadNeeded();
+        needs.Redraw_FgNeeded();
+        const QStringList shown = league.league.messages.prompts();
+        if (gDebugBoxes)
+            EXPECT_EQ(shown, (QStringList{"enter frmPaneTop100.LoadNeeded", "exit frmPaneTop100.LoadNeeded"}));
+        else
+            EXPECT_EQ(shown, QStringList{word}) << word.toStdString();
+    }
+    gDebugWord.clear();
+    gDebugBoxes = false;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/AppDefaultsClass.h"
 #include "common/GenericDb.h"
+#include "common/MemorySettingsStore.h"
 #include "common/ProgramGlobals.h"
 #include "draft/DraftWindows.h"
 #include "gridui/ChooseColumnsPresenter.h"
@@ -46,6 +47,30 @@ TEST_F(ProjectionsPresenterTest, FootballOpensOnTheQuarterbacksWithEveryPlayerVa
     InSeasonModule::SetColumnIndexes(table(0), 0);
     EXPECT_GE(rt::Val(cell(0, rows[0], "VAM")), rt::Val(cell(0, rows[1], "VAM")));
     EXPECT_TRUE(demo->messages.shown.empty()) << demo->messages.prompts().join(u'\n').toStdString();
+}
+
+// A settings file that takes no new value, as a read-only one: the stripe colour's write fails.
+class StripeColorRefusingStore : public MemorySettingsStore {
+public:
+    void SaveSetting(const QString& appName, const QString& section, const QString& key, const QString& value) override
+    {
+        if (key == QLatin1String("StripeColor"))
+            rt::Raise(rt::errFileNotFound, QStringLiteral("The settings file is read-only"));
+        MemorySettingsStore::SaveSetting(appName, section, key, value);
+    }
+};
+
+// A load step that fails is logged and the next step runs: the lists are set up, valued and shown.
+TEST_F(ProjectionsPresenterTest, ALoadStepThatFailsLeavesTheOthersToRun)
+{
+    StripeColorRefusingStore refusing;
+    SetSettingsStore(&refusing);
+    ASSERT_NO_THROW(open());
+    EXPECT_EQ(window->ListButtonStates().size(), 9u);
+    EXPECT_FALSE(window->Loading());
+    EXPECT_TRUE(window->GridVisible(0));
+    EXPECT_GT(visibleRows(0).size(), 10u);
+    EXPECT_TRUE(rt::ParseNumber(cell(0, 1, "VAM")));
 }
 
 TEST_F(ProjectionsPresenterTest, BaseballShowsSixteenButtonsAndStartsOnAllBatters)

@@ -52,6 +52,26 @@ public:
         league().Execute(QStringLiteral("update FBAdvScoringWeights set ") + sets + QStringLiteral(" where playerId = ?"),
                          {playerId});
     }
+    // Two fantasy teams with players: team 1 three worth 0.4 a week, team 2 one without weights
+    // worth 85, whose id it gives.
+    int32_t rosterTwoTeams()
+    {
+        const auto teamId = [&](int number) {
+            return rt::CLng(league().OpenRecordset(QStringLiteral("select teamId from Teams where teamNumber = ?"),
+                                                   {number})[0]);
+        };
+        for (int32_t record = 0; record < 3; ++record) {
+            const int32_t id = gPlayerTables[1]->GetPlayerId(record);
+            setWeights(id, 1.0 / 17);
+            setPoints(1, record, 0.4 * 17);
+            league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) values (?, ?)"), {id, teamId(1)});
+        }
+        const int32_t loner = gPlayerTables[2]->GetPlayerId(0);
+        setWeights(loner, -1);
+        setPoints(2, 0, 85);
+        league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) values (?, ?)"), {loner, teamId(2)});
+        return loner;
+    }
     void setExcludeWeek17(bool exclude)
     {
         league().Execute(QStringLiteral("update FBLeagueParameters set excludeWeek17 = ?"), {exclude ? 1 : 0});

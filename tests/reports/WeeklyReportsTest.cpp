@@ -187,23 +187,9 @@ TEST(FantasyTeamWeeklyPointsTest, TeamsSumTheirCountedPlayers)
     if (!demo.present())
         GTEST_SKIP() << "demo league not built";
     demo.setExcludeWeek17(false);
-    // Team 1: three players worth 0.4 a week; team 2, renamed like team 1: one player without
-    // weights worth 85.
+    // Team 2 renamed like team 1.
     demo.league().Execute(QStringLiteral("update Teams set name = 'Twins' where teamNumber in (1, 2)"));
-    const auto teamId = [&](int number) {
-        return rt::CLng(demo.league().OpenRecordset(QStringLiteral("select teamId from Teams where teamNumber = ?"),
-                                                     {number})[0]);
-    };
-    for (int32_t record = 0; record < 3; ++record) {
-        const int32_t id = gPlayerTables[1]->GetPlayerId(record);
-        demo.setWeights(id, 1.0 / 17);
-        demo.setPoints(1, record, 0.4 * 17);
-        demo.league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) values (?, ?)"), {id, teamId(1)});
-    }
-    const int32_t loner = gPlayerTables[2]->GetPlayerId(0);
-    demo.setWeights(loner, -1);
-    demo.setPoints(2, 0, 85);
-    demo.league().Execute(QStringLiteral("insert into FBRosters (playerId, teamId) values (?, ?)"), {loner, teamId(2)});
+    const int32_t loner = demo.rosterTwoTeams();
 
     FantasyTeamWeeklyPointsPresenter teams;
     teams.Load();

@@ -14,6 +14,7 @@
 #include "reports/BBCheatsheetPresenter.h"
 #include "reports/DemoFootballLeague.h"
 #include "reports/FBCheatsheetPresenter.h"
+#include "reports/FantasyTeamWeeklyPointsPresenter.h"
 #include "reports/PlayerWeeklyPointsPresenter.h"
 #include "reports/ReportFrame.h"
 #include "support/XlsxParts.h"
@@ -296,7 +297,8 @@ TEST(RosterReportInCalc, TheReportsCostsAddUp)
     // Sorted by draft order: the four picks first, then the teams without one; Cost is column E.
     const Column column{1, QStringLiteral("E"), 2, 5};
     const grid::ReportModel& model = report.Report();
-    expectColumn(openInCalc(opener.opened[0], column), column, storedCosts(), [&](int row) {
+    const CalcReading calc = openInCalc(opener.opened[0], column);
+    expectColumn(calc, column, storedCosts(), [&](int row) {
         for (int i = 0; i < model.RecordCount(); ++i) {
             const grid::ReportRecord& record = model.Record(i);
             if (rt::CStr(record.items[RosterReportPresenter::colDraftOrder].value) == QString::number(row - 1))
@@ -304,6 +306,13 @@ TEST(RosterReportInCalc, TheReportsCostsAddUp)
         }
         return QString();
     });
+    // The sheet lists the teams in the order the window shows and prints its rows.
+    QStringList shown, sheet;
+    for (const grid::ReportRow& row : model.Rows())
+        shown << model.Record(row.record).items[RosterReportPresenter::colTeam].DisplayText();
+    for (int row = 2; row < 2 + int(shown.size()); ++row)
+        sheet << calc.shown(row, 2);
+    EXPECT_EQ(sheet, shown);
 }
 
 // Gives every player of the tables values with cents in the columns a cheat sheet can show.
@@ -390,6 +399,65 @@ TEST(WeeklyPointsInCalc, TheSumsOfThePlayersAddUp)
     const CalcReading calc = openInCalc(path, column);
     ASSERT_TRUE(calc.failure.isEmpty()) << calc.failure.toStdString();
     EXPECT_NEAR(calc.sum, stored, 1e-6 * std::max(1.0, std::abs(stored)));
+}
+
+// The fantasy teams' workbook holds every record of both reports in the order they were added (team
+// number, then player name) and every column but the skipped ones: the Details sheet also the
+// players of the teams the window does not show, the Summary sheet also the Avg the window hides.
+TEST(FantasyTeamPointsInCalc, BothSheetsHoldEveryTeamAndTheAvg)
+{
+    REQUIRE_CALC();
+    DemoFootballLeague demo;
+    ASSERT_TRUE(demo.present());
+    demo.setExcludeWeek17(false);
+    // Team 2's larger Sum makes the window list it and show it first.
+    demo.rosterTwoTeams();
+    FantasyTeamWeeklyPointsPresenter teams;
+    teams.Load();
+    ASSERT_EQ(teams.Detail().Rows().size(), 1u);
+
+    xlsx::Workbook book;
+    ReportFrame::FillWorkbook(book, teams.ExportEntries(), QStringLiteral("Summary"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Weekly Points Fantasy Teams.xlsx"));
+    book.SaveAs(path);
+    const struct {
+        int sheet;
+        const grid::ReportModel& report;
+        QStringList headings;
+    } sheets[] = {{1, teams.Summary(), {"Team"}}, {2, teams.Detail(), {"Team", "Player", "Pos"}}};
+    for (const auto& s : sheets) {
+        QStringList headings = s.headings;
+        for (int week = 1; week <= 17; ++week)
+            headings << QStringLiteral("W%1").arg(week);
+        headings << "Sum" << "Avg";
+        const Column column{s.sheet, xlsx::Worksheet::ColumnLetters(int(headings.size()) - 1), 2,
+                            s.report.RecordCount() + 1};
+        const CalcReading calc = openInCalc(path, column);
+        ASSERT_TRUE(calc.failure.isEmpty()) << calc.failure.toStdString();
+        // Each cell holds the text the report shows; Calc reads a number where that text is one.
+        double sums = 0;
+        for (int i = 0; i < s.report.RecordCount(); ++i)
+            sums += s.report.Record(i).items[FantasyTeamWeeklyPointsPresenter::sumColumn].DisplayText().toDouble();
+        EXPECT_NEAR(calc.sum, sums, 1e-6) << "sheet " << s.sheet;
+        const auto sameCell = [](const QString& sheet, const QString& shown) {
+            bool sheetNumber = false, shownNumber = false;
+            const double a = sheet.toDouble(&sheetNumber), b = shown.toDouble(&shownNumber);
+            return sheetNumber && shownNumber ? a == b : sheet == shown;
+        };
+        for (int col = 1; col <= int(headings.size()); ++col)
+            EXPECT_EQ(calc.shown(1, col), headings[col - 1]) << "sheet " << s.sheet << " column " << col;
+        EXPECT_EQ(calc.shown(1, int(headings.size()) + 1), "") << "sheet " << s.sheet;
+        for (int i = 0; i < s.report.RecordCount(); ++i) {
+            const grid::ReportRecord& record = s.report.Record(i);
+            int col = 0;
+            for (const grid::ReportColumn& c : s.report.Columns())
+                if (headings.contains(c.caption))
+                    EXPECT_TRUE(sameCell(calc.shown(i + 2, ++col), record.items[size_t(c.index)].DisplayText()))
+                        << "sheet " << s.sheet << " row " << i + 2 << " " << c.caption.toStdString() << ": "
+                        << calc.shown(i + 2, col).toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -101,15 +101,19 @@ TEST_F(DraftEngineWindowsTest, TheKeeperFilterFollowsTheKeeperColumn)
         std::function<void()> act;
     } steps[] = {
         {"the league's order", [] {}},
-        {"a long team name, then the count", [&] {
+        {"a long team name alone", [&] {
              teams[0]->setName("A fantasy team with a very long name indeed");
              order.UpdateTeamNames(teams);
-             order.InitDraftOrderByCount(picks);
          }},
         {"the name short again, then the grid populated", [&] {
              teams[0]->setName(shortName);
              order.UpdateTeamNames(teams);
              order.PopulateGrid(teams, 16, "Serpentine", false);
+         }},
+        {"a long team name, then the count", [&] {
+             teams[0]->setName("A fantasy team with a very long name indeed");
+             order.UpdateTeamNames(teams);
+             order.InitDraftOrderByCount(picks);
          }},
     };
     int leftBefore = -1;

@@ -58,16 +58,17 @@ protected:
 
 // What a spreadsheet export of the report holds, as tab-separated lines of display texts under
 // a line of captions; nothing without records.
-QString exportText(const ReportModel& r, const QString& skipList)
+QString exportText(const ReportModel& r, const QString& skipList,
+                   ReportModel::ExportScope scope = ReportModel::ExportScope::AsShown)
 {
     if (r.RecordCount() == 0)
         return {};
-    const std::vector<int> columns = r.ExportedColumns(skipList);
+    const std::vector<int> columns = r.ExportedColumns(skipList, scope);
     QString text;
     for (int p : columns)
         text += r.Columns()[size_t(p)].caption + u'\t';
     text += QStringLiteral("\r\n");
-    for (int record : r.ExportedRecords()) {
+    for (int record : r.ExportedRecords(scope)) {
         for (int p : columns) {
             const ReportItem* item = r.Item(record, p);
             text += (item ? item->DisplayText() : QString()) + u'\t';
@@ -94,11 +95,15 @@ TEST_F(ReportPopulateTest, DescendingSortHiddenRecordsAndExportText)
     r.Populate();
     EXPECT_EQ(shown(), (QStringList{"$5", "$1", "$9", "$2"}));
 
-    // The export follows what shows: the shown order, the shown records and columns.
+    // As shown: the shown order, the shown records and columns.
     EXPECT_EQ(exportText(r, "playerId:Cost"),
               "Draft Order\tFantasy Team\t\r\n3 \tSharks\t\r\n2 \tSharks\t\r\n1 \tOwls\t\r\n1 \tSharks\t\r\n");
     r.Column(1)->visible = false;
     EXPECT_EQ(exportText(r, "playerId"), "Draft Order\tCost\t\r\n3 \t$5\t\r\n2 \t$1\t\r\n1 \t$9\t\r\n1 \t$2\t\r\n");
+    // Everything: the order added, the hidden record and column too; only the skip list drops any.
+    EXPECT_EQ(exportText(r, "Cost", ReportModel::ExportScope::Everything),
+              "Draft Order\tFantasy Team\t\r\n3 \tSharks\t\r\n1 \tOwls\t\r\n2 \tSharks\t\r\n1 \tSharks\t\r\n"
+              "\tBears\t\r\n");
     r.DeleteAllRecords();
     EXPECT_EQ(exportText(r, {}), "");
 }

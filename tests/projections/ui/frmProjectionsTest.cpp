@@ -3,6 +3,7 @@
 #include "projections/DetailArea.h"
 #include "projections/ProjectionsFixture.h"
 #include "projections/frmAddPlayer.h"
+#include "shell/QtEditionPicture.h"
 #include "common/ProgramOptions.h"
 #include "platform/runtime/Error.h"
 #include "support/PdfLayout.h"
@@ -10,6 +11,8 @@
 
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QIcon>
+#include <QImage>
 #include <QTableView>
 #include <QFile>
 #include <QLabel>
@@ -83,6 +86,19 @@ TEST_F(frmProjectionsTest, FootballShowsTheQuarterbacksAndTheNineButtons)
     EXPECT_TRUE(form->presenter().GridVisible(0));
     EXPECT_EQ(form->Caption(), QStringLiteral("Projections"));
     keepScreenshot(QStringLiteral("projections-fb.png"));
+    // The set-up leaves the focus on the sort frame, not on a list.
+    QWidget* sortFrame = nullptr;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->text() == QLatin1String("Sort by:"))
+            sortFrame = label->parentWidget();
+    ASSERT_TRUE(sortFrame);
+    EXPECT_EQ(form->focusWidget(), sortFrame);
+    // The chart's four value boxes: Verdana 6 on the boxes' orange (&H0077BBFF).
+    int chartHeaders = 0;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        chartHeaders += label->font().family() == QLatin1String("Verdana") && label->font().pointSizeF() == 6 &&
+                        label->autoFillBackground() && label->palette().color(QPalette::Window) == QColor(255, 187, 119);
+    EXPECT_EQ(chartHeaders, 4);
 
     for (QPushButton* button : form->findChildren<QPushButton*>())
         if (button->text() == QLatin1String("Choose Columns"))
@@ -93,6 +109,9 @@ TEST_F(frmProjectionsTest, FootballShowsTheQuarterbacksAndTheNineButtons)
             chooser = widget;
     ASSERT_TRUE(chooser);
     EXPECT_TRUE(chooser->isVisible());
+    // The edition's picture is the chooser's icon.
+    EXPECT_EQ(chooser->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32),
+              EditionPicture(QSize(32, 32), false, false).toImage().convertToFormat(QImage::Format_RGB32));
     form->HideChooseColumns();
     EXPECT_FALSE(chooser->isVisible());
 }
