@@ -43,25 +43,23 @@ UnprivilegedStart startUnprivileged(const std::function<bool()>& start, const in
         close(channel[0]);
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(2);
+        QStringList shown;
         try {
             start();
         } catch (const std::exception& error) {
-            const QByteArray text = QByteArray("escaped: ") + error.what() + '\x1f';
-            (void)!write(channel[1], text.constData(), size_t(text.size()));
+            shown << QStringLiteral("escaped: ") + QString::fromLocal8Bit(error.what());
         }
-        QByteArray shown = (endCalls > 0 ? "ended" : "running") + QByteArray("\x1f");
-        shown += messages.prompts().join(QChar(0x1f)).toUtf8();
-        (void)!write(channel[1], shown.constData(), size_t(shown.size()));
+        shown.prepend(endCalls > 0 ? QStringLiteral("ended") : QStringLiteral("running"));
+        const QByteArray text = (shown + messages.prompts()).join(QChar(0x1f)).toUtf8();
+        (void)!write(channel[1], text.constData(), size_t(text.size()));
         _exit(0);
     }
     close(channel[1]);
-    QByteArray received;
-    char buffer[512];
-    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
-        received.append(buffer, int(got));
-    close(channel[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
+    QFile fromChild;
+    fromChild.open(channel[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const QByteArray received = fromChild.readAll();
+    fromChild.close();
+    waitpid(child, nullptr, 0);
     QStringList parts = QString::fromUtf8(received).split(QChar(0x1f));
     UnprivilegedStart result;
     result.ended = parts.value(0) == "ended";
