@@ -61,7 +61,8 @@ TEST_F(ExcelExportTest, RosterBoardSheetHasMergesBoxesAndPane)
     GuiUtility::ExportRostersToExcel(board, "Demo League");
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].endsWith("Rosters for Demo League.xlsx"));
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].prompt.startsWith("The workbook is in the file\n\n")) << messages.shown[0].prompt.toStdString();
 
     const QString xml = sheetXml();
     for (const char* merge : {"B1:O1", "P1:AC1", "A3:A4", "A6:A7"})
