@@ -226,7 +226,7 @@ TEST_F(ExcelExportTest, WhereADocumentOrPageIsIsToldAtOnceWhetherTheOpenerStarte
          "http://www.example.com/help/faq.htm"},
         {"/home/user/Roster Report.xlsx", "The workbook", true,
          "The workbook is in the file\n\n/home/user/Roster Report.xlsx\n\n",
-         "It is being opened with this computer's program for it; if none opens it, open it from there with a "
+         "It is being opened with this computer's program for it.\nIf none opens it, open it from there with a "
          "program of your choice."},
         {"http://www.example.com/help/faq.htm", "The questions and answers page", true,
          "The questions and answers page is being opened in the web browser. If none opens it, its address is\n\n",
