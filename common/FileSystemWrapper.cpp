@@ -131,7 +131,9 @@ bool FileSystemWrapper::FolderExists(const QString& folder)
 void FileSystemWrapper::CreateFileWithString(const QString& path, const QString& text)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(rt::ToAnsi(text + QStringLiteral("\r\n"))) < 0)
+    // A full disk refuses the data only when it is flushed.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(rt::ToAnsi(text + QStringLiteral("\r\n"))) < 0 ||
+        !file.flush())
         throw rt::Error(errPathFileAccess, file.errorString(), path, errno);
 }
 

@@ -17,6 +17,7 @@ constexpr int buttonTop = 840;
 constexpr int buttonWidth = 1500;
 constexpr int buttonHeight = 375;
 constexpr int gap = 225;
+constexpr int rightMargin = 240;
 
 struct ButtonSet {
     std::array<const char*, 3> captions;
@@ -168,7 +169,8 @@ void MsgBoxPresenter::ArrangeControls()
         } else {
             totalWidth = messagePlace_.width();
         }
-        if (totalWidth <= window_.ScreenWidth())
+        // The whole box fits the screen, its margins beside the message included.
+        if (messagePlace_.left() + messagePlace_.width() + rightMargin <= window_.ScreenWidth())
             break;
         int halved = int(rt::RoundHalfEven(messagePlace_.width() / 2.0));
         // An icon wider than the screen would never fit; stop once the text cannot get narrower.
@@ -193,7 +195,7 @@ void MsgBoxPresenter::ArrangeControls()
     const QRect& last = buttons_[std::max(shownButtons_, 1) - 1].place;
     const int16_t right = Shared::MaxInt(rt::CInt(double(messagePlace_.left() + messagePlace_.width())),
                                          rt::CInt(double(last.left() + last.width())));
-    formSize_ = QSize(right + 240, buttons_[0].place.top() + buttons_[0].place.height() + 500);
+    formSize_ = QSize(right + rightMargin, buttons_[0].place.top() + buttons_[0].place.height() + 500);
     // A box narrower than its caption widens, its buttons staying in the middle.
     const int captionWidth = window_.MeasureCaption(caption_);
     if (formSize_.width() < captionWidth) {

@@ -78,13 +78,11 @@ bool StagedFiles::Stage(const std::vector<Placement>& group)
         // The list names each staged file before it exists, so a stop leaves none unknown.
         writeList(pendingList);
         for (const Placement& placement : group) {
-            if (!placement.replaces())
+            if (placement.source.isEmpty())
                 continue;
             const QString staged = stagedName(placement.target);
             QFile::remove(staged);
-            if (placement.contents)
-                rt::WriteFileWhole(staged, *placement.contents, rt::DiskWait::Wait);
-            else if (!QFile::copy(placement.source, staged))
+            if (!QFile::copy(placement.source, staged))
                 rt::Raise(75, QStringLiteral("Cannot copy %1 to %2").arg(placement.source, staged),
                           QStringLiteral("StagedFiles"));
             rt::SyncFile(staged);
@@ -94,9 +92,27 @@ bool StagedFiles::Stage(const std::vector<Placement>& group)
     } catch (const rt::Error& error) {
         Calculations::WriteErrorLog(QStringLiteral("Staging files"), error);
         for (size_t i = before; i < placements_.size(); ++i)
-            if (placements_[i].replaces())
+            if (!placements_[i].source.isEmpty())
                 QFile::remove(stagedName(placements_[i].target));
         placements_.resize(before);
+        return false;
+    }
+}
+
+bool StagedFiles::StageContents(const QString& target, const QByteArray& contents)
+{
+    const QString staged = stagedName(target);
+    // The staged file is its own source: there is nothing to copy.
+    placements_.push_back({staged, target, {}});
+    try {
+        writeList(pendingList);
+        rt::WriteFileWhole(staged, contents, rt::DiskWait::Wait);
+        rt::ReachedStep("file staged");
+        return true;
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(QStringLiteral("Staging files"), error);
+        QFile::remove(staged);
+        placements_.pop_back();
         return false;
     }
 }
@@ -138,7 +154,7 @@ void StagedFiles::writeList(const QString& name) const
     for (const Placement& placement : placements_) {
         for (const QString& path : placement.removeBefore)
             lines << QStringLiteral("remove\t") + path;
-        lines << (placement.replaces() ? QStringLiteral("put\t") : QStringLiteral("remove\t")) + placement.target;
+        lines << (placement.source.isEmpty() ? QStringLiteral("remove\t") : QStringLiteral("put\t")) + placement.target;
     }
     rt::WriteFileWhole(QDir(folder_).filePath(name), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
                        rt::DiskWait::Wait);
@@ -149,7 +165,7 @@ void StagedFiles::drop() noexcept
     try {
         std::vector<Record> records;
         for (const Placement& placement : placements_)
-            if (placement.replaces())
+            if (!placement.source.isEmpty())
                 records.push_back({true, placement.target});
         removeStaged(records);
         QFile::remove(QDir(folder_).filePath(pendingList));

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 // Files replaced as one step that a crash cannot leave half done. Each new file is first copied
@@ -14,16 +13,12 @@
 // place and drops one that was never whole.
 class StagedFiles {
 public:
-    // A new file for the target, copied from the source or written from the contents; with
-    // neither, the target goes instead.
+    // A new file for the target; without a source, the target goes instead.
     struct Placement {
         QString source;
         QString target;
         // Files beside the target that must go when it is replaced (a database's log).
         QStringList removeBefore;
-        std::optional<QByteArray> contents;
-
-        bool replaces() const { return !source.isEmpty() || contents.has_value(); }
     };
 
     explicit StagedFiles(QString folder);
@@ -34,6 +29,8 @@ public:
 
     // Stages files that belong together: all of them, or none (false) when one cannot be copied.
     bool Stage(const std::vector<Placement>& group);
+    // Stages a new file for the target written from the contents (a small one: a version, a list).
+    bool StageContents(const QString& target, const QByteArray& contents);
     bool Empty() const { return placements_.empty(); }
     // Marks the set whole and renames every staged file over its target (error 75 on a failure,
     // the rest left for the next start).

@@ -23,8 +23,8 @@ QString placeText(const QString& pathOrAddress, const QString& what, bool starte
     }
     const QString file = QDir::toNativeSeparators(url.isLocalFile() ? url.toLocalFile() : pathOrAddress);
     return what + QStringLiteral(" is in the file\n\n") + file +
-           (started ? QStringLiteral("\n\nIt is being opened with this computer's program for it; if none opens it, "
-                                     "open it from there with a program of your choice.")
+           (started ? QStringLiteral("\n\nIt is being opened with this computer's program for it.\nIf none opens it, open it "
+                                     "from there with a program of your choice.")
                     : QStringLiteral("\n\nNo program on this computer opened it; open it from there with a program "
                                      "of your choice."));
 }

@@ -127,7 +127,7 @@ std::vector<StagedFiles::Placement> leagueReplacement(const QString& fileName, c
 {
     const QString target = gLeaguesFolder + QChar('/') + fileName;
     const QString board = DraftModule::GetRosterFileName(DraftModule::LeagueNameFromDbName(fileName));
-    return {{building, target, {target + QStringLiteral("-wal"), target + QStringLiteral("-shm")}}, {{}, board}};
+    return {{building, target, {target + QStringLiteral("-wal"), target + QStringLiteral("-shm")}}, {QString(), board, {}}};
 }
 
 QString importReport(int imported, int failed, bool restarting)
@@ -238,7 +238,7 @@ bool ImportLastYearsLeagues(const ImportFolders& folders, const std::function<bo
     }
     const int failed = int(leagues.size()) - imported;
     const QByteArray counts = QByteArray::number(imported) + '\n' + QByteArray::number(failed) + '\n';
-    if (imported == 0 || !staged.Stage({{{}, importDoneFile(), {}, counts}})) {
+    if (imported == 0 || !staged.StageContents(importDoneFile(), counts)) {
         gFileSystem.DeleteFile(importPendingFile());
         removeBuiltLeagues();
         Shared::ShowMessage(importReport(0, int(leagues.size()), true), 0, {}, {}, 0, 64);

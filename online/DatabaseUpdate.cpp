@@ -201,8 +201,8 @@ bool DatabaseUpdate::SwapDatabase(const QString& newVersion)
     // one never). A stop before the step leaves the old pair; the next start finishes a whole set.
     StagedFiles staged(window_.dataFolder());
     if (!staged.Stage({{newDatabase_, base, {base + QStringLiteral("-wal"), base + QStringLiteral("-shm")}},
-                       {{}, versionFile_, {}, VersionFile::Text(newVersion)},
-                       {{}, newDatabase_}}))
+                       {QString(), newDatabase_, {}}}) ||
+        !staged.StageContents(versionFile_, VersionFile::Text(newVersion)))
         return reopenAndFail(QStringLiteral("the new files could not be written beside ") + base);
     try {
         staged.PutInPlace();

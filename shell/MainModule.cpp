@@ -57,6 +57,8 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
+#include <unistd.h>
 #include <utility>
 
 QString gLastYearFolder;
@@ -90,6 +92,33 @@ QString editionFolder(const QString& productFolder, int season)
     return productFolder + edition + QString::number(season);
 }
 
+// The runtime's "Path/File access error".
+constexpr int32_t pathFileAccess = 75;
+
+// Every file of the program is written into the data folder: one that cannot take a small file
+// is named with its cause before anything else is written or opened. The test file goes again.
+void probeDataFolder(const QString& folder)
+{
+    const QString probe = folder + QStringLiteral("/test.txt");
+    const QByteArray path = QFile::encodeName(probe);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int error = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        if (::write(fd, "test\r\n", 6) != 6 || ::fsync(fd) != 0)
+            error = errno;
+        ::close(fd);
+        ::unlink(path.constData());
+    }
+    if (error == ENOSPC)
+        rt::Raise(pathFileAccess, QStringLiteral("The disk is full: nothing can be written to the data folder ") + folder +
+                                             u'.',
+                  QStringLiteral("InitDataArea"));
+    if (error != 0)
+        rt::Raise(pathFileAccess, QStringLiteral("The data folder ") + folder + QStringLiteral(" cannot be written to (") +
+                                             QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(")."),
+                  QStringLiteral("InitDataArea"));
+}
+
 void setUpDataArea(const QString& programFolder)
 {
     const QString documents = MyDocuments::GetMyDocumentsFolder();
@@ -112,10 +141,15 @@ void setUpDataArea(const QString& programFolder)
     gFileSystem.CreateSubDir(productFolder);
     gFileSystem.CreateSubDir(gDataFolder);
     const int createError = errno;
-    if (QDir(gDataFolder).exists())
-        setupTrace(QStringLiteral("Created ") + gDataFolder);
-    else
-        setupTrace(QStringLiteral("Could not create ") + gDataFolder + u'\n' + QString::fromLocal8Bit(std::strerror(createError)));
+    if (!QDir(gDataFolder).exists()) {
+        const QString cause = QString::fromLocal8Bit(std::strerror(createError));
+        setupTrace(QStringLiteral("Could not create ") + gDataFolder + u'\n' + cause);
+        rt::Raise(pathFileAccess, QStringLiteral("The data folder ") + gDataFolder + QStringLiteral(" cannot be created (") +
+                                             cause + QStringLiteral(")."),
+                  QStringLiteral("InitDataArea"));
+    }
+    setupTrace(QStringLiteral("Created ") + gDataFolder);
+    probeDataFolder(gDataFolder);
 
     AppDefaultsClass& defaults = AppDefaults();
     defaults.SetDataPath(gDataFolder, gLeaguesFolder);
@@ -287,6 +321,9 @@ bool leagueFileSound(const QString& path, bool missingIsFault)
         if (!missingIsFault)
             return true;
         fault = QStringLiteral("the file does not exist");
+    } else if (::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        // Every pick and setting is written into it.
+        fault = QStringLiteral("the file is read-only");
     } else {
         try {
             db::DatabaseRef league = db::Database::Open(path, false, true);

@@ -180,6 +180,11 @@ TEST_F(ProgramWindowsTest, EveryWindowOpensAndClosesAndTheMainWindowThenEndsWith
 // place. A click on any tab then shows that window whole.
 TEST_F(ProgramWindowsTest, EveryChildFillsTheWorkspaceWhateverOpenedItAndInWhateverOrder)
 {
+    // What those commands and the start do to the board: a new one, hidden, in place of the old.
+    const auto reloadBoard = [] {
+        RosterBoard::Unload();
+        RosterBoard::CreateHidden().Update();
+    };
     const QString unload = QStringLiteral("unload the board");
     const QString closeFront = QStringLiteral("close the tab in front");
     const struct {
@@ -222,7 +227,7 @@ TEST_F(ProgramWindowsTest, EveryChildFillsTheWorkspaceWhateverOpenedItAndInWhate
         for (const QString& step : order.steps) {
             SCOPED_TRACE(step.toStdString());
             if (step == unload) {
-                RosterBoard::Unload();
+                reloadBoard();
             } else if (step == closeFront) {
                 emit tabs->tabCloseRequested(tabs->currentIndex());
                 QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -247,7 +252,7 @@ TEST_F(ProgramWindowsTest, EveryChildFillsTheWorkspaceWhateverOpenedItAndInWhate
             EXPECT_EQ(frontFillsThePage(), "") << "its tab clicked";
         }
         closeChildren();
-        RosterBoard::Unload();
+        reloadBoard();
     }
 }
 

@@ -187,6 +187,18 @@ TEST_F(MsgBoxPresenterTest, WideMessageIsWrappedAndHalvedUntilItFitsThenButtonsC
     EXPECT_EQ(box.MessagePlace(), QRect(945, 240, 2500, 960));
 }
 
+TEST_F(MsgBoxPresenterTest, TheWholeBoxFitsTheScreenMarginsIncluded)
+{
+    window.screenWidth = 5400;
+    for (int length : {49, 50, 51, 53, 54, 120}) {
+        for (int32_t icon : {0, 64}) {
+            SCOPED_TRACE(std::to_string(length) + " characters, icon " + std::to_string(icon));
+            display(QString(length, QLatin1Char('x')), 0, {}, icon);
+            EXPECT_LE(box.FormSize().width(), window.screenWidth);
+        }
+    }
+}
+
 TEST_F(MsgBoxPresenterTest, NarrowMessageOfManyLinesPushesTheButtonsBelowIt)
 {
     display("one\ntwo\nsix", 0);  // 720 high: reaches past the button top of 840
@@ -238,9 +250,9 @@ TEST_F(MsgBoxPresenterTest, SpecialDialogsHaveNoDefaultOrCancelButAnswerFirstLet
 
 TEST_F(MsgBoxPresenterTest, SpecialDialogsPlaceMovedButtonsAFurther200Down)
 {
-    window.screenWidth = 6000;
+    window.screenWidth = 6500;
     box.DisplayYahooDialog("Yahoo", QString(100, QLatin1Char('x')));
-    // 10000 + 705 wide halves to 5000 + 705; a three-button row is 4050 wide.
+    // 10000 + 705 wide halves to 5000 + 705 (945 + 5000 + 240 fit); a three-button row is 4050 wide.
     EXPECT_EQ(box.MessagePlace(), QRect(945, 240, 5000, 480));
     EXPECT_EQ(box.ButtonAt(0).place, QRect(120 + (5705 - 4050) / 2, 240 + 480 + 400, 1500, 375));
 }

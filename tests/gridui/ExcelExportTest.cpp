@@ -61,7 +61,8 @@ TEST_F(ExcelExportTest, RosterBoardSheetHasMergesBoxesAndPane)
     GuiUtility::ExportRostersToExcel(board, "Demo League");
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].endsWith("Rosters for Demo League.xlsx"));
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].prompt.startsWith("The workbook is in the file\n\n")) << messages.shown[0].prompt.toStdString();
 
     const QString xml = sheetXml();
     for (const char* merge : {"B1:O1", "P1:AC1", "A3:A4", "A6:A7"})
@@ -228,7 +229,7 @@ TEST_F(ExcelExportTest, WhereADocumentOrPageIsIsToldAtOnceWhetherTheOpenerStarte
          "http://www.example.com/help/faq.htm"},
         {"/home/user/Roster Report.xlsx", "The workbook", true,
          "The workbook is in the file\n\n/home/user/Roster Report.xlsx\n\n",
-         "It is being opened with this computer's program for it; if none opens it, open it from there with a "
+         "It is being opened with this computer's program for it.\nIf none opens it, open it from there with a "
          "program of your choice."},
         {"http://www.example.com/help/faq.htm", "The questions and answers page", true,
          "The questions and answers page is being opened in the web browser. If none opens it, its address is\n\n",

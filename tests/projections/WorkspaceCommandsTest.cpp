@@ -130,7 +130,9 @@ TEST_F(ListsWorkbookTest, AnEmptyListHasNoSheetAndTheFileIsOpened)
     shown.clear();
     window->DisplayInExcel();
     ASSERT_EQ(opener.opened.size(), 1);
-    EXPECT_TRUE(shown.empty());
+    ASSERT_EQ(shown.size(), 1u) << "where the workbook is, at once";
+    EXPECT_TRUE(shown[0].prompt.contains(QDir::toNativeSeparators(opener.opened[0])));
+    shown.clear();
     const QString workbook = XlsxPart(opener.opened[0], QStringLiteral("xl/workbook.xml"));
     QStringList names;
     for (const char* name : {"QB", "RB", "WR", "TE", "K", "D", "IDP"})

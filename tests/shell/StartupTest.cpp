@@ -6,7 +6,14 @@
 #include "platform/runtime/Convert.h"
 #include "players/InSeasonModule.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <functional>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +23,60 @@ QByteArray errorLog(const QString& path)
 {
     QFile log(path);
     return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+}
+
+// What a start showed, run in a process of its own as a user without the powers of root, whose
+// writes no permission would stop.
+struct UnprivilegedStart {
+    QStringList prompts;
+    bool ended = false;
+};
+
+UnprivilegedStart startUnprivileged(const std::function<bool()>& start, const int& endCalls,
+                                    const ScriptedMessageService& messages)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        QStringList shown;
+        try {
+            start();
+        } catch (const std::exception& error) {
+            shown << QStringLiteral("escaped: ") + QString::fromLocal8Bit(error.what());
+        }
+        shown.prepend(endCalls > 0 ? QStringLiteral("ended") : QStringLiteral("running"));
+        const QByteArray text = (shown + messages.prompts()).join(QChar(0x1f)).toUtf8();
+        (void)!write(channel[1], text.constData(), size_t(text.size()));
+        _exit(0);
+    }
+    close(channel[1]);
+    QFile fromChild;
+    fromChild.open(channel[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    const QByteArray received = fromChild.readAll();
+    fromChild.close();
+    waitpid(child, nullptr, 0);
+    QStringList parts = QString::fromUtf8(received).split(QChar(0x1f));
+    UnprivilegedStart result;
+    result.ended = parts.value(0) == "ended";
+    result.prompts = parts.mid(1);
+    return result;
+}
+
+// The files of the folder with their sizes and times, but for the error log, the lock file and
+// the writing test's file.
+QStringList folderListing(const QString& folder)
+{
+    QStringList listing;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (!QStringList{"err.txt", "lic.dat", "test.txt"}.contains(file.fileName()))
+            listing << file.fileName() + u' ' + QString::number(file.size()) + u' ' +
+                       file.lastModified().toString(Qt::ISODateWithMs);
+    return listing;
 }
 
 TEST_F(StartupTest, OnlyTheExactWordDebugTurnsOnTheTraceBoxes)
@@ -123,6 +184,60 @@ TEST_F(StartupTest, ASecondStartOnTheDataFolderIsRefusedAndOpensNothing)
     EXPECT_TRUE(start());
     EXPECT_TRUE(AppDefaults().holdsLock());
     EXPECT_TRUE(AppDefaultsClass::InstanceLockHeld(dataFolder()));
+}
+
+// A data folder the program cannot write to, a league file it cannot write to and a full disk:
+// one message that names the cause and the place, the program ends, and no file is changed.
+TEST_F(StartupTest, AFolderOrLeagueThatCannotBeWrittenAndAFullDiskAreNamedAndChangeNothing)
+{
+    const QString dataFolderText = "Error setting up data area: The data folder " + dataFolder() + " cannot be written to";
+    const QString readOnlyText = "The league file " + dataFile("customfdb.mdb") +
+                                 " cannot be opened: the file is read-only. Nothing of it was opened.";
+    const QString fullText = "Error setting up data area: The disk is full: nothing can be written to the data folder " +
+                             dataFolder() + ".";
+    const QFileDevice::Permissions all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    const QFileDevice::Permissions readAndEnter = readOnly | QFileDevice::ExeOwner | QFileDevice::ExeOther;
+    enum class Fault { ReadOnlyFolder, ReadOnlyLeague, FullDisk };
+    for (const Fault fault : {Fault::ReadOnlyFolder, Fault::ReadOnlyLeague, Fault::FullDisk}) {
+        SCOPED_TRACE(int(fault));
+        prepareDataFolder();
+        QFile::setPermissions(home.path(), all);
+        QFile::setPermissions(home.filePath("Quorvantel"), all);
+        for (const QString& name : QDir(dataFolder()).entryList(QDir::Files))
+            QFile::setPermissions(dataFile(name), all);
+        QFile::setPermissions(dataFolder(), fault == Fault::ReadOnlyFolder ? readAndEnter : all);
+        if (fault == Fault::ReadOnlyLeague)
+            QFile::setPermissions(dataFile("customfdb.mdb"), readOnly);
+        // A disk without room answers every write into the folder as the full device does.
+        if (fault == Fault::FullDisk)
+            QFile::link("/dev/full", dataFile("test.txt"));
+        const QStringList before = folderListing(dataFolder());
+
+        UnprivilegedStart shown;
+        if (fault == Fault::FullDisk) {
+            shown.ended = !start() && endCalls == 1;
+            shown.prompts = messages.prompts();
+        } else {
+            shown = startUnprivileged([this] { return start(); }, endCalls, messages);
+        }
+        EXPECT_TRUE(shown.ended);
+        ASSERT_EQ(shown.prompts.size(), 1) << shown.prompts.join(" | ").toStdString();
+        const QString& prompt = shown.prompts[0];
+        switch (fault) {
+        case Fault::ReadOnlyFolder: EXPECT_TRUE(prompt.startsWith(dataFolderText)) << prompt.toStdString(); break;
+        case Fault::ReadOnlyLeague: EXPECT_EQ(prompt, readOnlyText); break;
+        case Fault::FullDisk: EXPECT_EQ(prompt, fullText); break;
+        }
+        EXPECT_EQ(folderListing(dataFolder()), before);
+        QFile::remove(dataFile("test.txt"));
+
+        QFile::setPermissions(dataFolder(), all);
+        QFile::setPermissions(dataFile("customfdb.mdb"), all);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(StartupTest, ARunningYahooLinkEndsTheStartNamingItsMarkerFile)

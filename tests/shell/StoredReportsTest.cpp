@@ -98,7 +98,8 @@ TEST_F(StoredReportsTest, AReportIsWrittenByteForByteUnderItsBaseNameAndOpened)
     sql("update PdfFiles set pdffile = X'25504446' where reportName = 'Big'");
     StoredReports::OpenPdfReport(gLeagueDb, "Big");
     EXPECT_EQ(readAll(target), "%PDF");
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 2u) << "where the report is, at each opening";
+    messages.shown.clear();
 
     // Without a program for PDF files the user learns where the report is.
     RecordingDocumentOpener none(false);

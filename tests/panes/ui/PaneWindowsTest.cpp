@@ -198,8 +198,14 @@ TEST_P(PaneWindowsTest, ATop100TabChosenAfterADragLeavesTheFrontWindowInFront)
     auto* list = pane->findChild<QtPaneGrid*>();
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(list->isVisible());
-    list->setFocus(Qt::MouseFocusReason);
-    ASSERT_TRUE(list == QApplication::focusWidget() || list->isAncestorOf(QApplication::focusWidget()));
+    // The list's table takes the focus at the press that starts the drag.
+    QTableView* table = nullptr;
+    for (QTableView* view : list->findChildren<QTableView*>())
+        if (!table && view->focusPolicy() != Qt::NoFocus)
+            table = view;
+    ASSERT_NE(table, nullptr);
+    table->setFocus(Qt::MouseFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), table);
     pane->SelectTab(Top100Presenter::tabBestRemaining);
     QApplication::processEvents();
     EXPECT_EQ(workspace->activeSubWindow(), rosters);
