@@ -451,11 +451,13 @@ TEST(FantasyTeamPointsInCalc, BothSheetsHoldEveryTeamAndTheAvg)
         for (int i = 0; i < s.report.RecordCount(); ++i) {
             const grid::ReportRecord& record = s.report.Record(i);
             int col = 0;
-            for (const grid::ReportColumn& c : s.report.Columns())
-                if (headings.contains(c.caption))
+            for (const grid::ReportColumn& c : s.report.Columns()) {
+                if (headings.contains(c.caption)) {
                     EXPECT_TRUE(sameCell(calc.shown(i + 2, ++col), record.items[size_t(c.index)].DisplayText()))
                         << "sheet " << s.sheet << " row " << i + 2 << " " << c.caption.toStdString() << ": "
                         << calc.shown(i + 2, col).toStdString();
+                }
+            }
         }
     }
 }
