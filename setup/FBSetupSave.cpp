@@ -226,10 +226,11 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
     setup_.notify();
 }
 
-void FBSetupSave::Save()
+bool FBSetupSave::Save()
 {
     int16_t cancel = 0;
     SaveWithChecks(cancel);
+    return cancel == 0;
 }
 
 bool FBSetupSave::QueryUnload()
@@ -243,10 +244,13 @@ bool FBSetupSave::QueryUnload()
                                                   SetupMessage::YesNoCancel, SetupMessage::Question);
         if (answer == SetupMessage::Cancel || answer == 0)
             return false;
-        if (answer == SetupMessage::Yes)
-            Save();
-        else
+        // A save that refused or failed keeps the window open with the edits.
+        if (answer == SetupMessage::Yes) {
+            if (!Save())
+                return false;
+        } else {
             setup_.ReloadFromObjects();
+        }
     }
     setup_.ShowPage(0);
     return true;

@@ -6,6 +6,12 @@
 
 namespace {
 
+bool leavesTheWindow(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 class LeaveCheck : public QObject {
 public:
     LeaveCheck(QLineEdit* box, std::function<void()> check) : QObject(box), check_(std::move(check))
@@ -17,11 +23,8 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                run();
-        }
+        if (event->type() == QEvent::FocusOut && !leavesTheWindow(event))
+            run();
         return false;
     }
 
@@ -38,7 +41,30 @@ private:
     bool typed_ = false;
 };
 
+class EveryLeave : public QObject {
+public:
+    EveryLeave(QWidget* control, std::function<void()> leave) : QObject(control), leave_(std::move(leave))
+    {
+        control->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && !leavesTheWindow(event))
+            leave_();
+        return false;
+    }
+
+private:
+    std::function<void()> leave_;
+};
+
 }  // namespace
+
+void OnEveryLeave(QWidget* control, std::function<void()> leave)
+{
+    new EveryLeave(control, std::move(leave));
+}
 
 void CheckOnLeave(QLineEdit* box, std::function<void()> check)
 {

@@ -51,7 +51,7 @@ public:
 
     // Saving. SaveWithChecks sets cancel to 1 when it refuses or the user declines.
     void SaveWithChecks(int16_t& cancel) { save_.SaveWithChecks(cancel); }
-    void Save() { save_.Save(); }
+    bool Save() { return save_.Save(); }
     // Writes every page to the league in one transaction; false, with every table as before and
     // the edits kept, when a value is refused or a statement fails.
     bool SaveFromScreen() { return save_.SaveFromScreen(); }
