@@ -189,6 +189,7 @@ void DraftOrderPresenter::UpdateTeamNames(const TeamList& teams)
     grid_.SetColComboList(colTeam, teamComboList(teams));
     // A longer name widens the column rather than losing its start.
     grid_.AutoSize(colTeam);
+    placeFilter();
 }
 
 void DraftOrderPresenter::UpdateTeamOrder(const TeamList& teams)

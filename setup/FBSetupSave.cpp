@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/ProcessingScope.h"
 #include "common/GenericDb.h"
+#include "draft/RosterBoardFile.h"
 #include "gridui/EavOption.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
@@ -197,7 +198,8 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
     // No command runs while the board is gone and the league half written.
     const ProcessingScope guard;
     const bool reset = setup_.DirtyRequiresReset();
-    if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicks(), setup_.keepersWarned_)) {
+    if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicks() && DraftModule::RosterFileExists(),
+                                       setup_.keepersWarned_)) {
         cancel = 1;
         return;
     }

@@ -97,6 +97,11 @@ const QStringList& SetupPresenter::DraftTypes()
     return types;
 }
 
+QString SetupPresenter::DraftTypeEntry(const QString& type)
+{
+    return DraftTypes().first(2).contains(type) ? type : DraftTypes().at(2);
+}
+
 const QStringList& SetupPresenter::AdpVendors()
 {
     static const QStringList vendors = {QStringLiteral("Blended"), QStringLiteral("Yahoo"), QStringLiteral("CBS"),

@@ -157,6 +157,9 @@ public:
     int16_t chkExcludeWeek17 = 0;
     int sliderInflation = 0;
     static const QStringList& DraftTypes();
+    // The entry of the draft-type menu a stored type ticks: any type but "Serpentine" and
+    // "Straight" ticks the third.
+    static QString DraftTypeEntry(const QString& type);
     static const QStringList& AdpVendors();
     static const QStringList& DisplayOptions();
     QString InflationCaption() const;

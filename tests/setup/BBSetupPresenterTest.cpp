@@ -876,3 +876,46 @@ TEST_F(BBSetupTest, TypedScoresSurviveTheRefillsOfThePointsGrid)
 }
 
 }  // namespace
+
+namespace {
+
+// What compares equal with the league is no change: a text refused and put back, a value typed
+// back, the system switched away and back. No reset is asked for it, and refused texts alone ask
+// for no save at the close.
+TEST_F(BBSetupTest, AChangeUndoneOrRefusedAsksNoResetAndRefusalsNoSave)
+{
+    const QString minBid = setup->txtMinBidValue.text;
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        bool dirty;
+    } steps[] = {
+        {"# Teams 0", [&] { setup->txtTeamCount_Change(QStringLiteral("0")); setup->txtTeamCount_LostFocus(); }, false},
+        {"C Start -5", [&] { set("C", "-5", nullptr); setup->txtPosition_Validate(slot("C")); }, false},
+        {"Min Bid typed back", [&] { setup->txtMinBidValue_Change(QStringLiteral("7")); setup->txtMinBidValue_Change(minBid); }, false},
+        // The switch gave the display choices their defaults again: a change to save, no reset.
+        {"the system there and back", [&] { setup->tbtnFantasy_Click(); setup->tbtnRoto_Click(); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        setup->ReloadFromObjects();
+        league.messages.shown.clear();
+        step.run();
+        EXPECT_EQ(setup->Dirty(), step.dirty);
+        EXPECT_FALSE(setup->DirtyRequiresReset());
+        if (!step.dirty) {
+            league.messages.shown.clear();
+            EXPECT_TRUE(setup->QueryUnload());
+            EXPECT_TRUE(league.messages.shown.empty());
+        }
+    }
+    // A Start that does change the roster still resets it.
+    setup->ReloadFromObjects();
+    set("C", "3", nullptr);
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+    setup->tbtnFantasy_Click();
+    set("C", "2", nullptr);
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+}
+
+}  // namespace
