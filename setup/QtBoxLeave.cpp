@@ -4,42 +4,9 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <memory>
+
 namespace {
-
-bool leavesTheWindow(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
-class LeaveCheck : public QObject {
-public:
-    LeaveCheck(QLineEdit* box, std::function<void()> check) : QObject(box), check_(std::move(check))
-    {
-        connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
-        connect(box, &QLineEdit::returnPressed, this, [this] { run(); });
-        box->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut && !leavesTheWindow(event))
-            run();
-        return false;
-    }
-
-private:
-    void run()
-    {
-        if (!typed_)
-            return;
-        typed_ = false;
-        check_();
-    }
-
-    std::function<void()> check_;
-    bool typed_ = false;
-};
 
 class EveryLeave : public QObject {
 public:
@@ -50,7 +17,10 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut && !leavesTheWindow(event))
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             leave_();
         return false;
     }
@@ -68,5 +38,14 @@ void OnEveryLeave(QWidget* control, std::function<void()> leave)
 
 void CheckOnLeave(QLineEdit* box, std::function<void()> check)
 {
-    new LeaveCheck(box, std::move(check));
+    auto typed = std::make_shared<bool>(false);
+    auto run = [typed, check = std::move(check)] {
+        if (!*typed)
+            return;
+        *typed = false;
+        check();
+    };
+    QObject::connect(box, &QLineEdit::textEdited, box, [typed] { *typed = true; });
+    QObject::connect(box, &QLineEdit::returnPressed, box, run);
+    OnEveryLeave(box, run);
 }
