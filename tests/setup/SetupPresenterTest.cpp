@@ -694,7 +694,9 @@ TEST_F(SetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
     setup->txtTeamCount_Change(QStringLiteral("8"));
     league.messages.answer(SetupMessage::Yes);  // save the changes
     league.messages.answer(SetupMessage::No);   // but not the reset
-    setup->QueryUnload();
+    // The declined save keeps the window open with the edits.
+    EXPECT_FALSE(setup->QueryUnload());
+    EXPECT_TRUE(setup->Dirty());
     EXPECT_TRUE(league.messages.prompts().contains(
         QStringLiteral("Applying these changes will cause your roster to be reset\r\nAre you sure?")));
     EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 12);
@@ -702,7 +704,7 @@ TEST_F(SetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
 
     league.messages.answer(SetupMessage::Yes);
     league.messages.answer(SetupMessage::Yes);
-    setup->QueryUnload();
+    EXPECT_TRUE(setup->QueryUnload());
     EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 8);
     EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(distinct fantasyTeamId) from DraftOrder")), 8);
