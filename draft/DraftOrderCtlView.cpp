@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTableView>
 
 namespace {
 
@@ -108,8 +110,29 @@ void draftOrderCtl::showFilterEntries()
     cmbKeeperFilter_->setCurrentIndex(presenter_.KeeperFilterIndex());
 }
 
+void draftOrderCtl::placeGrid()
+{
+    // The grid widens with its columns (a long team name) as far as the control leaves room
+    // beside the help texts, so Keeper and Cost stay in view; it is never narrower than designed.
+    const grid::GridModel& grid = presenter_.fgDraftOrder();
+    int columns = 0;
+    for (int col = 0; col < grid.Cols(); ++col)
+        if (!grid.ColHidden(col))
+            columns += grid::TwipsToPixels(grid.ColWidth(col), 96);
+    const int frame = 2 * fgDraftOrder_->body()->frameWidth() + 2;
+    const int wanted = columns + frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int gap = grid::TwipsToPixels(105, 96);
+    const int room = width() - fgDraftOrder_->x() - gap - helpOrder_->width() - grid::TwipsToPixels(120, 96);
+    const int gridWidth = std::max(grid::TwipsToPixels(7215, 96), std::min(wanted, room));
+    fgDraftOrder_->resize(gridWidth, std::max(0, height() - fgDraftOrder_->y() - grid::TwipsToPixels(100, 96)));
+    const int helpLeft = fgDraftOrder_->x() + gridWidth + gap;
+    helpOrder_->move(helpLeft, helpOrder_->y());
+    helpKeepers_->move(helpLeft, helpKeepers_->y());
+}
+
 void draftOrderCtl::placeFilter()
 {
+    placeGrid();
     // The label ends and the filter box begins where the Keeper column begins.
     const grid::GridModel& grid = presenter_.fgDraftOrder();
     int left = fgDraftOrder_->x();
@@ -122,5 +145,5 @@ void draftOrderCtl::placeFilter()
 void draftOrderCtl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fgDraftOrder_->resize(fgDraftOrder_->width(), std::max(0, height() - fgDraftOrder_->y() - grid::TwipsToPixels(100, 96)));
+    placeGrid();
 }

@@ -34,6 +34,7 @@ protected:
 
 private:
     void showFilterEntries();
+    void placeGrid();
     void placeFilter();
 
     std::unique_ptr<DraftOrderPresenter> ownPresenter_;

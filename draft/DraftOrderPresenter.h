@@ -42,8 +42,9 @@ public:
     grid::GridModel& fgDraftOrder() { return grid_; }
     // The view moves the focus to the keeper filter when an edit is refused.
     void SetFocusFilter(std::function<void()> focus) { focusFilter_ = std::move(focus); }
-    // The view places the keeper filter over the Keeper column whenever the columns' widths
-    // change (every format of the grid, a keeper edit's fit).
+    // The view places the grid and the keeper filter over the Keeper column whenever the columns'
+    // widths change (every format of the grid, a keeper edit's or a team name's fit, the Cost
+    // column shown or hidden).
     void SetPlaceFilter(std::function<void()> place) { placeFilter_ = std::move(place); }
 
     bool KeepersWillBeLostOnSave() const { return orderPending_ && HasSelectedKeepers(); }
@@ -60,7 +61,11 @@ public:
     void PopulateGrid(const TeamList& teams, int32_t positionCount, const QString& draftType, bool recomputeDraftOrder);
     void UpdateDraftOrder(const TeamList& teams, const QString& draftType);
     bool CostColVisible() const { return !grid_.ColHidden(colCost); }
-    void SetCostColVisible(bool visible) { grid_.SetColHidden(colCost, !visible); }
+    void SetCostColVisible(bool visible)
+    {
+        grid_.SetColHidden(colCost, !visible);
+        placeFilter();
+    }
 
     // The keeper filter.
     const std::vector<FilterEntry>& KeeperFilterEntries() const { return filterEntries_; }

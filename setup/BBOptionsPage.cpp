@@ -7,7 +7,6 @@
 namespace {
 
 const QString serpentine = QStringLiteral("Serpentine");
-const QString auction = QStringLiteral("Auction");
 
 }  // namespace
 
@@ -66,7 +65,6 @@ void BBOptionsPage::sliderInflation_Scroll(int value)
 
 void BBOptionsPage::ChooseDraftType(const QString& type)
 {
-    const bool wasAuction = setup_.btnDraftType.caption == auction;
     if ((setup_.btnDraftType.caption == serpentine) != (type == serpentine)) {
         setup_.WarnKeepersLost(QStringLiteral("this setting"));
         setup_.draftOrderChanged_ = true;
@@ -74,10 +72,9 @@ void BBOptionsPage::ChooseDraftType(const QString& type)
     setup_.SetDraftTypeChoice(type);
     setup_.ApplyScoringSystem();
     setup_.UpdateDraftOrderControl();
-    setup_.dirty_ = true;
-    // A pick of the same style, or between two styles that draft alike, keeps the draft.
-    if (wasAuction != (type == auction) || setup_.draftOrderChanged_)
-        setup_.dirtyRequiresReset_ = true;
+    // Every pick, the same style included, has the draft order built again, so the next save
+    // resets the draft.
+    setup_.dirty_ = setup_.dirtyRequiresReset_ = true;
     setup_.notify();
 }
 

@@ -190,8 +190,6 @@ void BBSetupPresenter::Load()
     BindPositions();
     FillExcludeNames();
     ReloadFromObjects();
-    ApplyScoringSystem();
-    ResetDirty();
     loaded_ = true;
     UnFreeze();
     notify();
@@ -267,16 +265,15 @@ void BBSetupPresenter::ReloadFromObjects()
     {
         // The pages show one state of the league, read under one lock.
         db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
-        const bool wasFantasy = fantasySelected;
         LoadLeagueParameters();
-        // Another system runs its switch, as the user's choice does; in every case the value
-        // columns take the kind of the league's system (tick boxes for rotisserie without
-        // Advanced), so the save reads the scores as they stand.
-        if (fantasySelected != wasFantasy)
-            ApplyScoringSystem();
-        SetScoreColumnType(fantasySelected || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
+        // The pages take the league's system and draft style without their defaults: the stored
+        // team budgets and display choices stay as stored, and the value columns take the kind
+        // of the league's system, so the save reads the scores as they stand.
+        // What was typed goes with the reload.
+        scoreEdits_.clear();
+        fg_.SetRows(1);
+        ShowScoringSystem();
         LoadPositionCounts();
-        LoadScoringGrid();
         settings.Load();
         places = LeagueFormatting::Load();
         teams_.InitFantasyTeams(this);
@@ -341,6 +338,12 @@ void BBSetupPresenter::LoadPositionCounts()
 void BBSetupPresenter::LoadScoringGrid()
 {
     const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
+    // A refill for another system or draft style keeps what was typed and not saved yet, so a
+    // switch there and back loses no score.
+    for (int row = 1; row < fg_.Rows(); ++row)
+        for (int col : {colBattingValue, colPitchingValue})
+            if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>())
+                scoreEdits_[parameter->scoringParameterId()] = fg_.TextMatrix(row, col);
     fg_.SetRows(1);
     fg_.SetRows(1 + ScoringList().list().Count());
     int batting = 1;
@@ -355,7 +358,8 @@ void BBSetupPresenter::LoadScoringGrid()
         // A category without a long name shows its short one, so its value can still be edited.
         const QString name = parameter->longParameterName();
         fg_.SetTextMatrix(row, col, name.isEmpty() ? parameter->parameterName() : name);
-        fg_.SetTextMatrix(row, col + 1, rt::NumberText(parameter->score()));
+        const auto typed = scoreEdits_.find(parameter->scoringParameterId());
+        fg_.SetTextMatrix(row, col + 1, typed != scoreEdits_.end() ? typed->second : rt::NumberText(parameter->score()));
         fg_.SetCellData(row, col + 1, entry.item);
         ++row;
     }
@@ -374,23 +378,31 @@ std::vector<LeagueSetupPresenter::NumberBox> BBSetupPresenter::numberBoxes()
 
 bool BBSetupPresenter::Dirty() const
 {
-    return SupportsSave() || dirtyRequiresReset_;
+    return SupportsSave() || DirtyRequiresReset();
 }
 
+// The number boxes and the scoring system count as they compare with the league, so a change
+// undone, or a text refused and put back, asks for no save and resets nothing.
 bool BBSetupPresenter::DirtyRequiresReset() const
 {
     return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || goals1_.DirtyRequiresReset() ||
-           goals2_.DirtyRequiresReset() || dirtyRequiresReset_;
+           goals2_.DirtyRequiresReset() || dirtyRequiresReset_ || startsChanged() || systemChanged();
 }
 
 bool BBSetupPresenter::SupportsSave() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_;
+    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_ || boxesChanged();
+}
+
+bool BBSetupPresenter::systemChanged() const
+{
+    return loaded_ && fantasySelected != (leagueText("fantasySystem") == QLatin1String("fantasy"));
 }
 
 void BBSetupPresenter::ResetDirty()
 {
     dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
+    rememberLoadedBoxes();
     teams_.ResetDirty();
     goals1_.ResetDirty();
     goals2_.ResetDirty();
@@ -445,14 +457,12 @@ void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
     // stack messages, and a fallback would set every team's budget to it.
     if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, MaxDollarsAllowed))
         teams_.SetTeamBudget(numberOr0(text));
-    dirty_ = true;
     notify();
 }
 
 void BBSetupPresenter::txtPositionElig_Change(const QString& text)
 {
     txtPositionElig.text = text;
-    dirty_ = true;
 }
 
 bool BBSetupPresenter::txtPositionElig_Validate()
@@ -466,7 +476,6 @@ bool BBSetupPresenter::txtPositionElig_Validate()
 void BBSetupPresenter::txtPosition_Change(int slot, const QString& text)
 {
     positions[size_t(slot)].start.text = text;
-    dirty_ = dirtyRequiresReset_ = true;
 }
 
 QString BBSetupPresenter::MaxToolTip(int slot) const
@@ -517,7 +526,7 @@ void BBSetupPresenter::tbtnFantasy_Click()
 {
     fantasySelected = true;
     ApplyScoringSystem();
-    dirty_ = dirtyRequiresReset_ = true;
+    dirty_ = true;
     notify();
 }
 
@@ -525,7 +534,7 @@ void BBSetupPresenter::tbtnRoto_Click()
 {
     fantasySelected = false;
     ApplyScoringSystem();
-    dirty_ = dirtyRequiresReset_ = true;
+    dirty_ = true;
     notify();
 }
 
@@ -550,9 +559,22 @@ void BBSetupPresenter::frameAuctionStyle_Click(bool ticked)
 
 void BBSetupPresenter::ApplyScoringSystem()
 {
+    ShowScoringSystem();
+    if (auctionStyle) {
+        // A Dollars Allowed that holds no number leaves the budgets alone.
+        if (const auto budget = numberOf(txtDollarsAllowed.text))
+            teams_.SetTeamBudget(*budget);
+    }
+    const QString chosen = auctionStyle ? expectedAuctionValue : fantasySelected ? adpChoice : rotoScoringValue;
+    cheatsheetDisplayOption.Choose(chosen);
+    rankDisplayOption.Choose(chosen);
+    notify();
+}
+
+void BBSetupPresenter::ShowScoringSystem()
+{
     const bool f = fantasySelected;
     const bool a = btnDraftType.caption == auction;
-    QString chosen;
     for (ChoiceButton* button : {&cheatsheetDisplayOption, &rankDisplayOption}) {
         button->SetAvailable(fantasyPoints, f);
         button->SetAvailable(expectedAuctionValue, true);
@@ -562,16 +584,6 @@ void BBSetupPresenter::ApplyScoringSystem()
     auctionStyle = a;
     teams_.SetBudgetColVisible(a);
     draftOrder_.SetCostColVisible(a);
-    if (a) {
-        // A Dollars Allowed that holds no number leaves the budgets alone.
-        if (const auto budget = numberOf(txtDollarsAllowed.text))
-            teams_.SetTeamBudget(*budget);
-        chosen = expectedAuctionValue;
-    } else {
-        chosen = f ? adpChoice : rotoScoringValue;
-    }
-    cheatsheetDisplayOption.Choose(chosen);
-    rankDisplayOption.Choose(chosen);
     SetScoreColumnType(f || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
     LoadScoringGrid();
     notify();

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 
 class ScoringParamterList;
@@ -86,6 +87,8 @@ public:
     void chkAdvanced_Click(int16_t value);
     void cmbLeague_Change(const QString& text);
     void cmbLeague_LostFocus();
+    // The user's change of the scoring system or the draft style: the pages follow it and take
+    // its defaults, every team's budget and both display choices.
     void ApplyScoringSystem();
     // Before the save and the close: the minimum bid and the Max boxes covering every starter
     // and reserve, corrected on Yes.
@@ -153,11 +156,15 @@ private:
     enum ScoreCol { colBatting = 0, colBattingValue, colPitching, colPitchingValue };
 
     void ResetDirty();
+    // The system shown is not the league's.
+    bool systemChanged() const;
     void BindPositions();
     void FillExcludeNames();
     void LoadLeagueParameters();
     void LoadPositionCounts();
     void LoadScoringGrid();
+    // The pages follow the scoring system and the draft style shown, the stored values kept.
+    void ShowScoringSystem();
     void InitGoalsFromScreen();
     void SetScoreColumnType(grid::DataType type);
     void SetDraftTypeChoice(const QString& type);
@@ -166,6 +173,8 @@ private:
     GoalsPresenter goals1_;
     GoalsPresenter goals2_;
     grid::GridModel fg_;
+    // The scores typed into the points grid since the last load, by scoring parameter id.
+    std::map<int32_t, QString> scoreEdits_;
     grid::GridModel fgExclude_;
     std::unique_ptr<ScoreGridRules> scoreRules_;
     std::unique_ptr<ExcludeGridRules> excludeRules_;

@@ -216,6 +216,5 @@ void FBAuctionPage::txtDollarsAllowed_Change(const QString& text)
     // stack messages.
     if (SetupNumbers::TakeText(setup_.txtDollarsAllowed, text, 1, SetupPresenter::MaxDollarsAllowed))
         setup_.teams_.SetTeamBudget(numberOr0(setup_.txtDollarsAllowed.text));
-    setup_.dirty_ = setup_.dirtyRequiresReset_ = true;
     setup_.notify();
 }

@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/ProcessingScope.h"
 #include "common/GenericDb.h"
+#include "draft/RosterBoardFile.h"
 #include "gridui/EavOption.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
@@ -197,7 +198,8 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
     // No command runs while the board is gone and the league half written.
     const ProcessingScope guard;
     const bool reset = setup_.DirtyRequiresReset();
-    if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicks(), setup_.keepersWarned_)) {
+    if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicks() && DraftModule::RosterFileExists(),
+                                       setup_.keepersWarned_)) {
         cancel = 1;
         return;
     }
@@ -226,10 +228,11 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
     setup_.notify();
 }
 
-void FBSetupSave::Save()
+bool FBSetupSave::Save()
 {
     int16_t cancel = 0;
     SaveWithChecks(cancel);
+    return cancel == 0;
 }
 
 bool FBSetupSave::QueryUnload()
@@ -243,10 +246,13 @@ bool FBSetupSave::QueryUnload()
                                                   SetupMessage::YesNoCancel, SetupMessage::Question);
         if (answer == SetupMessage::Cancel || answer == 0)
             return false;
-        if (answer == SetupMessage::Yes)
-            Save();
-        else
+        // A save that refused or failed keeps the window open with the edits.
+        if (answer == SetupMessage::Yes) {
+            if (!Save())
+                return false;
+        } else {
             setup_.ReloadFromObjects();
+        }
     }
     setup_.ShowPage(0);
     return true;

@@ -17,7 +17,8 @@ public:
 
     // SaveWithChecks sets cancel to 1 when it refuses or the user declines.
     void SaveWithChecks(int16_t& cancel);
-    void Save();
+    // True when it saved.
+    bool Save();
     bool SaveFromScreen();
     bool QueryUnload();
     bool cmdOk_Click();

@@ -6,6 +6,7 @@
 #include "platform/runtime/Format.h"
 #include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
+#include "setup/SetupNumbers.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ constexpr grid::OleColor titleFore = grid::Rgb(255, 255, 153);
 bool isNumber(const QString& text)
 {
     return rt::IsNumeric(rt::Variant(text));
+}
+
+// What a team total of a category can reach, read from how its goal is shown: a share up to 1, a
+// rate (shown with decimals) up to 100, a count up to a million. No goal is below 0.
+double highestGoal(const QString& format)
+{
+    if (format.contains(u'%'))
+        return 1;
+    return format.contains(u'.') ? 100 : 1000000;
 }
 
 }  // namespace
@@ -40,6 +50,7 @@ void GoalsPresenter::InitGoals(int16_t playerType, const QString& fantasySystem,
     m_playerType = playerType;
     fantasySystem_ = fantasySystem;
     fg_.SetRows(1);
+    formats_.assign(1, QString());
     fg_.SetTextMatrix(0, colParameter, QStringLiteral("Parameter"));
     fg_.SetTextMatrix(0, colGoal, QStringLiteral("Goal"));
     fg_.SetColWidth(colParameter, 1500);
@@ -56,6 +67,7 @@ void GoalsPresenter::InitGoals(int16_t playerType, const QString& fantasySystem,
         fg_.SetTextMatrix(row, colParameter, parameter->parameterName());
         fg_.SetTextMatrix(row, colGoal, rt::Format(rt::Variant(parameter->goal()), parameter->GoalFormat()));
         fg_.SetRowData(row, rt::Variant(parameter->goal()));
+        formats_.push_back(parameter->GoalFormat());
     }
     fg_.Options().Editable = 2;
     FormatGoalsGrid();
@@ -85,9 +97,19 @@ void GoalsPresenter::BeforeEdit(int row, int col, bool& cancel)
 
 void GoalsPresenter::AfterEdit(int row, int col)
 {
-    // A text that is no number quietly gives way to the goal it replaced.
-    if (!isNumber(fg_.TextMatrix(row, col)))
+    // A goal the category cannot reach gives way to the goal it replaced, with one message naming
+    // the goal and the range, as the setup's number boxes do; a goal taken shows in its
+    // category's format.
+    const QString typed = fg_.TextMatrix(row, col);
+    const double high = highestGoal(formats_[size_t(row)]);
+    const double value = isNumber(typed) ? rt::CDbl(rt::Variant(typed)) : -1;
+    if (value < 0 || value > high) {
         fg_.SetTextMatrix(row, col, rt::CStr(fg_.CellData(row, col)));
+        SetupNumbers::SayRefused(fg_.TextMatrix(row, colParameter) + QStringLiteral(" Goal"), 0, high, fg_.TextMatrix(row, col));
+    } else {
+        fg_.SetRowData(row, rt::Variant(value));
+        fg_.SetTextMatrix(row, col, rt::Format(rt::Variant(value), formats_[size_t(row)]));
+    }
     dirty_ = true;
 }
 
@@ -96,11 +118,8 @@ void GoalsPresenter::UpdateGoals(db::Database& db)
     const QString sql = QStringLiteral("update ") + Edition::SportCode() +
                         QStringLiteral("ScoringParameters set goal=? where parameterName=? AND positionCategoryId =? "
                                        "AND fantasySystem=?");
-    for (int row = 1; row < fg_.Rows(); ++row) {
-        // A goal whose format shows it as no number ("50%") is written back as it was loaded.
-        const QString goal = fg_.TextMatrix(row, colGoal);
-        const double value = isNumber(goal) ? rt::CDbl(rt::Variant(goal)) : rt::CDbl(fg_.RowData(row));
-        db.Execute(sql, {value, fg_.TextMatrix(row, colParameter), int32_t(m_playerType), fantasySystem_});
-    }
+    // Each row's goal as loaded or taken, never read back from its formatted text ("50%").
+    for (int row = 1; row < fg_.Rows(); ++row)
+        db.Execute(sql, {rt::CDbl(fg_.RowData(row)), fg_.TextMatrix(row, colParameter), int32_t(m_playerType), fantasySystem_});
     ResetDirty();
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class ScoringParamterList;
 namespace db {
@@ -13,8 +14,8 @@ class Database;
 }
 
 // The logic of the scoring goals control: one player type's counted categories with their goals
-// in a two-column grid (category, goal), goals edited as numbers only and written back to the
-// league's scoring parameters.
+// in a two-column grid (category, goal), goals edited as numbers the category can reach, shown in
+// its format and written back to the league's scoring parameters.
 class GoalsPresenter : public grid::GridListener {
 public:
     enum Column { colParameter = 0, colGoal };
@@ -49,6 +50,8 @@ private:
     void FormatGoalsGrid();
 
     grid::GridModel fg_;
+    // The goal format of each row's category (row 0 the title row).
+    std::vector<QString> formats_;
     int16_t m_playerType = 0;
     QString fantasySystem_;
     bool dirty_ = false;

@@ -60,7 +60,6 @@ void LeagueSetupPresenter::ProgramSettingsChanged()
 void LeagueSetupPresenter::txtTeamCount_Change(const QString& text)
 {
     txtTeamCount.text = text;
-    dirty_ = true;
 }
 
 bool LeagueSetupPresenter::txtTeamCount_Validate()
@@ -110,7 +109,6 @@ bool LeagueSetupPresenter::txtDollarsAllowed_Validate()
 void LeagueSetupPresenter::txtMinBidValue_Change(const QString& text)
 {
     txtMinBidValue.text = text;
-    dirty_ = true;
 }
 
 bool LeagueSetupPresenter::txtMinBidValue_Validate()
@@ -124,7 +122,6 @@ bool LeagueSetupPresenter::txtMinBidValue_Validate()
 void LeagueSetupPresenter::txtPositionCap_Change(int slot, const QString& text)
 {
     positionRows()[size_t(slot)].max.text = text;
-    dirty_ = true;
 }
 
 bool LeagueSetupPresenter::txtPosition_Validate(int slot)
@@ -147,12 +144,17 @@ bool LeagueSetupPresenter::validatePosition(int slot, bool max)
     if (!refused)
         box.text = box.accepted = GuiHelper::FormatOneDecimal(numberOr0(box.text));
     // Whichever box was left, a Max below its Start takes the Start's count.
+    maxFollowsStart(row);
+    notify();
+    return refused;
+}
+
+void LeagueSetupPresenter::maxFollowsStart(PositionRow& row)
+{
     const auto start = numberOf(row.start.text);
     const auto cap = numberOf(row.max.text);
     if (start && cap && *start > *cap && row.max.enabled)
         row.max.text = row.max.accepted = row.start.text;
-    notify();
-    return refused;
 }
 
 QString LeagueSetupPresenter::PositionCaption(const PositionRow& row, bool max)
@@ -197,7 +199,52 @@ bool LeagueSetupPresenter::CheckNumberBoxes()
         notify();
         return false;
     }
+    // A Start typed above its Max and saved without leaving the box gets the rule of the leave.
+    for (PositionRow& row : positionRows().first(size_t(positionCount_)))
+        if (!row.start.tag.isEmpty())
+            maxFollowsStart(row);
+    notify();
     return true;
+}
+
+namespace {
+
+// Two texts of a number box that stand for the same value ("2" and "2.0").
+bool sameValue(const QString& a, const QString& b)
+{
+    const auto x = numberOf(a);
+    const auto y = numberOf(b);
+    return x && y ? *x == *y : a == b;
+}
+
+}  // namespace
+
+bool LeagueSetupPresenter::boxChanged(const SetupBox& box)
+{
+    return !sameValue(box.text, box.loaded);
+}
+
+void LeagueSetupPresenter::rememberLoadedBoxes()
+{
+    for (const NumberBox& number : numberBoxes())
+        number.box->loaded = number.box->text;
+}
+
+bool LeagueSetupPresenter::boxesChanged() const
+{
+    // The list names the boxes; reading it changes nothing.
+    for (const NumberBox& number : const_cast<LeagueSetupPresenter*>(this)->numberBoxes())
+        if (boxChanged(*number.box))
+            return true;
+    return false;
+}
+
+bool LeagueSetupPresenter::startsChanged() const
+{
+    for (const PositionRow& row : positionRows().first(size_t(positionCount_)))
+        if (!row.start.tag.isEmpty() && boxChanged(row.start))
+            return true;
+    return false;
 }
 
 int32_t LeagueSetupPresenter::GetTotalPositionCount() const

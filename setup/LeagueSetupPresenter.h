@@ -83,7 +83,8 @@ public:
     int32_t GetTotalPositionCount() const;
     void WarnKeepersLost(const QString& what);
     // Before a save or a close: the first number box whose text is no number of its range is
-    // refused on its page as its leave check refuses it. False when one was.
+    // refused on its page as its leave check refuses it. False when one was; otherwise every Max
+    // below its Start takes the Start's count, as leaving the Start does.
     bool CheckNumberBoxes();
 
     // Members the team selector and the draft order call.
@@ -128,6 +129,15 @@ protected:
     // A number box just left: its text refused once, by the caption and range the save checks it
     // by, as SetupNumbers::RefuseOnLeave does. True when refused.
     bool refuseLeftBox(SetupBox& box);
+    // The number boxes take what they show as what the league holds; run with every clearing of
+    // the change flags.
+    void rememberLoadedBoxes();
+    // A box that shows another value than the league holds: a text that was refused and put
+    // back, or a value typed and typed back, is no change. Of all number boxes, and of the Start
+    // boxes, whose change resets the draft.
+    static bool boxChanged(const SetupBox& box);
+    bool boxesChanged() const;
+    bool startsChanged() const;
     // The page of the edition that holds Dollars Allowed.
     virtual int dollarsAllowedPage() const = 0;
     // The edition's roster rows, the first PositionCount() of them bound to positions.
@@ -159,6 +169,7 @@ protected:
 
 private:
     bool validatePosition(int slot, bool max);
+    static void maxFollowsStart(PositionRow& row);
 
     std::unique_ptr<HourglassScope> hourglass_;
 };

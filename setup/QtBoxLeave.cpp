@@ -4,43 +4,48 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
+#include <memory>
+
 namespace {
 
-class LeaveCheck : public QObject {
+class EveryLeave : public QObject {
 public:
-    LeaveCheck(QLineEdit* box, std::function<void()> check) : QObject(box), check_(std::move(check))
+    EveryLeave(QWidget* control, std::function<void()> leave) : QObject(control), leave_(std::move(leave))
     {
-        connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
-        connect(box, &QLineEdit::returnPressed, this, [this] { run(); });
-        box->installEventFilter(this);
+        control->installEventFilter(this);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                run();
-        }
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            leave_();
         return false;
     }
 
 private:
-    void run()
-    {
-        if (!typed_)
-            return;
-        typed_ = false;
-        check_();
-    }
-
-    std::function<void()> check_;
-    bool typed_ = false;
+    std::function<void()> leave_;
 };
 
 }  // namespace
 
+void OnEveryLeave(QWidget* control, std::function<void()> leave)
+{
+    new EveryLeave(control, std::move(leave));
+}
+
 void CheckOnLeave(QLineEdit* box, std::function<void()> check)
 {
-    new LeaveCheck(box, std::move(check));
+    auto typed = std::make_shared<bool>(false);
+    auto run = [typed, check = std::move(check)] {
+        if (!*typed)
+            return;
+        *typed = false;
+        check();
+    };
+    QObject::connect(box, &QLineEdit::textEdited, box, [typed] { *typed = true; });
+    QObject::connect(box, &QLineEdit::returnPressed, box, run);
+    OnEveryLeave(box, run);
 }

@@ -134,8 +134,11 @@ bool RestoreLeaguePresenter::cmdRestore_Click()
         if (!staged.Stage(league))
             failed << row->league;
     }
+    // The shared database goes back only together with a league of the backup.
+    const bool leagueStaged = failed.size() < qsizetype(ticked.size());
     const QString sharedBackup = QDir(folder_).filePath(AppDefaults().BaseSharedDBFileName());
-    if (QFileInfo::exists(sharedBackup) && !staged.Stage({database(sharedBackup, AppDefaults().SharedDBFileName())}))
+    if (leagueStaged && QFileInfo::exists(sharedBackup) &&
+        !staged.Stage({database(sharedBackup, AppDefaults().SharedDBFileName())}))
         failed << AppDefaults().BaseSharedDBFileName();
     if (services_.closeDatabases)
         services_.closeDatabases();

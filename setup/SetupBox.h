@@ -10,6 +10,8 @@ struct SetupBox {
     bool enabled = true;
     // The last text the box's checks let pass; a refused text gives way to it.
     QString accepted;
+    // The text the box showed when the league was last loaded or saved.
+    QString loaded;
 };
 
 // One roster-position row of the League Info tab: label, Start box and Max box, both tagged with

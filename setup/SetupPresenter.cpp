@@ -97,6 +97,11 @@ const QStringList& SetupPresenter::DraftTypes()
     return types;
 }
 
+QString SetupPresenter::DraftTypeEntry(const QString& type)
+{
+    return DraftTypes().first(2).contains(type) ? type : DraftTypes().at(2);
+}
+
 const QStringList& SetupPresenter::AdpVendors()
 {
     static const QStringList vendors = {QStringLiteral("Blended"), QStringLiteral("Yahoo"), QStringLiteral("CBS"),
@@ -170,6 +175,7 @@ void SetupPresenter::ReloadFromObjects()
 void SetupPresenter::ResetDirty()
 {
     dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
+    rememberLoadedBoxes();
     teams_.ResetDirty();
     draftOrder_.ResetDirty();
 }
@@ -179,7 +185,7 @@ void SetupPresenter::BindPositions()
     for (PositionRow& row : positions) {
         row.label.clear();
         row.start = SetupBox{};
-        row.max = SetupBox{QStringLiteral("10"), {}, true, true, QStringLiteral("10")};
+        row.max = SetupBox{QStringLiteral("10"), {}, true, true, QStringLiteral("10"), QStringLiteral("10")};
     }
     positionCount_ = 0;
     db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select positionName, screenLabel from ") +
@@ -262,14 +268,17 @@ void SetupPresenter::LoadFormatting()
 // ---------------------------------------------------------------------------------------------
 // Change state
 
+// The number boxes count as they compare with the league, so a change undone, or a text refused
+// and put back, asks for no save and resets nothing.
 bool SetupPresenter::Dirty() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || dirtyRequiresReset_ || dirty_;
+    return draftOrder_.Dirty() || teams_.Dirty() || dirtyRequiresReset_ || dirty_ || boxesChanged();
 }
 
 bool SetupPresenter::DirtyRequiresReset() const
 {
-    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_;
+    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_ || startsChanged() ||
+           boxChanged(txtDollarsAllowed);
 }
 
 std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()
@@ -397,7 +406,6 @@ void SetupPresenter::txtPosition_Change(int slot, const QString& text)
 {
     SetupBox& box = positions[size_t(slot)].start;
     box.text = text;
-    dirty_ = dirtyRequiresReset_ = true;
     // A text that is no count yet is checked once, when the box is left.
     if (!SetupNumbers::IsNumberIn(text, 0, 1000))
         return;

@@ -51,7 +51,7 @@ public:
 
     // Saving. SaveWithChecks sets cancel to 1 when it refuses or the user declines.
     void SaveWithChecks(int16_t& cancel) { save_.SaveWithChecks(cancel); }
-    void Save() { save_.Save(); }
+    bool Save() { return save_.Save(); }
     // Writes every page to the league in one transaction; false, with every table as before and
     // the edits kept, when a value is refused or a statement fails.
     bool SaveFromScreen() { return save_.SaveFromScreen(); }
@@ -157,6 +157,9 @@ public:
     int16_t chkExcludeWeek17 = 0;
     int sliderInflation = 0;
     static const QStringList& DraftTypes();
+    // The entry of the draft-type menu a stored type ticks: any type but "Serpentine" and
+    // "Straight" ticks the third.
+    static QString DraftTypeEntry(const QString& type);
     static const QStringList& AdpVendors();
     static const QStringList& DisplayOptions();
     QString InflationCaption() const;

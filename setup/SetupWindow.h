@@ -87,12 +87,10 @@ public:
         presenter_.JumpTabDraftOptions();
     }
     bool Dirty() const override { return loaded_ && presenter_.Dirty(); }
-    // SetupForm and MdiChild: the main window's close question and its Save command.
-    void Save() override
-    {
-        if (loaded_)
-            presenter_.Save();
-    }
+    // The main window's close question.
+    bool SaveChanges() override { return !loaded_ || presenter_.Save(); }
+    // MdiChild: the main window's Save command.
+    void Save() override { SaveChanges(); }
 
     // MdiChild
     QString Caption() const override { return windowTitle(); }
@@ -269,6 +267,7 @@ protected:
                 presenter_.places[size_t(k)] = combo->currentText();
                 presenter_.SetDirty(true);
             });
+            OnEveryLeave(combo, [this] { presenter_.SetDirty(true); });
             syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
         }
         form->setRowStretch(3, 1);

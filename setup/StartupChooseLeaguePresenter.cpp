@@ -13,7 +13,9 @@
 void StartupChooseLeaguePresenter::LoadDir()
 {
     leagues_ = LeagueList::LoadDir();
-    // The league used last comes selected, the default league when it is gone.
+    // The league used last comes selected, the default league when it is gone: a user of another
+    // league than the first would else choose it again at every start, and a quick Select opened
+    // the wrong league.
     selected_ = std::max(int(leagues_.indexOf(LeagueList::LastLeague())), 0);
     deleteEnabled_ = false;
 }

@@ -285,6 +285,9 @@ void TeamSelectorPresenter::AfterEdit(int row, int col)
         for (int r = 1; r < grid_.Rows(); ++r)
             grid_.SetTextMatrix(r, colMyTeam, r == row ? QStringLiteral("-1") : QStringLiteral("0"));
     } else if (col == colBudget) {
+        // A refused budget is named with its range and the budget it keeps, as every number box
+        // of the setup refuses: a budget put back without a word looked taken. 0 and budgets
+        // above the edition's Dollars Allowed limit are refused too, since no draft can spend them.
         if (!SetupNumbers::IsNumberIn(grid_.TextMatrix(row, colBudget), 1, maxBudget_)) {
             grid_.SetTextMatrix(row, colBudget, textBeforeEdit_);
             SetupNumbers::SayRefused(QStringLiteral("Budget"), 1, maxBudget_, textBeforeEdit_);

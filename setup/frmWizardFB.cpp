@@ -348,8 +348,9 @@ QWidget* frmWizardFB::buildLeagueInfoTab()
         syncers_.push_back([this, button, value] {
             const QString& current = presenter_.*value;
             button->setText(current);
+            const QString ticked = value == &SetupPresenter::btnDraftType ? SetupPresenter::DraftTypeEntry(current) : current;
             for (QAction* action : button->menu()->actions())
-                action->setChecked(action->text() == current);
+                action->setChecked(action->text() == ticked);
         });
     }
     form->setRowStretch(row, 1);

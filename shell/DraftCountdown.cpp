@@ -79,7 +79,9 @@ bool DraftCountdown::Validate()
     // While the count runs the box is not checked, and leaving it is allowed.
     if (ticked_)
         return true;
-    if (DataCheck::IsInvalidNumber(secondsText_, shortest, longest)) {
+    // A text that is no number of the range gets one message, naming the box and its range.
+    const bool number = !secondsText_.contains(u'$') && rt::IsNumeric(rt::Variant(secondsText_));
+    if (!number || rt::CDbl(rt::Variant(secondsText_)) < shortest || rt::CDbl(rt::Variant(secondsText_)) > longest) {
         secondsText_ = QStringLiteral("120");
         Messages().SystemMessage(QStringLiteral("Timer seconds must be between 25 and 300 seconds"), Shared::ProgramTitle);
         ticked_ = false;

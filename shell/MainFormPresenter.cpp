@@ -307,8 +307,12 @@ bool MainFormPresenter::QueryClose(CloseReason reason)
     closeQuestionOpen_ = false;
     if (answer == 2 || answer == 0)
         return false;
-    if (answer == 6)
-        gSetupForm->Save();
+    // A save that refused, was declined or failed keeps the program running, with the setup
+    // window showing the edits.
+    if (answer == 6 && !gSetupForm->SaveChanges()) {
+        gSetupForm->Show();
+        return false;
+    }
     return true;
 }
 

@@ -15,9 +15,10 @@ public:
     // to show the window there. Neither shows the window.
     virtual void JumpTabGoals() {}
     virtual void JumpTabDraftOptions() {}
-    // Unsaved changes.
+    // Unsaved changes. SaveChanges is false when the save refused, was declined or failed: the
+    // edits are still there.
     virtual bool Dirty() const = 0;
-    virtual void Save() = 0;
+    virtual bool SaveChanges() = 0;
     // Reloads the controls from the current league.
     virtual void ReloadFromObjects() = 0;
     // The program settings dialog stored its options: the settings page shows them.

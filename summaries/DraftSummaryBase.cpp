@@ -87,7 +87,6 @@ void DraftSummaryBase::appendPlayerRows(grid::GridModel& list, int32_t teamId, i
 {
     DraftModule::GetRosterList();
     const PlayerS& table = PlayerModule::PlayerTable(type);
-    QStringList missing;
     for (int32_t i = 0; i < gRosterListCount; ++i) {
         const RosterListEntry& entry = gRosterList[size_t(i)];
         if (entry.teamId != teamId || entry.playerType != type)
@@ -103,11 +102,9 @@ void DraftSummaryBase::appendPlayerRows(grid::GridModel& list, int32_t teamId, i
                 continue;
             const QString heading = list.TextMatrix(0, col);
             const int32_t statCol = table.ColIndex(heading);
+            // The message comes for every listed player the statistic is missing for.
             if (statCol == -1) {
-                if (!missing.contains(heading)) {
-                    missing << heading;
-                    Shared::ShowMessage(QStringLiteral("stat not found ") + heading);
-                }
+                Shared::ShowMessage(QStringLiteral("stat not found ") + heading);
                 continue;
             }
             list.SetTextMatrix(r, col, table.TextMatrixRawRow(record, statCol));

@@ -58,10 +58,10 @@ int16_t columnType(const grid::GridModel& grid, int col)
 }
 
 // The goals grid's rows are fixed rows, which show their text as it stands: a value there is
-// written in the format the team rows show that column in.
-QString goalsText(const grid::GridModel& teams, int col, double value)
+// written in the goals grid's own format of its column ("(#)" for AB).
+QString goalsText(const grid::GridModel& goals, int col, double value)
 {
-    const QString format = teams.ColFormat(col);
+    const QString format = goals.ColFormat(col);
     return format.isEmpty() ? rt::NumberText(value) : rt::Format(value, format);
 }
 
@@ -351,9 +351,9 @@ void DraftSummaryPresenter::Update()
                     fgTop_.SetCell(grid::CellSetting::FloodColor, r, c, Cell(BarColor(percent, DraftModule::IsLowerBetter(catName, type))));
                     // Without a team of the user's the goals show, and nobody's needs.
                     if (myNumber ? r == *myNumber + 1 : r == 1) {
-                        fgGoals_.SetTextMatrix(1, c, goalsText(fgTop_, c, goal));
+                        fgGoals_.SetTextMatrix(1, c, goalsText(fgGoals_, c, goal));
                         if (myNumber)
-                            fgGoals_.SetTextMatrix(2, c, goalsText(fgTop_, c, *total - goal));
+                            fgGoals_.SetTextMatrix(2, c, goalsText(fgGoals_, c, *total - goal));
                     }
                 }
                 double fpTotal = 0;

@@ -36,6 +36,11 @@ protected:
     {
         if (!league.present())
             GTEST_SKIP() << "shipped demo league missing";
+        reopen();
+    }
+    // A new window's logic, loaded on the league as it is stored now.
+    void reopen()
+    {
         SetupServices services;
         services.loadPlayers = [this] { ++loads; };
         services.recalculate = [this] { ++recalcs; };
@@ -759,6 +764,158 @@ TEST_F(BBSetupTest, CreatingALeagueTemplate)
     }
     // The new columns are no templates.
     EXPECT_EQ(LeagueTemplates::TemplateNames(gLeagueDb), QStringList({"Yahoo 5x5", "Points Generic"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The pages show what the league stores: after the load, and after a reload onto a league of the
+// other scoring system, a save of another change writes every team's budget and both display
+// choices back as they were.
+TEST_F(BBSetupTest, ASaveAfterTheLoadKeepsTheStoredBudgetsAndDisplayChoices)
+{
+    struct Case {
+        const char* how;
+        bool reload;
+        const char* system;
+        const char* draftType;
+        const char* cheatsheet;
+        const char* rank;
+    };
+    for (const Case& c : {Case{"load", false, "roto", "Auction", "Adjusted Inflation Value", "Roto Scoring Value"},
+                          Case{"load", false, "fantasy", "Auction", "Fantasy Points", "Adjusted Inflation Value"},
+                          Case{"load", false, "fantasy", "Serpentine", "Adjusted Inflation Value", "Fantasy Points"},
+                          Case{"reload", true, "fantasy", "Auction", "Adjusted Inflation Value", "Fantasy Points"},
+                          Case{"reload", true, "roto", "Auction", "Fantasy Points", "Adjusted Inflation Value"}}) {
+        SCOPED_TRACE(std::string(c.how) + " " + c.system + " " + c.draftType);
+        const QString other = QLatin1String(c.system) == QLatin1String("roto") ? QStringLiteral("fantasy") : QStringLiteral("roto");
+        if (c.reload) {
+            // The window shows a league of the other system first.
+            league.db().Execute(QStringLiteral("update BBLeagueParameters set fantasySystem = ?"), {other});
+            League().reload();
+            ScoringList().reload();
+            setup->ReloadFromObjects();
+        }
+        league.db().Execute(QStringLiteral("update Teams set budget = 250 where teamNumber = 3"));
+        league.db().Execute(QStringLiteral("update BBLeagueParameters set fantasySystem = ?, draftType = ?, "
+                                           "cheatsheetDisplayOption = ?, rankDisplayOption = ?"),
+                            {QString::fromLatin1(c.system), QString::fromLatin1(c.draftType), QString::fromLatin1(c.cheatsheet),
+                             QString::fromLatin1(c.rank)});
+        League().reload();
+        ScoringList().reload();
+        if (c.reload) {
+            AppEventClass record;
+            setup->LeagueChangedEvent(record);
+        } else {
+            reopen();
+        }
+        EXPECT_FALSE(setup->Dirty());
+        EXPECT_EQ(setup->cheatsheetDisplayOption.caption, QLatin1String(c.cheatsheet));
+        EXPECT_EQ(setup->rankDisplayOption.caption, QLatin1String(c.rank));
+        setup->txtMinBidValue_Change(QStringLiteral("2"));
+        ASSERT_TRUE(setup->Save());
+        EXPECT_EQ(text(QStringLiteral("select cheatsheetDisplayOption || '|' || rankDisplayOption from BBLeagueParameters")),
+                  QLatin1String(c.cheatsheet) + QLatin1Char('|') + QLatin1String(c.rank));
+        if (QLatin1String(c.draftType) == QLatin1String("Auction"))
+            EXPECT_EQ(text(QStringLiteral("select budget from Teams where teamNumber = 3")), QStringLiteral("250"));
+        EXPECT_EQ(text(QStringLiteral("select count(*) from Teams where teamNumber <> 3 and budget <> 260")), QStringLiteral("0"));
+    }
+}
+
+// Choosing the other system still gives the pages its defaults.
+TEST_F(BBSetupTest, TheUsersSwitchOfTheSystemTakesItsDefaults)
+{
+    league.db().Execute(QStringLiteral("update Teams set budget = 250 where teamNumber = 3"));
+    league.db().Execute(QStringLiteral("update BBLeagueParameters set cheatsheetDisplayOption = 'Adjusted Inflation Value'"));
+    League().reload();
+    reopen();
+    setup->tbtnFantasy_Click();
+    EXPECT_EQ(setup->cheatsheetDisplayOption.caption, QStringLiteral("Expected Auction Value"));
+    EXPECT_EQ(setup->teamSelector().fgFantasyTeams().TextMatrix(3, TeamSelectorPresenter::colBudget), QStringLiteral("260"));
+}
+
+// A Start typed above its Max and saved without leaving the box: the Max takes the Start's count,
+// as leaving the box gives it.
+TEST_F(BBSetupTest, AStartTypedAboveItsMaxAndSavedUnleftRaisesTheMax)
+{
+    set("C", "2", "2");
+    ASSERT_FALSE(setup->txtPositionCap_Validate(slot("C")));
+    ASSERT_TRUE(setup->Save());
+    set("C", "3", nullptr);
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(setup->QueryUnload());
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed || '|' || maxAllowedCap from BBPositionParameters where positionName = 'C'")),
+              QStringLiteral("3.0|3.0"));
+}
+
+// Scores typed into the points grid stay through what refills it: a draft style chosen, the
+// other system and back.
+TEST_F(BBSetupTest, TypedScoresSurviveTheRefillsOfThePointsGrid)
+{
+    league.db().Execute(QStringLiteral("update BBLeagueParameters set fantasySystem = 'fantasy'"));
+    League().reload();
+    ScoringList().reload();
+    AppEventClass record;
+    setup->LeagueChangedEvent(record);
+    const auto [row, col] = scoreCell("HR");
+    ASSERT_GE(row, 1);
+    setup->fg().SetTextMatrix(row, col, QStringLiteral("6"));
+    setup->ChooseDraftType(QStringLiteral("Straight"));
+    EXPECT_EQ(scoreOf("HR"), QStringLiteral("6"));
+    setup->tbtnRoto_Click();
+    setup->tbtnFantasy_Click();
+    EXPECT_EQ(scoreOf("HR"), QStringLiteral("6"));
+    ASSERT_TRUE(setup->Save());
+    EXPECT_EQ(text(QStringLiteral("select score from BBScoringParameters where fantasySystem = 'fantasy' and parameterName = 'HR'")),
+              QStringLiteral("6"));
+    // A reload drops what was typed.
+    setup->fg().SetTextMatrix(scoreCell("HR").first, scoreCell("HR").second, QStringLiteral("9"));
+    setup->ReloadFromObjects();
+    EXPECT_EQ(scoreOf("HR"), QStringLiteral("6"));
+}
+
+}  // namespace
+
+namespace {
+
+// What compares equal with the league is no change: a text refused and put back, a value typed
+// back, the system switched away and back. No reset is asked for it, and refused texts alone ask
+// for no save at the close.
+TEST_F(BBSetupTest, AChangeUndoneOrRefusedAsksNoResetAndRefusalsNoSave)
+{
+    const QString minBid = setup->txtMinBidValue.text;
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        bool dirty;
+    } steps[] = {
+        {"# Teams 0", [&] { setup->txtTeamCount_Change(QStringLiteral("0")); setup->txtTeamCount_LostFocus(); }, false},
+        {"C Start -5", [&] { set("C", "-5", nullptr); setup->txtPosition_Validate(slot("C")); }, false},
+        {"Min Bid typed back", [&] { setup->txtMinBidValue_Change(QStringLiteral("7")); setup->txtMinBidValue_Change(minBid); }, false},
+        // The switch gave the display choices their defaults again: a change to save, no reset.
+        {"the system there and back", [&] { setup->tbtnFantasy_Click(); setup->tbtnRoto_Click(); }, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        setup->ReloadFromObjects();
+        league.messages.shown.clear();
+        step.run();
+        EXPECT_EQ(setup->Dirty(), step.dirty);
+        EXPECT_FALSE(setup->DirtyRequiresReset());
+        if (!step.dirty) {
+            league.messages.shown.clear();
+            EXPECT_TRUE(setup->QueryUnload());
+            EXPECT_TRUE(league.messages.shown.empty());
+        }
+    }
+    // A Start that does change the roster still resets it.
+    setup->ReloadFromObjects();
+    set("C", "3", nullptr);
+    EXPECT_TRUE(setup->DirtyRequiresReset());
+    setup->tbtnFantasy_Click();
+    set("C", "2", nullptr);
+    EXPECT_TRUE(setup->DirtyRequiresReset());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "players/ScoringParamterList.h"
+#include "support/ScriptedMessageService.h"
 
 #include <QTemporaryDir>
 
@@ -115,22 +116,38 @@ TEST_F(GoalsPresenterTest, RowsAreTheCountedCategoriesOfTheTypeAndSystemWithForm
     EXPECT_FALSE(goals.fg().Style(1, 1).back.has_value());
 }
 
-TEST_F(GoalsPresenterTest, OnlyNumbersAreTakenAndEveryCompletedEditCounts)
+// A goal is a number its category can reach, shown in the category's format; anything else is
+// refused once, naming the goal and the range, and the goal before stays. Every completed edit
+// counts as a change.
+TEST_F(GoalsPresenterTest, OnlyGoalsTheCategoryCanReachAreTakenAndEveryCompletedEditCounts)
 {
+    ScriptedMessageService messages;
     goals.InitGoals(0, QStringLiteral("roto"), list);
     EXPECT_FALSE(edit(1, 0, QStringLiteral("XX")));
     EXPECT_FALSE(goals.Dirty());
     const struct {
+        int row;
         const char* typed;
         const char* shown;
+        const char* message;
     } cases[] = {
-        {"300", "300"}, {"abc", "300"}, {"", "300"}, {"1,000", "1,000"}, {"12.5", "12.5"},
+        {1, "300", "300", nullptr},
+        {1, "abc", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {1, "", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {1, "-5", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {1, "99999999999", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {1, "1,000", "1000", nullptr},
+        {1, "0", "", nullptr},
+        {2, "3.55", "3.550", nullptr},
+        {2, "101", "3.550", "\"AVG Goal\" takes a number from 0 to 100; it stays 3.550."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         goals.ResetDirty();
-        EXPECT_TRUE(edit(1, 1, QLatin1String(c.typed)));
-        EXPECT_EQ(goals.fg().TextMatrix(1, 1), QLatin1String(c.shown));
+        messages.shown.clear();
+        EXPECT_TRUE(edit(c.row, 1, QLatin1String(c.typed)));
+        EXPECT_EQ(goals.fg().TextMatrix(c.row, 1), QLatin1String(c.shown));
+        EXPECT_EQ(messages.prompts(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
         EXPECT_TRUE(goals.Dirty());
         EXPECT_FALSE(goals.DirtyRequiresReset());
     }

@@ -6,12 +6,14 @@
 #include "setup/SwitchLeaguesPresenter.h"
 #include "shell/HourglassScope.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/StagedFiles.h"
 #include "draft/DemoDraftLeague.h"
 #include "support/KillSweep.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,40 @@ TEST_F(RestoreTest, RestoreCopiesTheTickedLeaguesAndRestarts)
     const db::DatabaseRef db = db::Database::Open(path(QStringLiteral("New-f.mdb")));
     EXPECT_EQ(rt::CStr(db->OpenRecordset(QStringLiteral("select name from Teams where teamNumber=1"))[0]),
               QStringLiteral("Restored"));
+}
+
+// The shared database of a backup goes back only together with a league: when no ticked league
+// could be copied, the shared database stays as it was.
+TEST_F(RestoreTest, TheSharedDatabaseComesBackOnlyWithALeague)
+{
+    // The program's files are those of the league's folder while the test runs.
+    struct DataPath {
+        DataPath(const QString& folder)
+            : data(AppDefaults().dataPath()), databases(QFileInfo(AppDefaults().SharedDBFileName()).path())
+        {
+            AppDefaults().SetDataPath(folder, folder);
+        }
+        ~DataPath() { AppDefaults().SetDataPath(data, databases); }
+        QString data;
+        QString databases;
+    } dataPath(league.folder());
+    backup(QStringLiteral("New"), QStringLiteral("2016-01-01"));
+    const QString sharedBackup = QDir(backupDir.path()).filePath(AppDefaults().BaseSharedDBFileName());
+    ASSERT_TRUE(LeagueFiles::CopyDatabaseFile(AppDefaults().SharedDBFileName(), sharedBackup));
+    {
+        const db::DatabaseRef db = db::Database::Open(sharedBackup);
+        db->Execute(QStringLiteral("create table fromTheBackup (x)"));
+        db->Close();
+    }
+    // The league's backup goes after the season check, before it is copied.
+    const QString leagueBackup = QDir(backupDir.path()).filePath(QStringLiteral("New-f.mdb"));
+    RestoreLeaguePresenter restore{LeagueFileServices{{}, {}, [this] { ++restarts; }, {}, [&] { return QFile::remove(leagueBackup); }, {}}};
+    restore.setFolder(backupDir.path());
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(restore.cmdRestore_Click());
+    EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("These files could not be restored: New\r\n")));
+    const db::DatabaseRef shared = db::Database::Open(AppDefaults().SharedDBFileName(), false, true);
+    EXPECT_TRUE(shared->OpenRecordset(QStringLiteral("select name from sqlite_master where name = 'fromTheBackup'")).Eof());
 }
 
 TEST_F(RestoreTest, TheFolderComesFromTheMainWindowsChooserAndNoneChosenIsAnExclamation)

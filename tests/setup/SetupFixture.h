@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/AppDefaultsClass.h"
 #include "draft/DemoDraftLeague.h"
+#include "draft/RosterBoardFile.h"
 #include "setup/ScoringBoxes.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupPresenter.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <memory>
 
@@ -27,6 +30,13 @@ protected:
     }
 
     int32_t count(const QString& sql) { return league.count(sql); }
+    // The league's roster board file, which a save asks about before it resets the draft.
+    QString boardFile() const { return DraftModule::GetRosterFileName(AppDefaults().leagueName()); }
+    void writeBoardFile()
+    {
+        QFile board(boardFile());
+        ASSERT_TRUE(board.exists() || board.open(QIODevice::WriteOnly));
+    }
     QString text(const QString& sql)
     {
         db::Recordset rs = gLeagueDb->OpenRecordset(sql);

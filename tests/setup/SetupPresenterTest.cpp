@@ -1,5 +1,6 @@
 #include "setup/SetupPresenter.h"
 
+#include "common/AppDefaultsClass.h"
 #include "common/SettingsStore.h"
 #include "draft/DraftPicks.h"
 #include "draft/RosterBoardGrid.h"
@@ -15,6 +16,8 @@
 #include "support/KillSweep.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,15 @@ TEST_F(SetupTest, FinishWritesEveryPageRecalculatesAndAnnounces)
               QString::number(MockDraftSettings::DefaultPickCount(League().TotalStartersCount(), 10)));
 }
 
+// The draft-type menu ticks a stored "Serpentine" or "Straight"; any other type ticks the third.
+TEST(DraftTypeMenu, AnUnknownStoredTypeTicksTheThirdEntry)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Serpentine", "Serpentine"}, {"Straight", "Straight"}, {"Auction", "Auction"}, {"Snake", "Auction"}, {"", "Auction"}};
+    for (const auto& [stored, ticked] : cases)
+        EXPECT_EQ(SetupPresenter::DraftTypeEntry(QLatin1String(stored)), QLatin1String(ticked)) << stored;
+}
+
 TEST(MockPickCount, RoundsNineTenthsHalfToEven)
 {
     struct Case {
@@ -193,10 +205,13 @@ TEST_F(SetupTest, AResettingSaveThatFailsBuildsTheRosterBoardAgain)
     RosterBoard::Unload();
 }
 
+// With a rostered player that is no keeper, a change that resets the draft asks first when the
+// league has its board file; without the board file it asks nothing and resets.
 TEST_F(SetupTest, AResettingChangeAsksWhenAPlayerIsRosteredThatIsNoKeeper)
 {
     league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position) values "
                                        "(1, 1, 1, 5, 'QB')"));
+    writeBoardFile();
     setup->TeamCountChanged(11);
     league.messages.answer(SetupMessage::No);
     int16_t cancel = 0;
@@ -212,6 +227,18 @@ TEST_F(SetupTest, AResettingChangeAsksWhenAPlayerIsRosteredThatIsNoKeeper)
     EXPECT_EQ(cancel, 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 11);
+
+    league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position) values "
+                                       "(1, 1, 1, 5, 'QB')"));
+    RosterBoard::Unload();
+    QFile::remove(boardFile());
+    league.messages.shown.clear();
+    setup->TeamCountChanged(10);
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_TRUE(league.messages.shown.empty());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 10);
 }
 
 TEST_F(SetupTest, RefusalsOfTheSaveWriteNothing)
@@ -352,6 +379,28 @@ TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
             << entry;
     }
     EXPECT_FALSE(setup->txtTeamCount_LostFocus()) << "the restored count passes";
+}
+
+// Texts refused and put back ("# Teams" 0, "QB Start" -5, "Dollars Allowed" -50) are no change: the
+// close asks nothing, and a save resets nothing.
+TEST_F(SetupTest, RefusedTextsAloneAreNoChange)
+{
+    const int qb = slot("QB");
+    setup->txtTeamCount_Change(QStringLiteral("0"));
+    EXPECT_TRUE(setup->txtTeamCount_LostFocus());
+    setup->txtPosition_Change(qb, QStringLiteral("-5"));
+    EXPECT_TRUE(setup->txtPosition_Validate(qb));
+    setup->txtDollarsAllowed_Change(QStringLiteral("-50"));
+    EXPECT_TRUE(setup->txtDollarsAllowed_Validate());
+    EXPECT_FALSE(setup->Dirty());
+    EXPECT_FALSE(setup->DirtyRequiresReset());
+    league.messages.shown.clear();
+    EXPECT_TRUE(setup->QueryUnload());
+    EXPECT_TRUE(league.messages.shown.empty());
+    // A Start that is taken still resets the rosters.
+    setup->txtPosition_Change(qb, QStringLiteral("2"));
+    EXPECT_FALSE(setup->txtPosition_Validate(qb));
+    EXPECT_TRUE(setup->DirtyRequiresReset());
 }
 
 // A team count typed and refused, or typed back to what it was, changes no team: the keepers of
@@ -641,10 +690,13 @@ TEST_F(SetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
     league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position) values "
                                        "(1, ?, 12, 5, 'QB')"),
                         {lastTeam});
+    writeBoardFile();
     setup->txtTeamCount_Change(QStringLiteral("8"));
     league.messages.answer(SetupMessage::Yes);  // save the changes
     league.messages.answer(SetupMessage::No);   // but not the reset
-    setup->QueryUnload();
+    // The declined save keeps the window open with the edits.
+    EXPECT_FALSE(setup->QueryUnload());
+    EXPECT_TRUE(setup->Dirty());
     EXPECT_TRUE(league.messages.prompts().contains(
         QStringLiteral("Applying these changes will cause your roster to be reset\r\nAre you sure?")));
     EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 12);
@@ -652,7 +704,7 @@ TEST_F(SetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
 
     league.messages.answer(SetupMessage::Yes);
     league.messages.answer(SetupMessage::Yes);
-    setup->QueryUnload();
+    EXPECT_TRUE(setup->QueryUnload());
     EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 8);
     EXPECT_EQ(count(QStringLiteral("select count(*) from FBRosters")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(distinct fantasyTeamId) from DraftOrder")), 8);

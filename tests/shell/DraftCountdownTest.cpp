@@ -73,6 +73,7 @@ TEST_F(DraftCountdownTest, TickingAfterTheEndStartsAgainFromTheSavedLength)
     EXPECT_TRUE(timer.running);
 }
 
+// Leaving the box with a bad entry brings one message, which names the box and its range.
 TEST_F(DraftCountdownTest, LeavingTheBoxAcceptsOnlyTwentyFiveToThreeHundred)
 {
     struct Case {
@@ -82,8 +83,8 @@ TEST_F(DraftCountdownTest, LeavingTheBoxAcceptsOnlyTwentyFiveToThreeHundred)
     } cases[] = {
         {"20", false, {"Timer seconds must be between 25 and 300 seconds"}},
         {"301", false, {"Timer seconds must be between 25 and 300 seconds"}},
-        {"abc", false, {"This value must be a number", "Timer seconds must be between 25 and 300 seconds"}},
-        {"$30", false, {"This value must be a number", "Timer seconds must be between 25 and 300 seconds"}},
+        {"abc", false, {"Timer seconds must be between 25 and 300 seconds"}},
+        {"$30", false, {"Timer seconds must be between 25 and 300 seconds"}},
         {"25", true, {}},
         {"300", true, {}},
     };

@@ -220,6 +220,26 @@ TEST_F(MainFormPresenterTest, TheClosingAsksAboutUnsavedSetupUnlessTheSystemClos
     EXPECT_EQ(messages.prompts().count("Would you like to save changes to Setup?"), 2);
 }
 
+// Yes to the question and a save that refuses or fails: the closing (a restart's included) stops,
+// so the edits are not lost.
+TEST_F(MainFormPresenterTest, AYesWhoseSaveDoesNotSaveKeepsTheProgramRunning)
+{
+    DirtySetup setup;
+    setup.saved = false;
+    gSetupForm = &setup;
+    for (const MainFormPresenter::CloseReason reason : {MainFormPresenter::CloseReason::User, MainFormPresenter::CloseReason::Program}) {
+        messages.answer(6);
+        EXPECT_FALSE(presenter->QueryClose(reason));
+    }
+    presenter->InvokeDelayedEnd();
+    messages.answer(6);
+    presenter->DelayedEndTick();
+    EXPECT_TRUE(view.timerRunning);
+    EXPECT_EQ(setup.saves, 3);
+    // The setup window shows what was kept.
+    EXPECT_EQ(setup.shows, 3);
+}
+
 TEST_F(MainFormPresenterTest, TheDelayedEndRetriesARefusedCloseOnALaterTick)
 {
     DirtySetup setup;

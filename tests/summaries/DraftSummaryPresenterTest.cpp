@@ -96,6 +96,11 @@ TEST_F(DraftSummaryPresenterTest, GoalBarsAndNeedsOfTheUsersTeam)
     EXPECT_EQ(summary.fgGoals().DisplayText(2, eraCol), rt::Format(era - 4, eraFormat));
     EXPECT_EQ(summary.fgGoals().DisplayText(1, eraCol), rt::Format(4.0, eraFormat));
     EXPECT_EQ(rt::CLng(summary.fgTop().Cell(grid::CellSetting::BackColor, mine, 0)), int32_t(SummaryLook::Red));
+    // They take the goals grid's own formats: the AB goal in brackets.
+    league.db().Execute(QStringLiteral("update BBScoringParameters set goal = 650 where fantasySystem = 'roto' and parameterName = 'AB'"));
+    ScoringList().reload();
+    recompute();
+    EXPECT_EQ(summary.fgGoals().TextMatrix(1, keyCol("AB")), QStringLiteral("(650)"));
 
     // Nobody marked as the user's: the goals still show, nobody's needs, no red name.
     league.db().Execute(QStringLiteral("update Teams set myTeam = 0"));

@@ -129,6 +129,43 @@ TEST_F(DraftEngineWindowsTest, TheKeeperFilterFollowsTheKeeperColumn)
     }
 }
 
+// After a long team name the grid widens with its columns where the control has room, so Keeper
+// and Cost stay in view; the help texts move beside it and stay inside the control.
+TEST_F(DraftEngineWindowsTest, TheOrderGridWidensWithALongTeamNameWhereThereIsRoom)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    SerpentineHost host;
+    draftOrderCtl control(host);
+    control.InitDraftOrder();
+    control.resize(1000, 500);
+    control.show();
+    QApplication::processEvents();
+    DraftOrderPresenter& order = control.presenter();
+    const grid::GridModel& orderGrid = order.fgDraftOrder();
+    auto* view = control.findChild<grid::GridView*>();
+    ASSERT_NE(view, nullptr);
+    const int designed = view->width();
+    std::vector<TeamRef> teams = League().GetFantasyTeams();
+    teams[0]->setName("A fantasy team with a very long name indeed, and longer still");
+    order.UpdateTeamNames(teams);
+    int columns = 0;
+    for (int col = 0; col < orderGrid.Cols(); ++col)
+        if (!orderGrid.ColHidden(col))
+            columns += grid::TwipsToPixels(orderGrid.ColWidth(col), 96);
+    EXPECT_GT(view->width(), designed);
+    EXPECT_GE(view->width(), columns);
+    for (QLabel* help : control.findChildren<QLabel*>())
+        if (help->wordWrap()) {
+            EXPECT_GT(help->x(), view->geometry().right());
+            EXPECT_LE(help->geometry().right(), control.width());
+        }
+    // Without room the grid keeps its designed width.
+    control.resize(676, 500);
+    QApplication::processEvents();
+    EXPECT_EQ(view->width(), designed);
+}
+
 TEST_F(DraftEngineWindowsTest, ReplaceDialogListsThePositionsUndraftedPlayers)
 {
     DemoDraftLeague league;
