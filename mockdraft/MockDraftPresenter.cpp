@@ -604,6 +604,8 @@ void MockDraftPresenter::StartStop()
         }
         if (Progress().Running())
             Progress().StopIt();
+        // Each pick changed the values; the lists keep their order until sorted again.
+        DraftEngineWindows().SortProjections();
         c_.txtRound = QString::number(DraftModule::GetCurrentRound());
         c_.txtPick = QString::number(DraftModule::GetCurrentTeamNumber());
         mockRunning_ = false;

@@ -287,6 +287,12 @@ TEST_F(frmProjectionsTest, WithoutAPrinterTheListOpensInAPreviewAndTheWidthsCome
     const int frozen = table(0).ColIndex(QStringLiteral("Frozen"));
     const auto widths = [&] { return std::pair(quarterbacks.ColWidth(player), quarterbacks.ColWidth(frozen)); };
     const auto before = widths();
+    // The list scrolled to a player stays there.
+    form->resize(1024, 700);
+    form->show();
+    quarterbacks.SetTopRow(5);
+    QApplication::processEvents();
+    ASSERT_EQ(quarterbacks.TopRow(), 5);
 
     // The preview is closed as soon as it shows; what it showed is its title.
     QString previewed;
@@ -303,6 +309,8 @@ TEST_F(frmProjectionsTest, WithoutAPrinterTheListOpensInAPreviewAndTheWidthsCome
     closer.stop();
     EXPECT_EQ(previewed, form->presenter().PrintDocumentName(0));
     EXPECT_EQ(widths(), before);
+    QApplication::processEvents();
+    EXPECT_EQ(quarterbacks.TopRow(), 5);
 
     // A printer that cannot be opened: the error reaches the print command, the widths are back.
     QTemporaryDir dir;
