@@ -42,6 +42,7 @@ frmAddPlayer::frmAddPlayer(ProjectionsPresenter& projections, QWidget* owner)
     hint->setWordWrap(true);
     fields->addWidget(hint, 2, 0, 1, 2);
     lblAdded_ = new QLabel(frame);
+    lblAdded_->setObjectName(QStringLiteral("lblAdded"));
     lblAdded_->setAlignment(Qt::AlignCenter);
     lblAdded_->setWordWrap(true);
     fields->addWidget(lblAdded_, 3, 0, 1, 2);

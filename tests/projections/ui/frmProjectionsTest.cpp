@@ -187,7 +187,11 @@ TEST_F(frmProjectionsTest, AddPlayerRenamesAPlaceholderAndStaysOpen)
     if (!folder.isEmpty())
         dialog.grab().save(QDir(folder).filePath(QStringLiteral("add-player.png")));
     dialog.btnAddClick();
-    EXPECT_EQ(dialog.txtPlayerName()->text(), QStringLiteral("Newman, Wide"));
+    // The dialog says who was added and is ready for the next name.
+    EXPECT_TRUE(dialog.txtPlayerName()->text().isEmpty());
+    auto* added = dialog.findChild<QLabel*>(QStringLiteral("lblAdded"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->text(), QStringLiteral("Newman, Wide was added as WR."));
     EXPECT_TRUE(dialog.isVisible());
     const int row = form->presenter().PlayerGrid(2).Row();
     EXPECT_EQ(cell(2, row, "PLAYER"), QStringLiteral("Newman, Wide"));
