@@ -65,9 +65,10 @@ bool isFantasy()
     return rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("fantasy");
 }
 
+// A whole-dollar digit that always shows: no money left reads "$0", never a lone "$".
 QString dollarFormat()
 {
-    return DraftModule::GetDollarFormat(QStringLiteral("#"), dollarKey);
+    return DraftModule::GetDollarFormat(QStringLiteral("0"), dollarKey);
 }
 
 void pumpEvents()

@@ -168,6 +168,15 @@ TEST(MockDraftRunTest, ATeamThatCannotPayTheMinimumBidIsPassedAndNamedWithItsMon
         QStringLiteral(" ($0.24 left, 15 open).\r\n\r\nLower the minimum bid or raise those budgets, or fill the "
                        "slots on the roster board.");
     EXPECT_EQ(fixture.league.messages.prompts(), QStringList{expected});
+
+    // No money left reads "$0" in the list of picks, not a lone "$".
+    grid::GridModel& list = window.fgDrafted();
+    for (const char* key : {"Max Bid", "EAV$"}) {
+        const int col = list.ColIndex(QLatin1String(key));
+        ASSERT_GE(col, 0) << key;
+        list.SetTextMatrix(1, col, QStringLiteral("$0"));
+        EXPECT_EQ(list.DisplayText(1, col).left(2), "$0") << key;
+    }
 }
 
 TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)
