@@ -813,6 +813,20 @@ TEST_F(ProjectionsListsTest, AfterTheRostersAreClearedOrAMockDraftTheListIsSorte
     }
 }
 
+TEST_F(ProjectionsListsTest, TheBirthdayColumnShowsWholeDates)
+{
+    open();
+    const int col = grid(0).ColIndex(QStringLiteral("Birthday"));
+    ASSERT_GE(col, 0);
+    int dates = 0;
+    for (int row = 1; row < grid(0).Rows(); ++row) {
+        const QString date = grid(0).DisplayText(row, col);
+        dates += date.size() == 10;
+        ASSERT_LE(grid(0).TextWidth(date, false), grid(0).ColWidth(col)) << date.toStdString();
+    }
+    EXPECT_GT(dates, 0);
+}
+
 // A double click in the advisor panes locates the player: his row is selected and the detail
 // area shows him, not the player shown before.
 TEST_F(ProjectionsListsTest, ALocatedPlayersDetailsAreShown)
