@@ -34,7 +34,9 @@ void SetEditionConstants(const QString&)
 QString EditionCaption()
 {
     const EditionSite& site = Edition::SportCode() == u"FB" ? kFootballSite : kBaseballSite;
-    return QLatin1String(site.displayName) + QStringLiteral(" Quorvantel ") + QString::number(rt::Year(rt::Today()));
+    // The season the program and its data are for, not the calendar's year.
+    const int year = Edition::Season() > 0 ? Edition::Season() : rt::Year(rt::Today());
+    return QLatin1String(site.displayName) + QStringLiteral(" Quorvantel ") + QString::number(year);
 }
 
 }  // namespace Calculations

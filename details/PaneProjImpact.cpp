@@ -70,18 +70,22 @@ public:
     explicit Events(PaneProjImpact& pane) : pane_(pane) {}
     void PlayerDraftedEvent(AppEventClass& record) override { pane_.PlayerDraftedEvent(record); }
     void PlayerUnDraftedEvent(AppEventClass& record) override { pane_.PlayerUnDraftedEvent(record); }
-    // The team's totals are gone with the rosters.
+    // The team's totals are gone with the rosters; the board rebuilt after a clear (its keepers
+    // drafted again) is complete when the recalculation that follows the clear is done.
     void RosterClearedEvent() override
     {
-        if (pane_.shownType_ >= 0)
-            pane_.UpdateImpactGrid(pane_.shownType_, -1);
+        pane_.refillAfterClear_ = true;
+        pane_.refillSelection();
+    }
+    void RecalcCompletedEvent(AppEventClass&) override
+    {
+        if (!pane_.refillAfterClear_)
+            return;
+        pane_.refillAfterClear_ = false;
+        pane_.refillSelection();
     }
     // The new league's board comes after its first player is shown: the team's totals come then.
-    void LeagueChangedEvent(AppEventClass&) override
-    {
-        if (pane_.shownType_ >= 0)
-            pane_.UpdateImpactGrid(pane_.rememberedType_, pane_.rememberedRow_);
-    }
+    void LeagueChangedEvent(AppEventClass&) override { pane_.refillSelection(); }
 
 private:
     PaneProjImpact& pane_;
@@ -137,6 +141,12 @@ void PaneProjImpact::ChangePlayerSelected(int16_t playerType, int32_t row)
     if (playerType == shownType_ && playerId == shownPlayerId_)
         return;
     UpdateImpactGrid(playerType, player ? row : -1);
+}
+
+void PaneProjImpact::refillSelection()
+{
+    if (shownType_ >= 0)
+        UpdateImpactGrid(rememberedType_, rememberedRow_);
 }
 
 void PaneProjImpact::PlayerDraftedEvent(AppEventClass& appEvent)

@@ -57,6 +57,8 @@ private:
 
     void SetupImpactGrid();
     void UpdateImpactGrid(int16_t playerType, int32_t row);
+    // The remembered selection shown again with the team's totals of now.
+    void refillSelection();
     void layout();
 
     grid::GridModel fg_;
@@ -70,4 +72,6 @@ private:
     // What the grid shows: the type and the player id (0: no player; -1: nothing yet).
     int16_t shownType_ = -1;
     int32_t shownPlayerId_ = -1;
+    // Set by a cleared draft until the recalculation after it.
+    bool refillAfterClear_ = false;
 };

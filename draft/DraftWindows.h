@@ -23,6 +23,9 @@ public:
     // The full recalculation of the projections window.
     virtual void RecalcProjections() {}
     virtual void RedrawProjections() {}
+    // Sorts the projections lists again by their sort columns, after a run of picks changed
+    // many values at once.
+    virtual void SortProjections() {}
 
     // Unloads the draft summary window when it is open.
     virtual void UnloadDraftSummary() {}

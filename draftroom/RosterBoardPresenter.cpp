@@ -444,12 +444,39 @@ void RosterBoardPresenter::ComputeSubTotals()
     });
     step([&] { fg_.SetTextMatrix(2, 0, SubtotalChoices()[subtotalChoice_]); });
     step([&] { fg_.SetCell(grid::CellSetting::FontBold, 0, 0, 1, fg_.Cols() - 1, true); });
+    fitColumns();
     if (!loading_) {
         summary_.ComputeSummary();
         summary_.Update();
     }
     if (view_)
         view_->PlaceSubtotalSelector();
+}
+
+void RosterBoardPresenter::fitColumns()
+{
+    // Room for the grid's cell margins beside a measured text.
+    constexpr grid::Twips margin = 120;
+    const int32_t teams = (fg_.Cols() - 1) / kFieldsPerTeam;
+    for (int32_t t = 1; t <= teams; ++t) {
+        for (int32_t field : {fieldCost, fieldVAM, fieldFP, fieldEAV}) {
+            const int col = GetRosterCol(t, field);
+            if (fg_.ColHidden(col))
+                continue;
+            const grid::Twips width = fg_.ColWidth(col);
+            fg_.AutoSize(col);
+            if (fg_.ColWidth(col) < width)
+                fg_.SetColWidth(col, width);
+        }
+        grid::Twips shown = 0;
+        for (int32_t field = 0; field < kFieldsPerTeam; ++field)
+            if (!fg_.ColHidden(GetRosterCol(t, field)))
+                shown += fg_.ColWidth(GetRosterCol(t, field));
+        const int playerCol = GetRosterCol(t, fieldPlayer);
+        const grid::Twips needed = fg_.TextWidth(fg_.TextMatrix(0, GetRosterCol(t, 0)), true) + margin;
+        if (shown < needed)
+            fg_.SetColWidth(playerCol, fg_.ColWidth(playerCol) + needed - shown);
+    }
 }
 
 // ---- team names
@@ -459,6 +486,7 @@ void RosterBoardPresenter::SetTeamName(int32_t teamIndex, const QString& name)
     for (int32_t col = kFieldsPerTeam * teamIndex + 1; col <= kFieldsPerTeam * teamIndex + kFieldsPerTeam; ++col)
         if (col < fg_.Cols())
             fg_.SetTextMatrix(0, col, name);
+    fitColumns();
 }
 
 void RosterBoardPresenter::BeforeEdit(int row, int col, bool& cancel)

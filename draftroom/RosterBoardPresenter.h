@@ -134,6 +134,9 @@ private:
     void setupBoardGrid();
     void setupRosterColumns();
     void colorRosterBoard();
+    // Every figure and team name whole: a figure column at least as wide as its widest text, the
+    // totals included; a team's shown columns together at least as wide as its name above them.
+    void fitColumns();
     void applyColumnVisibility();
     void applyRowVisibility();
     void restoreTeams();

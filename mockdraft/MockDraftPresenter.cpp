@@ -65,9 +65,10 @@ bool isFantasy()
     return rt::CStr(League().val(QStringLiteral("fantasySystem"))) == QLatin1String("fantasy");
 }
 
+// A whole-dollar digit that always shows: no money left reads "$0", never a lone "$".
 QString dollarFormat()
 {
-    return DraftModule::GetDollarFormat(QStringLiteral("#"), dollarKey);
+    return DraftModule::GetDollarFormat(QStringLiteral("0"), dollarKey);
 }
 
 void pumpEvents()
@@ -617,6 +618,8 @@ void MockDraftPresenter::StartStop()
         }
         if (Progress().Running())
             Progress().StopIt();
+        // Each pick changed the values; the lists keep their order until sorted again.
+        DraftEngineWindows().SortProjections();
         c_.txtRound = QString::number(DraftModule::GetCurrentRound());
         c_.txtPick = QString::number(DraftModule::GetCurrentTeamNumber());
         mockRunning_ = false;

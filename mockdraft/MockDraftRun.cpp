@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +68,20 @@ int32_t lastPickNumber()
     return rt::CLng(league.val(QStringLiteral("NumberTeams"))) * int32_t(league.TotalStartersAndReservesCount());
 }
 
+double minimumBid()
+{
+    const rt::Variant value = League().val(QStringLiteral("MinBidValue"));
+    return rt::IsNumeric(value) ? rt::CDbl(value) : 0;
+}
+
+// Whole dollars without cents, else to the cent: "$2", "$0.24".
+QString dollars(double amount)
+{
+    const double cents = std::round(amount * 100);
+    return QStringLiteral("$") + (std::fmod(cents, 100) == 0 ? QString::number(cents / 100, 'f', 0)
+                                                              : QString::number(cents / 100, 'f', 2));
+}
+
 // Stops the progress window on every way out of the run.
 struct ProgressStop {
     ~ProgressStop()
@@ -97,6 +112,7 @@ void MockDraftRun::RunMockDraft()
     if (myFactor == QLatin1String("VAM Budget"))
         myFactor = QStringLiteral("VAM");
     caps_ = PositionCaps();
+    brokeTeams_.clear();
     positionCounts_ = DraftModule::GetPositionCounts();
     const std::optional<int16_t> mine = League().GetMyTeamNumber();
     const int32_t totalPicks = lastPickNumber();
@@ -112,6 +128,10 @@ void MockDraftRun::RunMockDraft()
         const int32_t keeperId = DraftModule::GetCurrentKeeperId();
         showProgress(order, index);
         if (DraftModule::IsTeamFull(currentTeamNumber_) || keeperId != 0) {
+            DraftModule::SetDraftPosition(-1, -1);
+        } else if (cannotPayMinimumBid(currentTeamNumber_)) {
+            if (std::find(brokeTeams_.begin(), brokeTeams_.end(), currentTeamNumber_) == brokeTeams_.end())
+                brokeTeams_.push_back(currentTeamNumber_);
             DraftModule::SetDraftPosition(-1, -1);
         } else if (mine && currentTeamNumber_ - 1 == *mine) {
             const UserPick pick = draftForUser(myFactor);
@@ -135,8 +155,19 @@ void MockDraftRun::RunMockDraft()
         tellOpenSlots();
 }
 
+bool MockDraftRun::cannotPayMinimumBid(int32_t teamNumber) const
+{
+    if (!DraftModule::IsAuctionDraft())
+        return false;
+    const TeamRef team = League().TeamFromTeamNumber(int16_t(teamNumber));
+    // Even a minimum bid of 0 takes a cent to clear the chooser's "less than its money" test.
+    const double cheapest = std::max(minimumBid(), 0.01);
+    return team && std::min(team->MaxBid(), team->BudgetRemaining()) < cheapest;
+}
+
 // A draft order used up while teams still have open slots (picks skipped by an out-of-turn pick
-// that went ahead in the order) is no completed draft: the user learns which teams are short.
+// that went ahead in the order, or passed for a team that cannot pay the minimum bid) is no
+// completed draft: the user learns which teams are short, and why when it is their money.
 // False when every team is full.
 bool MockDraftRun::tellOpenSlots()
 {
@@ -144,6 +175,7 @@ bool MockDraftRun::tellOpenSlots()
     if (!board)
         return false;
     QStringList shortTeams;
+    QStringList brokeTeams;
     const int32_t teams = rt::CLng(League().val(QStringLiteral("NumberTeams")));
     for (int32_t team = 1; team <= teams; ++team) {
         DraftModule::TeamSlotCounts counts;
@@ -152,16 +184,30 @@ bool MockDraftRun::tellOpenSlots()
         if (open <= 0)
             continue;
         const TeamRef teamInfo = League().TeamFromTeamNumber(int16_t(team));
-        shortTeams << (teamInfo ? teamInfo->name() : QStringLiteral("Team %1").arg(team)) +
-                          QStringLiteral(" (%1 open)").arg(open);
+        const QString name = teamInfo ? teamInfo->name() : QStringLiteral("Team %1").arg(team);
+        if (teamInfo && std::find(brokeTeams_.begin(), brokeTeams_.end(), team) != brokeTeams_.end())
+            brokeTeams << name + QStringLiteral(" (%1 left, %2 open)").arg(dollars(teamInfo->BudgetRemaining())).arg(open);
+        else
+            shortTeams << name + QStringLiteral(" (%1 open)").arg(open);
     }
-    if (shortTeams.isEmpty())
+    if (shortTeams.isEmpty() && brokeTeams.isEmpty())
         return false;
     if (Progress().Running())
         Progress().StopIt();
-    tell(QStringLiteral("The draft order has no picks left, but these teams still have open roster slots: ") +
-         shortTeams.join(QStringLiteral(", ")) + QStringLiteral(".") + crlf + crlf +
-         QStringLiteral("Fill them on the roster board, or clear the draft and run it again."));
+    QStringList paragraphs;
+    if (!brokeTeams.isEmpty())
+        paragraphs << QStringLiteral("The mock draft made every pick it could, but these teams have less money left "
+                                     "than the minimum bid of %1 and cannot fill their open roster slots: ")
+                              .arg(dollars(minimumBid())) +
+                          brokeTeams.join(QStringLiteral(", ")) + QStringLiteral(".");
+    if (!shortTeams.isEmpty())
+        paragraphs << QStringLiteral("The draft order has no picks left, but these teams still have open roster slots: ") +
+                          shortTeams.join(QStringLiteral(", ")) + QStringLiteral(".");
+    paragraphs << (shortTeams.isEmpty()
+                       ? QStringLiteral("Lower the minimum bid or raise those budgets, or fill the slots on the roster "
+                                        "board.")
+                       : QStringLiteral("Fill them on the roster board, or clear the draft and run it again."));
+    tell(paragraphs.join(crlf + crlf));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // What a mock-draft run reads of its window and tells it.
 class MockDraftRunWindow {
@@ -48,6 +49,8 @@ private:
     // The chosen player drafted and counted; false, after a message, when the engine refuses him.
     bool draft(int32_t teamNumber, const BestPlayerType& best);
     bool refused(const BestPlayerType& best);
+    // In an auction, a team whose money is below the minimum bid can take nobody: its picks pass.
+    bool cannotPayMinimumBid(int32_t teamNumber) const;
     bool tellOpenSlots();
 
     const void* sender_;
@@ -55,4 +58,6 @@ private:
     int32_t currentTeamNumber_ = 1;
     kv::FastDicPtr positionCounts_;
     PositionCaps caps_;
+    // The teams whose picks passed for want of money, in the order they were met.
+    std::vector<int32_t> brokeTeams_;
 };

@@ -95,7 +95,7 @@ DatabaseUpdate::Result DatabaseUpdate::Check()
     if (result == FileTransfer::HostNotFound || result == FileTransfer::ConnectionRefused) {
         // The program by the name it has on this platform.
         Messages().SystemMessage(QStringLiteral("Error ") + QString::number(result) +
-                                     QStringLiteral(" Make sure you are connected to the internet or if you are running a \r\n"
+                                     QStringLiteral(" Make sure you are connected to the internet or if you are running a "
                                                     "firewall you may have to configure it to allow Tolvern") +
                                      editionWord() + QStringLiteral(" for internet access."),
                                  Shared::ProgramTitle);

@@ -164,7 +164,7 @@ void HttpFilePresenter::ConnectionFailureReport(const QString& cause)
     const QString edition = Edition::IsBaseball() ? QStringLiteral("Baseball") : QStringLiteral("Football");
     // The program by the name it has on this platform.
     Messages().SystemMessage(QStringLiteral("There was an error connecting to quorvantel: ") + cause +
-                                 QStringLiteral("\r\nMake sure you are connected to the internet or if you are running a \r\n"
+                                 QStringLiteral("\r\nMake sure you are connected to the internet or if you are running a "
                                                 "firewall you may have to configure it to allow Tolvern") +
                                  edition + QStringLiteral(" for internet access."),
                              Shared::ProgramTitle);

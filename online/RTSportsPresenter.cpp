@@ -89,8 +89,8 @@ std::vector<QDomElement> descendants(const QDomDocument& document, const QString
 void connectionMessage(const QString& host, const FileTransfer& transfer)
 {
     Shared::ShowMessage(QStringLiteral("There was an error connecting to ") + host + QStringLiteral(": ") + transfer.LastErrorString() +
-                        kLineBreak + QStringLiteral("Make sure you are connected to the internet or if you are running a ") +
-                        kLineBreak + QStringLiteral("firewall you may have to configure it to allow for internet access."));
+                        kLineBreak + QStringLiteral("Make sure you are connected to the internet or if you are running a "
+                                       "firewall you may have to configure it to allow for internet access."));
 }
 
 // Readies the transfer for one plain request of a full URL.

@@ -38,7 +38,7 @@ std::optional<TeamUpload::Accepted> TeamUpload::ReadReply(const QString& reply)
 void TeamUpload::failureReport()
 {
     Messages().SystemMessage(QStringLiteral("There was an error connecting to quorvantel: ") + window_.transfer().LastErrorString() +
-                                 QStringLiteral("\r\nMake sure you are connected to the internet or if you are running a \r\n"
+                                 QStringLiteral("\r\nMake sure you are connected to the internet or if you are running a "
                                                 "firewall you may have to configure it to allow for internet access."),
                              Shared::ProgramTitle);
     window_.setStatus(QStringLiteral("Error connecting - check internet connection, check firewall settings"));

@@ -33,6 +33,8 @@ const std::array<Box, 3> baseballBoxes{{
 // Football stores passing, then receiving, then rushing.
 constexpr std::array<int, 3> footballSaveOrder{0, 2, 1};
 constexpr std::array<int, 3> baseballSaveOrder{0, 1, 2};
+// No player comes near it in any of the six statistics.
+constexpr int32_t largestMinimum = 100000;
 constexpr std::array<const char*, 6> tierBands{"100-90%", "90-75%", "75-60%", "60-45%", "45-25%", "25-0%"};
 
 }  // namespace
@@ -118,8 +120,16 @@ void FilterPresenter::storeMinimum(int box)
     const Box& target = boxes_[size_t(box)];
     const QString& typed = texts_[size_t(box)];
     const std::optional<int32_t> minimum = ParseMinimum(typed);
-    if (!minimum) {
-        Shared::ShowMessage(QStringLiteral("Invalid value, ") + typed + QStringLiteral(", use blank or a number"), 0);
+    if (!minimum || *minimum < 0 || *minimum > largestMinimum) {
+        // The box is named by its caption without the colon, and goes back to what it holds.
+        QString caption = QLatin1String(target.caption);
+        if (caption.endsWith(u':'))
+            caption.chop(1);
+        const QString kept = QString::number(std::max(0, *target.minimum));
+        Shared::ShowMessage(QStringLiteral("\"%1\" takes a number from 0 to %2, or a blank for none; it stays %3.")
+                                .arg(caption, QString::number(largestMinimum), kept),
+                            0);
+        texts_[size_t(box)] = kept;
         return;
     }
     *target.minimum = *minimum;

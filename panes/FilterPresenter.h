@@ -40,7 +40,8 @@ public:
     void Update();
     // A typed change: Save comes on.
     void SetText(int box, const QString& text);
-    // Stores the three boxes in the edition's order; a refused value leaves the others stored.
+    // Stores the three boxes in the edition's order; a value that is no number from 0 to the
+    // largest minimum is refused (its box shows the minimum it keeps), the others are stored.
     void Save();
     // Every box "0", then Save.
     void Clear();

@@ -15,6 +15,7 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -105,9 +106,13 @@ void SearchPresenter::FillSearchGrid()
     fgsearch_.SetColWidth(colP, 200);
     fgsearch_.SetColWidth(colPos, 400);
     fgsearch_.SetColWidth(colFP, 400);
-    fgsearch_.SetColWidth(colPlayer, Edition::IsBaseball() ? 1230 : 1460);
     if (fgsearch_.Rows() > 1)
         fgsearch_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgsearch_.Rows() - 1, colPlayer, rt::Variant(true));
+    // The design's width, or the longest bold name's with room for its flag picture.
+    constexpr grid::Twips pictureRoom = 300;
+    fgsearch_.AutoSize(colPlayer);
+    fgsearch_.SetColWidth(colPlayer, std::max<grid::Twips>(Edition::IsBaseball() ? 1230 : 1460,
+                                                           fgsearch_.ColWidth(colPlayer) + pictureRoom));
     SortFgSearch();
     if (!searchText_.isEmpty())
         applySearchRule();

@@ -152,21 +152,31 @@ void Top100Presenter::Redraw_Fg()
     } else if (state_.selectedTab == tabBestRemaining) {
         best_.Redraw_FgBest();
     }
+    tellButtonsChanged();
+}
+
+void Top100Presenter::tellButtonsChanged()
+{
+    if (buttonsChanged_)
+        buttonsChanged_();
 }
 
 void Top100Presenter::ShowViewForTab(int tab)
 {
     state_.selectedTab = tab;
+    // A view that was not showing missed the picks and recalculations made meanwhile.
     if (tab == tabScoringNeeds) {
-        if (!needs_.loaded()) {
+        if (!needs_.loaded())
             needs_.LoadNeeded();
-            needs_.Redraw_FgNeeded();
-        }
+        else
+            needs_.RefreshCategoryMenu();
+        needs_.Redraw_FgNeeded();
     } else if (tab == tabBestRemaining) {
         if (!best_.loaded())
             best_.LoadBest();
         best_.Redraw_FgBest();
     }
+    tellButtonsChanged();
 }
 
 void Top100Presenter::Form_MouseUp(int button)

@@ -42,6 +42,8 @@ public:
     int selectedTab() const { return state_.selectedTab; }
     // Told whenever the title changes.
     void SetTitleChanged(std::function<void(const QString&)> changed) { titleChanged_ = std::move(changed); }
+    // Told whenever the views' button captions may have changed (a category's need, a position).
+    void SetButtonsChanged(std::function<void()> changed) { buttonsChanged_ = std::move(changed); }
 
     void Load();
     // The pane's first showing: count read again and the list re-filled with flag formatting.
@@ -120,6 +122,7 @@ private:
     void formatShownRows();
     void pickEvent(int32_t playerId, bool drafted);
     void formatPlayerRows(int32_t playerId);
+    void tellButtonsChanged();
 
     grid::GridModel fgRight_;
     Top100PaneState state_;
@@ -129,6 +132,7 @@ private:
     ScoringNeedsPresenter needs_;
     QString title_;
     std::function<void(const QString&)> titleChanged_;
+    std::function<void()> buttonsChanged_;
     int32_t sortColumn_ = 0;
     bool sortAscending_ = false;
     bool columnsSized_ = false;

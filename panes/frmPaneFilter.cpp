@@ -59,7 +59,7 @@ frmPaneFilter::frmPaneFilter(QWidget* parent) : QWidget(parent)
     });
     connect(cmdSave_, &QPushButton::clicked, this, [this] {
         presenter_.Save();
-        cmdSave_->setEnabled(presenter_.saveEnabled());
+        syncControls();
     });
     layout->addWidget(frame);
 

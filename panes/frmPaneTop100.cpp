@@ -61,6 +61,7 @@ frmPaneTop100::frmPaneTop100(QWidget* parent) : QWidget(parent)
         views_->setCurrentIndex(tab);
         syncButtons();
     });
+    presenter_.SetButtonsChanged([this] { syncButtons(); });
     presenter_.Load();
     syncButtons();
     new QtQuickDraftKey(this);

@@ -114,14 +114,16 @@ frmTiers::frmTiers(QWidget* parent) : QWidget(parent)
     auto* frameCounts = frame(QStringLiteral("Position Needs"), content, new grid::GridView(presenter_.fgCounts()));
     tip_ = new QLabel(QStringLiteral("Draft Tip: You can draft any player to your roster by right mouse clicking on "
                                           "player names from the Adviser, Projections, Search, or Top 100 screens"),
-                           content);
+                           this);
     tip_->setFont(QFont(QStringLiteral("Verdana")));
+    // Below the scrolled frames, wrapped to the window's width: never cut by a narrow workspace.
     tip_->setWordWrap(true);
+    tip_->setContentsMargins(6, 2, 6, 4);
+    outer->addWidget(tip_);
     layout->addWidget(frameRemaining, 0, 0, 1, 2);
     layout->addWidget(frameTier, 1, 0);
     layout->addWidget(frameTeamStats_, 1, 1);
     layout->addWidget(frameCounts, 2, 0);
-    layout->addWidget(tip_, 2, 1, Qt::AlignTop | Qt::AlignLeft);
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(1, 1);
     ArrangeFrames();
@@ -140,8 +142,6 @@ void frmTiers::ArrangeFrames()
     for (QGroupBox* box : findChildren<QGroupBox*>())
         if (auto* view = box->findChild<grid::GridView*>())
             view->setFixedSize(fittedSize(view->grid()));
-    if (tip_)
-        tip_->setFixedWidth(frameTeamStats_->sizeHint().width());
 }
 
 bool frmTiers::event(QEvent* event)

@@ -34,5 +34,5 @@ private:
     TiersPresenter presenter_;
     QToolButton* btnSelectPos_ = nullptr;
     QWidget* frameTeamStats_ = nullptr;
-    QLabel* tip_ = nullptr;  // as wide as the Team Stats above it: wider, the scrolled page cuts it
+    QLabel* tip_ = nullptr;  // below the scrolled frames, as wide as the window
 };

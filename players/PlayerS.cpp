@@ -665,6 +665,9 @@ void PlayerS::ConfigGrid(grid::GridModel& grid) const
         grid.SetColAlignment(i, grid::alignGeneral);
         grid.SetColHidden(i, !info.Visible());
         grid.SetColWidth(i, info.DefaultColWidth());
+        // A date keeps its whole year, whatever width was stored for it.
+        if (info.fieldName() == QLatin1String("Birthday"))
+            grid.SetColWidth(i, std::max(grid.ColWidth(i), grid.TextWidth(QStringLiteral("00/00/0000"), false) + 120));
         if (info.SystemCol()) {
             grid.SetColWidth(i, 0);
             grid.SetColHidden(i, true);

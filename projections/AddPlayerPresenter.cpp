@@ -10,6 +10,7 @@
 #include "players/InSeasonModule.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
+#include "projections/DetailArea.h"
 #include "projections/ProjectionsPresenter.h"
 
 #include <optional>
@@ -30,6 +31,7 @@ void AddPlayerPresenter::Place(int ownerLeft, int ownerTop, int ownerWidth, int 
 
 bool AddPlayerPresenter::Add(QString& name, const QString& position)
 {
+    confirmation_.clear();
     name = name.trimmed();
     if (name.isEmpty()) {
         Shared::ShowMessage(QStringLiteral("Please enter a player name"), 0, Shared::ProgramTitle, {}, 0,
@@ -46,6 +48,7 @@ bool AddPlayerPresenter::Add(QString& name, const QString& position)
                             Shared::ProgramTitle, {}, 0, Shared::vbQuestion);
         return false;
     }
+    confirmation_ = name + QStringLiteral(" was added as ") + position + QStringLiteral(".");
     return true;
 }
 
@@ -90,6 +93,8 @@ bool AddPlayerPresenter::placePlayer(const QString& name, const QString& positio
             grid.SetTextMatrix(located, nameCol, name);
             if (anyPosition)
                 grid.SetTextMatrix(located, posCol, position);
+            // The detail heading was the placeholder's.
+            projections_.detailArea().ShowPlayerDetails(list, located, 1);
             // The new name waits for Save like any edit.
             projections_.SetUnsavedEdits();
             return true;

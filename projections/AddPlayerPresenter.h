@@ -20,10 +20,13 @@ public:
     // The Add button: name is trimmed in place; false (after the message) when it is empty, a
     // player of that name exists or no placeholder is left. The dialog stays open either way.
     bool Add(QString& name, const QString& position);
+    // What the dialog tells after the last Add: the player added, or empty after a refusal.
+    const QString& Confirmation() const { return confirmation_; }
 
 private:
     bool nameTaken(const QString& name) const;
     bool placePlayer(const QString& name, const QString& position);
 
     ProjectionsPresenter& projections_;
+    QString confirmation_;
 };

@@ -42,6 +42,12 @@ void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool b
         const Rect& b = c.listButtons[first];
         if (c.btnHideTop.left > b.left + b.width + c.btnFrame.left + 300)
             c.btnHideTop.left = c.btnFrame.width - c.btnHideTop.width - c.btnFrame.left - 50;
+        // A narrow window never puts the button over the list buttons: it goes after the last shown.
+        grid::Twips shownRight = 0;
+        for (size_t i = 0; i < c.listButtons.size(); ++i)
+            if (i >= c.listButtonHidden.size() || !c.listButtonHidden[i])
+                shownRight = std::max(shownRight, c.listButtons[i].left + c.listButtons[i].width);
+        c.btnHideTop.left = std::max(c.btnHideTop.left, shownRight + c.btnFrame.left + hideTopGap);
     }
     ArrangeDetailArea(c, baseball);
 }

@@ -20,6 +20,8 @@ constexpr grid::Twips detailHeight = 3885;
 constexpr grid::Twips minimumDetailWidth = 2100;
 // The sort bar's controls move right only when it has more room than this.
 constexpr grid::Twips sortBarThreshold = 8350;
+// The least room between the last shown list button and "Hide Details".
+constexpr grid::Twips hideTopGap = 120;
 
 // Every control the layout places; the designed places are the defaults.
 struct Controls {

@@ -227,6 +227,12 @@ public:
     void RecalcAll() { loader_.RecalcAll(); }
     void CalcRowItems() { loader_.CalcRowItems(); }
     void SortAndResizeGrids() { loader_.SortAndResizeGrids(); }
+    // Every list sorted again by its sort columns at its next showing, the list on show now.
+    void SortLists()
+    {
+        sorting_.MarkUnsorted();
+        redraw();
+    }
 
     // Application events.
     void SettingsChangedEvent() override;

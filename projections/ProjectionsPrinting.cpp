@@ -22,10 +22,12 @@ namespace {
 // A list's widths while it prints: every column fitted, PLAYER at 70 % and Frozen at 30 % of their
 // widths on screen but never narrower than fitted, so that no name or heading is cut. Every
 // column's width on screen comes back however the print ends: the user's own widths are the
-// list's, not the paper's.
+// list's, not the paper's; so is the place the list was scrolled to, which the wider columns of
+// the print would move.
 class PrintWidths {
 public:
-    PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol) : grid_(grid)
+    PrintWidths(grid::GridModel& grid, int32_t playerCol, int32_t frozenCol)
+        : grid_(grid), topRow_(grid.TopRow()), leftCol_(grid.LeftCol())
     {
         for (int col = 0; col < grid_.Cols(); ++col)
             widths_.push_back(grid_.ColWidth(col));
@@ -42,6 +44,8 @@ public:
             grid_.SetColWidth(col, widths_[size_t(col)]);
         grid_.Refresh();
         grid_.SetRedraw(grid::RedrawMode::On);
+        grid_.SetTopRow(topRow_);
+        grid_.SetLeftCol(leftCol_);
     }
     PrintWidths(const PrintWidths&) = delete;
     PrintWidths& operator=(const PrintWidths&) = delete;
@@ -56,6 +60,8 @@ private:
     }
 
     grid::GridModel& grid_;
+    const int topRow_;
+    const int leftCol_;
     std::vector<grid::Twips> widths_;
 };
 

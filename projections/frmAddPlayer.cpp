@@ -41,6 +41,11 @@ frmAddPlayer::frmAddPlayer(ProjectionsPresenter& projections, QWidget* owner)
     hint->setAlignment(Qt::AlignCenter);
     hint->setWordWrap(true);
     fields->addWidget(hint, 2, 0, 1, 2);
+    lblAdded_ = new QLabel(frame);
+    lblAdded_->setObjectName(QStringLiteral("lblAdded"));
+    lblAdded_->setAlignment(Qt::AlignCenter);
+    lblAdded_->setWordWrap(true);
+    fields->addWidget(lblAdded_, 3, 0, 1, 2);
 
     auto* btnAdd = new QPushButton(QStringLiteral("Add"), this);
     auto* btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -67,6 +72,9 @@ frmAddPlayer::frmAddPlayer(ProjectionsPresenter& projections, QWidget* owner)
 void frmAddPlayer::btnAddClick()
 {
     QString name = txtPlayerName_->text();
-    presenter_.Add(name, cmbPosition_->currentText());
-    txtPlayerName_->setText(name);
+    const bool added = presenter_.Add(name, cmbPosition_->currentText());
+    // An added player's name gives way to the next one.
+    txtPlayerName_->setText(added ? QString() : name);
+    lblAdded_->setText(presenter_.Confirmation());
+    txtPlayerName_->setFocus();
 }

@@ -6,6 +6,7 @@
 
 class ProjectionsPresenter;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 // "Add Player to League": a position and a name; Add renames a free placeholder and stays open
@@ -23,4 +24,6 @@ private:
     AddPlayerPresenter presenter_;
     QComboBox* cmbPosition_ = nullptr;
     QLineEdit* txtPlayerName_ = nullptr;
+    // The confirmation of the last player added.
+    QLabel* lblAdded_ = nullptr;
 };

@@ -455,6 +455,12 @@ void frmProjections::SortAndResizeGrids()
     presenter_.SortAndResizeGrids();
 }
 
+void frmProjections::SortLists()
+{
+    ensureLoaded();
+    presenter_.SortLists();
+}
+
 void frmProjections::ResetSortColPositions()
 {
     ensureLoaded();

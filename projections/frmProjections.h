@@ -71,6 +71,7 @@ public:
     void redraw() override;
     void Refresh() override;
     void SortAndResizeGrids() override;
+    void SortLists() override;
     void ResetSortColPositions() override;
     void NewCalcType() override;
     void CheckSaveChanges(bool& cancel) override;

@@ -1,6 +1,7 @@
 #include "shell/Exports.h"
 
 #include "common/ErrorLog.h"
+#include "common/ProgramGlobals.h"
 #include "common/Shared.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
@@ -8,13 +9,16 @@
 #include "shell/MdiChild.h"
 #include "shell/ShellDialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace Exports {
 
 void ExportPlayerTypeText(ShellDialogs& dialogs, int16_t playerType, const QString& defaultName)
 {
-    const QString chosen = dialogs.SaveFileName(QStringLiteral("Tab Separated Text (*.txt)"), defaultName);
+    // The dialog opens in the data folder, beside the league's other files.
+    const QString proposed = gDataFolder.isEmpty() ? defaultName : QDir(gDataFolder).filePath(defaultName);
+    const QString chosen = dialogs.SaveFileName(QStringLiteral("Tab Separated Text (*.txt)"), proposed);
     if (chosen.isEmpty())
         return;
     PlayerModule::PlayerTable(playerType).DumpToFile(WithTextSuffix(chosen));

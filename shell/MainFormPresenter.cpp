@@ -327,6 +327,13 @@ void MainFormPresenter::Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    // The windows unload with the main window: the projections' pending edits, an added
+    // player's name among them, are stored first.
+    if (gProjections)
+        RunLogged(QStringLiteral("Unload"), [] {
+            bool cancel = false;
+            gProjections->CheckSaveChanges(cancel);
+        });
     FormPlacement::SaveMainPlacement(view_);
     view_.StopDelayedEndTimer();
     gSetupForm = nullptr;

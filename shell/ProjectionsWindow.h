@@ -16,6 +16,8 @@ public:
     virtual void redraw() = 0;
     virtual void Refresh() = 0;
     virtual void SortAndResizeGrids() = 0;
+    // Every list sorted again by its sort columns, the list on show at once.
+    virtual void SortLists() = 0;
     virtual void ResetSortColPositions() = 0;
     // Switches the grids to the current stat period.
     virtual void NewCalcType() = 0;

@@ -45,6 +45,12 @@ void ShellDraftWindows::RedrawProjections()
         gProjections->redraw();
 }
 
+void ShellDraftWindows::SortProjections()
+{
+    if (gProjections)
+        gProjections->SortLists();
+}
+
 void ShellDraftWindows::UnloadDraftSummary()
 {
     if (!gDraftSummary)

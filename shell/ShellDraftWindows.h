@@ -13,6 +13,7 @@ public:
     void SaveProjections() override;
     void RecalcProjections() override;
     void RedrawProjections() override;
+    void SortProjections() override;
     void UnloadDraftSummary() override;
     void UpdateAdvisor() override;
     void ClearMockDraft() override;

@@ -15,10 +15,21 @@ namespace ShellRecalculation {
 
 namespace {
 
+// The raiser installed when an event is raised, not the one installed when the recalculation
+// was made: the recalculation lasts the run, a main window and its broadcast may not.
+class InstalledRaiser : public AppEventRaiser {
+public:
+    void BroadcastAppEvent(const void* sender, const QString& eventName, AppEventClass& record) override
+    {
+        AppEvents().BroadcastAppEvent(sender, eventName, record);
+    }
+};
+
 // One for the run: the baseball edition loads its roto lookup tables once.
 FullRecalculation& recalculation()
 {
-    static FullRecalculation headless(AppEvents());
+    static InstalledRaiser events;
+    static FullRecalculation headless(events);
     return headless;
 }
 

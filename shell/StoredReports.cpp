@@ -136,7 +136,9 @@ void OpenPdfReport(const db::DatabaseRef& database, const QString& reportName)
                             QStringLiteral(" PDF report open, please close it first"));
         return;
     }
-    GuiUtility::ShowDocument(target, QStringLiteral("The ") + reportName + QStringLiteral(" report"));
+    // "Closer Report" names itself a report already.
+    const bool namedReport = reportName.endsWith(QLatin1String(" report"), Qt::CaseInsensitive);
+    GuiUtility::ShowDocument(target, QStringLiteral("The ") + reportName + (namedReport ? QString() : QStringLiteral(" report")));
 }
 
 void SetVideoPlayer(VideoPlayer player)

@@ -369,6 +369,8 @@ void frmMain::BuildStatusBar(const QString& databaseDateText)
     QLabel* lblRound = makeLabel(Label::lblRound, QStringLiteral("lblRound"));
     QLabel* lblPick = makeLabel(Label::lblPick, QStringLiteral("lblPick"));
     QLabel* lblPicking = makeLabel(Label::lblPicking, QStringLiteral("lblPicking"));
+    // A narrow window wraps the hint onto a second line rather than cutting it.
+    lblPicking->setWordWrap(true);
     QLabel* lblAllInf = makeLabel(Label::lblAllInf, QStringLiteral("lblAllInf"));
     QLabel* lblHittingInf = makeLabel(Label::lblHittingInf, QStringLiteral("lblHittingInf"));
     QLabel* lblPitchingInf = makeLabel(Label::lblPitchingInf, QStringLiteral("lblPitchingInf"));

@@ -113,10 +113,17 @@ void DisplayDraftStatus(DraftStatusBar& bar)
         const int16_t teams = rt::CInt(league.val(QStringLiteral("NumberTeams")));
         const int16_t p = std::max<int16_t>(int16_t(rt::CInt(league.val(QStringLiteral("draftPosition"))) - 1), 0);
         const DraftOrderClass* current = picks[size_t(std::min(p, last))].get();
-        const DraftOrderClass* next = picks[size_t(last)].get();
-        if (p + 1 <= last) {
+        const DraftOrderClass* next = nullptr;
+        // The draft is over only past its last pick, or when every pick left is a keeper's; while
+        // the last open pick is on the clock nobody is on deck.
+        bool completed = p > last;
+        if (!completed) {
             current = picks[size_t(DraftModule::GetNextOpenPick(p, false))].get();
-            next = picks[size_t(DraftModule::GetNextOpenPick(int16_t(current->draftOrder), false))].get();
+            completed = current->KeeperId != 0;
+            const DraftOrderClass* following =
+                picks[size_t(DraftModule::GetNextOpenPick(int16_t(current->draftOrder), false))].get();
+            if (following != current && following->KeeperId == 0)
+                next = following;
         }
         const DraftOrderClass& lastPick = *picks[size_t(last)];
         round.text = QStringLiteral("Round %1 of %2").arg(current->RoundNumber).arg(lastPick.RoundNumber);
@@ -127,11 +134,11 @@ void DisplayDraftStatus(DraftStatusBar& bar)
                                                    gLeagueDb, QStringLiteral("select count(*) from ") +
                                                                   Edition::SportCode() + QStringLiteral("Rosters")))
                      : 0;
-        if (next == &lastPick && unmade > 0) {
+        if (completed && unmade > 0) {
             picking.text = QStringLiteral("Draft order used up: %1 %2 not made")
                                .arg(unmade)
                                .arg(unmade == 1 ? QStringLiteral("pick") : QStringLiteral("picks"));
-        } else if (next == &lastPick) {
+        } else if (completed) {
             picking.text = QString::number(current->RoundNumber) + QStringLiteral(" Rounds Completed");
         } else if (p != 0) {
             const auto teamName = [&](int32_t teamId) {
@@ -139,8 +146,9 @@ void DisplayDraftStatus(DraftStatusBar& bar)
                 return team ? team->name() : QString();
             };
             picking.colour = bar.ForeColor(Label::lblPick);
-            picking.text = QStringLiteral("Up: ") + teamName(current->teamId) + QStringLiteral("  -  On Deck: ")
-                           + teamName(next->teamId);
+            picking.text = QStringLiteral("Up: ") + teamName(current->teamId);
+            if (next)
+                picking.text += QStringLiteral("  -  On Deck: ") + teamName(next->teamId);
         } else {
             picking.colour = Rgb{0, 128, 0};
             picking.text = QStringLiteral("Ready to Draft?   Right Mouse click on player name for options");

@@ -58,7 +58,8 @@ TEST_F(CalculationsTest, AnUnwritableLogDoesNotThrow)
 
 TEST_F(CalculationsTest, EditionConstantsFollowTheSportCode)
 {
-    const QString year = QString::number(QDate::currentDate().year());
+    Edition::Set("FB", 2016);
+    const QString year = QStringLiteral("2016");
     Calculations::SetEditionConstants("ignored");
     EXPECT_TRUE(gSitePath.endsWith("/fbsite/"));
     EXPECT_EQ(gEditionCaption, "TolvernFootball.com Quorvantel " + year);

@@ -187,6 +187,32 @@ TEST_F(PaneProjImpactTest, AfterALeagueSwitchCurrentAndNeededFollowTheNewBoard)
     EXPECT_EQ(fg.TextMatrix(2, 4), projection) << "the same player";
 }
 
+// A cleared draft unloads the board before it tells the windows; the shown player stays, and the
+// team's totals come back with the rebuilt board at the recalculation after the clear.
+TEST_F(PaneProjImpactTest, AfterADraftClearThePlayerAndTheTeamsTotalsAreShownAgain)
+{
+    ASSERT_TRUE(league->draft(league->player("OF", 3), 1, "OF"));
+    pane.ChangePlayerSelected(0, 1);
+    grid::GridModel& fg = pane.fg();
+    ASSERT_GT(fg.Rows(), 2);
+    const QString projection = fg.TextMatrix(2, 4);
+    ASSERT_FALSE(projection.isEmpty());
+    AppEventBroadcast broadcast;
+    SetAppEventRaiser(&broadcast);
+    RosterBoard::Unload();
+    AppEvents().RaiseEvent(QStringLiteral("RosterCleared"));
+    EXPECT_EQ(fg.TextMatrix(2, 4), projection) << "the player stays shown";
+    RosterBoard::CreateHidden();
+    AppEvents().RaiseEvent(QStringLiteral("RecalcCompleted"));
+    SetAppEventRaiser(&league->events);
+    for (int r = 2; r < fg.Rows(); ++r) {
+        const std::string name = fg.TextMatrix(r, 0).toStdString();
+        for (int c : {2, 3, 4, 5})
+            EXPECT_FALSE(fg.TextMatrix(r, c).isEmpty()) << name << "," << c;
+    }
+    EXPECT_EQ(fg.TextMatrix(2, 4), projection);
+}
+
 TEST_F(PaneProjImpactTest, TheLikelyDraftedAverageLeavesOutDraftedPlayers)
 {
     const int32_t hrCol = hitters().ColIndex(QStringLiteral("HR"));

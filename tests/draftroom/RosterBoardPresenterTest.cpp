@@ -260,6 +260,39 @@ TEST(RosterBoardPresenterTest, SubtotalChoiceIsKeptAndTotalsTheMoneyFields)
     Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
 }
 
+// A figure wider than its column loses its first characters on the screen ("-159.28" reads
+// "59.28"): every figure, the totals too, and every team's name over its columns stay whole.
+TEST(RosterBoardPresenterTest, EveryFigureAndTeamNameFitsItsColumns)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    const int qb = room.row("QB"), rb = room.row("RB");
+    room.draft(0, 1, qb, 12);
+    room.draft(1, 1, rb, 20);
+    RosterBoardPresenter& board = room.board();
+    grid::GridModel& fg = room.fg();
+    fg.SetTextMatrix(qb, DraftRoomFixture::col(1, fieldVAM), "-159.28");
+    fg.SetTextMatrix(rb, DraftRoomFixture::col(1, fieldVAM), "-30389.91");
+    fg.SetTextMatrix(qb, DraftRoomFixture::col(1, fieldCost), "1234567");
+    board.ComputeSubTotals();
+    for (int32_t field : {fieldVAM, fieldCost}) {
+        const int col = DraftRoomFixture::col(1, field);
+        ASSERT_FALSE(fg.ColHidden(col)) << field;
+        for (int row = 0; row < fg.Rows(); ++row)
+            EXPECT_LE(fg.TextWidth(fg.DisplayText(row, col), fg.Style(row, col).bold), fg.ColWidth(col))
+                << fg.DisplayText(row, col).toStdString();
+    }
+    EXPECT_EQ(fg.DisplayText(2, DraftRoomFixture::col(1, fieldVAM)), "-30549.19") << "the total row";
+
+    const QString name = QStringLiteral("Team Three With A Really Long Name 12345");
+    board.SetTeamName(2, name);
+    grid::Twips shown = 0;
+    for (int32_t field = 0; field < kFieldsPerTeam; ++field)
+        if (!fg.ColHidden(DraftRoomFixture::col(3, field)))
+            shown += fg.ColWidth(DraftRoomFixture::col(3, field));
+    EXPECT_GE(shown, fg.TextWidth(name, true));
+}
+
 TEST(RosterBoardPresenterTest, UpdateRosterCalcsRefreshesRowAndRankById)
 {
     DraftRoomFixture room;

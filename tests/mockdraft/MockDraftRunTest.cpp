@@ -2,11 +2,13 @@
 
 #include "draft/CurrentPick.h"
 #include "draft/DraftPicks.h"
+#include "draft/DraftWindows.h"
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
 #include "draft/TeamBudgets.h"
 #include "draft/TeamSlots.h"
+#include "league/DraftMoney.h"
 #include "league/LeagueInfo.h"
 #include "mockdraft/BestPlayerChooser.h"
 #include "mockdraft/MockCandidates.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace {
@@ -33,6 +36,15 @@ bool everyTeamFull()
             return false;
     return true;
 }
+
+// Counts the requests to sort the projections lists again.
+class ListSorts : public DraftWindows {
+public:
+    ListSorts() { SetDraftWindows(this); }
+    ~ListSorts() override { SetDraftWindows(nullptr); }
+    void SortProjections() override { ++sorts; }
+    int sorts = 0;
+};
 
 // A run with "Ask" off, as the window's Start button starts it, paused after that many progress
 // steps (-1: the whole draft); the rosters table after it.
@@ -50,8 +62,10 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     MockDraftLeague fixture;
     ASSERT_TRUE(fixture.present());
     DraftedCounter counter;
+    ListSorts lists;
     MockDraftPresenter window;
     const QStringList rows = runDraft(fixture, window);
+    EXPECT_EQ(lists.sorts, 1) << "the values changed: the lists are sorted again";
     const int32_t picks = int32_t(League().GetDraftOrder().size());
     EXPECT_EQ(picks, 192);
     EXPECT_EQ(rows.size(), picks);
@@ -124,6 +138,45 @@ TEST(MockDraftRunTest, ADraftOrderUsedUpWithTeamsShortSaysWhichTeamsAreShort)
     fixture.league.messages.shown.clear();
     window.StartStop();
     EXPECT_EQ(fixture.league.messages.prompts(), QStringList{expected}) << "not \"Draft is already complete\"";
+}
+
+// A team left with less than the minimum bid can buy nobody: its picks pass, every other team is
+// filled, and the message names that team and its money instead of blaming the roster.
+TEST(MockDraftRunTest, ATeamThatCannotPayTheMinimumBidIsPassedAndNamedWithItsMoney)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    ASSERT_TRUE(DraftModule::IsAuctionDraft());
+    const double minBid = rt::CDbl(League().val(QStringLiteral("MinBidValue")));
+    ASSERT_GT(minBid, 0.24);
+    const TeamRef broke = League().TeamFromTeamNumber(2);
+    ASSERT_TRUE(broke);
+    QString slot = QStringLiteral("Reserve");
+    const int32_t id = PlayerModule::PlayerTable(0).GetPlayerId(0);
+    ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, openRow(2, slot), 2, slot, id, -1, broke->budget() - 0.24, false,
+                                         QString()));
+    MockDraftPresenter window;
+    const QStringList rows = runDraft(fixture, window);
+    EXPECT_EQ(rows.size(), 192 - 15);
+    for (int32_t team = 1; team <= teams(); ++team)
+        EXPECT_EQ(DraftModule::IsTeamFull(team), team != 2) << team;
+    const QString minText = minBid == std::round(minBid) ? QString::number(minBid, 'f', 0) : QString::number(minBid, 'f', 2);
+    const QString expected =
+        QStringLiteral("The mock draft made every pick it could, but these teams have less money left than the minimum "
+                       "bid of $") +
+        minText + QStringLiteral(" and cannot fill their open roster slots: ") + broke->name() +
+        QStringLiteral(" ($0.24 left, 15 open).\r\n\r\nLower the minimum bid or raise those budgets, or fill the "
+                       "slots on the roster board.");
+    EXPECT_EQ(fixture.league.messages.prompts(), QStringList{expected});
+
+    // No money left reads "$0" in the list of picks, not a lone "$".
+    grid::GridModel& list = window.fgDrafted();
+    for (const char* key : {"Max Bid", "EAV$"}) {
+        const int col = list.ColIndex(QLatin1String(key));
+        ASSERT_GE(col, 0) << key;
+        list.SetTextMatrix(1, col, QStringLiteral("$0"));
+        EXPECT_EQ(list.DisplayText(1, col).left(2), "$0") << key;
+    }
 }
 
 TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)

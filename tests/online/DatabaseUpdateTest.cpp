@@ -236,6 +236,21 @@ TEST_F(DatabaseUpdateTest, ANewerDatabaseReplacesTheBaseAndKeepsTheOldOneAsBacku
     EXPECT_EQ(rebuilds, 1);
 }
 
+TEST_F(DatabaseUpdateTest, ASiteThatCannotBeReachedIsToldInWholeSentences)
+{
+    prepareFiles();
+    settings.SaveSetting("Quorvantel", "Program", "SiteAddress", "http://127.0.0.1:1");
+    presenter.cmdReadURL_Click(false, false);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const QString& said = messages.shown[0].prompt;
+    EXPECT_TRUE(said.startsWith("Error ")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Make sure you are connected to the internet or if you are running a firewall you may have "
+                              "to configure it"))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains(u'\n')) << said.toStdString();
+    EXPECT_EQ(markerOf(AppDefaults().dbname()), "old");
+}
+
 TEST_F(DatabaseUpdateTest, AFailedOrRefusedDownloadChangesNothing)
 {
     const QByteArray offered = "\"13\"," + QByteArray::number(newBase.size()) + ',' +

@@ -287,6 +287,7 @@ TEST_F(ProgramUpdateTest, CheckFailuresBeforeTheDownloads)
     EXPECT_TRUE(messages.shown[0].prompt.startsWith("There was an error connecting to quorvantel: "));
     EXPECT_TRUE(messages.shown[0].prompt.endsWith("to allow TolvernFootball for internet access."))
         << "the program's name on this platform: " << messages.shown[0].prompt.toStdString();
+    EXPECT_TRUE(messages.shown[0].prompt.contains("if you are running a firewall you may")) << "no break mid-sentence";
     EXPECT_EQ(presenter.status(), "Error connecting - check internet connection, check firewall settings");
     EXPECT_TRUE(nothingWaits());
 

@@ -62,7 +62,9 @@ TEST_F(FilterPresenterTest, SaveStoresTheValidBoxesAndRefusesTheOther)
     pane.Save();
     EXPECT_FALSE(pane.saveEnabled());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].prompt, "Invalid value, abc, use blank or a number");
+    EXPECT_EQ(messages.shown[0].prompt,
+              R"("Minimum Passing Yards for QB" takes a number from 0 to 100000, or a blank for none; it stays 7.)");
+    EXPECT_EQ(pane.text(0), "7");
     EXPECT_EQ(gMinPassing, 7);
     EXPECT_EQ(stored("minPassing"), "unset");
     EXPECT_EQ(gMinRushing, 150);
@@ -72,13 +74,36 @@ TEST_F(FilterPresenterTest, SaveStoresTheValidBoxesAndRefusesTheOther)
     EXPECT_EQ(events.names, QStringList({"FilterChanged", "FilterChanged"}));
 }
 
+// A number is refused only outside the range, and told so by its range, not as "no number".
+TEST_F(FilterPresenterTest, ANumberOutsideTheRangeIsRefusedByItsRange)
+{
+    Edition::Set("BB", 2016);
+    const struct {
+        const char* typed;
+        int32_t minimum;  // after the Save; refused texts keep 30
+        bool refused;
+    } cases[] = {{"-5", 30, true}, {"99999999999999999999", 30, true}, {"100001", 30, true},
+                 {"100000", 100000, false}, {"0", 0, false}};
+    for (const auto& c : cases) {
+        FilterPresenter pane;
+        gMinAB = 30;
+        messages.shown.clear();
+        pane.SetText(0, QLatin1String(c.typed));
+        pane.Save();
+        EXPECT_EQ(gMinAB, c.minimum) << c.typed;
+        EXPECT_EQ(messages.prompts(),
+                  c.refused ? QStringList{R"("Minimum At Bats All Batters" takes a number from 0 to 100000, or a blank )"
+                                          "for none; it stays 30."}
+                            : QStringList{})
+            << c.typed;
+    }
+}
+
 TEST_F(FilterPresenterTest, ClearStoresZeroThreeTimesAndANegativeShowsZero)
 {
     Edition::Set("BB", 2016);
     FilterPresenter pane;
-    pane.SetText(0, "-20");
-    pane.Save();
-    EXPECT_EQ(gMinAB, -20);
+    gMinAB = -20;
     pane.Update();
     EXPECT_EQ(pane.text(0), "0");
     events.names.clear();

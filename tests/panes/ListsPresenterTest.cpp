@@ -66,6 +66,19 @@ TEST_F(PlayerListPanesTest, SearchMatchesNameOrPositionInAnyCaseAndTheBlankCount
     EXPECT_EQ(grid.TextMatrix(1, grid.ColIndex("RK")), "1");
 }
 
+// Every bold name fits its column beside its flag picture.
+TEST_F(PlayerListPanesTest, SearchShowsEveryNameWhole)
+{
+    SearchPresenter search;
+    search.Load();
+    const grid::GridModel& grid = search.fgsearch();
+    const int name = grid.ColIndex("PLAYER");
+    ASSERT_GT(grid.Rows(), 1);
+    for (int row = 1; row < grid.Rows(); ++row)
+        ASSERT_LE(grid.TextWidth(grid.TextMatrix(row, name), true) + 300, grid.ColWidth(name))
+            << grid.TextMatrix(row, name).toStdString();
+}
+
 TEST_F(PlayerListPanesTest, SearchShowsTheDraftingTeamAndHidesHimWhileTheBoxIsTicked)
 {
     SearchPresenter search;

@@ -2,6 +2,8 @@
 
 #include "common/ProgramOptions.h"
 #include "draft/DraftLookups.h"
+#include "draft/DraftPicks.h"
+#include "draft/SlotFinder.h"
 #include "draft/Keepers.h"
 #include "draft/RosterBoardGrid.h"
 #include "panes/PaneLeague.h"
@@ -327,6 +329,54 @@ TEST(Top100Baseball, CutsTheListAHundredRowsBeyondTheRostered)
     EXPECT_EQ(pane.title(), QStringLiteral("Top 100"));
     EXPECT_EQ(pane.grid().ColFormat(pane.grid().ColIndex(QStringLiteral("$"))),
               rt::CDbl(League().val(QStringLiteral("DollarsAllowed"))) <= 100 ? QStringLiteral("#.##") : QStringLiteral("#"));
+}
+
+// The Scoring Needs button shows how much of the goal the user's team still needs: it follows the
+// picks made while another tab showed, and a recalculation (as after a cleared draft) while it
+// shows; the view is told each time.
+TEST(Top100Baseball, TheScoringNeedsCaptionFollowsThePicksAndTheViewIsTold)
+{
+    PaneLeague league("BB");
+    if (!league.present())
+        GTEST_SKIP() << "the demo league is not built";
+    const std::optional<int16_t> mine = League().GetMyTeamNumber();
+    ASSERT_TRUE(mine.has_value());
+    Top100Presenter pane;
+    pane.Load();
+    pane.Activate();
+    QStringList told;
+    pane.SetButtonsChanged([&] { told << pane.needs().categoryCaption(); });
+    pane.ShowViewForTab(Top100Presenter::tabScoringNeeds);
+    const QString before = pane.needs().categoryCaption();
+    ASSERT_TRUE(before.endsWith(" Needed)")) << before.toStdString();
+    EXPECT_EQ(told.value(told.size() - 1), before);
+
+    pane.ShowViewForTab(Top100Presenter::tabVAM);
+    grid::GridModel& needs = pane.needs().fgNeeded();
+    std::vector<int32_t> drafted;
+    for (int row = 1; row < needs.Rows() && drafted.size() < 4; ++row) {
+        const int32_t id = needs.TextMatrix(row, needs.ColIndex("playerId")).toInt();
+        const QString position = needs.TextMatrix(row, needs.ColIndex("POS"));
+        QString slot;
+        int32_t lastOpen = 0;
+        bool usedFlex = false;
+        const int16_t boardRow = DraftModule::FindOpenRosterRow(id, *mine + 1, position, slot, false, lastOpen, usedFlex);
+        if (boardRow >= 0 && DraftModule::DraftPlayer(nullptr, boardRow, *mine + 1, slot, id, -1, -1, false, QString()))
+            drafted.push_back(id);
+    }
+    ASSERT_FALSE(drafted.empty());
+    pane.ShowViewForTab(Top100Presenter::tabScoringNeeds);
+    const QString after = pane.needs().categoryCaption();
+    EXPECT_NE(after, before) << "the needs of before the picks";
+    EXPECT_EQ(told.value(told.size() - 1), after);
+
+    for (const int32_t id : drafted)
+        DraftModule::UndraftPlayer(nullptr, id);
+    told.clear();
+    AppEventClass completed;
+    pane.RecalcCompletedEvent(completed);
+    EXPECT_EQ(pane.needs().categoryCaption(), before);
+    EXPECT_EQ(told.value(told.size() - 1), before);
 }
 
 // Without the full recalculation after each pick only the refresh of the values follows a pick;

@@ -45,6 +45,24 @@ TEST(ProjectionsLayoutTest, DetailWidthIsAtLeast2100)
     }
 }
 
+// With the side panes open the window is narrow: "Hide Details" stays right of the shown list
+// buttons, which stay clickable; a wide window keeps it at the right edge.
+TEST(ProjectionsLayoutTest, HideDetailsNeverCoversTheListButtons)
+{
+    for (const grid::Twips width : {4000, 6000, 9000, 14000}) {
+        Controls c;
+        for (int i = 0; i < 10; ++i) {
+            c.listButtons.push_back({120 + i * 700, 75, 690, 300});
+            c.listButtonHidden.push_back(i >= 8);
+        }
+        Resize(c, width, 8000, false);
+        const Rect& last = c.listButtons[7];
+        EXPECT_GE(c.btnHideTop.left, last.left + last.width + c.btnFrame.left + hideTopGap) << width;
+        if (width == 14000)
+            EXPECT_EQ(c.btnHideTop.left, c.btnFrame.width - c.btnHideTop.width - c.btnFrame.left - 50);
+    }
+}
+
 TEST(ProjectionsLayoutTest, SortBarMovesOnlyAboveItsThreshold)
 {
     // room = frameSort width - Choose Columns width (1455) - first sort button's left (120)

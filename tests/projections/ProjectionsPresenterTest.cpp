@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -807,20 +808,48 @@ TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
     window->SetDetailPanes(nullptr);
 }
 
-// The clear's recalculation changes the values: the next redraw shows the list on show in its
-// sort order again, not the cleared players where they stood while drafted.
-TEST_F(ProjectionsListsTest, AfterTheRostersAreClearedTheListIsSortedAgain)
+// The clear's recalculation and a whole mock draft change the values: the list on show comes in
+// its sort order again, not with the players where they stood before.
+TEST_F(ProjectionsListsTest, AfterTheRostersAreClearedOrAMockDraftTheListIsSortedAgain)
 {
     open();
     const int vam = table(0).ColIndex(QStringLiteral("VAM"));
     ASSERT_GE(vam, 0);
-    const std::vector<int> rows = visibleRows(0);
-    ASSERT_GE(rows.size(), 3u);
-    const QString last = cell(0, rows.back(), "playerId");
-    table(0).SetTextMatrixRawRow(table(0).GetRealRow(rows.back() - 1), vam, QStringLiteral("9999"));
-    window->RosterClearedEvent();
-    window->redraw();
-    EXPECT_EQ(cell(0, visibleRows(0).front(), "playerId"), last);
+    const struct {
+        const char* after;
+        std::function<void()> change;
+    } cases[] = {
+        {"a clear", [&] {
+             window->RosterClearedEvent();
+             window->redraw();
+         }},
+        {"a mock draft", [&] { window->SortLists(); }},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int> rows = visibleRows(0);
+        ASSERT_GE(rows.size(), 3u);
+        const QString last = cell(0, rows.back(), "playerId");
+        const double top = rt::Val(cell(0, rows.front(), "VAM"));
+        table(0).SetTextMatrixRawRow(table(0).GetRealRow(rows.back() - 1), vam, QString::number(top + 1000));
+        window->redraw();
+        EXPECT_EQ(cell(0, visibleRows(0).back(), "playerId"), last) << c.after << ": a redraw alone keeps the order";
+        c.change();
+        EXPECT_EQ(cell(0, visibleRows(0).front(), "playerId"), last) << c.after;
+    }
+}
+
+TEST_F(ProjectionsListsTest, TheBirthdayColumnShowsWholeDates)
+{
+    open();
+    const int col = grid(0).ColIndex(QStringLiteral("Birthday"));
+    ASSERT_GE(col, 0);
+    int dates = 0;
+    for (int row = 1; row < grid(0).Rows(); ++row) {
+        const QString date = grid(0).DisplayText(row, col);
+        dates += date.size() == 10;
+        ASSERT_LE(grid(0).TextWidth(date, false), grid(0).ColWidth(col)) << date.toStdString();
+    }
+    EXPECT_GT(dates, 0);
 }
 
 // A double click in the advisor panes locates the player: his row is selected and the detail

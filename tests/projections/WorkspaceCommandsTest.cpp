@@ -1,4 +1,5 @@
 #include "projections/AddPlayerPresenter.h"
+#include "projections/DetailArea.h"
 #include "projections/ListsWorkbook.h"
 
 #include "ProjectionsFixture.h"
@@ -209,8 +210,13 @@ TEST_F(AddPlayerTest, APlaceholderOfThePositionIsRenamedThenAnyPositionThenTheLi
     EXPECT_EQ(cell(0, row, "POS"), QStringLiteral("QB"));
     EXPECT_TRUE(window->SupportsSave());
     EXPECT_TRUE(window->GridVisible(0));
+    // The dialog confirms the add, and the detail heading names the player, not the placeholder.
+    EXPECT_EQ(dialog.Confirmation(), name + QStringLiteral(" was added as QB."));
+    EXPECT_TRUE(window->detailArea().display().playerName.startsWith(name + QStringLiteral(" - ")))
+        << window->detailArea().display().playerName.toStdString();
     // The same name again stands in a list now.
     EXPECT_FALSE(dialog.Add(name, QStringLiteral("QB")));
+    EXPECT_TRUE(dialog.Confirmation().isEmpty());
 
     // Every defence placeholder but one DB is used: an LB goes onto it and takes the position.
     std::vector<int> left = placeholders(6);

@@ -29,6 +29,7 @@ public:
     void redraw() override { note("redraw"); }
     void Refresh() override { note("Refresh"); }
     void SortAndResizeGrids() override { note("SortAndResizeGrids"); }
+    void SortLists() override { note("SortLists"); }
     void ResetSortColPositions() override { note("ResetSortColPositions"); }
     void NewCalcType() override { note("NewCalcType"); }
     void CheckSaveChanges(bool& cancel) override

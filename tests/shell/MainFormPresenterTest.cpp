@@ -289,6 +289,16 @@ TEST_F(MainFormPresenterTest, ExecuteMenuItemWithTheCheckClearedAlwaysShowsThePr
     gProjections = nullptr;
 }
 
+TEST_F(MainFormPresenterTest, TheUnloadStoresTheProjectionsPendingEditsOnce)
+{
+    FakeProjectionsWindow projections;
+    gProjections = &projections;
+    presenter->Unload();
+    presenter->Unload();
+    EXPECT_EQ(projections.calls, QStringList{"CheckSaveChanges"});
+    gProjections = nullptr;
+}
+
 // An in-season league whose stored period is "30 Day".
 class InSeasonMainFormTest : public StartupFixture {
 protected:

@@ -4,6 +4,7 @@
 #include "StartupFixture.h"
 
 #include "common/GenericDb.h"
+#include "common/ProgramGlobals.h"
 #include "draft/RosterBoardWindow.h"
 #include "shell/AboutPresenter.h"
 #include "shell/CommandRegistry.h"
@@ -11,6 +12,7 @@
 #include "shell/TipOfTheDay.h"
 #include "support/XlsxParts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -76,12 +78,14 @@ TEST_F(ServiceCommandsTest, TextExportsAskForTheFileAndWriteNothingOnCancel)
 {
     QTemporaryDir folder;
     run(143);
-    EXPECT_EQ(view.saveDialogs, QStringList{"Tab Separated Text (*.txt)|batters.txt"});
+    ASSERT_FALSE(gDataFolder.isEmpty());
+    EXPECT_EQ(view.saveDialogs, QStringList{"Tab Separated Text (*.txt)|" + QDir(gDataFolder).filePath("batters.txt")})
+        << "the dialog opens in the data folder";
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
 
     view.saveAnswer = folder.filePath("mine");
     run(144);
-    EXPECT_EQ(view.saveDialogs.last(), "Tab Separated Text (*.txt)|pitchers.txt");
+    EXPECT_EQ(view.saveDialogs.last(), "Tab Separated Text (*.txt)|" + QDir(gDataFolder).filePath("pitchers.txt"));
     EXPECT_TRUE(QFile::exists(folder.filePath("mine.txt")));
     EXPECT_TRUE(messages.shown.empty());
 }

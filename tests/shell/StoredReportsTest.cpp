@@ -107,6 +107,13 @@ TEST_F(StoredReportsTest, AReportIsWrittenByteForByteUnderItsBaseNameAndOpened)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.prompts()[0].startsWith("The Big report is in the file")) << messages.prompts()[0].toStdString();
     EXPECT_TRUE(messages.prompts()[0].contains(QDir::toNativeSeparators(target)));
+
+    // A name that says "Report" itself gets no second one.
+    messages.shown.clear();
+    addReport("Closer Report", "2016-03-10", "%PDF", "CloserReport.pdf");
+    StoredReports::OpenPdfReport(gLeagueDb, "Closer Report");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.prompts()[0].startsWith("The Closer Report is in the file")) << messages.prompts()[0].toStdString();
 }
 
 TEST_F(StoredReportsTest, AReportThatCannotBeWrittenKeepsTheOldFileAndSaysSo)

@@ -180,9 +180,9 @@ TEST(InflationModuleTest, DraftStatusLine)
         {-4, "Round 1 of 3", "Pick 1 of 12", ready, green},
         {14, "Round 2 of 3", "Pick 2 of 12", "Up: Team 11  -  On Deck: Team 10", RecordedStatusBar::pickColour},
         {34, "Round 3 of 3", "Pick 10 of 12", "Up: Team 10  -  On Deck: Team 11", RecordedStatusBar::pickColour},
-        // On deck is the last pick, then the last pick itself, then past the end.
-        {35, "Round 3 of 3", "Pick 11 of 12", "3 Rounds Completed", std::nullopt},
-        {36, "Round 3 of 3", "Pick 12 of 12", "3 Rounds Completed", std::nullopt},
+        // On deck is the last pick, then the last pick itself: two and one picks still to make.
+        {35, "Round 3 of 3", "Pick 11 of 12", "Up: Team 11  -  On Deck: Team 12", RecordedStatusBar::pickColour},
+        {36, "Round 3 of 3", "Pick 12 of 12", "Up: Team 12", RecordedStatusBar::pickColour},
     };
     for (const auto& c : cases) {
         RecordedStatusBar bar = statusAt(c.draftPosition);
@@ -203,7 +203,7 @@ TEST(InflationModuleTest, DraftStatusLine)
     league.db().Execute("insert into FBRosters (playerId, teamId, draftOrder, cost, position, draftRound) "
                         "values (2035, 1, 35, 1, 'QB', 3)");
     EXPECT_EQ(statusAt(37).labels[Label::lblPicking].text, "Draft order used up: 1 pick not made");
-    EXPECT_EQ(statusAt(36).labels[Label::lblPicking].text, "3 Rounds Completed") << "the last pick still to make";
+    EXPECT_EQ(statusAt(36).labels[Label::lblPicking].text, "Up: Team 12") << "the last pick still to make";
     league.db().Execute("insert into FBRosters (playerId, teamId, draftOrder, cost, position, draftRound) "
                         "values (2036, 1, 36, 1, 'QB', 3)");
     RecordedStatusBar past = statusAt(40);
@@ -211,6 +211,14 @@ TEST(InflationModuleTest, DraftStatusLine)
     EXPECT_EQ(past.labels[Label::lblPick].text, "Pick 12 of 12");
     EXPECT_EQ(past.labels[Label::lblPicking].colour, std::nullopt);
     league.db().Execute("delete from FBRosters");
+
+    // Only keepers' picks left: the draft is over.
+    league.db().Execute("update DraftOrder set keeperId = 502 where draftOrder >= 35");
+    League().reload();
+    EXPECT_EQ(statusAt(35).labels[Label::lblPicking].text, "3 Rounds Completed");
+    EXPECT_EQ(statusAt(34).labels[Label::lblPicking].text, "Up: Team 10");
+    league.db().Execute("update DraftOrder set keeperId = 0 where draftOrder >= 35");
+    League().reload();
 
     // A keeper at the pick on the clock: the next open pick is up.
     league.db().Execute("update DraftOrder set keeperId = 501 where draftOrder in (14, 16)");

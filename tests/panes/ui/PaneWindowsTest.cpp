@@ -137,6 +137,26 @@ TEST_P(PaneWindowsTest, DraftAdvisorFillsEveryPositionRow)
     EXPECT_EQ(gTiers, nullptr);
 }
 
+// With the side panes open the workspace is narrow: the Draft Tip wraps inside the window.
+TEST_P(PaneWindowsTest, TheDraftTipIsWholeInANarrowWindow)
+{
+    auto* tiers = new frmTiers;
+    tiers->resize(600, 500);
+    tiers->show();
+    QApplication::processEvents();
+    QLabel* tip = nullptr;
+    for (QLabel* label : tiers->findChildren<QLabel*>())
+        if (label->text().startsWith(QLatin1String("Draft Tip:")))
+            tip = label;
+    ASSERT_NE(tip, nullptr);
+    const QRect placed(tip->mapTo(tiers, QPoint(0, 0)), tip->size());
+    EXPECT_TRUE(tiers->rect().contains(placed)) << placed.x() << "," << placed.width();
+    const QRect needed = tip->fontMetrics().boundingRect(tip->contentsRect(), Qt::TextWordWrap, tip->text());
+    EXPECT_LE(needed.width(), tip->contentsRect().width());
+    EXPECT_LE(needed.height(), tip->contentsRect().height());
+    delete tiers;
+}
+
 // The main window's coming back after a dialog (a message box, the cost popup, a print preview)
 // reaches every child window: the Draft Advisor stays where it is, behind the window in front.
 TEST_P(PaneWindowsTest, TheDraftAdvisorStaysBehindWhenTheMainWindowComesBack)

@@ -206,7 +206,11 @@ TEST_F(frmProjectionsTest, AddPlayerRenamesAPlaceholderAndStaysOpen)
     if (!folder.isEmpty())
         dialog.grab().save(QDir(folder).filePath(QStringLiteral("add-player.png")));
     dialog.btnAddClick();
-    EXPECT_EQ(dialog.txtPlayerName()->text(), QStringLiteral("Newman, Wide"));
+    // The dialog says who was added and is ready for the next name.
+    EXPECT_TRUE(dialog.txtPlayerName()->text().isEmpty());
+    auto* added = dialog.findChild<QLabel*>(QStringLiteral("lblAdded"));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->text(), QStringLiteral("Newman, Wide was added as WR."));
     EXPECT_TRUE(dialog.isVisible());
     const int row = form->presenter().PlayerGrid(2).Row();
     EXPECT_EQ(cell(2, row, "PLAYER"), QStringLiteral("Newman, Wide"));
@@ -306,6 +310,12 @@ TEST_F(frmProjectionsTest, WithoutAPrinterTheListOpensInAPreviewAndTheWidthsCome
     const int frozen = table(0).ColIndex(QStringLiteral("Frozen"));
     const auto widths = [&] { return std::pair(quarterbacks.ColWidth(player), quarterbacks.ColWidth(frozen)); };
     const auto before = widths();
+    // The list scrolled to a player stays there.
+    form->resize(1024, 700);
+    form->show();
+    quarterbacks.SetTopRow(5);
+    QApplication::processEvents();
+    ASSERT_EQ(quarterbacks.TopRow(), 5);
 
     // The preview is closed as soon as it shows; what it showed is its title.
     QString previewed;
@@ -322,6 +332,8 @@ TEST_F(frmProjectionsTest, WithoutAPrinterTheListOpensInAPreviewAndTheWidthsCome
     closer.stop();
     EXPECT_EQ(previewed, form->presenter().PrintDocumentName(0));
     EXPECT_EQ(widths(), before);
+    QApplication::processEvents();
+    EXPECT_EQ(quarterbacks.TopRow(), 5);
 
     // A printer that cannot be opened: the error reaches the print command, the widths are back.
     QTemporaryDir dir;

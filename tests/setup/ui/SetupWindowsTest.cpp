@@ -1,6 +1,7 @@
 #include "setup/frmWizardFB.h"
 #include "setup/frmWizardBB.h"
 
+#include "common/Edition.h"
 #include "common/EditionSite.h"
 #include "common/ProcessingModule.h"
 #include "common/ProcessingScope.h"
@@ -607,7 +608,7 @@ TEST_F(SetupWindowsTest, TheStartupChooserCarriesTheWholeEditionCaption)
     gEditionCaption.clear();
     frmStartupChooseLeague chooser;
     EXPECT_EQ(chooser.windowTitle(),
-              QStringLiteral("TolvernFootball.com Quorvantel ") + QString::number(QDate::currentDate().year()));
+              QStringLiteral("TolvernFootball.com Quorvantel ") + Edition::SeasonText());
     EXPECT_GT(chooser.minimumWidth(), chooser.fontMetrics().horizontalAdvance(chooser.windowTitle()));
     auto* picture = chooser.findChild<QLabel*>(QStringLiteral("picIcon"));
     ASSERT_NE(picture, nullptr);
