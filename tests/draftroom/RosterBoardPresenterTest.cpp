@@ -270,6 +270,8 @@ TEST(RosterBoardPresenterTest, EveryFigureAndTeamNameFitsItsColumns)
     room.draft(0, 1, qb, 12);
     room.draft(1, 1, rb, 20);
     RosterBoardPresenter& board = room.board();
+    board.ColumnItemClick(6);  // "Cost", hidden on a new board
+    ASSERT_TRUE(board.Options().ColumnChecked("Cost"));
     grid::GridModel& fg = room.fg();
     fg.SetTextMatrix(qb, DraftRoomFixture::col(1, fieldVAM), "-159.28");
     fg.SetTextMatrix(rb, DraftRoomFixture::col(1, fieldVAM), "-30389.91");

@@ -58,8 +58,9 @@ TEST(ProjectionsLayoutTest, HideDetailsNeverCoversTheListButtons)
         Resize(c, width, 8000, false);
         const Rect& last = c.listButtons[7];
         EXPECT_GE(c.btnHideTop.left, last.left + last.width + c.btnFrame.left + hideTopGap) << width;
-        if (width == 14000)
+        if (width == 14000) {
             EXPECT_EQ(c.btnHideTop.left, c.btnFrame.width - c.btnHideTop.width - c.btnFrame.left - 50);
+        }
     }
 }
 

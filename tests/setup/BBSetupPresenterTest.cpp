@@ -817,8 +817,9 @@ TEST_F(BBSetupTest, ASaveAfterTheLoadKeepsTheStoredBudgetsAndDisplayChoices)
         ASSERT_TRUE(setup->Save());
         EXPECT_EQ(text(QStringLiteral("select cheatsheetDisplayOption || '|' || rankDisplayOption from BBLeagueParameters")),
                   QLatin1String(c.cheatsheet) + QLatin1Char('|') + QLatin1String(c.rank));
-        if (QLatin1String(c.draftType) == QLatin1String("Auction"))
+        if (QLatin1String(c.draftType) == QLatin1String("Auction")) {
             EXPECT_EQ(text(QStringLiteral("select budget from Teams where teamNumber = 3")), QStringLiteral("250"));
+        }
         EXPECT_EQ(text(QStringLiteral("select count(*) from Teams where teamNumber <> 3 and budget <> 260")), QStringLiteral("0"));
     }
 }
