@@ -643,7 +643,22 @@ int frmMain::WindowState() const
 
 void frmMain::SetNormalGeometry(const QRect& geometry)
 {
-    setGeometry(geometry);
+    // A place the screen cannot hold (the design size on a small screen, or a place kept from a
+    // larger one) would leave the window's edges, menus and buttons off the screen: the window
+    // then keeps that place as its normal one, fitted into the screen, and opens maximised.
+    const QScreen* screen = QGuiApplication::screenAt(geometry.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : geometry;
+    if (area.contains(geometry)) {
+        setGeometry(geometry);
+        return;
+    }
+    QRect fitted(geometry.topLeft(), geometry.size().boundedTo(area.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), area.left(), area.left() + area.width() - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), area.top(), area.top() + area.height() - fitted.height()));
+    setGeometry(fitted);
+    setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void frmMain::ShowMaximized()

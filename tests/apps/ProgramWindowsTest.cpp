@@ -209,12 +209,16 @@ TEST_F(ProgramWindowsTest, EveryChildFillsTheWorkspaceWhateverOpenedItAndInWhate
         tabs->setCurrentIndex(int(workspace()->subWindowList(QMdiArea::CreationOrder).indexOf(child)));
         QApplication::processEvents();
     };
-    // The window in front fills the page; the others stand behind it.
+    // The window in front fills the page (one that cannot shrink to a small screen's page covers it
+    // and the page scrolls); the others stand behind it.
     const auto frontFillsThePage = [&] {
         QMdiSubWindow* front = workspace()->activeSubWindow();
         if (!front)
             return std::string("no window in front");
-        if (!front->isMaximized() || front->geometry() != workspace()->viewport()->rect())
+        const QRect page = workspace()->viewport()->rect();
+        const QRect place = front->geometry();
+        if (!front->isMaximized() || place.topLeft() != page.topLeft() || place.width() < page.width() ||
+            place.height() < page.height())
             return front->windowTitle().toStdString() + " stands at " + std::to_string(front->width()) + "x" +
                    std::to_string(front->height());
         return std::string();

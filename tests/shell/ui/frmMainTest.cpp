@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -102,17 +104,41 @@ TEST_F(frmMainTest, TheProgressWindowsStartTurnsTheCommandsOff)
 
 TEST_F(frmMainTest, ExitStoresThePlaceThatTheNextStartRestores)
 {
-    window->setGeometry(120, 80, 900, 640);
+    window->setGeometry(60, 40, 640, 480);
     QApplication::processEvents();
     menuAction(window->menuBar(), "&File", "&Exit")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     const double dpi = window->LogicalDpi();
-    EXPECT_EQ(setting("Settings", "MainWidth"), FormPlacement::TwipsText(FormPlacement::TwipsFromPixels(900, dpi)));
+    EXPECT_EQ(setting("Settings", "MainWidth"), FormPlacement::TwipsText(FormPlacement::TwipsFromPixels(640, dpi)));
 
     auto next = std::make_unique<frmMain>(&windows, services.programFolder);
     FormPlacement::RestoreMainPlacement(*next);
-    EXPECT_EQ(next->geometry().size(), QSize(900, 640));
+    EXPECT_EQ(next->geometry().size(), QSize(640, 480));
+    EXPECT_FALSE(next->isMaximized());
+}
+
+// The design place of a first start, or a place kept from a larger screen, would put the window's
+// edges off a small screen: the window opens maximised, its normal place fitted into the screen.
+TEST_F(frmMainTest, APlaceTheScreenCannotHoldOpensMaximisedAndFitted)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const double dpi = window->LogicalDpi();
+    for (const QRect& stored : {QRect(), QRect(area.topLeft() + QPoint(40, 30), area.size() + QSize(200, 150))}) {
+        if (stored.isValid()) {
+            for (const auto& [key, pixels] : {std::pair{"MainLeft", stored.x()}, {"MainTop", stored.y()},
+                                              {"MainWidth", stored.width()}, {"MainHeight", stored.height()}})
+                Settings().SaveSetting("Quorvantel", "Settings", key,
+                                       FormPlacement::TwipsText(FormPlacement::TwipsFromPixels(pixels, dpi)));
+        }
+        auto next = std::make_unique<frmMain>(&windows, services.programFolder);
+        FormPlacement::RestoreMainPlacement(*next);
+        next->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(next->isMaximized()) << stored.width();
+        EXPECT_TRUE(area.contains(next->normalGeometry())) << stored.width();
+        next->close();
+    }
 }
 
 }  // namespace
