@@ -453,7 +453,7 @@ void GridModel::SetColHidden(int col, bool hidden)
 {
     checkCol(col);
     c_.cols[col].hidden = hidden;
-    reset();
+    columnsResized(col, col);
 }
 
 Twips GridModel::ColWidth(int col) const
@@ -466,13 +466,13 @@ void GridModel::SetColWidth(int col, Twips width)
 {
     checkCol(col);
     c_.cols[col].width = std::max(0, width);
-    reset();
+    columnsResized(col, col);
 }
 
 void GridModel::SetColWidthMin(Twips width)
 {
     c_.colWidthMin = std::max(0, width);
-    reset();
+    columnsResized(0, Cols() - 1);
 }
 
 int GridModel::ColAlignment(int col) const
@@ -532,7 +532,7 @@ void GridModel::AutoSize(int col1, int col2)
         }
         c_.cols[c].width = std::max(width, c_.colWidthMin);
     }
-    reset();
+    columnsResized(std::min(col1, col2), std::max(col1, col2));
 }
 
 void GridModel::SetTextMeasurer(TextMeasurer measurer)
@@ -570,7 +570,7 @@ void GridModel::SetRowHidden(int row, bool hidden)
 {
     checkRow(row);
     rowAt(row).hidden = hidden;
-    reset();
+    rowResized(row);
 }
 
 Twips GridModel::RowHeight(int row) const
@@ -584,7 +584,7 @@ void GridModel::SetRowHeight(int row, Twips height)
 {
     checkRow(row);
     rowAt(row).height = std::max(0, height);
-    reset();
+    rowResized(row);
 }
 
 rt::Variant GridModel::RowData(int row) const
@@ -630,7 +630,7 @@ void GridModel::SetIsSelected(int row, bool selected)
         checkRow(row);
         rowAt(row).selected = selected;
     }
-    reset();
+    selectionChanged();
 }
 
 std::vector<int> GridModel::SelectedRows() const
@@ -866,7 +866,7 @@ void GridModel::Select(int row1, int col1, int row2, int col2)
     c_.colSel = col2 < 0 ? col1 : col2;
     checkCell(c_.rowSel, c_.colSel);
     setCurrent(row1, col1);
-    reset();
+    selectionChanged();
 }
 
 void GridModel::setScroll(int topRow, int leftCol)
@@ -1283,25 +1283,55 @@ void GridModel::RemoveObserver(GridObserver* observer)
     std::erase(observers_, observer);
 }
 
+bool GridModel::held()
+{
+    if (redraw_ != RedrawMode::Off)
+        return false;
+    pendingReset_ = true;
+    return true;
+}
+
 void GridModel::changed(const CellRange& cells)
 {
-    if (redraw_ == RedrawMode::Off) {
-        pendingReset_ = true;
+    if (held())
         return;
-    }
     for (GridObserver* observer : observers_)
         observer->CellsChanged(cells);
 }
 
 void GridModel::reset()
 {
-    if (redraw_ == RedrawMode::Off) {
-        pendingReset_ = true;
+    if (held())
         return;
-    }
     pendingReset_ = false;
     for (GridObserver* observer : observers_)
         observer->GridReset();
+}
+
+void GridModel::columnsResized(int col1, int col2)
+{
+    if (held())
+        return;
+    if (col1 > col2)
+        return;
+    for (GridObserver* observer : observers_)
+        observer->ColumnsResized(col1, col2);
+}
+
+void GridModel::rowResized(int row)
+{
+    if (held())
+        return;
+    for (GridObserver* observer : observers_)
+        observer->RowResized(row);
+}
+
+void GridModel::selectionChanged()
+{
+    if (held())
+        return;
+    for (GridObserver* observer : observers_)
+        observer->SelectionChanged();
 }
 
 // ---- helpers

@@ -111,7 +111,12 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     for (QTableView* heading : {top_, corner_})
         connect(heading->verticalScrollBar(), &QScrollBar::valueChanged, heading, [heading] { heading->verticalScrollBar()->setValue(0); });
 
+    // A model reset may take the spans with it: they are set again.
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { spansShown_ = false; });
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
+    connect(model_, &GridQtModel::columnsResized, this, &GridView::applyColumns);
+    connect(model_, &GridQtModel::rowResized, this, &GridView::applyRowLayout);
+    connect(model_, &GridQtModel::selectionReset, this, &GridView::resetSelection);
     connect(model_, &GridQtModel::scrollChanged, this, &GridView::scrollToModel);
     connect(model_, &GridQtModel::showCellRequested, this,
             [this](int r, int c) { body_->scrollTo(model_->index(r, c)); });
@@ -172,38 +177,90 @@ QTableView* GridView::makeView(QWidget* parent)
     return view;
 }
 
+void GridView::applyColumn(QTableView* view, int col, int dpi)
+{
+    const bool hidden = grid_->ColHidden(col);
+    if (view->isColumnHidden(col) != hidden)
+        view->setColumnHidden(col, hidden);
+    if (hidden)
+        return;
+    const Twips w = grid_->ColWidth(col);
+    const int width = TwipsToPixels(w == 0 ? 0 : std::max(w, grid_->ColWidthMin()), dpi);
+    if (view->columnWidth(col) != width)
+        view->setColumnWidth(col, width);
+}
+
+void GridView::applyRow(QTableView* view, int row, int dpi)
+{
+    const bool hidden = grid_->RowHidden(row);
+    if (view->isRowHidden(row) != hidden)
+        view->setRowHidden(row, hidden);
+    const int h = TwipsToPixels(grid_->RowHeight(row), dpi);
+    if (view->rowHeight(row) != h)
+        view->setRowHeight(row, h);
+}
+
+void GridView::applyColumns(int col1, int col2)
+{
+    if (!grid_)
+        return;
+    const int dpi = logicalDpiX();
+    for (QTableView* view : {body_, top_, left_, corner_})
+        for (int c = col1; c <= col2 && c < grid_->Cols(); ++c)
+            applyColumn(view, c, dpi);
+    placeOverlays();
+}
+
+void GridView::applyRowLayout(int row)
+{
+    if (!grid_ || row >= grid_->Rows())
+        return;
+    const int dpi = logicalDpiX();
+    for (QTableView* view : {body_, top_, left_, corner_})
+        applyRow(view, row, dpi);
+    if (row < grid_->FixedRows())
+        placeOverlays();
+}
+
+void GridView::resetSelection()
+{
+    // As a reset of the cells: the views' own marks and current cell go.
+    body_->selectionModel()->reset();
+    for (QTableView* view : {body_, top_, left_, corner_})
+        view->viewport()->update();
+}
+
 void GridView::applyLayout()
 {
     const GridOptions& o = grid_->Options();
     const int dpi = logicalDpiX();
     const int rows = grid_->Rows(), cols = grid_->Cols();
-    const std::vector<CellRange> merges = grid_->MergedRanges();
+    std::vector<CellRange> merges = grid_->MergedRanges();
+    // The views keep their spans through a reset that keeps the shape; set anew only when changed.
+    const bool spansChanged = !spansShown_ || merges != spans_;
     for (QTableView* view : {body_, top_, left_, corner_}) {
         view->verticalHeader()->setMinimumSectionSize(0);
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(defaultRowHeight, dpi));
-        for (int c = 0; c < cols; ++c) {
-            const bool hidden = grid_->ColHidden(c);
-            view->setColumnHidden(c, hidden);
-            const Twips w = grid_->ColWidth(c);
-            if (!hidden)
-                view->setColumnWidth(c, TwipsToPixels(w == 0 ? 0 : std::max(w, grid_->ColWidthMin()), dpi));
+        for (int c = 0; c < cols; ++c)
+            applyColumn(view, c, dpi);
+        for (int r = 0; r < rows; ++r)
+            applyRow(view, r, dpi);
+        if (spansChanged) {
+            view->clearSpans();
+            for (const CellRange& m : merges)
+                view->setSpan(m.r1, m.c1, m.r2 - m.r1 + 1, m.c2 - m.c1 + 1);
         }
-        for (int r = 0; r < rows; ++r) {
-            view->setRowHidden(r, grid_->RowHidden(r));
-            const int h = TwipsToPixels(grid_->RowHeight(r), dpi);
-            if (view->rowHeight(r) != h)
-                view->setRowHeight(r, h);
-        }
-        view->clearSpans();
-        for (const CellRange& m : merges)
-            view->setSpan(m.r1, m.c1, m.r2 - m.r1 + 1, m.c2 - m.c1 + 1);
         view->setShowGrid(o.GridLines != 0);
         view->setWordWrap(o.WordWrap);
         view->viewport()->setAcceptDrops(o.OLEDropMode == 1);
-        QPalette palette = view->palette();
-        palette.setColor(QPalette::Base, ToQColor(o.BackColorBkg));
-        view->setPalette(palette);
+        // A palette set again goes down to every child widget: only when it changes.
+        const QColor background = ToQColor(o.BackColorBkg);
+        if (view->palette().color(QPalette::Base) != background) {
+            QPalette palette = view->palette();
+            palette.setColor(QPalette::Base, background);
+            view->setPalette(palette);
+        }
         view->setSelectionMode(o.SelectionMode == 3 ? QAbstractItemView::MultiSelection
                                                     : QAbstractItemView::SingleSelection);
         view->setSelectionBehavior(o.SelectionMode == 3 || o.SelectionMode == 1 ? QAbstractItemView::SelectRows
@@ -214,6 +271,8 @@ void GridView::applyLayout()
     body_->setFrameShape(o.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame);
     setToolTip(o.ToolTipText);
     setEnabled(o.Enabled);
+    spans_ = std::move(merges);
+    spansShown_ = true;
     placeOverlays();
 }
 

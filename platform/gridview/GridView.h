@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/grid/GridTypes.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -45,6 +47,12 @@ protected:
 private:
     QTableView* makeView(QWidget* parent);
     void applyLayout();
+    // One column's or row's size and hidden state in every view, set only where they differ.
+    void applyColumn(QTableView* view, int col, int dpi);
+    void applyRow(QTableView* view, int row, int dpi);
+    void applyColumns(int col1, int col2);
+    void applyRowLayout(int row);
+    void resetSelection();
     void placeOverlays();
     void scrollToModel();
     void viewScrolled();
@@ -66,6 +74,9 @@ private:
     QTableView* top_;
     QTableView* left_;
     QTableView* corner_;
+    // The merged blocks the views show as spans.
+    std::vector<CellRange> spans_;
+    bool spansShown_ = false;
     bool syncing_ = false;
     int resizingCol_ = -1;
     int pressedRow_ = -1, pressedCol_ = -1;
