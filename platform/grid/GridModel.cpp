@@ -399,8 +399,10 @@ QString GridModel::ColFormat(int col) const
 void GridModel::SetColFormat(int col, const QString& format)
 {
     checkCol(col);
+    if (c_.cols[col].format == format)
+        return;
     c_.cols[col].format = format;
-    reset();
+    columnShown(col);
 }
 
 std::optional<double> GridModel::ColNoValue(int col) const
@@ -412,8 +414,10 @@ std::optional<double> GridModel::ColNoValue(int col) const
 void GridModel::SetColNoValue(int col, std::optional<double> marker)
 {
     checkCol(col);
+    if (c_.cols[col].noValue == marker)
+        return;
     c_.cols[col].noValue = marker;
-    reset();
+    columnShown(col);
 }
 
 DataType GridModel::ColDataType(int col) const
@@ -425,8 +429,10 @@ DataType GridModel::ColDataType(int col) const
 void GridModel::SetColDataType(int col, DataType type)
 {
     checkCol(col);
+    if (c_.cols[col].dataType == type)
+        return;
     c_.cols[col].dataType = type;
-    reset();
+    columnShown(col);
 }
 
 QString GridModel::ColComboList(int col) const
@@ -438,9 +444,11 @@ QString GridModel::ColComboList(int col) const
 void GridModel::SetColComboList(int col, const QString& list)
 {
     checkCol(col);
+    if (c_.cols[col].comboText == list)
+        return;
     c_.cols[col].comboText = list;
     c_.cols[col].combo = ComboList(list);
-    reset();
+    columnShown(col);
 }
 
 bool GridModel::ColHidden(int col) const
@@ -452,6 +460,8 @@ bool GridModel::ColHidden(int col) const
 void GridModel::SetColHidden(int col, bool hidden)
 {
     checkCol(col);
+    if (c_.cols[col].hidden == hidden)
+        return;
     c_.cols[col].hidden = hidden;
     columnsResized(col, col);
 }
@@ -465,12 +475,16 @@ Twips GridModel::ColWidth(int col) const
 void GridModel::SetColWidth(int col, Twips width)
 {
     checkCol(col);
+    if (c_.cols[col].width == std::max(0, width))
+        return;
     c_.cols[col].width = std::max(0, width);
     columnsResized(col, col);
 }
 
 void GridModel::SetColWidthMin(Twips width)
 {
+    if (c_.colWidthMin == std::max(0, width))
+        return;
     c_.colWidthMin = std::max(0, width);
     columnsResized(0, Cols() - 1);
 }
@@ -486,8 +500,10 @@ void GridModel::SetColAlignment(int col, int alignment)
     checkCol(col);
     if (alignment < alignLeftTop || alignment > alignGeneral)
         rt::Raise(rt::errInvalidProperty, {}, source);
+    if (c_.cols[col].alignment == alignment)
+        return;
     c_.cols[col].alignment = alignment;
-    reset();
+    columnShown(col);
 }
 
 SortKind GridModel::ColSort(int col) const
@@ -569,6 +585,8 @@ int GridModel::NextShownRow(int row) const
 void GridModel::SetRowHidden(int row, bool hidden)
 {
     checkRow(row);
+    if (RowHidden(row) == hidden)
+        return;
     rowAt(row).hidden = hidden;
     rowResized(row);
 }
@@ -583,6 +601,8 @@ Twips GridModel::RowHeight(int row) const
 void GridModel::SetRowHeight(int row, Twips height)
 {
     checkRow(row);
+    if (RowHeight(row) == std::max(0, height))
+        return;
     rowAt(row).height = std::max(0, height);
     rowResized(row);
 }
@@ -1306,6 +1326,17 @@ void GridModel::reset()
     pendingReset_ = false;
     for (GridObserver* observer : observers_)
         observer->GridReset();
+}
+
+void GridModel::columnShown(int col)
+{
+    // The display texts of a merging grid decide its merged blocks: those are laid out anew.
+    if (c_.mergeCells != MergeMode::Never) {
+        reset();
+        return;
+    }
+    if (Rows() > 0)
+        changed({0, col, Rows() - 1, col});
 }
 
 void GridModel::columnsResized(int col1, int col2)

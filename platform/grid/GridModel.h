@@ -312,6 +312,8 @@ private:
     void reset();
     // The lighter notes of a change that leaves the cells and the other settings as they were;
     // while drawing is off they too come as the one reset when it is on again.
+    // How a column's cells show (format, marker, type, list, alignment) changed.
+    void columnShown(int col);
     void columnsResized(int col1, int col2);
     void rowResized(int row);
     void selectionChanged();

@@ -20,11 +20,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace grid {
 
 namespace {
+
+// A row or column size the views have not been given yet.
+constexpr int notShown = std::numeric_limits<int>::min();
 
 const QString dragFormat = QStringLiteral("application/x-quorvantel-grid-drag");
 constexpr int resizeMargin = 3;
@@ -111,8 +115,8 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     for (QTableView* heading : {top_, corner_})
         connect(heading->verticalScrollBar(), &QScrollBar::valueChanged, heading, [heading] { heading->verticalScrollBar()->setValue(0); });
 
-    // A model reset may take the spans with it: they are set again.
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { spansShown_ = false; });
+    // A model reset makes the views forget their rows' and columns' sizes and may take the spans.
+    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::forgetShownLayout);
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
     connect(model_, &GridQtModel::columnsResized, this, &GridView::applyColumns);
     connect(model_, &GridQtModel::rowResized, this, &GridView::applyRowLayout);
@@ -177,37 +181,59 @@ QTableView* GridView::makeView(QWidget* parent)
     return view;
 }
 
-void GridView::applyColumn(QTableView* view, int col, int dpi)
+void GridView::applyColumn(int col, int dpi)
 {
-    const bool hidden = grid_->ColHidden(col);
-    if (view->isColumnHidden(col) != hidden)
-        view->setColumnHidden(col, hidden);
-    if (hidden)
-        return;
     const Twips w = grid_->ColWidth(col);
-    const int width = TwipsToPixels(w == 0 ? 0 : std::max(w, grid_->ColWidthMin()), dpi);
-    if (view->columnWidth(col) != width)
-        view->setColumnWidth(col, width);
+    const int width = grid_->ColHidden(col) ? hiddenSection : TwipsToPixels(w == 0 ? 0 : std::max(w, grid_->ColWidthMin()), dpi);
+    int& shown = colsShown_[size_t(col)];
+    if (shown == width)
+        return;
+    shown = width;
+    for (QTableView* view : {body_, top_, left_, corner_}) {
+        if (view->isColumnHidden(col) != (width == hiddenSection))
+            view->setColumnHidden(col, width == hiddenSection);
+        if (width != hiddenSection && view->columnWidth(col) != width)
+            view->setColumnWidth(col, width);
+    }
 }
 
-void GridView::applyRow(QTableView* view, int row, int dpi)
+void GridView::applyRow(int row, int dpi)
 {
-    const bool hidden = grid_->RowHidden(row);
-    if (view->isRowHidden(row) != hidden)
-        view->setRowHidden(row, hidden);
-    const int h = TwipsToPixels(grid_->RowHeight(row), dpi);
-    if (view->rowHeight(row) != h)
-        view->setRowHeight(row, h);
+    const int height = TwipsToPixels(grid_->RowHeight(row), dpi);
+    const int state = grid_->RowHidden(row) ? hiddenSection : height;
+    int& shown = rowsShown_[size_t(row)];
+    if (shown == state)
+        return;
+    shown = state;
+    for (QTableView* view : {body_, top_, left_, corner_}) {
+        if (view->isRowHidden(row) != (state == hiddenSection))
+            view->setRowHidden(row, state == hiddenSection);
+        if (view->rowHeight(row) != height)
+            view->setRowHeight(row, height);
+    }
+}
+
+void GridView::fitShownSizes()
+{
+    colsShown_.resize(size_t(grid_->Cols()), notShown);
+    rowsShown_.resize(size_t(grid_->Rows()), notShown);
+}
+
+void GridView::forgetShownLayout()
+{
+    colsShown_.clear();
+    rowsShown_.clear();
+    spansShown_ = false;
 }
 
 void GridView::applyColumns(int col1, int col2)
 {
     if (!grid_)
         return;
+    fitShownSizes();
     const int dpi = logicalDpiX();
-    for (QTableView* view : {body_, top_, left_, corner_})
-        for (int c = col1; c <= col2 && c < grid_->Cols(); ++c)
-            applyColumn(view, c, dpi);
+    for (int c = col1; c <= col2 && c < grid_->Cols(); ++c)
+        applyColumn(c, dpi);
     placeOverlays();
 }
 
@@ -215,9 +241,8 @@ void GridView::applyRowLayout(int row)
 {
     if (!grid_ || row >= grid_->Rows())
         return;
-    const int dpi = logicalDpiX();
-    for (QTableView* view : {body_, top_, left_, corner_})
-        applyRow(view, row, dpi);
+    fitShownSizes();
+    applyRow(row, logicalDpiX());
     if (row < grid_->FixedRows())
         placeOverlays();
 }
@@ -242,10 +267,14 @@ void GridView::applyLayout()
         view->verticalHeader()->setMinimumSectionSize(0);
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(defaultRowHeight, dpi));
-        for (int c = 0; c < cols; ++c)
-            applyColumn(view, c, dpi);
-        for (int r = 0; r < rows; ++r)
-            applyRow(view, r, dpi);
+    }
+    // Each row and column is set where it differs from what the views were last given.
+    fitShownSizes();
+    for (int c = 0; c < cols; ++c)
+        applyColumn(c, dpi);
+    for (int r = 0; r < rows; ++r)
+        applyRow(r, dpi);
+    for (QTableView* view : {body_, top_, left_, corner_}) {
         if (spansChanged) {
             view->clearSpans();
             for (const CellRange& m : merges)
@@ -472,6 +501,9 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
         if (resizingCol_ >= 0) {
             const int col = resizingCol_;
             resizingCol_ = -1;
+            // The views hold the dragged width, not the one they were last given.
+            if (col < int(colsShown_.size()))
+                colsShown_[size_t(col)] = notShown;
             grid_->SetColWidth(col, PixelsToTwips(body_->columnWidth(col), logicalDpiX()));
             grid_->Raise(&GridListener::AfterUserResize, -1, col);
             return true;

@@ -47,9 +47,12 @@ protected:
 private:
     QTableView* makeView(QWidget* parent);
     void applyLayout();
-    // One column's or row's size and hidden state in every view, set only where they differ.
-    void applyColumn(QTableView* view, int col, int dpi);
-    void applyRow(QTableView* view, int row, int dpi);
+    // One column's or row's size and hidden state in every view, set only when it differs from
+    // what the views were last given.
+    void applyColumn(int col, int dpi);
+    void applyRow(int row, int dpi);
+    void fitShownSizes();
+    void forgetShownLayout();
     void applyColumns(int col1, int col2);
     void applyRowLayout(int row);
     void resetSelection();
@@ -74,7 +77,10 @@ private:
     QTableView* top_;
     QTableView* left_;
     QTableView* corner_;
-    // The merged blocks the views show as spans.
+    // What the views were last given: each column's and row's size in pixels (hiddenSection when
+    // hidden, the lowest int when not yet given), and the merged blocks they show as spans.
+    static constexpr int hiddenSection = -1;
+    std::vector<int> colsShown_, rowsShown_;
     std::vector<CellRange> spans_;
     bool spansShown_ = false;
     bool syncing_ = false;

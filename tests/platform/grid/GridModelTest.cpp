@@ -633,8 +633,9 @@ TEST(GridModelTest, RedrawOffHoldsNotificationsUntilRestored)
     EXPECT_EQ(observer.changes, 1);
 }
 
-// What a view hears of each change: a row's or a column's size, or the selection, alone; never
-// the whole reset that makes a view lay out every row and column again.
+// What a view hears of each change: a row's or a column's size, a column's cells, or the
+// selection, alone, and nothing when a setting is set as it was; never the whole reset that makes
+// a view lay out every row and column again.
 struct NoteRecorder : GridObserver {
     QStringList notes;
     void CellsChanged(const CellRange&) override { notes << "cells"; }
@@ -656,10 +657,15 @@ TEST(GridModelTest, SizesAndSelectionTellTheViewsOnlyWhatChanged)
         const char* note;
     } cases[] = {
         {[&] { g.SetColWidth(2, 900); }, "columns 2-2"},
+        {[&] { g.SetColWidth(2, 900); }, ""},
         {[&] { g.SetColHidden(3, true); }, "columns 3-3"},
+        {[&] { g.SetColAlignment(1, alignRightCenter); }, "cells"},
+        {[&] { g.SetColAlignment(1, alignRightCenter); }, ""},
+        {[&] { g.SetColFormat(2, "#.#"); }, "cells"},
         {[&] { g.AutoSize(1, 3); }, "columns 1-3"},
         {[&] { g.SetColWidthMin(300); }, "columns 0-4"},
         {[&] { g.SetRowHidden(4, true); }, "row 4"},
+        {[&] { g.SetRowHidden(4, true); }, ""},
         {[&] { g.SetRowHeight(2, 600); }, "row 2"},
         {[&] { g.Select(2, 1, 3, 2); }, "selection"},
         {[&] { g.SetIsSelected(3, true); }, "selection"},
@@ -668,7 +674,7 @@ TEST(GridModelTest, SizesAndSelectionTellTheViewsOnlyWhatChanged)
     for (const auto& c : cases) {
         observer.notes.clear();
         c.change();
-        EXPECT_EQ(observer.notes, QStringList{c.note}) << c.note;
+        EXPECT_EQ(observer.notes, *c.note ? QStringList{c.note} : QStringList{}) << c.note;
     }
     EXPECT_TRUE(g.ColHidden(3));
     EXPECT_TRUE(g.RowHidden(4));
