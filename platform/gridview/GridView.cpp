@@ -140,12 +140,7 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         top_->horizontalScrollBar()->setValue(v);
         viewScrolled();
     });
-    grid.SetTextMeasurer([this](const QString& text, bool bold) {
-        QFont font(grid_->Options().FontName);
-        font.setPointSizeF(grid_->Options().FontSize);
-        font.setBold(bold);
-        return PixelsToTwips(QFontMetrics(font, this).horizontalAdvance(text) + 8, logicalDpiX());
-    });
+    grid.SetTextMeasurer([this](const QString& text, bool bold) { return textWidth(text, bold); });
     applyLayout();
 }
 
@@ -153,6 +148,29 @@ GridView::~GridView()
 {
     if (grid_)
         grid_->SetTextMeasurer({});
+}
+
+Twips GridView::textWidth(const QString& text, bool bold)
+{
+    const GridOptions& o = grid_->Options();
+    if (o.FontName != measuredFont_ || o.FontSize != measuredSize_) {
+        measuredFont_ = o.FontName;
+        measuredSize_ = o.FontSize;
+        for (QHash<QString, int>& widths : measured_)
+            widths.clear();
+    }
+    // A list refilled after every pick measures the same names again and again.
+    QHash<QString, int>& widths = measured_[bold ? 1 : 0];
+    auto found = widths.constFind(text);
+    if (found == widths.cend()) {
+        if (widths.size() > 20000)
+            widths.clear();
+        QFont font(o.FontName);
+        font.setPointSizeF(o.FontSize);
+        font.setBold(bold);
+        found = widths.insert(text, QFontMetrics(font, this).horizontalAdvance(text) + 8);
+    }
+    return PixelsToTwips(*found, logicalDpiX());
 }
 
 void GridView::gridDestroyed()

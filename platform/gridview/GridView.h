@@ -2,7 +2,9 @@
 
 #include "platform/grid/GridTypes.h"
 
+#include <QHash>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -47,6 +49,8 @@ protected:
 private:
     QTableView* makeView(QWidget* parent);
     void applyLayout();
+    // The width of a text in the grid's font as AutoSize counts it.
+    Twips textWidth(const QString& text, bool bold);
     // One column's or row's size and hidden state in every view, set only when it differs from
     // what the views were last given.
     void applyColumn(int col, int dpi);
@@ -83,6 +87,10 @@ private:
     std::vector<int> colsShown_, rowsShown_;
     std::vector<CellRange> spans_;
     bool spansShown_ = false;
+    // Texts measured in the grid's font, plain and bold, in pixels; dropped when the font changes.
+    QString measuredFont_;
+    double measuredSize_ = 0;
+    QHash<QString, int> measured_[2];
     bool syncing_ = false;
     int resizingCol_ = -1;
     int pressedRow_ = -1, pressedCol_ = -1;
