@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 #include <numeric>
 #include <vector>
 
@@ -397,7 +398,12 @@ int runParent(const BenchArguments& args, bool startOnly)
     const QString sport = args.baseball ? QStringLiteral("BB") : QStringLiteral("FB");
     const QString demo = args.baseball ? QStringLiteral("custombdb.mdb") : QStringLiteral("customfdb.mdb");
     const QStringList edition = args.baseball ? QStringList{QStringLiteral("--baseball")} : QStringList{};
-    const QString self = QCoreApplication::applicationFilePath();
+    // The children run from the program folder, as the editions do: every window finds the
+    // shipped files beside the program.
+    const QString self = QStringLiteral(TOLVERN_BIN_DIR "/program-bench-child");
+    QFile::remove(self);
+    if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(self).constData()) != 0)
+        QFile::copy(QCoreApplication::applicationFilePath(), self);
     const QString runs = QString::number(args.runs);
 
     const QStringList draftTypes = startOnly ? QStringList{} : QStringList{QStringLiteral("Auction"), QStringLiteral("Serpentine")};
