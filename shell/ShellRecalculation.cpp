@@ -52,7 +52,9 @@ void FullRecalc()
 
 void RefreshAfterPick(int16_t playerType, int32_t playerId, PaneWindow* top100)
 {
-    recalculation().CalcVamRoster(playerType, gRecalcMock, draftedAmounts());
+    // The full recalculation is the projections window's own while it exists: its lists redraw
+    // once when it ends, not once for every value it writes.
+    recalculation().CalcVamRoster(playerType, gRecalcMock, draftedAmounts(), FullRecalc);
     if (Edition::IsBaseball() && top100)
         top100->UpdateBB(playerType, DraftModule::PlayerGridRowFromId(playerType, playerId));
 }

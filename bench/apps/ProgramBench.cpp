@@ -30,6 +30,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 #include <numeric>
 #include <vector>
 
@@ -181,13 +182,7 @@ void singlePicks(const QByteArray& tag, int runs, PickSplit& split)
     split.Clear();
     qint64 wholeNs = 0;
     QElapsedTimer clock;
-    for (size_t next = 0; split.Picks() < runs && next < pool.size(); ++next) {
-        const PickCandidate& c = pool[next];
-        OpenSlot open = FindOpenSlot(c);
-        if (open.team < 1)
-            break;
-        if (open.row < 0)
-            continue;
+    ForOpenSlots(pool, [&] { return split.Picks() < runs; }, [&](const PickCandidate& c, OpenSlot& open) {
         clock.start();
         DraftModule::DraftPlayer(nullptr, open.row, open.team, open.slot, c.playerId, -1, -1, false, QString());
         QElapsedTimer pump;
@@ -197,7 +192,7 @@ void singlePicks(const QByteArray& tag, int runs, PickSplit& split)
         wholeNs += clock.nsecsElapsed();
         DraftModule::UndraftPlayer(nullptr, c.playerId);
         QApplication::processEvents();
-    }
+    });
     printSplit(tag, split, wholeNs);
 }
 
@@ -304,8 +299,12 @@ int runChild(char* program, const QString& sport, const QString& mode, int runs)
         QApplication::processEvents();
         std::printf("shown\n");
         std::fflush(stdout);
-        if (mode == QLatin1String("--child-draft"))
+        if (mode == QLatin1String("--child-draft")) {
             driveDraft(main, runs);
+            // The end is timed after a start; after the drafts the run just ends.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            return;
+        }
         clickExit(main);
     };
     return RunProgram(argc, argv, sport, QStringLiteral(SEASON).toInt(), options);
@@ -394,15 +393,21 @@ void printRatio(const QString& name, double program, double headless)
     PrintMeasure(qPrintable(name), headless > 0 ? program / headless : 0, "x");
 }
 
-int runParent(const BenchArguments& args)
+int runParent(const BenchArguments& args, bool startOnly)
 {
     const QString sport = args.baseball ? QStringLiteral("BB") : QStringLiteral("FB");
     const QString demo = args.baseball ? QStringLiteral("custombdb.mdb") : QStringLiteral("customfdb.mdb");
     const QStringList edition = args.baseball ? QStringList{QStringLiteral("--baseball")} : QStringList{};
-    const QString self = QCoreApplication::applicationFilePath();
+    // The children run from the program folder, as the editions do: every window finds the
+    // shipped files beside the program.
+    const QString self = QStringLiteral(TOLVERN_BIN_DIR "/program-bench-child");
+    QFile::remove(self);
+    if (::link(QFile::encodeName(QCoreApplication::applicationFilePath()).constData(), QFile::encodeName(self).constData()) != 0)
+        QFile::copy(QCoreApplication::applicationFilePath(), self);
     const QString runs = QString::number(args.runs);
 
-    for (const QString& draftType : {QStringLiteral("Auction"), QStringLiteral("Serpentine")}) {
+    const QStringList draftTypes = startOnly ? QStringList{} : QStringList{QStringLiteral("Auction"), QStringLiteral("Serpentine")};
+    for (const QString& draftType : draftTypes) {
         const QByteArray tag = draftType.toLower().toLatin1();
         // The headless benchmarks on a copy of the demo in this draft type.
         QTemporaryDir leagueCopy;
@@ -463,10 +468,13 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     QString mode;
+    bool startOnly = false;
     for (int i = 0; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.startsWith(QLatin1String("--child-")))
             mode = argument;
+        else if (argument == QLatin1String("--start-only"))
+            startOnly = true;
         else
             arguments << argument;
     }
@@ -474,5 +482,5 @@ int main(int argc, char** argv)
     if (!mode.isEmpty())
         return runChild(argv[0], args.baseball ? QStringLiteral("BB") : QStringLiteral("FB"), mode, args.runs);
     QCoreApplication app(argc, argv);
-    return runParent(args);
+    return runParent(args, startOnly);
 }

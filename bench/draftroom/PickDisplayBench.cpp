@@ -44,13 +44,7 @@ double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppE
     qint64 ns = 0;
     int picks = 0;
     QElapsedTimer clock;
-    for (size_t next = 0; picks < runs && next < pool.size(); ++next) {
-        const PickCandidate& c = pool[next];
-        OpenSlot open = FindOpenSlot(c);
-        if (open.team < 1)
-            break;
-        if (open.row < 0)
-            continue;
+    ForOpenSlots(pool, [&] { return picks < runs; }, [&](const PickCandidate& c, OpenSlot& open) {
         // A round report is a snapshot that the pick closes.
         std::unique_ptr<RoundReportPresenter> round;
         if (follow != Follow::None)
@@ -66,7 +60,7 @@ double timePicks(int runs, Follow follow, FullRecalculation& recalculation, AppE
         SetAppEventRaiser(nullptr);
         DraftModule::UndraftPlayer(nullptr, c.playerId);
         SetAppEventRaiser(&raiser);
-    }
+    });
     SetAppEventRaiser(nullptr);
     return picks ? double(ns) / 1e6 / picks : 0;
 }

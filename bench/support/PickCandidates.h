@@ -57,3 +57,18 @@ inline OpenSlot FindOpenSlot(const PickCandidate& candidate)
                                               lastOpen, usedFlex);
     return open;
 }
+
+// Hands the best candidates that find an open slot on the team on the clock, one after another,
+// to pick(candidate, slot) for as long as more() asks for them and a team is on the clock.
+template <class More, class Pick>
+void ForOpenSlots(const std::vector<PickCandidate>& pool, More more, Pick pick)
+{
+    for (size_t next = 0; more() && next < pool.size(); ++next) {
+        const PickCandidate& candidate = pool[next];
+        OpenSlot open = FindOpenSlot(candidate);
+        if (open.team < 1)
+            break;
+        if (open.row >= 0)
+            pick(candidate, open);
+    }
+}

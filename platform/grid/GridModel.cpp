@@ -399,8 +399,10 @@ QString GridModel::ColFormat(int col) const
 void GridModel::SetColFormat(int col, const QString& format)
 {
     checkCol(col);
+    if (c_.cols[col].format == format)
+        return;
     c_.cols[col].format = format;
-    reset();
+    columnShown(col);
 }
 
 std::optional<double> GridModel::ColNoValue(int col) const
@@ -412,8 +414,10 @@ std::optional<double> GridModel::ColNoValue(int col) const
 void GridModel::SetColNoValue(int col, std::optional<double> marker)
 {
     checkCol(col);
+    if (c_.cols[col].noValue == marker)
+        return;
     c_.cols[col].noValue = marker;
-    reset();
+    columnShown(col);
 }
 
 DataType GridModel::ColDataType(int col) const
@@ -425,8 +429,10 @@ DataType GridModel::ColDataType(int col) const
 void GridModel::SetColDataType(int col, DataType type)
 {
     checkCol(col);
+    if (c_.cols[col].dataType == type)
+        return;
     c_.cols[col].dataType = type;
-    reset();
+    columnShown(col);
 }
 
 QString GridModel::ColComboList(int col) const
@@ -438,9 +444,11 @@ QString GridModel::ColComboList(int col) const
 void GridModel::SetColComboList(int col, const QString& list)
 {
     checkCol(col);
+    if (c_.cols[col].comboText == list)
+        return;
     c_.cols[col].comboText = list;
     c_.cols[col].combo = ComboList(list);
-    reset();
+    columnShown(col);
 }
 
 bool GridModel::ColHidden(int col) const
@@ -452,8 +460,10 @@ bool GridModel::ColHidden(int col) const
 void GridModel::SetColHidden(int col, bool hidden)
 {
     checkCol(col);
+    if (c_.cols[col].hidden == hidden)
+        return;
     c_.cols[col].hidden = hidden;
-    reset();
+    columnsResized(col, col);
 }
 
 Twips GridModel::ColWidth(int col) const
@@ -465,14 +475,18 @@ Twips GridModel::ColWidth(int col) const
 void GridModel::SetColWidth(int col, Twips width)
 {
     checkCol(col);
+    if (c_.cols[col].width == std::max(0, width))
+        return;
     c_.cols[col].width = std::max(0, width);
-    reset();
+    columnsResized(col, col);
 }
 
 void GridModel::SetColWidthMin(Twips width)
 {
+    if (c_.colWidthMin == std::max(0, width))
+        return;
     c_.colWidthMin = std::max(0, width);
-    reset();
+    columnsResized(0, Cols() - 1);
 }
 
 int GridModel::ColAlignment(int col) const
@@ -486,8 +500,10 @@ void GridModel::SetColAlignment(int col, int alignment)
     checkCol(col);
     if (alignment < alignLeftTop || alignment > alignGeneral)
         rt::Raise(rt::errInvalidProperty, {}, source);
+    if (c_.cols[col].alignment == alignment)
+        return;
     c_.cols[col].alignment = alignment;
-    reset();
+    columnShown(col);
 }
 
 SortKind GridModel::ColSort(int col) const
@@ -532,7 +548,7 @@ void GridModel::AutoSize(int col1, int col2)
         }
         c_.cols[c].width = std::max(width, c_.colWidthMin);
     }
-    reset();
+    columnsResized(std::min(col1, col2), std::max(col1, col2));
 }
 
 void GridModel::SetTextMeasurer(TextMeasurer measurer)
@@ -569,8 +585,10 @@ int GridModel::NextShownRow(int row) const
 void GridModel::SetRowHidden(int row, bool hidden)
 {
     checkRow(row);
+    if (RowHidden(row) == hidden)
+        return;
     rowAt(row).hidden = hidden;
-    reset();
+    rowResized(row);
 }
 
 Twips GridModel::RowHeight(int row) const
@@ -583,8 +601,10 @@ Twips GridModel::RowHeight(int row) const
 void GridModel::SetRowHeight(int row, Twips height)
 {
     checkRow(row);
+    if (RowHeight(row) == std::max(0, height))
+        return;
     rowAt(row).height = std::max(0, height);
-    reset();
+    rowResized(row);
 }
 
 rt::Variant GridModel::RowData(int row) const
@@ -630,7 +650,7 @@ void GridModel::SetIsSelected(int row, bool selected)
         checkRow(row);
         rowAt(row).selected = selected;
     }
-    reset();
+    selectionChanged();
 }
 
 std::vector<int> GridModel::SelectedRows() const
@@ -866,7 +886,7 @@ void GridModel::Select(int row1, int col1, int row2, int col2)
     c_.colSel = col2 < 0 ? col1 : col2;
     checkCell(c_.rowSel, c_.colSel);
     setCurrent(row1, col1);
-    reset();
+    selectionChanged();
 }
 
 void GridModel::setScroll(int topRow, int leftCol)
@@ -1283,25 +1303,66 @@ void GridModel::RemoveObserver(GridObserver* observer)
     std::erase(observers_, observer);
 }
 
+bool GridModel::held()
+{
+    if (redraw_ != RedrawMode::Off)
+        return false;
+    pendingReset_ = true;
+    return true;
+}
+
 void GridModel::changed(const CellRange& cells)
 {
-    if (redraw_ == RedrawMode::Off) {
-        pendingReset_ = true;
+    if (held())
         return;
-    }
     for (GridObserver* observer : observers_)
         observer->CellsChanged(cells);
 }
 
 void GridModel::reset()
 {
-    if (redraw_ == RedrawMode::Off) {
-        pendingReset_ = true;
+    if (held())
         return;
-    }
     pendingReset_ = false;
     for (GridObserver* observer : observers_)
         observer->GridReset();
+}
+
+void GridModel::columnShown(int col)
+{
+    // The display texts of a merging grid decide its merged blocks: those are laid out anew.
+    if (c_.mergeCells != MergeMode::Never) {
+        reset();
+        return;
+    }
+    if (Rows() > 0)
+        changed({0, col, Rows() - 1, col});
+}
+
+void GridModel::columnsResized(int col1, int col2)
+{
+    if (held())
+        return;
+    if (col1 > col2)
+        return;
+    for (GridObserver* observer : observers_)
+        observer->ColumnsResized(col1, col2);
+}
+
+void GridModel::rowResized(int row)
+{
+    if (held())
+        return;
+    for (GridObserver* observer : observers_)
+        observer->RowResized(row);
+}
+
+void GridModel::selectionChanged()
+{
+    if (held())
+        return;
+    for (GridObserver* observer : observers_)
+        observer->SelectionChanged();
 }
 
 // ---- helpers

@@ -306,8 +306,17 @@ private:
     void syncBoundRows();
     std::vector<int> dataRows() const;
     void insertRow(int at, RowRecord row);
+    // While drawing is off every note is held back: drawing on again brings one reset.
+    bool held();
     void changed(const CellRange& cells);
     void reset();
+    // The lighter notes of a change that leaves the cells and the other settings as they were;
+    // while drawing is off they too come as the one reset when it is on again.
+    // How a column's cells show (format, marker, type, list, alignment) changed.
+    void columnShown(int col);
+    void columnsResized(int col1, int col2);
+    void rowResized(int row);
+    void selectionChanged();
     void closeEditor();
     bool isFixedCell(int row, int col) const { return row < c_.fixedRows || col < c_.fixedCols; }
     CellRange horizontalRun(int row, int col) const;

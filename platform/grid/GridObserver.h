@@ -13,6 +13,12 @@ public:
     virtual void CellsChanged(const CellRange& cells) = 0;
     // Shape, row order, column settings or anything else: everything is to be read again.
     virtual void GridReset() = 0;
+    // Only the widths or hidden states of the columns col1 to col2 changed.
+    virtual void ColumnsResized(int /*col1*/, int /*col2*/) { GridReset(); }
+    // Only the height or hidden state of the row changed.
+    virtual void RowResized(int /*row*/) { GridReset(); }
+    // Only the current cell, the selected range or the rows' selection marks changed.
+    virtual void SelectionChanged() { GridReset(); }
     virtual void ShowCellRequested(int /*row*/, int /*col*/) {}
     // TopRow or LeftCol changed.
     virtual void ScrollChanged() {}

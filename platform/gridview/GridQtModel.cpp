@@ -20,7 +20,8 @@ const Qt::Alignment alignments[] = {
 
 }  // namespace
 
-GridQtModel::GridQtModel(GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid)
+GridQtModel::GridQtModel(GridModel& grid, QObject* parent)
+    : QAbstractTableModel(parent), grid_(&grid), rows_(grid.Rows()), cols_(grid.Cols())
 {
     grid_->AddObserver(this);
 }
@@ -117,8 +118,18 @@ void GridQtModel::CellsChanged(const CellRange& cells)
 
 void GridQtModel::GridReset()
 {
-    beginResetModel();
-    endResetModel();
+    // A model reset makes the views forget every row's and column's size and hidden state; with
+    // the shape kept, the cells are read again where they are and the views compare their layout.
+    if (rows_ == grid_->Rows() && cols_ == grid_->Cols()) {
+        emit selectionReset();
+        if (rows_ > 0 && cols_ > 0)
+            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+    } else {
+        beginResetModel();
+        rows_ = grid_->Rows();
+        cols_ = grid_->Cols();
+        endResetModel();
+    }
     emit layoutReset();
 }
 
@@ -126,6 +137,7 @@ void GridQtModel::GridDestroyed()
 {
     beginResetModel();
     grid_ = nullptr;
+    rows_ = cols_ = 0;
     endResetModel();
     emit gridDestroyed();
 }

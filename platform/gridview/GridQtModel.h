@@ -35,6 +35,11 @@ public:
 signals:
     // Shape or settings changed: the views lay out rows, columns and spans again.
     void layoutReset();
+    // Only these columns' widths or hidden states, or one row's height or hidden state, changed.
+    void columnsResized(int col1, int col2);
+    void rowResized(int row);
+    // The grid's current cell or selection changed: the views drop their own selection.
+    void selectionReset();
     void scrollChanged();
     void showCellRequested(int row, int col);
     void editorOpened(int row, int col);
@@ -45,6 +50,9 @@ signals:
 private:
     void CellsChanged(const CellRange& cells) override;
     void GridReset() override;
+    void ColumnsResized(int col1, int col2) override { emit columnsResized(col1, col2); }
+    void RowResized(int row) override { emit rowResized(row); }
+    void SelectionChanged() override { emit selectionReset(); }
     void ScrollChanged() override { emit scrollChanged(); }
     void ShowCellRequested(int row, int col) override { emit showCellRequested(row, col); }
     void EditorOpened(int row, int col) override { emit editorOpened(row, col); }
@@ -53,6 +61,8 @@ private:
     void GridDestroyed() override;
 
     GridModel* grid_;
+    // The shape the views were last told of: a reset that keeps it re-reads the cells in place.
+    int rows_ = 0, cols_ = 0;
 };
 
 }  // namespace grid

@@ -20,11 +20,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <utility>
 
 namespace grid {
 
 namespace {
+
+// A row or column size the views have not been given yet.
+constexpr int notShown = std::numeric_limits<int>::min();
 
 const QString dragFormat = QStringLiteral("application/x-quorvantel-grid-drag");
 constexpr int resizeMargin = 3;
@@ -111,7 +115,12 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     for (QTableView* heading : {top_, corner_})
         connect(heading->verticalScrollBar(), &QScrollBar::valueChanged, heading, [heading] { heading->verticalScrollBar()->setValue(0); });
 
+    // A model reset makes the views forget their rows' and columns' sizes and may take the spans.
+    connect(model_, &QAbstractItemModel::modelReset, this, &GridView::forgetShownLayout);
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
+    connect(model_, &GridQtModel::columnsResized, this, &GridView::applyColumns);
+    connect(model_, &GridQtModel::rowResized, this, &GridView::applyRowLayout);
+    connect(model_, &GridQtModel::selectionReset, this, &GridView::resetSelection);
     connect(model_, &GridQtModel::scrollChanged, this, &GridView::scrollToModel);
     connect(model_, &GridQtModel::showCellRequested, this,
             [this](int r, int c) { body_->scrollTo(model_->index(r, c)); });
@@ -131,12 +140,7 @@ GridView::GridView(GridModel& grid, QWidget* parent)
         top_->horizontalScrollBar()->setValue(v);
         viewScrolled();
     });
-    grid.SetTextMeasurer([this](const QString& text, bool bold) {
-        QFont font(grid_->Options().FontName);
-        font.setPointSizeF(grid_->Options().FontSize);
-        font.setBold(bold);
-        return PixelsToTwips(QFontMetrics(font, this).horizontalAdvance(text) + 8, logicalDpiX());
-    });
+    grid.SetTextMeasurer([this](const QString& text, bool bold) { return textWidth(text, bold); });
     applyLayout();
 }
 
@@ -144,6 +148,29 @@ GridView::~GridView()
 {
     if (grid_)
         grid_->SetTextMeasurer({});
+}
+
+Twips GridView::textWidth(const QString& text, bool bold)
+{
+    const GridOptions& o = grid_->Options();
+    if (o.FontName != measuredFont_ || o.FontSize != measuredSize_) {
+        measuredFont_ = o.FontName;
+        measuredSize_ = o.FontSize;
+        for (QHash<QString, int>& widths : measured_)
+            widths.clear();
+    }
+    // A list refilled after every pick measures the same names again and again.
+    QHash<QString, int>& widths = measured_[bold ? 1 : 0];
+    auto found = widths.constFind(text);
+    if (found == widths.cend()) {
+        if (widths.size() > 20000)
+            widths.clear();
+        QFont font(o.FontName);
+        font.setPointSizeF(o.FontSize);
+        font.setBold(bold);
+        found = widths.insert(text, QFontMetrics(font, this).horizontalAdvance(text) + 8);
+    }
+    return PixelsToTwips(*found, logicalDpiX());
 }
 
 void GridView::gridDestroyed()
@@ -172,38 +199,115 @@ QTableView* GridView::makeView(QWidget* parent)
     return view;
 }
 
+void GridView::applyColumn(int col, int dpi)
+{
+    const Twips w = grid_->ColWidth(col);
+    const int width = grid_->ColHidden(col) ? hiddenSection : TwipsToPixels(w == 0 ? 0 : std::max(w, grid_->ColWidthMin()), dpi);
+    int& shown = colsShown_[size_t(col)];
+    if (shown == width)
+        return;
+    shown = width;
+    for (QTableView* view : {body_, top_, left_, corner_}) {
+        if (view->isColumnHidden(col) != (width == hiddenSection))
+            view->setColumnHidden(col, width == hiddenSection);
+        if (width != hiddenSection && view->columnWidth(col) != width)
+            view->setColumnWidth(col, width);
+    }
+}
+
+void GridView::applyRow(int row, int dpi)
+{
+    const int height = TwipsToPixels(grid_->RowHeight(row), dpi);
+    const int state = grid_->RowHidden(row) ? hiddenSection : height;
+    int& shown = rowsShown_[size_t(row)];
+    if (shown == state)
+        return;
+    shown = state;
+    for (QTableView* view : {body_, top_, left_, corner_}) {
+        if (view->isRowHidden(row) != (state == hiddenSection))
+            view->setRowHidden(row, state == hiddenSection);
+        if (view->rowHeight(row) != height)
+            view->setRowHeight(row, height);
+    }
+}
+
+void GridView::fitShownSizes()
+{
+    colsShown_.resize(size_t(grid_->Cols()), notShown);
+    rowsShown_.resize(size_t(grid_->Rows()), notShown);
+}
+
+void GridView::forgetShownLayout()
+{
+    colsShown_.clear();
+    rowsShown_.clear();
+    spansShown_ = false;
+}
+
+void GridView::applyColumns(int col1, int col2)
+{
+    if (!grid_)
+        return;
+    fitShownSizes();
+    const int dpi = logicalDpiX();
+    for (int c = col1; c <= col2 && c < grid_->Cols(); ++c)
+        applyColumn(c, dpi);
+    placeOverlays();
+}
+
+void GridView::applyRowLayout(int row)
+{
+    if (!grid_ || row >= grid_->Rows())
+        return;
+    fitShownSizes();
+    applyRow(row, logicalDpiX());
+    if (row < grid_->FixedRows())
+        placeOverlays();
+}
+
+void GridView::resetSelection()
+{
+    // As a reset of the cells: the views' own marks and current cell go.
+    body_->selectionModel()->reset();
+    for (QTableView* view : {body_, top_, left_, corner_})
+        view->viewport()->update();
+}
+
 void GridView::applyLayout()
 {
     const GridOptions& o = grid_->Options();
     const int dpi = logicalDpiX();
     const int rows = grid_->Rows(), cols = grid_->Cols();
-    const std::vector<CellRange> merges = grid_->MergedRanges();
+    std::vector<CellRange> merges = grid_->MergedRanges();
+    // The views keep their spans through a reset that keeps the shape; set anew only when changed.
+    const bool spansChanged = !spansShown_ || merges != spans_;
     for (QTableView* view : {body_, top_, left_, corner_}) {
         view->verticalHeader()->setMinimumSectionSize(0);
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(defaultRowHeight, dpi));
-        for (int c = 0; c < cols; ++c) {
-            const bool hidden = grid_->ColHidden(c);
-            view->setColumnHidden(c, hidden);
-            const Twips w = grid_->ColWidth(c);
-            if (!hidden)
-                view->setColumnWidth(c, TwipsToPixels(w == 0 ? 0 : std::max(w, grid_->ColWidthMin()), dpi));
+    }
+    // Each row and column is set where it differs from what the views were last given.
+    fitShownSizes();
+    for (int c = 0; c < cols; ++c)
+        applyColumn(c, dpi);
+    for (int r = 0; r < rows; ++r)
+        applyRow(r, dpi);
+    for (QTableView* view : {body_, top_, left_, corner_}) {
+        if (spansChanged) {
+            view->clearSpans();
+            for (const CellRange& m : merges)
+                view->setSpan(m.r1, m.c1, m.r2 - m.r1 + 1, m.c2 - m.c1 + 1);
         }
-        for (int r = 0; r < rows; ++r) {
-            view->setRowHidden(r, grid_->RowHidden(r));
-            const int h = TwipsToPixels(grid_->RowHeight(r), dpi);
-            if (view->rowHeight(r) != h)
-                view->setRowHeight(r, h);
-        }
-        view->clearSpans();
-        for (const CellRange& m : merges)
-            view->setSpan(m.r1, m.c1, m.r2 - m.r1 + 1, m.c2 - m.c1 + 1);
         view->setShowGrid(o.GridLines != 0);
         view->setWordWrap(o.WordWrap);
         view->viewport()->setAcceptDrops(o.OLEDropMode == 1);
-        QPalette palette = view->palette();
-        palette.setColor(QPalette::Base, ToQColor(o.BackColorBkg));
-        view->setPalette(palette);
+        // A palette set again goes down to every child widget: only when it changes.
+        const QColor background = ToQColor(o.BackColorBkg);
+        if (view->palette().color(QPalette::Base) != background) {
+            QPalette palette = view->palette();
+            palette.setColor(QPalette::Base, background);
+            view->setPalette(palette);
+        }
         view->setSelectionMode(o.SelectionMode == 3 ? QAbstractItemView::MultiSelection
                                                     : QAbstractItemView::SingleSelection);
         view->setSelectionBehavior(o.SelectionMode == 3 || o.SelectionMode == 1 ? QAbstractItemView::SelectRows
@@ -214,6 +318,8 @@ void GridView::applyLayout()
     body_->setFrameShape(o.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame);
     setToolTip(o.ToolTipText);
     setEnabled(o.Enabled);
+    spans_ = std::move(merges);
+    spansShown_ = true;
     placeOverlays();
 }
 
@@ -413,6 +519,9 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
         if (resizingCol_ >= 0) {
             const int col = resizingCol_;
             resizingCol_ = -1;
+            // The views hold the dragged width, not the one they were last given.
+            if (col < int(colsShown_.size()))
+                colsShown_[size_t(col)] = notShown;
             grid_->SetColWidth(col, PixelsToTwips(body_->columnWidth(col), logicalDpiX()));
             grid_->Raise(&GridListener::AfterUserResize, -1, col);
             return true;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/grid/GridTypes.h"
+
+#include <QHash>
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -45,6 +49,17 @@ protected:
 private:
     QTableView* makeView(QWidget* parent);
     void applyLayout();
+    // The width of a text in the grid's font as AutoSize counts it.
+    Twips textWidth(const QString& text, bool bold);
+    // One column's or row's size and hidden state in every view, set only when it differs from
+    // what the views were last given.
+    void applyColumn(int col, int dpi);
+    void applyRow(int row, int dpi);
+    void fitShownSizes();
+    void forgetShownLayout();
+    void applyColumns(int col1, int col2);
+    void applyRowLayout(int row);
+    void resetSelection();
     void placeOverlays();
     void scrollToModel();
     void viewScrolled();
@@ -66,6 +81,16 @@ private:
     QTableView* top_;
     QTableView* left_;
     QTableView* corner_;
+    // What the views were last given: each column's and row's size in pixels (hiddenSection when
+    // hidden, the lowest int when not yet given), and the merged blocks they show as spans.
+    static constexpr int hiddenSection = -1;
+    std::vector<int> colsShown_, rowsShown_;
+    std::vector<CellRange> spans_;
+    bool spansShown_ = false;
+    // Texts measured in the grid's font, plain and bold, in pixels; dropped when the font changes.
+    QString measuredFont_;
+    double measuredSize_ = 0;
+    QHash<QString, int> measured_[2];
     bool syncing_ = false;
     int resizingCol_ = -1;
     int pressedRow_ = -1, pressedCol_ = -1;

@@ -633,6 +633,66 @@ TEST(GridModelTest, RedrawOffHoldsNotificationsUntilRestored)
     EXPECT_EQ(observer.changes, 1);
 }
 
+// What a view hears of each change: a row's or a column's size, a column's cells, or the
+// selection, alone, and nothing when a setting is set as it was; never the whole reset that makes
+// a view lay out every row and column again.
+struct NoteRecorder : GridObserver {
+    QStringList notes;
+    void CellsChanged(const CellRange&) override { notes << "cells"; }
+    void GridReset() override { notes << "reset"; }
+    void ColumnsResized(int col1, int col2) override { notes << QStringLiteral("columns %1-%2").arg(col1).arg(col2); }
+    void RowResized(int row) override { notes << QStringLiteral("row %1").arg(row); }
+    void SelectionChanged() override { notes << "selection"; }
+};
+
+TEST(GridModelTest, SizesAndSelectionTellTheViewsOnlyWhatChanged)
+{
+    GridModel g;
+    g.SetRows(6);
+    g.SetCols(5);
+    NoteRecorder observer;
+    g.AddObserver(&observer);
+    const struct {
+        std::function<void()> change;
+        const char* note;
+    } cases[] = {
+        {[&] { g.SetColWidth(2, 900); }, "columns 2-2"},
+        {[&] { g.SetColWidth(2, 900); }, ""},
+        {[&] { g.SetColHidden(3, true); }, "columns 3-3"},
+        {[&] { g.SetColAlignment(1, alignRightCenter); }, "cells"},
+        {[&] { g.SetColAlignment(1, alignRightCenter); }, ""},
+        {[&] { g.SetColFormat(2, "#.#"); }, "cells"},
+        {[&] { g.AutoSize(1, 3); }, "columns 1-3"},
+        {[&] { g.SetColWidthMin(300); }, "columns 0-4"},
+        {[&] { g.SetRowHidden(4, true); }, "row 4"},
+        {[&] { g.SetRowHidden(4, true); }, ""},
+        {[&] { g.SetRowHeight(2, 600); }, "row 2"},
+        {[&] { g.Select(2, 1, 3, 2); }, "selection"},
+        {[&] { g.SetIsSelected(3, true); }, "selection"},
+        {[&] { g.SetIsSelected(-1, false); }, "selection"},
+    };
+    for (const auto& c : cases) {
+        observer.notes.clear();
+        c.change();
+        EXPECT_EQ(observer.notes, *c.note ? QStringList{c.note} : QStringList{}) << c.note;
+    }
+    EXPECT_TRUE(g.ColHidden(3));
+    EXPECT_TRUE(g.RowHidden(4));
+    EXPECT_EQ(g.RowHeight(2), 600);
+
+    // Drawing off: a hundred changes are one reset when it is on again.
+    observer.notes.clear();
+    {
+        RedrawScope off(g);
+        for (int i = 0; i < 100; ++i) {
+            g.SetRowHidden(1 + i % 5, i % 2 == 0);
+            g.SetColWidth(i % 5, 500 + i);
+        }
+    }
+    EXPECT_EQ(observer.notes, QStringList{"reset"});
+    g.RemoveObserver(&observer);
+}
+
 TEST(GridModelTest, CurrentCellAndScrollRaiseTheirEventsOnChange)
 {
     GridModel g;

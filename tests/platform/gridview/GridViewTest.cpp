@@ -170,6 +170,52 @@ TEST_F(GridViewTest, MergesSpansAndWidths)
     EXPECT_TRUE(view.body()->isColumnHidden(3));
 }
 
+// A change of sizes or a refresh that keeps the shape is laid out in place: the views' rows and
+// columns keep their state (no model reset makes them forget it), and only what changed is set.
+TEST_F(GridViewTest, SizesAndRefreshesKeepTheShapeLaidOutInPlace)
+{
+    g.SetRows(40);
+    g.SetMergeCells(MergeMode::Free);
+    g.SetMergeRow(0, true);
+    g.SetTextMatrix(0, 2, "Name");
+    GridView view(g);
+    view.resize(400, 300);
+    view.show();
+    int resets = 0;
+    QObject::connect(view.body()->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QTableView& body = *view.body();
+    for (int r = 1; r < 40; r += 2)
+        g.SetRowHidden(r, true);
+    g.SetRowHeight(2, 480);
+    g.SetColWidth(1, 1440);
+    g.SetColHidden(3, true);
+    g.Select(2, 1);
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(body.isRowHidden(5));
+    EXPECT_FALSE(body.isRowHidden(6));
+    EXPECT_EQ(body.rowHeight(2), view.logicalDpiX() / 3);
+    EXPECT_EQ(body.columnWidth(1), view.logicalDpiX());
+    EXPECT_TRUE(body.isColumnHidden(3));
+
+    // The same shape: the cells are read again, the layout and the spans stay.
+    g.SetTextMatrix(2, 1, "new");
+    g.Refresh();
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(body.model()->data(body.model()->index(2, 1)).toString(), "new");
+    EXPECT_TRUE(body.isRowHidden(5));
+    EXPECT_EQ(body.columnSpan(0, 1), 2);
+    g.SetRowHidden(5, false);
+    EXPECT_FALSE(body.isRowHidden(5));
+
+    // Another shape: the views are told afresh and laid out again.
+    g.SetRows(50);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(body.model()->rowCount(), 50);
+    EXPECT_TRUE(body.isRowHidden(7));
+    EXPECT_EQ(body.columnWidth(1), view.logicalDpiX());
+    EXPECT_EQ(body.columnSpan(0, 1), 2);
+}
+
 TEST_F(GridViewTest, TitleClicksSortAndToggleCheckBoxesStoreMinusOne)
 {
     GridView view(g);
