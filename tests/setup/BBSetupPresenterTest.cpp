@@ -13,6 +13,7 @@
 #include "setup/LeagueTemplates.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupSaveRunner.h"
+#include "players/InSeasonCalcs.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
 
@@ -579,6 +580,46 @@ TEST(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
     const std::vector<QStringList> kept = PlayerCells();
     SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
     EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
+}
+
+// The save that resets the rosters drafts the keepers before its recalculation, with the values
+// the tables were read with: then the board shows each keeper's VAM of the recalculation.
+TEST(BBSetupSaveValues, AKeepersBoardVamIsTheRecalculationsAfterAResettingSave)
+{
+    AppDefaults();
+    DemoDraftLeague league{"BB"};
+    if (!league.present())
+        GTEST_SKIP() << "shipped demo league missing";
+    FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
+    SetupServices services;
+    services.loadPlayers = [] {
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+    };
+    services.recalculate = [&] { recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); };
+    // The stored values are those of a valuation without the keeper.
+    recalculation.Recalc({});
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+        InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(t));
+    const int32_t keeper = 1276;
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId = ? where draftOrder = 1"), {keeper});
+    League().reload();
+    BBSetupPresenter setup(services);
+    SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
+
+    QString slot;
+    const int team = DraftModule::FindPlayerOnRoster(QString::number(keeper), slot);
+    ASSERT_GE(team, 1);
+    const grid::GridModel& board = *RosterBoard::Grid();
+    const PlayerS& hitters = PlayerModule::PlayerTable(0);
+    const QString now = hitters.TextMatrixRawRow(hitters.PlayerIdToRow(keeper), hitters.ColIndex(QStringLiteral("VAM")));
+    int shown = 0;
+    for (int row = DraftModule::kFirstSlotRow; row < board.Rows(); ++row)
+        if (board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldId)) == QString::number(keeper)) {
+            EXPECT_EQ(board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldVAM)), now);
+            ++shown;
+        }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace
