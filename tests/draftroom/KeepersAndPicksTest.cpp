@@ -9,7 +9,6 @@
 #include "platform/grid/GridListener.h"
 #include "platform/runtime/Convert.h"
 #include "players/InSeasonCalcs.h"
-#include "shell/AppEventBroadcast.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
 
@@ -125,9 +124,7 @@ TEST(KeepersAndPicksTest, AKeepersBoardValuesAreTheLatestValuationsAlsoAfterARes
 {
     DraftRoomFixture room("BB");
     ASSERT_TRUE(room.league.present());
-    AppEventBroadcast broadcast;
-    SetAppEventRaiser(&broadcast);
-    FullRecalculation recalculation(broadcast, QStringLiteral(TOLVERN_BIN_DIR));
+    FullRecalculation recalculation(room.league.events, QStringLiteral(TOLVERN_BIN_DIR));
     const auto valueAndSave = [&] {
         recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
         for (int16_t type = 0; type < gPlayerTypeCount; ++type)
@@ -181,7 +178,6 @@ TEST(KeepersAndPicksTest, AKeepersBoardValuesAreTheLatestValuationsAlsoAfterARes
     room.board().Update();
     expectBoardShowsTables("after the restart", after);
     EXPECT_EQ(after, before);
-    SetAppEventRaiser(&room.events);
 }
 
 }  // namespace

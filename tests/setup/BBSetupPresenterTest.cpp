@@ -555,20 +555,32 @@ TEST_F(BBSetupTest, ASaveReadsThePlayersAgainOnlyWhereItChangesWhatTheyHold)
     }
 }
 
-TEST(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
-{
+// The baseball demo league with the services of a save: the tables read again from the league
+// and the recalculation of the board's picks.
+class BBSetupSaveValues : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!league.present())
+            GTEST_SKIP() << "shipped demo league missing";
+        services.loadPlayers = [] {
+            for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+                PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+        };
+        services.recalculate = [this] {
+            recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
+        };
+    }
+
     // Made in the football edition first, as for the other tests of this executable.
-    AppDefaults();
+    const bool defaultsMade = (AppDefaults(), true);
     DemoDraftLeague league{"BB"};
-    if (!league.present())
-        GTEST_SKIP() << "shipped demo league missing";
-    FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
+    FullRecalculation recalculation{AppEvents(), QStringLiteral(TOLVERN_BIN_DIR)};
     SetupServices services;
-    services.loadPlayers = [] {
-        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
-    };
-    services.recalculate = [&] { recalculation.Recalc({}); };
+};
+
+TEST_F(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
+{
     BBSetupPresenter setup(services);
     setup.Load();
     setup.Activate();
@@ -584,19 +596,8 @@ TEST(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
 
 // The save that resets the rosters drafts the keepers before its recalculation, with the values
 // the tables were read with: then the board shows each keeper's VAM of the recalculation.
-TEST(BBSetupSaveValues, AKeepersBoardVamIsTheRecalculationsAfterAResettingSave)
+TEST_F(BBSetupSaveValues, AKeepersBoardVamIsTheRecalculationsAfterAResettingSave)
 {
-    AppDefaults();
-    DemoDraftLeague league{"BB"};
-    if (!league.present())
-        GTEST_SKIP() << "shipped demo league missing";
-    FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
-    SetupServices services;
-    services.loadPlayers = [] {
-        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
-    };
-    services.recalculate = [&] { recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); };
     // The stored values are those of a valuation without the keeper.
     recalculation.Recalc({});
     for (int16_t t = 0; t < gPlayerTypeCount; ++t)
