@@ -359,6 +359,8 @@ void RosterBoardPresenter::updateGridRosterCalcs(int16_t playerType, QStringList
     debugBox("debug3", trace);
     const PlayerS& table = PlayerModule::PlayerTable(playerType);
     const int32_t rkCol = table.ColIndex(QStringLiteral("RK"));
+    const int32_t fpCol = table.ColIndex(QStringLiteral("FP"));
+    const int32_t vamCol = table.ColIndex(QStringLiteral("VAM"));
     debugBox("debug3", QStringLiteral("Rosters with %1 rows and %2 cols").arg(fg_.Rows()).arg(fg_.Cols()));
     const int32_t teams = (fg_.Cols() - 1) / kFieldsPerTeam;
     for (int32_t t = 1; t <= teams; ++t)
@@ -379,6 +381,15 @@ void RosterBoardPresenter::updateGridRosterCalcs(int16_t playerType, QStringList
             fg_.SetTextMatrix(row, GetRosterCol(t, fieldRow), QString::number(record));
             if (rkCol >= 0)
                 fg_.SetTextMatrix(row, GetRosterCol(t, fieldRK), table.GetRawData(record, rkCol));
+            // A keeper goes on the board before the valuation that counts him drafted, with the
+            // values of the one before: his FP and VAM are the tables' of the latest valuation.
+            // His EAV$ stays, as the team's money and the inflation are summed from it.
+            if (League().isKeeper(int32_t(*number))) {
+                if (fpCol >= 0)
+                    fg_.SetTextMatrix(row, GetRosterCol(t, fieldFP), table.GetRawData(record, fpCol));
+                if (vamCol >= 0)
+                    fg_.SetTextMatrix(row, GetRosterCol(t, fieldVAM), table.GetRawData(record, vamCol));
+            }
         }
     debugBox("debug3", trace);
 }

@@ -153,6 +153,11 @@ void ResetAndRecalc(bool reset, bool readPlayers, const void* owner, const Setup
         gProjections->FormInitialize(true);
     else if (services.recalculate)
         services.recalculate();
+    // The keepers drafted above took the values of the valuation before them; the board shows
+    // the one that counts them, as after every recalculation of the rosters.
+    if (reset && League().InSeason() == 0)
+        if (RosterBoardWindow* board = RosterBoard::Window())
+            board->UpdateRosterCalcs();
 }
 
 void AnnounceSettingsChanged(const void* sender)

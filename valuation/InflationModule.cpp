@@ -12,9 +12,35 @@
 #include "platform/runtime/Format.h"
 #include "valuation/DraftStatusBar.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <map>
 
 namespace InflationModule {
+
+namespace {
+
+// The teams holding fewer players than the draft order gives them picks, each with the number
+// missing, in team order: a move between teams leaves one short when the order is used up.
+QString teamsWithOpenSlots(const LeagueInfo& league, const std::vector<DraftPickRef>& picks)
+{
+    std::map<int32_t, int32_t> open;
+    for (const DraftPickRef& pick : picks)
+        ++open[pick->teamId];
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
+        QStringLiteral("select teamId, count(*) from ") + Edition::SportCode() + QStringLiteral("Rosters group by teamId"));
+    for (; !rs.Eof(); rs.MoveNext())
+        open[rt::CLng(rs[0])] -= rt::CLng(rs[1]);
+    rs.Close();
+    QStringList shortTeams;
+    for (const TeamRef& team : league.GetFantasyTeams())
+        if (const auto found = open.find(team->id()); found != open.end() && found->second > 0)
+            shortTeams << QStringLiteral("%1 (%2)").arg(team->name()).arg(found->second);
+    return shortTeams.join(QStringLiteral(", "));
+}
+
+}  // namespace
 
 double CalcInflationPercent(double budget, double spent, double value)
 {
@@ -134,10 +160,13 @@ void DisplayDraftStatus(DraftStatusBar& bar)
                                                    gLeagueDb, QStringLiteral("select count(*) from ") +
                                                                   Edition::SportCode() + QStringLiteral("Rosters")))
                      : 0;
+        const QString shortTeams = completed && unmade == 0 ? teamsWithOpenSlots(league, picks) : QString();
         if (completed && unmade > 0) {
             picking.text = QStringLiteral("Draft order used up: %1 %2 not made")
                                .arg(unmade)
                                .arg(unmade == 1 ? QStringLiteral("pick") : QStringLiteral("picks"));
+        } else if (!shortTeams.isEmpty()) {
+            picking.text = QStringLiteral("Draft order used up: open slots for ") + shortTeams;
         } else if (completed) {
             picking.text = QString::number(current->RoundNumber) + QStringLiteral(" Rounds Completed");
         } else if (p != 0) {

@@ -8,6 +8,9 @@
 #include "DraftRoomFixture.h"
 #include "platform/grid/GridListener.h"
 #include "platform/runtime/Convert.h"
+#include "players/InSeasonCalcs.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,68 @@ TEST(KeepersAndPicksTest, ThePopupFollowsAMenuPickWithTheProjectionsFrozenButNot
     EXPECT_EQ(opened, 1);
     ProcessingModule::SetProjections(nullptr);
     gPopupCost = false;
+}
+
+// A keeper is put on the board before the valuation that counts him drafted. After it, and after
+// a restart on the same files, his board FP and VAM are his table's, which the reports show.
+TEST(KeepersAndPicksTest, AKeepersBoardValuesAreTheLatestValuationsAlsoAfterARestart)
+{
+    DraftRoomFixture room("BB");
+    ASSERT_TRUE(room.league.present());
+    FullRecalculation recalculation(room.league.events, QStringLiteral(TOLVERN_BIN_DIR));
+    const auto valueAndSave = [&] {
+        recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
+        for (int16_t type = 0; type < gPlayerTypeCount; ++type)
+            InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(type));
+    };
+    valueAndSave();
+    // A hitter of My Team and a pitcher of Team 3, kept at their teams' first picks.
+    const struct {
+        int32_t id;
+        int team;
+    } keepers[] = {{1276, 1}, {8553, 3}};
+    for (const auto& keeper : keepers)
+        GenericDb::ExecuteSql(gLeagueDb,
+                              "update DraftOrder set keeperId = ? where draftOrder = (select min(draftOrder) from "
+                              "DraftOrder d join Teams t on t.teamId = d.fantasyTeamId where t.teamNumber = ?)",
+                              {keeper.id, keeper.team});
+    League().reload();
+    room.board().Update();
+    // The recalculation of the rosters: the valuation, then the board's values.
+    valueAndSave();
+    RosterBoard::Window()->UpdateRosterCalcs();
+
+    const auto twoPlaces = [](const QString& text) {
+        return FormatPlaces(rt::Variant(text), 2, {}, QStringLiteral("0"));
+    };
+    const auto expectBoardShowsTables = [&](const char* when, QStringList& shown) {
+        for (const auto& keeper : keepers) {
+            QString slot;
+            ASSERT_EQ(FindPlayerOnRoster(QString::number(keeper.id), slot), keeper.team) << when;
+            int32_t type = -1, record = -1;
+            QString position;
+            PlayerModule::GetPlayerLocation(keeper.id, type, position, record);
+            const PlayerS& table = PlayerModule::PlayerTable(type);
+            const grid::GridModel& board = RosterBoard::Window()->fg();
+            for (int row = kFirstSlotRow; row < board.Rows(); ++row) {
+                if (board.TextMatrix(row, DraftRoomFixture::col(keeper.team, fieldId)) != QString::number(keeper.id))
+                    continue;
+                for (const auto& [field, key] : {std::pair{fieldVAM, "VAM"}, std::pair{fieldFP, "FP"}}) {
+                    const QString onBoard = twoPlaces(board.TextMatrix(row, DraftRoomFixture::col(keeper.team, field)));
+                    EXPECT_EQ(onBoard, twoPlaces(table.TextMatrixRawRow(record, table.ColIndex(key))))
+                        << when << " " << key << " of " << keeper.id;
+                    shown << onBoard;
+                }
+            }
+        }
+    };
+    QStringList before, after;
+    expectBoardShowsTables("before the restart", before);
+    room.league.reopen();
+    valueAndSave();
+    room.board().Update();
+    expectBoardShowsTables("after the restart", after);
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "setup/LeagueTemplates.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupSaveRunner.h"
+#include "players/InSeasonCalcs.h"
 #include "valuation/FullRecalculation.h"
 #include "valuation/InflationModule.h"
 
@@ -554,20 +555,32 @@ TEST_F(BBSetupTest, ASaveReadsThePlayersAgainOnlyWhereItChangesWhatTheyHold)
     }
 }
 
-TEST(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
-{
+// The baseball demo league with the services of a save: the tables read again from the league
+// and the recalculation of the board's picks.
+class BBSetupSaveValues : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!league.present())
+            GTEST_SKIP() << "shipped demo league missing";
+        services.loadPlayers = [] {
+            for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+                PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+        };
+        services.recalculate = [this] {
+            recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
+        };
+    }
+
     // Made in the football edition first, as for the other tests of this executable.
-    AppDefaults();
+    const bool defaultsMade = (AppDefaults(), true);
     DemoDraftLeague league{"BB"};
-    if (!league.present())
-        GTEST_SKIP() << "shipped demo league missing";
-    FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
+    FullRecalculation recalculation{AppEvents(), QStringLiteral(TOLVERN_BIN_DIR)};
     SetupServices services;
-    services.loadPlayers = [] {
-        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
-            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
-    };
-    services.recalculate = [&] { recalculation.Recalc({}); };
+};
+
+TEST_F(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
+{
     BBSetupPresenter setup(services);
     setup.Load();
     setup.Activate();
@@ -579,6 +592,35 @@ TEST(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
     const std::vector<QStringList> kept = PlayerCells();
     SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
     EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
+}
+
+// The save that resets the rosters drafts the keepers before its recalculation, with the values
+// the tables were read with: then the board shows each keeper's VAM of the recalculation.
+TEST_F(BBSetupSaveValues, AKeepersBoardVamIsTheRecalculationsAfterAResettingSave)
+{
+    // The stored values are those of a valuation without the keeper.
+    recalculation.Recalc({});
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+        InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(t));
+    const int32_t keeper = 1276;
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId = ? where draftOrder = 1"), {keeper});
+    League().reload();
+    BBSetupPresenter setup(services);
+    SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
+
+    QString slot;
+    const int team = DraftModule::FindPlayerOnRoster(QString::number(keeper), slot);
+    ASSERT_GE(team, 1);
+    const grid::GridModel& board = *RosterBoard::Grid();
+    const PlayerS& hitters = PlayerModule::PlayerTable(0);
+    const QString now = hitters.TextMatrixRawRow(hitters.PlayerIdToRow(keeper), hitters.ColIndex(QStringLiteral("VAM")));
+    int shown = 0;
+    for (int row = DraftModule::kFirstSlotRow; row < board.Rows(); ++row)
+        if (board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldId)) == QString::number(keeper)) {
+            EXPECT_EQ(board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldVAM)), now);
+            ++shown;
+        }
+    EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

@@ -194,30 +194,44 @@ TEST(InflationModuleTest, DraftStatusLine)
         EXPECT_EQ(picking.fontSize, 7) << c.draftPosition;
     }
 
-    // Past the end: the rounds are completed only when every pick of the order was made.
-    for (int order = 1; order <= 34; ++order)
+    // Past the end: the rounds are completed only when every pick of the order was made, each by
+    // the team the order gives it to.
+    const auto makePicks = [&](int first, int last) {
         league.db().Execute(QStringLiteral("insert into FBRosters (playerId, teamId, draftOrder, cost, position, "
-                                           "draftRound) values (?, 1, ?, 1, 'QB', 1)"),
-                            {int32_t(1000 + order), int32_t(order)});
+                                           "draftRound) select 1000 + draftOrder, fantasyTeamId, draftOrder, 1, "
+                                           "'QB', roundNumber from DraftOrder where draftOrder between ? and ?"),
+                            {int32_t(first), int32_t(last)});
+    };
+    makePicks(1, 34);
     EXPECT_EQ(statusAt(40).labels[Label::lblPicking].text, "Draft order used up: 2 picks not made");
-    league.db().Execute("insert into FBRosters (playerId, teamId, draftOrder, cost, position, draftRound) "
-                        "values (2035, 1, 35, 1, 'QB', 3)");
+    makePicks(35, 35);
     EXPECT_EQ(statusAt(37).labels[Label::lblPicking].text, "Draft order used up: 1 pick not made");
     EXPECT_EQ(statusAt(36).labels[Label::lblPicking].text, "Up: Team 12") << "the last pick still to make";
-    league.db().Execute("insert into FBRosters (playerId, teamId, draftOrder, cost, position, draftRound) "
-                        "values (2036, 1, 36, 1, 'QB', 3)");
+    makePicks(36, 36);
     RecordedStatusBar past = statusAt(40);
     EXPECT_EQ(past.labels[Label::lblPicking].text, "3 Rounds Completed");
     EXPECT_EQ(past.labels[Label::lblPick].text, "Pick 12 of 12");
     EXPECT_EQ(past.labels[Label::lblPicking].colour, std::nullopt);
-    league.db().Execute("delete from FBRosters");
+
+    // Every pick made, but players moved between teams: the teams left short are named.
+    league.db().Execute("update FBRosters set teamId = 1 where draftOrder = 36");
+    EXPECT_EQ(statusAt(40).labels[Label::lblPicking].text, "Draft order used up: open slots for Team 12 (1)");
+    league.db().Execute("update FBRosters set teamId = 1 where draftOrder in (2, 23)");
+    EXPECT_EQ(statusAt(40).labels[Label::lblPicking].text,
+              "Draft order used up: open slots for Team 2 (2), Team 12 (1)");
+    league.db().Execute("update FBRosters set teamId = (select fantasyTeamId from DraftOrder d where "
+                        "d.draftOrder = FBRosters.draftOrder)");
 
     // Only keepers' picks left: the draft is over.
     league.db().Execute("update DraftOrder set keeperId = 502 where draftOrder >= 35");
     League().reload();
     EXPECT_EQ(statusAt(35).labels[Label::lblPicking].text, "3 Rounds Completed");
     EXPECT_EQ(statusAt(34).labels[Label::lblPicking].text, "Up: Team 10");
+    league.db().Execute("update FBRosters set teamId = 3 where draftOrder = 36");
+    EXPECT_EQ(statusAt(35).labels[Label::lblPicking].text, "Draft order used up: open slots for Team 12 (1)")
+        << "a keeper's team short too";
     league.db().Execute("update DraftOrder set keeperId = 0 where draftOrder >= 35");
+    league.db().Execute("delete from FBRosters");
     League().reload();
 
     // A keeper at the pick on the clock: the next open pick is up.
