@@ -10,11 +10,6 @@ void ShowDetails(Controls& c, bool visible)
     c.frameTop.height = visible ? detailHeight : 0;
 }
 
-grid::Twips WholeWidth(const Controls& c)
-{
-    return sortBarThreshold + 1 + c.cmdChooseColumns.width + c.cmdSort0.left + c.frameTop.left;
-}
-
 void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool baseball)
 {
     c.btnFrame.top = c.frameTop.top + c.frameTop.height - 50;

@@ -48,8 +48,6 @@ struct Controls {
 
 // Shows (height 3885) or hides (height 0) the detail area.
 void ShowDetails(Controls& c, bool visible);
-// The narrowest window in which the sort bar's controls move right and every control is whole.
-grid::Twips WholeWidth(const Controls& c);
 // The resize layout for the window's inner size, ending with ArrangeDetailArea.
 void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool baseball);
 // The detail width: what the chart (and in baseball the games frame) leave of the detail area,

@@ -129,9 +129,6 @@ frmProjections::frmProjections(QWidget* parent, const QString& lookupFolder)
     setWindowTitle(QStringLiteral("Projections"));
     registerPictures();
     build();
-    // A workspace narrowed by the side panes scrolls to the window's right part rather than
-    // leaving its sort bar's and list row's controls beyond its edge.
-    setMinimumWidth(grid::TwipsToPixels(ProjectionsLayout::WholeWidth(presenter_.Layout()), logicalDpiX()));
     // The place of the window is kept when the program ends.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (loaded_)

@@ -80,18 +80,4 @@ TEST(ProjectionsLayoutTest, SortBarMovesOnlyAboveItsThreshold)
     EXPECT_EQ(wide.chkHideDrafted.left, wide.chkMLBRostered.left - 1600 - 240);
 }
 
-// At the window's least width the sort bar's controls have moved to its right end, and no
-// control of the sort bar or the list row reaches past its frame.
-TEST(ProjectionsLayoutTest, AtItsWholeWidthEveryControlIsInsideItsFrame)
-{
-    const Controls designed;
-    const grid::Twips whole = WholeWidth(designed);
-    Controls c;
-    Resize(c, whole, 8000, false);
-    EXPECT_NE(c.cmdChooseColumns.left, designed.cmdChooseColumns.left);
-    for (const Rect& r : {c.cmdChooseColumns, c.chkHideDrafted, c.chkMLBRostered})
-        EXPECT_LE(r.left + r.width, c.frameSort.width) << r.left;
-    EXPECT_LE(c.btnHideTop.left + c.btnHideTop.width, c.btnFrame.width);
-}
-
 }  // namespace
