@@ -29,8 +29,14 @@ public:
     bool PrintIt(bool showDialog) override;
     bool DisplayInExcel() override;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void ShowRows() override;
+    // The columns share the report's width in the proportions of their design widths, none
+    // narrower than its heading and its widest text; a report that needs more room scrolls.
+    void fitColumns();
 
     RosterReportPresenter presenter_;
     grid::ReportView* report_;

@@ -243,7 +243,9 @@ void frmProjections::place()
     btnFrame_->setGeometry(pixels(c.btnFrame));
     for (size_t i = 0; i < btnList_.size() && i < c.listButtons.size(); ++i)
         btnList_[i]->setGeometry(pixels(c.listButtons[i]));
-    btnHideTop_->setGeometry(pixels(c.btnHideTop));
+    // A caption wider than the designed button widens it rather than being cut.
+    const QRect hideTop = pixels(c.btnHideTop);
+    btnHideTop_->setGeometry(hideTop.adjusted(0, 0, std::max(btnHideTop_->sizeHint().width() - hideTop.width(), 0), 0));
     frameGrid_->setGeometry(pixels(c.frameGrid));
     for (grid::GridView* view : playerGrids_)
         view->setGeometry(pixels(c.playerGrid));
@@ -260,7 +262,10 @@ void frmProjections::place()
     }
     chkHideDrafted_->setGeometry(pixels({c.chkHideDrafted.left, 240, c.chkHideDrafted.width, 255}).translated(0, 0));
     chkMLBRostered_->setGeometry(pixels({c.chkMLBRostered.left, 240, c.chkMLBRostered.width, 255}));
-    cmdChooseColumns_->setGeometry(pixels({c.cmdChooseColumns.left, 180, c.cmdChooseColumns.width, 330}));
+    // Widened to its caption the same way, its right edge staying at the sort bar's end.
+    const QRect chooseColumns = pixels({c.cmdChooseColumns.left, 180, c.cmdChooseColumns.width, 330});
+    cmdChooseColumns_->setGeometry(
+        chooseColumns.adjusted(-std::max(cmdChooseColumns_->sizeHint().width() - chooseColumns.width(), 0), 0, 0, 0));
 }
 
 void frmProjections::ControlsChanged()

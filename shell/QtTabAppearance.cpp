@@ -108,10 +108,10 @@ void decoratePaneTabs(QMainWindow& mainWindow)
     const QList<QDockWidget*> docks = mainWindow.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly);
     for (QTabBar* bar : mainWindow.findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
         style(*bar, PaneIconSize);
-        // Every tab of a narrow dock stays in view, its caption shortened (and whole in its tip):
-        // the bar's scroll buttons hid the third pane of a group.
-        if (bar->elideMode() != Qt::ElideRight)
-            bar->setElideMode(Qt::ElideRight);
+        // Every tab of a group stays in view with its whole caption: without scroll buttons or
+        // shortened captions the bar asks for the width of all its tabs, which the group then gets.
+        if (bar->elideMode() != Qt::ElideNone)
+            bar->setElideMode(Qt::ElideNone);
         if (bar->usesScrollButtons())
             bar->setUsesScrollButtons(false);
         for (int i = 0; i < bar->count(); ++i)

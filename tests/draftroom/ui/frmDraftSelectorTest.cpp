@@ -20,6 +20,8 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QPixmap>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -243,6 +245,58 @@ TEST_F(frmDraftSelectorTest, TheRosterReportPrintsUnderItsCaption)
     EXPECT_GE(std::min({margins.left, margins.right, margins.top, margins.bottom}), 9.5);
     report->close();
     QApplication::processEvents();
+}
+
+// Both roster reports fit a window of a 1024 x 700 screen: every shown column inside the window,
+// each as wide as its heading and its widest text; a window too narrow for that scrolls instead.
+TEST_F(frmDraftSelectorTest, TheRosterReportsFitTheirWindow)
+{
+    QString slot = QStringLiteral("QB");
+    ASSERT_TRUE(DraftPlayer(nullptr, 3, 2, slot, PlayerModule::PlayerTable(0).GetPlayerId(0), -1, 21, false, QString()));
+    for (int command : {206, 205}) {
+        CommandControl control;
+        control.id = command;
+        ASSERT_TRUE(CommandRegistry::Run(control));
+        frmDraftSelectorReport* report = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* found = qobject_cast<frmDraftSelectorReport*>(widget); found && found->isVisible())
+                report = found;
+        ASSERT_NE(report, nullptr);
+        auto* view = report->findChild<QTreeView*>();
+        ASSERT_NE(view, nullptr);
+        // The report's own window, or the workspace's frame that holds it.
+        QWidget* frame = report->parentWidget() ? report->parentWidget() : report;
+        frame->showNormal();
+        for (int width : {800, 300}) {
+            SCOPED_TRACE(testing::Message() << "command " << command << ", width " << width);
+            frame->resize(width, 600);
+            QApplication::processEvents();
+            const QHeaderView* header = view->header();
+            int right = 0;
+            int needed = 0;
+            for (int c = 0; c < header->count(); ++c) {
+                if (header->isSectionHidden(c))
+                    continue;
+                right = std::max(right, header->sectionViewportPosition(c) + header->sectionSize(c));
+                int widest = view->fontMetrics().horizontalAdvance(view->model()->headerData(c, Qt::Horizontal).toString());
+                for (int r = 0; r < view->model()->rowCount(); ++r) {
+                    const QModelIndex top = view->model()->index(r, 0);
+                    if (view->model()->rowCount(top) == 0)
+                        widest = std::max(widest, view->fontMetrics().horizontalAdvance(view->model()->index(r, c).data().toString()));
+                    for (int k = 0; k < view->model()->rowCount(top); ++k)
+                        widest = std::max(widest, view->fontMetrics().horizontalAdvance(view->model()->index(k, c, top).data().toString()));
+                }
+                EXPECT_GE(header->sectionSize(c), widest) << view->model()->headerData(c, Qt::Horizontal).toString().toStdString();
+                needed += widest;
+            }
+            if (needed < view->viewport()->width())
+                EXPECT_LE(right, view->viewport()->width());
+            else
+                EXPECT_GT(right, view->viewport()->width());
+        }
+        report->close();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

@@ -207,6 +207,33 @@ TEST_F(ShellServicesUiTest, BothTabBarsCarryTheirColoursAndIconSizes)
     keepPicture(window.get(), "main");
 }
 
+TEST_F(ShellServicesUiTest, ThePaneGroupShowsEveryTabWithItsWholeCaption)
+{
+    window->resize(1024, 700);
+    window->show();
+    menuAction(window->menuBar(), "&Player", "&Player Search")->trigger();
+    QTabBar* paneTabs = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        for (QTabBar* bar : window->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly))
+            if (bar->isVisible() && bar->count() == 3 && !bar->tabIcon(2).isNull())
+                paneTabs = bar;
+        return paneTabs != nullptr;
+    }));
+    const QStringList captions{"Search", "Lists", "Projections Filter"};
+    // The decoration and the layout pass it asks for run after the tabs come.
+    WaitFor([&] { return paneTabs->rect().contains(paneTabs->tabRect(2)) && paneTabs->elideMode() == Qt::ElideNone; });
+    for (int i = 0; i < paneTabs->count(); ++i) {
+        SCOPED_TRACE(paneTabs->tabText(i).toStdString());
+        EXPECT_EQ(paneTabs->tabText(i), captions[i]);
+        const QRect tab = paneTabs->tabRect(i);
+        // Inside the bar's visible part, and wide enough for the icon, the caption and the margins.
+        EXPECT_TRUE(paneTabs->rect().contains(tab)) << tab.right() << " > " << paneTabs->width();
+        const int textWidth = paneTabs->fontMetrics().horizontalAdvance(captions[i]);
+        EXPECT_GE(tab.width(), textWidth + paneTabs->iconSize().width()) << tab.width();
+    }
+    EXPECT_EQ(paneTabs->elideMode(), Qt::ElideNone);
+}
+
 // Counts the layout requests that reach the watched widget.
 class LayoutRequests : public QObject {
 public:
