@@ -122,10 +122,13 @@ TEST_F(frmProjectionsTest, BaseballShowsSixteenButtons)
     EXPECT_EQ(buttonCaptions().size(), 16);
     keepScreenshot(QStringLiteral("projections-bb.png"));
     // The buttons of the sort bar and the list row are as wide as their captions need.
-    for (const QString& caption : {QStringLiteral("Choose Columns"), QStringLiteral("Hide Details")})
-        for (QPushButton* button : form->findChildren<QPushButton*>())
-            if (button->text() == caption)
+    for (const QString& caption : {QStringLiteral("Choose Columns"), QStringLiteral("Hide Details")}) {
+        for (QPushButton* button : form->findChildren<QPushButton*>()) {
+            if (button->text() == caption) {
                 EXPECT_GE(button->width(), button->sizeHint().width()) << caption.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(frmProjectionsTest, MovingThroughTheListShowsEachPlayersDetailsAndChart)
