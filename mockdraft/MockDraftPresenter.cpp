@@ -111,7 +111,7 @@ MockDraftPresenter* openWindow = nullptr;
 }  // namespace
 
 MockDraftPresenter::MockDraftPresenter()
-    : intelWidths_({iRK, iPlayerId, iADP, iVAM, iEAV, iBye, iPercentile, iDollar}),
+    : intelWidths_({iRK, iPlayerId, iPlayer, iADP, iVAM, iEAV, iBye, iPercentile, iDollar}),
       draftedWidths_({dNumber, dRound, dTeam, dPos, dPlayer, dADP, dFP, dDollar, dEAV, dVAM, dMaxBid}),
       run_(this, *this)
 {
@@ -524,13 +524,17 @@ void MockDraftPresenter::FillIntelGrid()
     intelRebuild_ = false;
     const int n = int(shownIntel_.size());
     GuiUtility::ColorGridRows(fgIntell_, 2, 1, 0, 0xFFFFFF);
+    // The names are bold before they are measured.
+    if (n > 0)
+        fgIntell_.SetCell(grid::CellSetting::FontBold, 1, iPlayer, n, iPlayer, rt::Variant(true));
     intelWidths_.RowChanged(0);
     intelWidths_.Fit(fgIntell_);
     fgIntell_.SetColWidth(iPos, 550);
     fgIntell_.SetColWidth(iFP, 400);
-    fgIntell_.SetColWidth(iPlayer, baseball ? 1230 : 1460);
-    if (n > 0)
-        fgIntell_.SetCell(grid::CellSetting::FontBold, 1, iPlayer, n, iPlayer, rt::Variant(true));
+    // The design's width, or the longest name's with room for its flag picture in front.
+    constexpr grid::Twips pictureRoom = 300;
+    fgIntell_.SetColWidth(iPlayer,
+                          std::max<grid::Twips>(baseball ? 1230 : 1460, fgIntell_.ColWidth(iPlayer) + pictureRoom));
 }
 
 bool MockDraftPresenter::IntelRow::operator==(const IntelRow& other) const

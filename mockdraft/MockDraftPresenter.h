@@ -197,7 +197,7 @@ private:
     MockCandidates intelCandidates_;
     std::vector<DraftIntell::IntelPlace> intelList_;
     std::vector<IntelRow> shownIntel_;  // fgIntell's rows as the last fill wrote them
-    // The widths of fgIntell's columns but POS, FP and PLAYER, whose widths are fixed.
+    // The widths of fgIntell's columns but POS and FP, whose widths are fixed.
     GridRowWidths intelWidths_;
     // Whether a run filled fgIntell last, and whether the next fill must write every row again
     // (new values or settings, rows formatted from elsewhere).

@@ -173,11 +173,13 @@ QWidget* frmMockDraft::buildTabs()
     gb1Layout->addWidget(btnStartStop_);
     gb1Layout->addWidget(checkBox(MockDraftPresenter::askMe, QStringLiteral("Ask before drafting players for My Team")));
     gb1Layout->addStretch(1);
-    mockLayout->addWidget(gb1, 1);
+    // The button's frame keeps its own width; the tip wraps in all the rest.
+    mockLayout->addWidget(gb1);
     auto* gbDraftTip = new QGroupBox(mock);
     auto* tipLayout = new QVBoxLayout(gbDraftTip);
+    tipLayout->setContentsMargins(4, 2, 4, 2);
     tipLayout->addWidget(richText(MockDraftTexts::mockDraftTip, gbDraftTip));
-    mockLayout->addWidget(gbDraftTip, 2);
+    mockLayout->addWidget(gbDraftTip, 1);
     tabs_->addTab(mock, QStringLiteral("Mock Draft"));
 
     auto* live = new QWidget(tabs_);
@@ -191,7 +193,10 @@ QWidget* frmMockDraft::buildTabs()
     auto* strategyLayout = new QVBoxLayout(gbYourStrategy);
     auto* frameYourStrategy = new QGroupBox(QStringLiteral("Your Draft Strategy - VAM is our Recommended Strategy"),
                                             gbYourStrategy);
-    auto* frameLayout = new QHBoxLayout(frameYourStrategy);
+    // The factor button and the switch on the first row, the mid-tier choice below them.
+    auto* frameRows = new QVBoxLayout(frameYourStrategy);
+    auto* frameLayout = new QHBoxLayout;
+    frameRows->addLayout(frameLayout);
     btnAutoDraftFactor_ = new QToolButton(frameYourStrategy);
     btnAutoDraftFactor_->setPopupMode(QToolButton::InstantPopup);
     btnAutoDraftFactor_->setMinimumWidth(120);
@@ -217,8 +222,8 @@ QWidget* frmMockDraft::buildTabs()
     midLayout->addWidget(new QLabel(QStringLiteral("VAM player listed for the first"), frameMidTier_));
     midLayout->addWidget(numberBox(MockDraftPresenter::Box::MidTierPicks));
     midLayout->addWidget(new QLabel(QStringLiteral("picks"), frameMidTier_));
-    frameLayout->addWidget(frameMidTier_);
     frameLayout->addStretch(1);
+    frameRows->addWidget(frameMidTier_, 0, Qt::AlignLeft);
     strategyLayout->addWidget(frameYourStrategy);
     strategyLayout->addWidget(checkBox(MockDraftPresenter::favorStarters,
                                        QStringLiteral("Draft players for starting roster over reserves even if they "

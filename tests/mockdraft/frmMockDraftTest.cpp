@@ -5,7 +5,9 @@
 #include "shell/CommandTable.h"
 #include "support/WidgetApplication.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -75,6 +77,56 @@ TEST(frmMockDraftTest, TheDraftIntelCommandOpensTheDraftSettingsTab)
     }
     CommandRegistry::Unregister(218);
     CommandRegistry::Unregister(CommandTable::DraftIntelId);
+}
+
+// The texts a widget shows are whole in its place: a wrapped label is tall enough for its lines,
+// any other label or button is as wide as its text, and the place lies inside the window.
+void expectWhole(QWidget& window, QWidget& shown, const QString& what)
+{
+    const QRect place(shown.mapTo(&window, QPoint()), shown.size());
+    EXPECT_TRUE(window.rect().contains(place)) << what.toStdString() << " at " << place.x() << "," << place.y();
+    auto* label = qobject_cast<QLabel*>(&shown);
+    if (label && label->wordWrap())
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << what.toStdString();
+    else
+        EXPECT_LE(shown.sizeHint().width(), shown.width()) << what.toStdString();
+}
+
+// In the room a 1024 by 700 screen leaves beside the Top 100 pane every page of the window is whole
+// without the workspace scrolling, and the Draft Intel names fit their column.
+TEST(frmMockDraftTest, EveryPageIsWholeInASmallWorkspace)
+{
+    EnsureWidgetApplication();
+    for (const char* sport : {"FB", "BB"}) {
+        MockDraftLeague fixture(sport);
+        ASSERT_TRUE(fixture.present()) << sport;
+        auto* window = new frmMockDraft;
+        window->presenter().Load();
+        window->resize(700, 500);
+        window->show();
+        auto* tabs = window->findChild<QTabWidget*>();
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            const QString page = QString::fromLatin1(sport) + u' ' + tabs->tabText(tab) + u' ';
+            EXPECT_LE(window->minimumSizeHint().width(), 700) << page.toStdString();
+            for (QWidget* w : window->findChildren<QWidget*>()) if (w->isVisible() && w->minimumSizeHint().width() > 300) qDebug() << w->metaObject()->className() << w->objectName() << w->minimumSizeHint() << w->minimumWidth() << w->sizeHint() << w->width();
+            EXPECT_LE(window->minimumSizeHint().height(), 500) << page.toStdString();
+            for (QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty())
+                    expectWhole(*window, *label, page + label->text().left(40));
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                if (button->isVisible() && !button->text().isEmpty())
+                    expectWhole(*window, *button, page + button->text());
+        }
+        const grid::GridModel& intel = window->presenter().fgIntell();
+        const int player = intel.ColIndex(QStringLiteral("PLAYER"));
+        ASSERT_GT(intel.Rows(), 1) << sport;
+        for (int r = 1; r < intel.Rows(); ++r)
+            EXPECT_LT(intel.TextWidth(intel.TextMatrix(r, player), true), intel.ColWidth(player))
+                << sport << " " << intel.TextMatrix(r, player).toStdString();
+        delete window;
+    }
 }
 
 }  // namespace
