@@ -117,6 +117,11 @@ void DetailAreaView::Place(const ProjectionsLayout::Controls& c, int dpi)
     frameGames_->setGeometry(pixels(c.frameGames, dpi));
 }
 
+int DetailAreaView::PicturesLeft() const
+{
+    return imgNotes_->x();
+}
+
 void DetailAreaView::Show(const DetailArea& area, const QString& gamesCaption)
 {
     const DetailArea::Display& shown = area.display();

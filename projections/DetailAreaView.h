@@ -27,6 +27,8 @@ public:
     // Places the widgets on the layout's rectangles (pixels from twips at the dpi).
     void Place(const ProjectionsLayout::Controls& c, int dpi);
     void Show(const DetailArea& area, const QString& gamesCaption);
+    // The left edge of the pictures at the name line's right end, in the top frame's pixels.
+    int PicturesLeft() const;
 
 private:
     QChartView* Chart2D1_ = nullptr;

@@ -235,10 +235,13 @@ void frmProjections::place()
     const ProjectionsLayout::Controls& c = presenter_.Layout();
     frameTop_->setGeometry(pixels(c.frameTop));
     frameTop_->setVisible(presenter_.DetailsVisible());
-    lblPlayerName_->setGeometry(pixels(c.lblPlayerName));
     if (topProjCtl1_.widget)
         topProjCtl1_.widget->setGeometry(pixels(c.topProjCtl));
     detailView_->Place(c, dpi);
+    // The name is centred in the line left of the notes icon and the badge, never under them.
+    QRect name = pixels(c.lblPlayerName);
+    name.setRight(std::min(name.right(), detailView_->PicturesLeft() - 4));
+    lblPlayerName_->setGeometry(name);
     frameSort_->setGeometry(pixels(c.frameSort));
     btnFrame_->setGeometry(pixels(c.btnFrame));
     for (size_t i = 0; i < btnList_.size() && i < c.listButtons.size(); ++i)

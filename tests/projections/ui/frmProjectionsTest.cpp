@@ -131,6 +131,36 @@ TEST_F(frmProjectionsTest, BaseballShowsSixteenButtons)
     }
 }
 
+// The name line's text stands whole beside the notes icon and the grade badge, never under them,
+// in a wide window and in the one a 1024 by 700 screen leaves beside the Top 100 pane.
+TEST_F(frmProjectionsTest, TheBaseballNameLineAndItsPicturesNeverOverlap)
+{
+    openForm("BB");
+    grid::GridModel& batters = form->presenter().PlayerGrid(0);
+    for (const QSize size : {QSize(1600, 1000), QSize(735, 520)}) {
+        form->resize(size);
+        for (int row : {1, 2, 3}) {
+            batters.SetRow(row);
+            QApplication::processEvents();
+            const QString name = form->presenter().detailArea().display().playerName;
+            QLabel* nameLine = nullptr;
+            std::vector<QLabel*> pictures;
+            for (QLabel* label : form->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->text() == name)
+                    nameLine = label;
+                if (label->isVisible() && !label->pixmap().isNull())
+                    pictures.push_back(label);
+            }
+            ASSERT_NE(nameLine, nullptr) << name.toStdString();
+            EXPECT_LE(nameLine->sizeHint().width(), nameLine->width()) << name.toStdString();
+            EXPECT_FALSE(pictures.empty()) << name.toStdString();
+            for (QLabel* picture : pictures)
+                EXPECT_FALSE(picture->geometry().intersects(nameLine->geometry()))
+                    << name.toStdString() << " at width " << size.width();
+        }
+    }
+}
+
 TEST_F(frmProjectionsTest, MovingThroughTheListShowsEachPlayersDetailsAndChart)
 {
     openForm("FB");
