@@ -10,18 +10,50 @@ void ShowDetails(Controls& c, bool visible)
     c.frameTop.height = visible ? detailHeight : 0;
 }
 
+namespace {
+
+// The shown buttons flow from the first one's place with the designed gap, the first row ending
+// before "Hide Details" at the row's right end, the others at that end; the frame grows by the rows.
+void wrapListButtons(Controls& c)
+{
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < c.listButtons.size(); ++i)
+        if (i >= c.listButtonHidden.size() || !c.listButtonHidden[i])
+            shown.push_back(i);
+    const grid::Twips rowEnd = c.btnFrame.width - c.btnFrame.left - 50;
+    if (shown.empty() || c.btnHideTop.left + c.btnHideTop.width <= rowEnd)
+        return;
+    c.btnHideTop.left = rowEnd - c.btnHideTop.width;
+    const Rect first = c.listButtons[shown.front()];
+    const grid::Twips gap = shown.size() > 1 ? std::max<grid::Twips>(c.listButtons[shown[1]].left - first.right(), 0)
+                                             : 0;
+    const grid::Twips step = first.height + buttonRowGap;
+    grid::Twips x = first.left, y = first.top, end = c.btnHideTop.left - hideTopGap;
+    for (size_t i : shown) {
+        Rect& b = c.listButtons[i];
+        if (x > first.left && x + b.width > end) {
+            x = first.left;
+            y += step;
+            end = rowEnd;
+        }
+        b.left = x;
+        b.top = y;
+        x += b.width + gap;
+    }
+    c.btnFrame.height += y - first.top;
+}
+
+}  // namespace
+
 void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool baseball)
 {
     c.btnFrame.top = c.frameTop.top + c.frameTop.height - 50;
     c.btnFrame.width = scaleWidth;
+    c.btnFrame.height = buttonFrameHeight;
     c.frameTop.width = scaleWidth;
     c.frameSort.width = scaleWidth - c.frameTop.left;
-    c.frameGrid.top = c.btnFrame.top + c.btnFrame.height - 50;
-    c.frameGrid.width = scaleWidth - c.frameGrid.left;
-    c.frameGrid.height = scaleHeight - c.btnFrame.height - c.frameTop.height - c.frameTop.top;
-    const grid::Twips inset = c.playerGrid.left;
-    c.playerGrid.width = c.frameGrid.width - 2 * inset;
-    c.playerGrid.height = c.frameGrid.height - c.playerGrid.top - inset;
+    if (!c.listButtonPlaces.empty())
+        c.listButtons = c.listButtonPlaces;
 
     const grid::Twips room = c.frameSort.width - c.cmdChooseColumns.width - c.cmdSort0.left;
     if (room > sortBarThreshold) {
@@ -48,7 +80,14 @@ void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool b
             if (i >= c.listButtonHidden.size() || !c.listButtonHidden[i])
                 shownRight = std::max(shownRight, c.listButtons[i].left + c.listButtons[i].width);
         c.btnHideTop.left = std::max(c.btnHideTop.left, shownRight + c.btnFrame.left + hideTopGap);
+        wrapListButtons(c);
     }
+    c.frameGrid.top = c.btnFrame.top + c.btnFrame.height - 50;
+    c.frameGrid.width = scaleWidth - c.frameGrid.left;
+    c.frameGrid.height = scaleHeight - c.btnFrame.height - c.frameTop.height - c.frameTop.top;
+    const grid::Twips inset = c.playerGrid.left;
+    c.playerGrid.width = c.frameGrid.width - 2 * inset;
+    c.playerGrid.height = c.frameGrid.height - c.playerGrid.top - inset;
     ArrangeDetailArea(c, baseball);
 }
 

@@ -22,6 +22,9 @@ constexpr grid::Twips minimumDetailWidth = 2100;
 constexpr grid::Twips sortBarThreshold = 8350;
 // The least room between the last shown list button and "Hide Details".
 constexpr grid::Twips hideTopGap = 120;
+// The list buttons' frame holds one row of them; each further row adds a button's height and a gap.
+constexpr grid::Twips buttonFrameHeight = 420;
+constexpr grid::Twips buttonRowGap = 45;
 
 // Every control the layout places; the designed places are the defaults.
 struct Controls {
@@ -41,14 +44,17 @@ struct Controls {
     Rect topProjCtl{2880, 310, 7770, 2950};
     Rect fgAdvanced{2880, 310, 7770, 2950};
     Rect frameNotes{2880, 3210, 7770, 400};
-    // The list buttons (left, width) and which of them are hidden.
+    // The list buttons' designed places, their places after the resize and which of them are hidden.
+    std::vector<Rect> listButtonPlaces;
     std::vector<Rect> listButtons;
     std::vector<bool> listButtonHidden;
 };
 
 // Shows (height 3885) or hides (height 0) the detail area.
 void ShowDetails(Controls& c, bool visible);
-// The resize layout for the window's inner size, ending with ArrangeDetailArea.
+// The resize layout for the window's inner size, ending with ArrangeDetailArea. When the list
+// buttons and "Hide Details" do not fit the row at their designed places, the buttons flow into
+// further rows and the lists start below them.
 void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool baseball);
 // The detail width: what the chart (and in baseball the games frame) leave of the detail area,
 // at least 2100.

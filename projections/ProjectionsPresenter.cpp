@@ -279,15 +279,16 @@ void ProjectionsPresenter::setupLists()
         buttons_.push_back({{QString(), QString(), button.left, button.width}, false, false});
     for (size_t i = 0; i < designed.size(); ++i)
         AddListTab(int16_t(i + 1), designed[i].key, designed[i].caption);
-    layout_.listButtons.clear();
+    layout_.listButtonPlaces.clear();
     layout_.listButtonHidden.clear();
     for (int i = 0; i < ListButtons::buttonSlots; ++i) {
         const bool used = i < int(buttons_.size());
-        layout_.listButtons.push_back(used ? ProjectionsLayout::Rect{buttons_[size_t(i)].button.left, 75,
+        layout_.listButtonPlaces.push_back(used ? ProjectionsLayout::Rect{buttons_[size_t(i)].button.left, 75,
                                                                      buttons_[size_t(i)].button.width, 300}
                                            : ProjectionsLayout::Rect{});
         layout_.listButtonHidden.push_back(!used);
     }
+    layout_.listButtons = layout_.listButtonPlaces;
 }
 
 void ProjectionsPresenter::AddListTab(int16_t index, const QString& key, const QString& caption)

@@ -246,9 +246,12 @@ void frmProjections::place()
     btnFrame_->setGeometry(pixels(c.btnFrame));
     for (size_t i = 0; i < btnList_.size() && i < c.listButtons.size(); ++i)
         btnList_[i]->setGeometry(pixels(c.listButtons[i]));
-    // A caption wider than the designed button widens it rather than being cut.
-    const QRect hideTop = pixels(c.btnHideTop);
-    btnHideTop_->setGeometry(hideTop.adjusted(0, 0, std::max(btnHideTop_->sizeHint().width() - hideTop.width(), 0), 0));
+    // A caption wider than the designed button widens it rather than being cut, leftwards when the
+    // frame's right edge is near.
+    QRect hideTop = pixels(c.btnHideTop);
+    hideTop.setWidth(std::max(btnHideTop_->sizeHint().width(), hideTop.width()));
+    hideTop.moveRight(std::min(hideTop.right(), btnFrame_->width() - 2));
+    btnHideTop_->setGeometry(hideTop);
     frameGrid_->setGeometry(pixels(c.frameGrid));
     for (grid::GridView* view : playerGrids_)
         view->setGeometry(pixels(c.playerGrid));

@@ -45,22 +45,47 @@ TEST(ProjectionsLayoutTest, DetailWidthIsAtLeast2100)
     }
 }
 
-// With the side panes open the window is narrow: "Hide Details" stays right of the shown list
-// buttons, which stay clickable; a wide window keeps it at the right edge.
+// With the side panes open the window is narrow: the list buttons that do not fit beside "Hide
+// Details" flow into further rows, none covered and none past the row's end, and the lists start
+// below the last row; a window with room keeps the designed places and "Hide Details" at the right edge.
 TEST(ProjectionsLayoutTest, HideDetailsNeverCoversTheListButtons)
 {
-    for (const grid::Twips width : {4000, 6000, 9000, 14000}) {
+    auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right() && b.left < a.right() && a.top < b.top + b.height && b.top < a.top + a.height;
+    };
+    struct Case {
+        grid::Twips width;
+        int rows;
+    };
+    for (const Case k : {Case{2500, 4}, Case{4000, 2}, Case{6000, 2}, Case{9000, 1}, Case{14000, 1}}) {
         Controls c;
         for (int i = 0; i < 10; ++i) {
-            c.listButtons.push_back({120 + i * 700, 75, 690, 300});
+            c.listButtonPlaces.push_back({120 + i * 700, 75, 690, 300});
             c.listButtonHidden.push_back(i >= 8);
         }
-        Resize(c, width, 8000, false);
-        const Rect& last = c.listButtons[7];
-        EXPECT_GE(c.btnHideTop.left, last.left + last.width + c.btnFrame.left + hideTopGap) << width;
-        if (width == 14000) {
-            EXPECT_EQ(c.btnHideTop.left, c.btnFrame.width - c.btnHideTop.width - c.btnFrame.left - 50);
+        Resize(c, k.width, 8000, false);
+        const grid::Twips rowEnd = c.btnFrame.width - c.btnFrame.left - 50;
+        EXPECT_EQ(c.btnHideTop.right(), rowEnd) << k.width;
+        grid::Twips lastTop = 0;
+        for (int i = 0; i < 8; ++i) {
+            const Rect& b = c.listButtons[size_t(i)];
+            EXPECT_FALSE(overlap(b, c.btnHideTop)) << k.width << " button " << i;
+            EXPECT_LE(b.right(), rowEnd) << k.width << " button " << i;
+            if (i > 0)
+                EXPECT_FALSE(overlap(b, c.listButtons[size_t(i) - 1])) << k.width << " button " << i;
+            lastTop = std::max(lastTop, b.top);
         }
+        EXPECT_EQ(lastTop, 75 + (k.rows - 1) * (300 + buttonRowGap)) << k.width;
+        EXPECT_EQ(c.btnFrame.height, buttonFrameHeight + (k.rows - 1) * (300 + buttonRowGap)) << k.width;
+        EXPECT_EQ(c.frameGrid.top, c.btnFrame.top + c.btnFrame.height - 50) << k.width;
+        EXPECT_EQ(c.frameGrid.height, 8000 - c.btnFrame.height - c.frameTop.height) << k.width;
+        if (k.rows == 1) {
+            EXPECT_EQ(c.listButtons, c.listButtonPlaces);
+        }
+        // A wider window afterwards brings the designed places back.
+        Resize(c, 14000, 8000, false);
+        EXPECT_EQ(c.listButtons, c.listButtonPlaces) << k.width;
+        EXPECT_EQ(c.btnFrame.height, buttonFrameHeight) << k.width;
     }
 }
 
