@@ -71,8 +71,9 @@ TEST(ProjectionsLayoutTest, HideDetailsNeverCoversTheListButtons)
             const Rect& b = c.listButtons[size_t(i)];
             EXPECT_FALSE(overlap(b, c.btnHideTop)) << k.width << " button " << i;
             EXPECT_LE(b.right(), rowEnd) << k.width << " button " << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_FALSE(overlap(b, c.listButtons[size_t(i) - 1])) << k.width << " button " << i;
+            }
             lastTop = std::max(lastTop, b.top);
         }
         EXPECT_EQ(lastTop, 75 + (k.rows - 1) * (300 + buttonRowGap)) << k.width;
