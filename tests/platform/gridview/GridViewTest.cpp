@@ -375,6 +375,39 @@ TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
     EXPECT_EQ(view.cellAt(heading), QPoint(2, 0));
 }
 
+// A window builds many grids it does not show yet: their frozen views are made at the first
+// show, with every size and hidden column given before.
+TEST_F(GridViewTest, AGridLaidOutBeforeItIsShownShowsItsFrozenCellsSoAtItsFirstShow)
+{
+    g.SetRows(60);
+    for (int r = 1; r < 60; ++r)
+        g.SetTextMatrix(r, 1, QString::number(r));
+    GridView view(g);
+    view.resize(400, 200);
+    EXPECT_EQ(view.findChildren<QTableView*>().size(), 1) << "only the body before the first show";
+    g.SetColWidth(0, 700);
+    g.SetColWidth(2, 1500);
+    g.SetColHidden(3, true);
+    g.SetRowHeight(0, 400);
+    view.show();
+    const QList<QTableView*> views = view.findChildren<QTableView*>();
+    ASSERT_EQ(views.size(), 4);
+    for (QTableView* shown : views) {
+        EXPECT_EQ(shown->columnWidth(0), view.body()->columnWidth(0));
+        EXPECT_EQ(shown->columnWidth(2), view.body()->columnWidth(2));
+        EXPECT_EQ(shown->rowHeight(0), view.body()->rowHeight(0));
+        EXPECT_TRUE(shown->isColumnHidden(3));
+    }
+    g.SetTopRow(40);
+    // The heading row and the fixed column stay in place over the scrolled body.
+    const int headingY = view.body()->rowHeight(0) / 2;
+    const QPoint heading = view.body()->viewport()->mapTo(&view, QPoint(view.body()->columnViewportPosition(2) + 2, headingY));
+    EXPECT_EQ(view.cellAt(heading), QPoint(2, 0));
+    const QPoint fixed = view.body()->viewport()->mapTo(&view, QPoint(2, view.body()->rowHeight(0) + 4));
+    EXPECT_EQ(view.cellAt(fixed).x(), 0);
+    EXPECT_GE(view.cellAt(fixed).y(), 40);
+}
+
 TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
 {
     GridView view(g);
