@@ -77,6 +77,14 @@ protected:
         g.AddListener(&listener);
     }
 
+    // Rows enough to scroll in a view of 200 pixels.
+    void fillSixtyRows()
+    {
+        g.SetRows(60);
+        for (int r = 1; r < 60; ++r)
+            g.SetTextMatrix(r, 1, QString::number(r));
+    }
+
     // Double-clicks cell (r, c) of the scrolling body, as a user opens its editor.
     void doubleClick(GridView& view, int r, int c)
     {
@@ -340,9 +348,7 @@ TEST_F(GridViewTest, ADragEnteringOverARefusedCellStaysTakenAndItsDropComesAfter
 
 TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
 {
-    g.SetRows(60);
-    for (int r = 1; r < 60; ++r)
-        g.SetTextMatrix(r, 1, QString::number(r));
+    fillSixtyRows();
     GridView view(g);
     view.resize(400, 200);
     view.show();
@@ -358,9 +364,7 @@ TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
 // its heading rows still show once the body lays itself out at its full size again.
 TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
 {
-    g.SetRows(60);
-    for (int r = 1; r < 60; ++r)
-        g.SetTextMatrix(r, 1, QString::number(r));
+    fillSixtyRows();
     GridView view(g);
     view.resize(400, 200);
     view.show();
@@ -379,9 +383,7 @@ TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
 // show, with every size and hidden column given before.
 TEST_F(GridViewTest, AGridLaidOutBeforeItIsShownShowsItsFrozenCellsSoAtItsFirstShow)
 {
-    g.SetRows(60);
-    for (int r = 1; r < 60; ++r)
-        g.SetTextMatrix(r, 1, QString::number(r));
+    fillSixtyRows();
     GridView view(g);
     view.resize(400, 200);
     EXPECT_EQ(view.findChildren<QTableView*>().size(), 1) << "only the body before the first show";
