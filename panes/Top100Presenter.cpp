@@ -101,7 +101,9 @@ void Top100Presenter::Load()
     DataCheck::DebugMessage(QStringLiteral("30"));
     DataCheck::DebugBox(QStringLiteral("enter frmPaneTop100.Form_Load"));
     state_.passCount = 0;
-    columnsSized_ = false;
+    // The list is filled again at the pane's first activation, before it is ever drawn: that
+    // fill sizes the columns, once, for the rows the user sees.
+    columnsSized_ = true;
     grid::RedrawScope off(fgRight_);
     state_.maxListed = Edition::IsBaseball() ? 2000 : 100;
     readRosteredCount();
@@ -114,7 +116,6 @@ void Top100Presenter::Load()
     Redraw_Fg();
     // The pane's layout is its window's; the trace keeps its place.
     DataCheck::DebugMessage(QStringLiteral("33"));
-    fitColumns();
     columnsSized_ = false;
     setupSortColumns();
     DataCheck::DebugBox(QStringLiteral("exit frmPaneTop100.Form_Load"));

@@ -99,21 +99,6 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     : QWidget(parent), grid_(&grid), model_(new GridQtModel(grid, this))
 {
     body_ = makeView(this);
-    top_ = makeView(body_);
-    left_ = makeView(body_);
-    corner_ = makeView(body_);
-    for (QTableView* overlay : {top_, left_, corner_}) {
-        overlay->setFocusPolicy(Qt::NoFocus);
-        overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        overlay->setFrameShape(QFrame::NoFrame);
-        overlay->setSelectionModel(body_->selectionModel());
-        // The frozen cells follow the body's scroll bars only, never the current cell.
-        overlay->setAutoScroll(false);
-    }
-    // The frozen heading rows never scroll down, also when the shared current row is hidden.
-    for (QTableView* heading : {top_, corner_})
-        connect(heading->verticalScrollBar(), &QScrollBar::valueChanged, heading, [heading] { heading->verticalScrollBar()->setValue(0); });
 
     // A model reset makes the views forget their rows' and columns' sizes and may take the spans.
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::forgetShownLayout);
@@ -133,11 +118,13 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     connect(model_, &GridQtModel::gridDestroyed, this, &GridView::gridDestroyed);
     body_->installEventFilter(this);
     connect(body_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        left_->verticalScrollBar()->setValue(v);
+        if (left_)
+            left_->verticalScrollBar()->setValue(v);
         viewScrolled();
     });
     connect(body_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        top_->horizontalScrollBar()->setValue(v);
+        if (top_)
+            top_->horizontalScrollBar()->setValue(v);
         viewScrolled();
     });
     grid.SetTextMeasurer([this](const QString& text, bool bold) { return textWidth(text, bold); });
@@ -171,6 +158,45 @@ Twips GridView::textWidth(const QString& text, bool bold)
         found = widths.insert(text, QFontMetrics(font, this).horizontalAdvance(text) + 8);
     }
     return PixelsToTwips(*found, logicalDpiX());
+}
+
+std::vector<QTableView*> GridView::views() const
+{
+    if (!top_)
+        return {body_};
+    return {body_, top_, left_, corner_};
+}
+
+void GridView::showEvent(QShowEvent* event)
+{
+    makeOverlays();
+    QWidget::showEvent(event);
+}
+
+// The frozen rows and columns are drawn by three views over the body's corners. A window holds
+// many grids, most of them on pages or in windows not shown yet: the three are made when their
+// grid is first shown, and given the whole layout then.
+void GridView::makeOverlays()
+{
+    if (top_ || !grid_)
+        return;
+    top_ = makeView(body_);
+    left_ = makeView(body_);
+    corner_ = makeView(body_);
+    for (QTableView* overlay : {top_, left_, corner_}) {
+        overlay->setFocusPolicy(Qt::NoFocus);
+        overlay->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        overlay->setFrameShape(QFrame::NoFrame);
+        overlay->setSelectionModel(body_->selectionModel());
+        // The frozen cells follow the body's scroll bars only, never the current cell.
+        overlay->setAutoScroll(false);
+    }
+    // The frozen heading rows never scroll down, also when the shared current row is hidden.
+    for (QTableView* heading : {top_, corner_})
+        connect(heading->verticalScrollBar(), &QScrollBar::valueChanged, heading, [heading] { heading->verticalScrollBar()->setValue(0); });
+    forgetShownLayout();
+    applyLayout();
 }
 
 void GridView::gridDestroyed()
@@ -207,7 +233,7 @@ void GridView::applyColumn(int col, int dpi)
     if (shown == width)
         return;
     shown = width;
-    for (QTableView* view : {body_, top_, left_, corner_}) {
+    for (QTableView* view : views()) {
         if (view->isColumnHidden(col) != (width == hiddenSection))
             view->setColumnHidden(col, width == hiddenSection);
         if (width != hiddenSection && view->columnWidth(col) != width)
@@ -223,7 +249,7 @@ void GridView::applyRow(int row, int dpi)
     if (shown == state)
         return;
     shown = state;
-    for (QTableView* view : {body_, top_, left_, corner_}) {
+    for (QTableView* view : views()) {
         if (view->isRowHidden(row) != (state == hiddenSection))
             view->setRowHidden(row, state == hiddenSection);
         if (view->rowHeight(row) != height)
@@ -269,7 +295,7 @@ void GridView::resetSelection()
 {
     // As a reset of the cells: the views' own marks and current cell go.
     body_->selectionModel()->reset();
-    for (QTableView* view : {body_, top_, left_, corner_})
+    for (QTableView* view : views())
         view->viewport()->update();
 }
 
@@ -281,7 +307,7 @@ void GridView::applyLayout()
     std::vector<CellRange> merges = grid_->MergedRanges();
     // The views keep their spans through a reset that keeps the shape; set anew only when changed.
     const bool spansChanged = !spansShown_ || merges != spans_;
-    for (QTableView* view : {body_, top_, left_, corner_}) {
+    for (QTableView* view : views()) {
         view->verticalHeader()->setMinimumSectionSize(0);
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(defaultRowHeight, dpi));
@@ -292,7 +318,7 @@ void GridView::applyLayout()
         applyColumn(c, dpi);
     for (int r = 0; r < rows; ++r)
         applyRow(r, dpi);
-    for (QTableView* view : {body_, top_, left_, corner_}) {
+    for (QTableView* view : views()) {
         if (spansChanged) {
             view->clearSpans();
             for (const CellRange& m : merges)
@@ -325,7 +351,7 @@ void GridView::applyLayout()
 
 void GridView::placeOverlays()
 {
-    if (!grid_)
+    if (!grid_ || !top_)
         return;
     int fixedHeight = 0, fixedWidth = 0;
     for (int r = 0; r < grid_->FixedRows(); ++r)
@@ -358,7 +384,7 @@ void GridView::viewScrolled()
     if (syncing_ || !grid_)
         return;
     // The first scrolling row and column are those just past the frozen area.
-    const QRect frozen(0, 0, left_->isVisible() ? left_->width() : 0, top_->isVisible() ? top_->height() : 0);
+    const QRect frozen(0, 0, left_ && left_->isVisible() ? left_->width() : 0, top_ && top_->isVisible() ? top_->height() : 0);
     const int row = body_->rowAt(frozen.height() + 1);
     const int col = body_->columnAt(frozen.width() + 1);
     syncing_ = true;
@@ -374,8 +400,8 @@ void GridView::scrollToModel()
     if (syncing_ || !grid_)
         return;
     syncing_ = true;
-    const int fixedHeight = top_->isVisible() ? top_->height() : 0;
-    const int fixedWidth = left_->isVisible() ? left_->width() : 0;
+    const int fixedHeight = top_ && top_->isVisible() ? top_->height() : 0;
+    const int fixedWidth = left_ && left_->isVisible() ? left_->width() : 0;
     QScrollBar* v = body_->verticalScrollBar();
     QScrollBar* h = body_->horizontalScrollBar();
     v->setValue(v->value() + body_->rowViewportPosition(grid_->TopRow()) - fixedHeight);
@@ -388,6 +414,7 @@ void GridView::openEditor(int row, int col)
     for (const GridDelegate* delegate : delegates_)
         if (delegate->opening())
             return;
+    makeOverlays();
     QTableView* view = row < grid_->FixedRows() ? (col < grid_->FixedCols() ? corner_ : top_)
                                                : (col < grid_->FixedCols() ? left_ : body_);
     view->edit(model_->index(row, col));
@@ -396,7 +423,7 @@ void GridView::openEditor(int row, int col)
 QPoint GridView::cellAt(const QPoint& pos) const
 {
     for (QTableView* view : {corner_, top_, left_, body_}) {
-        if (!view->isVisible())
+        if (!view || !view->isVisible())
             continue;
         const QPoint local = view->viewport()->mapFrom(this, pos);
         if (!view->viewport()->rect().contains(local))
@@ -538,7 +565,7 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
         if (resizingCol_ >= 0) {
             auto* view = qobject_cast<QTableView*>(viewport->parent());
             const int width = std::max(0, pos.x() - view->columnViewportPosition(resizingCol_));
-            for (QTableView* each : {body_, top_, left_, corner_})
+            for (QTableView* each : views())
                 each->setColumnWidth(resizingCol_, width);
             placeOverlays();
             return true;

@@ -45,6 +45,7 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QTableView* makeView(QWidget* parent);
@@ -60,6 +61,8 @@ private:
     void applyColumns(int col1, int col2);
     void applyRowLayout(int row);
     void resetSelection();
+    std::vector<QTableView*> views() const;
+    void makeOverlays();
     void placeOverlays();
     void scrollToModel();
     void viewScrolled();
@@ -78,9 +81,9 @@ private:
     GridQtModel* model_;
     std::vector<GridDelegate*> delegates_;  // one per view: an editor belongs to its view
     QTableView* body_;
-    QTableView* top_;
-    QTableView* left_;
-    QTableView* corner_;
+    QTableView* top_ = nullptr;
+    QTableView* left_ = nullptr;
+    QTableView* corner_ = nullptr;
     // What the views were last given: each column's and row's size in pixels (hiddenSection when
     // hidden, the lowest int when not yet given), and the merged blocks they show as spans.
     static constexpr int hiddenSection = -1;

@@ -77,6 +77,14 @@ protected:
         g.AddListener(&listener);
     }
 
+    // Rows enough to scroll in a view of 200 pixels.
+    void fillSixtyRows()
+    {
+        g.SetRows(60);
+        for (int r = 1; r < 60; ++r)
+            g.SetTextMatrix(r, 1, QString::number(r));
+    }
+
     // Double-clicks cell (r, c) of the scrolling body, as a user opens its editor.
     void doubleClick(GridView& view, int r, int c)
     {
@@ -340,9 +348,7 @@ TEST_F(GridViewTest, ADragEnteringOverARefusedCellStaysTakenAndItsDropComesAfter
 
 TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
 {
-    g.SetRows(60);
-    for (int r = 1; r < 60; ++r)
-        g.SetTextMatrix(r, 1, QString::number(r));
+    fillSixtyRows();
     GridView view(g);
     view.resize(400, 200);
     view.show();
@@ -358,9 +364,7 @@ TEST_F(GridViewTest, TheFrozenRowsStayWhenALowerCellIsClicked)
 // its heading rows still show once the body lays itself out at its full size again.
 TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
 {
-    g.SetRows(60);
-    for (int r = 1; r < 60; ++r)
-        g.SetTextMatrix(r, 1, QString::number(r));
+    fillSixtyRows();
     GridView view(g);
     view.resize(400, 200);
     view.show();
@@ -373,6 +377,37 @@ TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
     view.body()->setGeometry(view.rect());
     g.SetTopRow(30);
     EXPECT_EQ(view.cellAt(heading), QPoint(2, 0));
+}
+
+// A window builds many grids it does not show yet: their frozen views are made at the first
+// show, with every size and hidden column given before.
+TEST_F(GridViewTest, AGridLaidOutBeforeItIsShownShowsItsFrozenCellsSoAtItsFirstShow)
+{
+    fillSixtyRows();
+    GridView view(g);
+    view.resize(400, 200);
+    EXPECT_EQ(view.findChildren<QTableView*>().size(), 1) << "only the body before the first show";
+    g.SetColWidth(0, 700);
+    g.SetColWidth(2, 1500);
+    g.SetColHidden(3, true);
+    g.SetRowHeight(0, 400);
+    view.show();
+    const QList<QTableView*> views = view.findChildren<QTableView*>();
+    ASSERT_EQ(views.size(), 4);
+    for (QTableView* shown : views) {
+        EXPECT_EQ(shown->columnWidth(0), view.body()->columnWidth(0));
+        EXPECT_EQ(shown->columnWidth(2), view.body()->columnWidth(2));
+        EXPECT_EQ(shown->rowHeight(0), view.body()->rowHeight(0));
+        EXPECT_TRUE(shown->isColumnHidden(3));
+    }
+    g.SetTopRow(40);
+    // The heading row and the fixed column stay in place over the scrolled body.
+    const int headingY = view.body()->rowHeight(0) / 2;
+    const QPoint heading = view.body()->viewport()->mapTo(&view, QPoint(view.body()->columnViewportPosition(2) + 2, headingY));
+    EXPECT_EQ(view.cellAt(heading), QPoint(2, 0));
+    const QPoint fixed = view.body()->viewport()->mapTo(&view, QPoint(2, view.body()->rowHeight(0) + 4));
+    EXPECT_EQ(view.cellAt(fixed).x(), 0);
+    EXPECT_GE(view.cellAt(fixed).y(), 40);
 }
 
 TEST_F(GridViewTest, EditorOpenedFromCodeOnAFixedCellStoresOnEnter)
