@@ -446,16 +446,20 @@ void RosterBoardPresenter::ComputeSubTotals()
             // Each step on its own: a failing one leaves the next to run.
         }
     };
-    step([&] { fg_.Subtotal(grid::SubtotalFn::Clear, -1, 0); });
-    step([&] {
-        const int32_t teams = League().GetNumberFantasyTeams();
-        for (int32_t t = 1; t <= teams; ++t)
-            for (int32_t field : {fieldCost, fieldVAM, fieldFP, fieldEAV})
-                fg_.Subtotal(fn, -1, GetRosterCol(t, field), {}, grid::colorButtonFace, {}, false, {}, true);
-    });
-    step([&] { fg_.SetTextMatrix(2, 0, SubtotalChoices()[subtotalChoice_]); });
-    step([&] { fg_.SetCell(grid::CellSetting::FontBold, 0, 0, 1, fg_.Cols() - 1, true); });
-    fitColumns();
+    {
+        // The totals row goes and comes back with a sum per column: the board is drawn once, after.
+        grid::RedrawScope redraw(fg_);
+        step([&] { fg_.Subtotal(grid::SubtotalFn::Clear, -1, 0); });
+        step([&] {
+            const int32_t teams = League().GetNumberFantasyTeams();
+            for (int32_t t = 1; t <= teams; ++t)
+                for (int32_t field : {fieldCost, fieldVAM, fieldFP, fieldEAV})
+                    fg_.Subtotal(fn, -1, GetRosterCol(t, field), {}, grid::colorButtonFace, {}, false, {}, true);
+        });
+        step([&] { fg_.SetTextMatrix(2, 0, SubtotalChoices()[subtotalChoice_]); });
+        step([&] { fg_.SetCell(grid::CellSetting::FontBold, 0, 0, 1, fg_.Cols() - 1, true); });
+        fitColumns();
+    }
     if (!loading_) {
         summary_.ComputeSummary();
         summary_.Update();

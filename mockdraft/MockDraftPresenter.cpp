@@ -946,8 +946,8 @@ void MockDraftPresenter::TeamRenamedEvent()
 
 void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)
 {
+    // New values only: the intel rows a run shows are compared and rewritten where they differ.
     valuesChanged_ = true;
-    intelRebuild_ = true;
     RefreshMockDraft();
 }
 

@@ -256,6 +256,21 @@ void frmMockDraft::fillMenu(QToolButton* button, const std::vector<FactorMenuIte
         menu = new QMenu(button);
         button->setMenu(menu);
     }
+    // The window syncs after every pick of a run: a menu that shows these items already stays.
+    const QList<QAction*> shown = menu->actions();
+    qsizetype same = 0;
+    for (const FactorMenuItem& item : items) {
+        if (!item.offered)
+            continue;
+        if (same < shown.size() && shown[same]->text() == item.text && shown[same]->isChecked() == item.checked)
+            ++same;
+        else
+            same = -1;
+        if (same < 0)
+            break;
+    }
+    if (same == shown.size())
+        return;
     menu->clear();
     for (const FactorMenuItem& item : items) {
         if (!item.offered)

@@ -339,10 +339,19 @@ void GridView::applyLayout()
         view->setSelectionBehavior(o.SelectionMode == 3 || o.SelectionMode == 1 ? QAbstractItemView::SelectRows
                                                                                : QAbstractItemView::SelectItems);
     }
-    body_->setVerticalScrollBarPolicy(o.ScrollBars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    body_->setHorizontalScrollBarPolicy(o.ScrollBars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    body_->setFrameShape(o.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame);
-    setToolTip(o.ToolTipText);
+    // Each of these lays out or repaints the whole table, scroll bars and frame, also when set to
+    // what it is: only when it changes.
+    const Qt::ScrollBarPolicy vertical = o.ScrollBars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    const Qt::ScrollBarPolicy horizontal = o.ScrollBars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    const QFrame::Shape frame = o.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame;
+    if (body_->verticalScrollBarPolicy() != vertical)
+        body_->setVerticalScrollBarPolicy(vertical);
+    if (body_->horizontalScrollBarPolicy() != horizontal)
+        body_->setHorizontalScrollBarPolicy(horizontal);
+    if (body_->frameShape() != frame)
+        body_->setFrameShape(frame);
+    if (toolTip() != o.ToolTipText)
+        setToolTip(o.ToolTipText);
     setEnabled(o.Enabled);
     spans_ = std::move(merges);
     spansShown_ = true;
@@ -365,9 +374,14 @@ void GridView::placeOverlays()
     top_->setVisible(fixedHeight > 0);
     left_->setVisible(fixedWidth > 0);
     corner_->setVisible(fixedHeight > 0 && fixedWidth > 0);
-    for (QTableView* overlay : {top_, left_, corner_})
-        overlay->raise();
-    corner_->raise();
+    // The overlays lie over the body's cells, in this order. A raise repaints the widget it moves,
+    // and the scroll area lifts its scroll bars over them again: raised only when out of order.
+    const QObjectList& stack = body_->children();
+    const qsizetype cells = stack.indexOf(body_->viewport());
+    const qsizetype top = stack.indexOf(top_), left = stack.indexOf(left_), corner = stack.indexOf(corner_);
+    if (!(cells < top && top < left && left < corner))
+        for (QTableView* overlay : {top_, left_, corner_})
+            overlay->raise();
     top_->horizontalScrollBar()->setValue(body_->horizontalScrollBar()->value());
     left_->verticalScrollBar()->setValue(body_->verticalScrollBar()->value());
 }

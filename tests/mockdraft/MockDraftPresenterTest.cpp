@@ -60,7 +60,8 @@ public:
             }
             const GridShot updated = shot(g);
             const GridShot drafted = shot(window_.fgDrafted());
-            // New values make the window write every row again.
+            // A changed colour makes the next refresh write every row again.
+            window_.UpdatePlayerColor(-1);
             window_.RecalcCompletedEvent(record);
             const std::string at = Edition::SportCode().toStdString() + " pick " + std::to_string(pick_);
             EXPECT_GT(updated.rows, 1) << at;
