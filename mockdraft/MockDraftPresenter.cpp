@@ -441,21 +441,30 @@ bool MockDraftPresenter::fillDraftedRow(int32_t i, int32_t teams, bool refillAll
     // The row shows this pick already; the player's texts are those of his table.
     if (shownPicks_[size_t(i)] == pickKey && !refillAll)
         return true;
+    // After new values most texts are the ones the row shows: only those that differ are written,
+    // and the row is measured again only when one did.
+    bool rowChanged = false;
+    const auto put = [&](int col, const QString& text) {
+        if (fgDrafted_.TextMatrix(r, col) == text)
+            return;
+        fgDrafted_.SetTextMatrix(r, col, text);
+        rowChanged = true;
+    };
     const QString position = cellText(table, record, QStringLiteral("POS"));
     QString pos = cellText(table, record, QStringLiteral("TM")) + QStringLiteral(" - ") + position;
     if (position != entry.position)
         pos += QStringLiteral(" as ") + entry.position;
-    fgDrafted_.SetTextMatrix(r, dNumber, QString::number(r));
-    fgDrafted_.SetTextMatrix(r, dRound, RoundPickText(d, teams));
-    fgDrafted_.SetTextMatrix(r, dTeam, entry.teamName);
-    fgDrafted_.SetTextMatrix(r, dPos, pos);
-    fgDrafted_.SetTextMatrix(r, dPlayer, cellText(table, record, QStringLiteral("PLAYER")));
-    fgDrafted_.SetTextMatrix(r, dADP, rt::Format(cellNumber(table, record, QStringLiteral("ADP")), u"0.00"));
-    fgDrafted_.SetTextMatrix(r, dFP, rt::Format(cellNumber(table, record, QStringLiteral("FP")), u"0"));
-    fgDrafted_.SetTextMatrix(r, dDollar, rt::Format(cellNumber(table, record, QStringLiteral("$")), u"0.0"));
+    put(dNumber, QString::number(r));
+    put(dRound, RoundPickText(d, teams));
+    put(dTeam, entry.teamName);
+    put(dPos, pos);
+    put(dPlayer, cellText(table, record, QStringLiteral("PLAYER")));
+    put(dADP, rt::Format(cellNumber(table, record, QStringLiteral("ADP")), u"0.00"));
+    put(dFP, rt::Format(cellNumber(table, record, QStringLiteral("FP")), u"0"));
+    put(dDollar, rt::Format(cellNumber(table, record, QStringLiteral("$")), u"0.0"));
     const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
-    fgDrafted_.SetTextMatrix(r, dEAV, DraftModule::FormatDollars(eav, dollarKey));
-    fgDrafted_.SetTextMatrix(r, dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
+    put(dEAV, DraftModule::FormatDollars(eav, dollarKey));
+    put(dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
     auto held = maxBids_.find(pickKey);
     if (held == maxBids_.end()) {
         const TeamRef team = League().TeamFromTeamId(int16_t(entry.teamId));
@@ -466,9 +475,10 @@ bool MockDraftPresenter::fillDraftedRow(int32_t i, int32_t teams, bool refillAll
             figure = std::min(figure, team->budget() - team->SpentHitting() - team->SpentPitching());
         held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
     }
-    fgDrafted_.SetTextMatrix(r, dMaxBid, held->second);
+    put(dMaxBid, held->second);
     shownPicks_[size_t(i)] = pickKey;
-    draftedWidths_.RowChanged(r);
+    if (rowChanged)
+        draftedWidths_.RowChanged(r);
     return true;
 }
 

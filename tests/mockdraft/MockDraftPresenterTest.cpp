@@ -121,6 +121,21 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
         window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
         window.StartStop();
         EXPECT_EQ(check.checked, int(c.picks.size())) << c.sport;
+        // The drafted list the run kept up against the one a new window writes from scratch; but
+        // the Max Bid texts, which are the teams' when each pick was made. Both show the last values.
+        AppEventClass record;
+        window.RecalcCompletedEvent(record);
+        MockDraftPresenter fresh;
+        fresh.Load();
+        const grid::GridModel& kept = window.fgDrafted();
+        const grid::GridModel& written = fresh.fgDrafted();
+        ASSERT_EQ(kept.Rows(), written.Rows()) << c.sport;
+        for (int r = 0; r < kept.Rows(); ++r) {
+            for (int col = 0; col < kept.Cols(); ++col) {
+                if (kept.ColKey(col) != QLatin1String("Max Bid"))
+                    EXPECT_EQ(kept.TextMatrix(r, col), written.TextMatrix(r, col)) << c.sport << " " << r << "," << col;
+            }
+        }
         SetAppEventRaiser(&fixture.broadcast);
     }
 }
