@@ -132,8 +132,9 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
         ASSERT_EQ(kept.Rows(), written.Rows()) << c.sport;
         for (int r = 0; r < kept.Rows(); ++r) {
             for (int col = 0; col < kept.Cols(); ++col) {
-                if (kept.ColKey(col) != QLatin1String("Max Bid"))
+                if (kept.ColKey(col) != QLatin1String("Max Bid")) {
                     EXPECT_EQ(kept.TextMatrix(r, col), written.TextMatrix(r, col)) << c.sport << " " << r << "," << col;
+                }
             }
         }
         SetAppEventRaiser(&fixture.broadcast);
