@@ -102,6 +102,23 @@ int32_t ReadNumber(ProgramOption option)
     return rt::CLng(rt::Variant(text));
 }
 
+bool ReadOtherFlag(const QString& section, const QString& key, bool defaultValue)
+{
+    const QString text = Settings()
+                             .GetSetting(Shared::ProgramTitle, section, key,
+                                         defaultValue ? QStringLiteral("True") : QStringLiteral("False"))
+                             .trimmed();
+    if (isBooleanWord(text) || isNumber(text))
+        return rt::CBool(rt::Variant(text));
+    static std::set<QString> reported;
+    if (reported.insert(section + QChar('/') + key).second)
+        Calculations::WriteErrorLog(QStringLiteral("The setting ") + key + QStringLiteral(" holds \"") + text
+                                    + QStringLiteral("\", which is not one of its values; ")
+                                    + (defaultValue ? QStringLiteral("True") : QStringLiteral("False"))
+                                    + QStringLiteral(" is used."));
+    return defaultValue;
+}
+
 void Write(ProgramOption option, const QString& value)
 {
     const ProgramOptionKey& key = Key(option);

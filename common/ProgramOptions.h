@@ -49,6 +49,9 @@ QString ReadText(ProgramOption option);
 // On for a number equal to 1 (ColorProjections: any number but 0) or the word "True".
 bool ReadFlag(ProgramOption option);
 int32_t ReadNumber(ProgramOption option);
+// A yes/no setting kept outside the options' table: "True", "False" or a number (any but 0 is on); any
+// other text reads as the default, logged once.
+bool ReadOtherFlag(const QString& section, const QString& key, bool defaultValue);
 void Write(ProgramOption option, const QString& value);
 void WriteFlag(ProgramOption option, bool on);
 

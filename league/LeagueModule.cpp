@@ -6,6 +6,7 @@
 #include "common/FileSystemWrapper.h"
 #include "common/GenericDb.h"
 #include "common/MessageService.h"
+#include "common/ProgramOptions.h"
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
@@ -204,7 +205,7 @@ bool ImportLastYearsLeagues(const ImportFolders& folders, const std::function<bo
         return false;
     }
     const QString key = importSettingKey();
-    if (rt::CBool(rt::Variant(Settings().GetSetting(Shared::ProgramTitle, key, key, QStringLiteral("False"))))) {
+    if (ProgramOptions::ReadOtherFlag(key, key, false)) {
         int16_t answer = Shared::ShowMessage(
             QStringLiteral("You already imported data from last year, would you like to import it again?  "
                            "This will clear any rosters or keepers you may have setup"),

@@ -5,13 +5,13 @@
 #include "common/FileSystemWrapper.h"
 #include "common/ProcessingScope.h"
 #include "common/ProcessStarter.h"
+#include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
 #include "common/Shared.h"
 #include "link/Comm.h"
 #include "online/CompanionScripts.h"
 #include "online/OnlineHosts.h"
 #include "online/YahooLinkPoll.h"
-#include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
 #include "platform/xlsx/DocumentOpener.h"
 
@@ -72,9 +72,7 @@ bool YahooLinkStart::mnuYahooConnect_Click(YahooLinkPoll& poll)
 QString YahooLinkStart::javaToRun()
 {
     QString javaText;
-    const bool javaWorked =
-        rt::CBool(Settings().GetSetting(Shared::ProgramTitle, QStringLiteral("Setup"), QStringLiteral("JavaIsWorking"),
-                                        QStringLiteral("False")));
+    const bool javaWorked = ProgramOptions::ReadOtherFlag(QStringLiteral("Setup"), QStringLiteral("JavaIsWorking"), false);
     if (!javaWorked) {
         javaText = getJavaText();
         const QString pressed = yahooDialog_(kDialogTitle, javaText);

@@ -249,8 +249,9 @@ bool offerImport(const StartupServices& services, const QString& lastYearLeague,
 {
     const bool imported = settingFlag(gImportFlagKey, gImportFlagKey, false);
     const QString askedKey = QStringLiteral("asked") + gImportFlagKey;
-    const bool asked = settingFlag(askedKey, askedKey, false) && !importInterrupted;
-    const bool ask = gFileSystem.FileExists(lastYearLeague) && !imported && !asked;
+    const bool asked = settingFlag(askedKey, askedKey, false);
+    // An import that never became whole is offered again, a repeated one too.
+    const bool ask = gFileSystem.FileExists(lastYearLeague) && (importInterrupted || (!imported && !asked));
     const int16_t answer = ask ? Shared::ShowMessage(QStringLiteral("Quorvantel has detected you have last years version "
                                                                     "installed, would you like to import those settings?  "),
                                                      4, Shared::ProgramTitle, {}, 0, 32)

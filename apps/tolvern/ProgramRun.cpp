@@ -1,5 +1,6 @@
 #include "apps/tolvern/ProgramRun.h"
 
+#include "apps/tolvern/ProgramApplication.h"
 #include "apps/tolvern/ProgramWindows.h"
 
 #include "common/DetachedProcessStarter.h"
@@ -34,7 +35,7 @@
 int RunProgram(int argc, char* argv[], const QString& sport, int season, const ProgramRunOptions& options)
 {
     QtWebViews::PrepareEngine();
-    QApplication app(argc, argv);
+    ProgramApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvantel"));
     Edition::Set(sport, season);
     MainModule::ReadSystemColours();

@@ -49,6 +49,25 @@ TEST_F(ProgramOptionsTest, FlagsReadNumbersAndBooleanWordsAndFallBackToTheirDefa
     }
 }
 
+TEST_F(ProgramOptionsTest, FlagsOutsideTheTableReadWordsAndNumbersAndFallBackToTheirDefaults)
+{
+    struct Case {
+        const char* stored;  // nullptr: missing
+        bool defaultValue;
+        bool on;
+    } cases[] = {
+        {nullptr, false, false}, {nullptr, true, true}, {"True", false, true}, {"false", true, false},
+        {"-1", false, true},     {"0", true, false},    {"yes", false, false}, {"", true, true},
+    };
+    for (const Case& c : cases) {
+        settings.DeleteSetting("Quorvantel");
+        if (c.stored)
+            settings.SaveSetting("Quorvantel", "Setup", "JavaIsWorking", c.stored);
+        EXPECT_EQ(ProgramOptions::ReadOtherFlag("Setup", "JavaIsWorking", c.defaultValue), c.on)
+            << (c.stored ? c.stored : "missing") << " default " << c.defaultValue;
+    }
+}
+
 TEST_F(ProgramOptionsTest, NumbersThatDoNotFitReadAsTheDefault)
 {
     store(ProgramOption::MinAB, "250");

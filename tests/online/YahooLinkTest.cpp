@@ -225,6 +225,8 @@ TEST_F(YahooLinkTest, TheLinkCommandStartsTheCompanionOnlyWithItsJarAJavaAndNoLi
                       "software which includes the complete YAHOO! link"},
          .configured = false},
         {.name = "cancel", .javaIsWorking = "False", .answers = {"Cancel"}, .dialogs = {getJava}, .configured = false},
+        {.name = "unreadable java flag", .javaIsWorking = "maybe", .answers = {"Cancel"}, .dialogs = {getJava},
+         .configured = false},
         {.name = "dialog closed", .javaIsWorking = "False", .answers = {""}, .dialogs = {getJava}, .configured = false},
         {.name = "get java", .javaIsWorking = "False", .answers = {"Get JAVA"}, .dialogs = {getJava},
          .opened = {OnlineHosts::GetJavaPage()}, .configured = false},

@@ -423,6 +423,8 @@ TEST_F(StartupTest, AnImportThatAStopLeftUnfinishedIsOfferedAgainAndItsLeftovers
     const QString question =
         "Quorvantel has detected you have last years version installed, would you like to import those settings?  ";
     settings.SaveSetting("Quorvantel", "askedalreadyImported1 FB 2016", "askedalreadyImported1 FB 2016", "True");
+    // A repeated import, stopped part-way, is offered again too.
+    settings.SaveSetting("Quorvantel", "alreadyImported1 FB 2016", "alreadyImported1 FB 2016", "True");
     prepareDataFolder();
     writeDataFile("import.pending", "");
     writeDataFile("Alpha-f.mdb.import", QByteArray(1 << 20, 'x'));
