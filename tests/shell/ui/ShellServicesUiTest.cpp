@@ -8,10 +8,13 @@
 #include "support/WaitFor.h"
 #include "support/XlsxParts.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -232,6 +235,30 @@ TEST_F(ShellServicesUiTest, ThePaneGroupShowsEveryTabWithItsWholeCaption)
         EXPECT_GE(tab.width(), textWidth + paneTabs->iconSize().width()) << tab.width();
     }
     EXPECT_EQ(paneTabs->elideMode(), Qt::ElideNone);
+
+    // Each pane of the group holds its controls whole: the filter's boxes and Save, the lists'
+    // Hide Drafted.
+    for (int i = 0; i < paneTabs->count(); ++i) {
+        SCOPED_TRACE(captions[i].toStdString());
+        paneTabs->setCurrentIndex(i);
+        QDockWidget* pane = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            for (QDockWidget* dock : window->findChildren<QDockWidget*>())
+                if (dock->windowTitle() == captions[i] && dock->isVisible())
+                    pane = dock;
+            return pane != nullptr;
+        }));
+        QCoreApplication::processEvents();
+        QWidget* content = pane->widget();
+        for (QWidget* control : content->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)
+                                           || qobject_cast<QComboBox*>(control)))
+                continue;
+            const QRect place(control->mapTo(content, QPoint(0, 0)), control->size());
+            EXPECT_LE(place.right(), content->rect().right()) << control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
+        }
+    }
 }
 
 // Counts the layout requests that reach the watched widget.
