@@ -711,6 +711,19 @@ TEST_F(SetupTest, ATeamCountTypedAndSavedWithoutLeavingTheBoxResetsTheRosters)
     EXPECT_EQ(count(QStringLiteral("select count(*) from DraftOrder where fantasyTeamId not in (select teamId from Teams)")), 0);
 }
 
+// A Start typed above its Max and saved without leaving the box: Finish writes the Max the leave
+// would have given it, never a Max below its Start.
+TEST_F(SetupTest, AStartTypedAboveItsMaxAndSavedUnleftRaisesTheMax)
+{
+    setup->txtPositionCap_Change(slot("WR"), QStringLiteral("4"));
+    ASSERT_FALSE(setup->txtPositionCap_Validate(slot("WR")));
+    setup->txtPosition_Change(slot("WR"), QStringLiteral("6"));
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed || '|' || maxAllowedCap from FBPositionParameters "
+                                  "where positionName = 'WR'")),
+              QStringLiteral("6.0|6.0"));
+}
+
 // A Start or Max the box refused on leaving is not what Finish writes, nor one typed and never
 // left: Finish checks both against the range the box takes.
 TEST_F(SetupTest, AStartOrMaxOutOfItsRangeIsNeverWritten)
