@@ -152,6 +152,25 @@ TEST_F(FBDraftSummaryPresenterTest, ListsShowTheStoredSlotBesideTheListPosition)
     EXPECT_EQ(summary.fgPlayers(5).TextMatrix(1, 4), QStringLiteral("Team Def"));
 }
 
+// A list column the player table does not hold is named for every listed player, and its cells
+// stay empty.
+TEST_F(FBDraftSummaryPresenterTest, AListColumnThePlayersLackIsNamedForEveryListedPlayer)
+{
+    ASSERT_TRUE(league.draft(league.player("RB"), 1, "RB"));
+    ASSERT_TRUE(league.draft(league.player("RB", 1), 1, "RB"));
+    gRosterListCount = -1;
+    summary.Load();
+    summary.MouseDownOnTop(rowOf(summary.fgTop(), teamName(1)));
+    grid::GridModel& rbs = summary.fgPlayers(1);
+    const int fp = colOf(rbs, "FP");
+    ASSERT_GE(fp, 1);
+    rbs.SetTextMatrix(0, fp, QStringLiteral("Hurdles"));
+    league.messages.shown.clear();
+    summary.ClickList(1);
+    EXPECT_EQ(league.messages.prompts(), QStringList({"stat not found Hurdles", "stat not found Hurdles"}));
+    EXPECT_EQ(rbs.TextMatrix(1, fp), QString());
+}
+
 TEST_F(FBDraftSummaryPresenterTest, HeaderSortMovesBothGridsAndSelectsNoTeam)
 {
     const int32_t qb = league.player("QB"), qb2 = league.player("QB", 1);
