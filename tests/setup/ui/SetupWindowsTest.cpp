@@ -576,6 +576,29 @@ TEST_F(SetupWindowsTest, NumberBoxesAreCheckedOnceWhenLeftAndKeepWhatTheyHeld)
     checkNumberBoxesOf<frmWizardBB>("BB");
 }
 
+// Leaving a decimal-places list counts as a change, a leave because the window lost the focus or a
+// list opened does not.
+TEST_F(SetupWindowsTest, LeavingADecimalPlacesListMarksTheSetupChanged)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    frmWizardFB window{SetupServices{}};
+    window.Show();
+    QApplication::processEvents();
+    auto* places = window.findChild<QComboBox*>(QStringLiteral("cmbReportsPlaces"));
+    ASSERT_NE(places, nullptr);
+    ASSERT_FALSE(window.presenter().Dirty());
+    const auto leave = [places](Qt::FocusReason reason) {
+        QFocusEvent event(QEvent::FocusOut, reason);
+        QApplication::sendEvent(places, &event);
+    };
+    leave(Qt::ActiveWindowFocusReason);
+    leave(Qt::PopupFocusReason);
+    EXPECT_FALSE(window.presenter().Dirty());
+    leave(Qt::TabFocusReason);
+    EXPECT_TRUE(window.presenter().Dirty());
+}
+
 // Every "More Help" link of the football setup opens the scoring help shipped beside the program.
 TEST_F(SetupWindowsTest, MoreHelpOpensTheShippedScoringPage)
 {
