@@ -8,7 +8,9 @@
 #include "gridui/ChooseColumnsPresenter.h"
 #include "league/Converters.h"
 #include "platform/runtime/Error.h"
+#include "playermenu/PlayerMenuPopup.h"
 #include "projections/DetailArea.h"
+#include "projections/ProjectionsView.h"
 #include "players/ColumnIndexes.h"
 #include "ProjectionsFixture.h"
 #include "league/InflationClass.h"
@@ -806,6 +808,60 @@ TEST_F(ProjectionsListsTest, SelectedPlayerAndImpactTab)
     EXPECT_EQ(settings.GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("showhide")),
               QStringLiteral("True"));
     window->SetDetailPanes(nullptr);
+}
+
+// Records the menus it is asked to show and chooses nothing.
+class RecordingMenuPopup : public PlayerMenuPopup {
+public:
+    const PlayerMenuEntry* ShowAtPointer(const PlayerMenu& menu) override
+    {
+        menus.push_back(menu);
+        return nullptr;
+    }
+    std::vector<PlayerMenu> menus;
+};
+
+class MenuView : public ProjectionsView {
+public:
+    bool IsShown() const override { return shown; }
+    PlayerMenuPopup* MenuPopup() override { return &popup; }
+    bool shown = true;
+    RecordingMenuPopup popup;
+};
+
+bool menuNames(const PlayerMenu& menu, const QString& playerId)
+{
+    for (const PlayerMenuEntry& entry : menu)
+        if (entry.parameter == playerId || menuNames(entry.entries, playerId))
+            return true;
+    return false;
+}
+
+// The draft key opens the player menu of the selected row, only for an undrafted player in a
+// window on show.
+TEST_F(ProjectionsListsTest, DraftSelectedPlayerOffersTheMenuOfTheSelectedUndraftedPlayer)
+{
+    openLeague("FB");
+    MenuView view;
+    window = std::make_unique<ProjectionsPresenter>(&view, QStringLiteral(TOLVERN_BIN_DIR));
+    window->Form_Load();
+    window->DraftSelectedPlayer();
+    EXPECT_TRUE(view.popup.menus.empty()) << "no row selected";
+
+    const int row = visibleRows(0).front();
+    grid(0).SetIsSelected(row, true);
+    window->DraftSelectedPlayer();
+    ASSERT_EQ(view.popup.menus.size(), 1u);
+    EXPECT_TRUE(menuNames(view.popup.menus[0], cell(0, row, "playerId")));
+
+    view.shown = false;
+    window->DraftSelectedPlayer();
+    view.shown = true;
+    table(0).SetTextMatrixRawRow(table(0).GetRealRow(row - 1), table(0).ColIndex(QStringLiteral("Drafted")),
+                                 QStringLiteral("2"));
+    window->DraftSelectedPlayer();
+    EXPECT_EQ(view.popup.menus.size(), 1u) << "a hidden window or a drafted player opens no menu";
+    window.reset();
 }
 
 // The clear's recalculation and a whole mock draft change the values: the list on show comes in
