@@ -266,12 +266,32 @@ void frmProjections::place()
         if (lblSort_[size_t(i)]->isVisibleTo(frameSort_))
             x += 28 + lblSort_[size_t(i)]->width();
     }
-    chkHideDrafted_->setGeometry(pixels({c.chkHideDrafted.left, 240, c.chkHideDrafted.width, 255}).translated(0, 0));
-    chkMLBRostered_->setGeometry(pixels({c.chkMLBRostered.left, 240, c.chkMLBRostered.width, 255}));
-    // Widened to its caption the same way, its right edge staying at the sort bar's end.
-    const QRect chooseColumns = pixels({c.cmdChooseColumns.left, 180, c.cmdChooseColumns.width, 330});
-    cmdChooseColumns_->setGeometry(
-        chooseColumns.adjusted(-std::max(cmdChooseColumns_->sizeHint().width() - chooseColumns.width(), 0), 0, 0, 0));
+    // Choose Columns is widened to its caption, its right edge staying at the sort bar's end; the
+    // check boxes before it keep clear of it and of each other.
+    const QRect designedChooseColumns = pixels({c.cmdChooseColumns.left, 180, c.cmdChooseColumns.width, 330});
+    const QRect chooseColumns = designedChooseColumns.adjusted(
+        -std::max(cmdChooseColumns_->sizeHint().width() - designedChooseColumns.width(), 0), 0, 0, 0);
+    cmdChooseColumns_->setGeometry(chooseColumns);
+    constexpr int gap = 6;
+    // A check box as wide as its caption, at its place or further left, clear of what follows it.
+    const auto clearOf = [](QRect box, const QWidget* control, int limit) {
+        box.setWidth(control->sizeHint().width());
+        box.moveLeft(std::min(box.left(), limit - gap - box.width()));
+        return box;
+    };
+    QRect mlbRostered = clearOf(pixels({c.chkMLBRostered.left, 240, c.chkMLBRostered.width, 255}), chkMLBRostered_,
+                                chooseColumns.left());
+    const int hideDraftedLimit = chkMLBRostered_->isVisibleTo(frameSort_) ? mlbRostered.left() : chooseColumns.left();
+    QRect hideDrafted =
+        clearOf(pixels({c.chkHideDrafted.left, 240, c.chkHideDrafted.width, 255}), chkHideDrafted_, hideDraftedLimit);
+    // Where the row leaves the check boxes no room right of the last caption (the baseball captions
+    // in a window narrowed by the side panes), they go up to the row of "Sort by:".
+    if (hideDrafted.left() < x) {
+        hideDrafted.moveTop(1);
+        mlbRostered.moveTop(1);
+    }
+    chkHideDrafted_->setGeometry(hideDrafted);
+    chkMLBRostered_->setGeometry(mlbRostered);
 }
 
 void frmProjections::ControlsChanged()

@@ -161,6 +161,49 @@ TEST_F(frmProjectionsTest, TheBaseballNameLineAndItsPicturesNeverOverlap)
     }
 }
 
+// The sort bar's captions, its check boxes and Choose Columns never cover one another, from the
+// width a 1024 by 700 screen leaves beside the side panes to a wide window.
+void expectSortBarWholeAtEveryWidth(frmProjections& form)
+{
+    QWidget* hideDrafted = nullptr;
+    for (QWidget* control : form.findChildren<QWidget*>())
+        if (control->property("text").toString() == QLatin1String("Hide Drafted"))
+            hideDrafted = control;
+    ASSERT_NE(hideDrafted, nullptr);
+    QWidget* sortBar = hideDrafted->parentWidget();
+    for (int width = 600; width <= 1600; width += 25) {
+        form.resize(width, 700);
+        QApplication::processEvents();
+        std::vector<std::pair<QString, QRect>> shown;
+        for (QWidget* control : sortBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isVisible())
+                continue;
+            const QString caption = control->property("text").toString();
+            // Each caption whole; the sort buttons have none.
+            if (!caption.isEmpty())
+                EXPECT_GE(control->width(), control->sizeHint().width()) << caption.toStdString();
+            shown.emplace_back(caption, control->geometry());
+        }
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+                    << "at " << width << ": \"" << shown[a].first.toStdString() << "\" and \""
+                    << shown[b].first.toStdString() << "\"";
+    }
+}
+
+TEST_F(frmProjectionsTest, TheFootballSortBarsControlsNeverOverlapAtAnyWidth)
+{
+    openForm("FB");
+    expectSortBarWholeAtEveryWidth(*form);
+}
+
+TEST_F(frmProjectionsTest, TheBaseballSortBarsControlsNeverOverlapAtAnyWidth)
+{
+    openForm("BB");
+    expectSortBarWholeAtEveryWidth(*form);
+}
+
 TEST_F(frmProjectionsTest, MovingThroughTheListShowsEachPlayersDetailsAndChart)
 {
     openForm("FB");
