@@ -211,18 +211,6 @@ QString settingText(const QString& section, const QString& key, const QString& d
     return Settings().GetSetting(Shared::ProgramTitle, section, key, defaultValue);
 }
 
-// A Boolean setting read as start-up reads it: a value that is not a Boolean gives the default.
-bool settingFlag(const QString& section, const QString& key, bool defaultValue)
-{
-    const QString text = settingText(section, key, defaultValue ? QStringLiteral("True") : QStringLiteral("False"));
-    const rt::Variant value(text);
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    return rt::IsNumeric(value) && !text.isEmpty() ? rt::CDbl(value) != 0 : defaultValue;
-}
-
 // One program at a time works on a data folder: two on one league would each keep their own board
 // and pick counter and mix their picks in its tables. The lock is taken before any file of the
 // folder is touched, so a second start opens nothing and ends as a start the user ended (status
@@ -247,9 +235,9 @@ bool takeInstanceLock()
 // asked once it is answered.
 bool offerImport(const StartupServices& services, const QString& lastYearLeague, bool importInterrupted)
 {
-    const bool imported = settingFlag(gImportFlagKey, gImportFlagKey, false);
+    const bool imported = ProgramOptions::ReadOtherFlag(gImportFlagKey, gImportFlagKey, false);
     const QString askedKey = QStringLiteral("asked") + gImportFlagKey;
-    const bool asked = settingFlag(askedKey, askedKey, false);
+    const bool asked = ProgramOptions::ReadOtherFlag(askedKey, askedKey, false);
     // An import that never became whole is offered again, a repeated one too.
     const bool ask = gFileSystem.FileExists(lastYearLeague) && (importInterrupted || (!imported && !asked));
     const int16_t answer = ask ? Shared::ShowMessage(QStringLiteral("Quorvantel has detected you have last years version "
@@ -454,7 +442,7 @@ bool showMainWindow(const StartupServices& services)
         readStep("its windows", [&] {
             if (services.createMainForm)
                 services.createMainForm();
-            if (gSetupForm && settingFlag(QStringLiteral("Setup"), QStringLiteral("ActivateSetup"), true)) {
+            if (gSetupForm && ProgramOptions::ReadOtherFlag(QStringLiteral("Setup"), QStringLiteral("ActivateSetup"), true)) {
                 gSetupForm->Show();
                 gSetupActive = true;
                 if (!gSetupForm->IsMaximized())
