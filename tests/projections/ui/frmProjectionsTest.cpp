@@ -180,8 +180,9 @@ void expectSortBarWholeAtEveryWidth(frmProjections& form)
                 continue;
             const QString caption = control->property("text").toString();
             // Each caption whole; the sort buttons have none.
-            if (!caption.isEmpty())
+            if (!caption.isEmpty()) {
                 EXPECT_GE(control->width(), control->sizeHint().width()) << caption.toStdString();
+            }
             shown.emplace_back(caption, control->geometry());
         }
         for (size_t a = 0; a < shown.size(); ++a)
