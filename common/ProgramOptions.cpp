@@ -104,14 +104,19 @@ int32_t ReadNumber(ProgramOption option)
 
 bool ReadOtherFlag(const QString& section, const QString& key, bool defaultValue)
 {
+    return ReadOtherFlag(Shared::ProgramTitle, section, key, defaultValue);
+}
+
+bool ReadOtherFlag(const QString& application, const QString& section, const QString& key, bool defaultValue)
+{
     const QString text = Settings()
-                             .GetSetting(Shared::ProgramTitle, section, key,
+                             .GetSetting(application, section, key,
                                          defaultValue ? QStringLiteral("True") : QStringLiteral("False"))
                              .trimmed();
     if (isBooleanWord(text) || isNumber(text))
         return rt::CBool(rt::Variant(text));
     static std::set<QString> reported;
-    if (reported.insert(section + QChar('/') + key).second)
+    if (reported.insert(application + QChar('/') + section + QChar('/') + key).second)
         Calculations::WriteErrorLog(QStringLiteral("The setting ") + key + QStringLiteral(" holds \"") + text
                                     + QStringLiteral("\", which is not one of its values; ")
                                     + (defaultValue ? QStringLiteral("True") : QStringLiteral("False"))

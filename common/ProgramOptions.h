@@ -52,6 +52,8 @@ int32_t ReadNumber(ProgramOption option);
 // A yes/no setting kept outside the options' table: "True", "False" or a number (any but 0 is on); any
 // other text reads as the default, logged once.
 bool ReadOtherFlag(const QString& section, const QString& key, bool defaultValue);
+// The same, of another application's settings.
+bool ReadOtherFlag(const QString& application, const QString& section, const QString& key, bool defaultValue);
 void Write(ProgramOption option, const QString& value);
 void WriteFlag(ProgramOption option, bool on);
 

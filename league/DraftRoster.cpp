@@ -1,10 +1,9 @@
 #include "league/DraftRoster.h"
 
 #include "common/Edition.h"
-#include "common/ErrorLog.h"
 #include "common/ProgramGlobals.h"
+#include "common/ProgramOptions.h"
 #include "common/SettingsStore.h"
-#include "platform/runtime/Convert.h"
 #include "platform/runtime/Strings.h"
 
 #include <optional>
@@ -57,23 +56,11 @@ QString GetRosterFileName(const QString& leagueName)
 
 bool GetHideDrafted()
 {
-    if (gHideDrafted)
-        return *gHideDrafted;
-    const QString text = Settings()
-                             .GetSetting(QStringLiteral("QuorvantelBB"), QStringLiteral("Setting"),
-                                         QStringLiteral("hideDrafted"), QStringLiteral("True"))
-                             .trimmed();
-    const bool word = text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0
-                      || text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0;
-    if (word || (!text.isEmpty() && rt::IsNumeric(rt::Variant(text)))) {
-        gHideDrafted = rt::CBool(rt::Variant(text));
-    } else {
-        // A hand-edited setting must not keep every league from opening: the default, logged
-        // once (the value is kept for the run).
-        gHideDrafted = true;
-        Calculations::WriteErrorLog(QStringLiteral("The setting hideDrafted holds \"") + text
-                                    + QStringLiteral("\", which is neither True, False nor a number; True is used."));
-    }
+    // A hand-edited setting must not keep every league from opening: a bad text is the default,
+    // logged once, and the value is kept for the run.
+    if (!gHideDrafted)
+        gHideDrafted = ProgramOptions::ReadOtherFlag(QStringLiteral("QuorvantelBB"), QStringLiteral("Setting"),
+                                                     QStringLiteral("hideDrafted"), true);
     return *gHideDrafted;
 }
 
