@@ -58,15 +58,21 @@ bool isNumber(const QString& text)
     return !text.isEmpty() && rt::IsNumeric(rt::Variant(text));
 }
 
-// The default of an option whose stored text is no value of its kind, logged once per option.
+// A stored text that is no value of its setting's kind: logged once per setting, the default used.
+void logBadText(const QString& setting, const QString& key, const QString& text, const QString& defaultText)
+{
+    static std::set<QString> reported;
+    if (reported.insert(setting).second)
+        Calculations::WriteErrorLog(QStringLiteral("The setting ") + key + QStringLiteral(" holds \"") + text
+                                    + QStringLiteral("\", which is not one of its values; ") + defaultText
+                                    + QStringLiteral(" is used."));
+}
+
+// The default of an option whose stored text is no value of its kind.
 QString defaultForBadText(ProgramOption option, const QString& text)
 {
-    static std::set<ProgramOption> reported;
     const ProgramOptionKey& key = table().at(option);
-    if (reported.insert(option).second)
-        Calculations::WriteErrorLog(QStringLiteral("The setting ") + key.key + QStringLiteral(" holds \"") + text
-                                    + QStringLiteral("\", which is not one of its values; ") + key.defaultValue
-                                    + QStringLiteral(" is used."));
+    logBadText(key.section + QChar('/') + key.key, key.key, text, key.defaultValue);
     return key.defaultValue;
 }
 
@@ -109,18 +115,11 @@ bool ReadOtherFlag(const QString& section, const QString& key, bool defaultValue
 
 bool ReadOtherFlag(const QString& application, const QString& section, const QString& key, bool defaultValue)
 {
-    const QString text = Settings()
-                             .GetSetting(application, section, key,
-                                         defaultValue ? QStringLiteral("True") : QStringLiteral("False"))
-                             .trimmed();
+    const QString defaultText = defaultValue ? QStringLiteral("True") : QStringLiteral("False");
+    const QString text = Settings().GetSetting(application, section, key, defaultText).trimmed();
     if (isBooleanWord(text) || isNumber(text))
         return rt::CBool(rt::Variant(text));
-    static std::set<QString> reported;
-    if (reported.insert(application + QChar('/') + section + QChar('/') + key).second)
-        Calculations::WriteErrorLog(QStringLiteral("The setting ") + key + QStringLiteral(" holds \"") + text
-                                    + QStringLiteral("\", which is not one of its values; ")
-                                    + (defaultValue ? QStringLiteral("True") : QStringLiteral("False"))
-                                    + QStringLiteral(" is used."));
+    logBadText(application + QChar('/') + section + QChar('/') + key, key, text, defaultText);
     return defaultValue;
 }
 
