@@ -586,7 +586,6 @@ void BBSetupPresenter::ShowScoringSystem()
     draftOrder_.SetCostColVisible(a);
     SetScoreColumnType(f || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
     LoadScoringGrid();
-    notify();
 }
 
 void BBSetupPresenter::SetScoreColumnType(grid::DataType type)
