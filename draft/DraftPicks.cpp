@@ -447,10 +447,7 @@ void UndraftPlayer(const void* sender, int32_t playerId)
     }
     const QString label = board->TextMatrix(slot.row, 0);
     // His own table holds his Drafted cell, whatever type the slot was left with.
-    int32_t type = -1;
-    int32_t record = -1;
-    QString ownPosition;
-    PlayerModule::GetPlayerLocation(playerId, type, ownPosition, record);
+    int32_t type = PlayerModule::GetPlayerTypeIndex(playerId);
     if (type < 0 || type >= gPlayerTypeCount) {
         // No table holds him, so no Drafted cell is his: any table serves the records.
         const std::optional<double> slotType =
