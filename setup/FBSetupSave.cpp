@@ -198,7 +198,7 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
     // No command runs while the board is gone and the league half written.
     const ProcessingScope guard;
     const bool reset = setup_.DirtyRequiresReset();
-    if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicks() && DraftModule::RosterFileExists(),
+    if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicksAndBoardFile(),
                                        setup_.keepersWarned_)) {
         cancel = 1;
         return;

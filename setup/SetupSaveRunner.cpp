@@ -51,8 +51,10 @@ void keepAsRead(bool reset)
 
 }  // namespace
 
-bool HasNonKeeperPicks()
+bool HasNonKeeperPicksAndBoardFile()
 {
+    if (!DraftModule::RosterFileExists())
+        return false;
     const QString sql = QStringLiteral("select count(*) from ") + rostersTable() +
                         QStringLiteral(" where playerId not in (select keeperId from DraftOrder where keeperId>0)");
     return rt::CLng(GenericDb::QueryValueOrEmpty(gLeagueDb, sql)) > 0;

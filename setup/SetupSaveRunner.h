@@ -10,9 +10,9 @@
 // recalculation and the announcement. Each window adds its own steps through the callbacks.
 namespace SetupSaveRunner {
 
-// Whether a rostered player is no keeper (the football save asks before a reset then, when the
-// league has its board file).
-bool HasNonKeeperPicks();
+// Whether the league has its board file and a rostered player who is no keeper (the football save
+// asks before a reset then).
+bool HasNonKeeperPicksAndBoardFile();
 // Whether any player is rostered, a keeper too, and the league has its board file (the baseball
 // save asks before a reset then).
 bool HasRosteredPlayersAndBoardFile();
