@@ -363,9 +363,12 @@ void RosterBoardPresenter::updateGridRosterCalcs(int16_t playerType, QStringList
     const int32_t vamCol = table.ColIndex(QStringLiteral("VAM"));
     debugBox("debug3", QStringLiteral("Rosters with %1 rows and %2 cols").arg(fg_.Rows()).arg(fg_.Cols()));
     const int32_t teams = (fg_.Cols() - 1) / kFieldsPerTeam;
+    // The slot trace's text is made only when it shows: the loop runs over every slot after each pick.
+    const bool slotTrace = gDebugWord == QLatin1String("debug3");
     for (int32_t t = 1; t <= teams; ++t)
         for (int32_t row = kFirstSlotRow; row < fg_.Rows(); ++row) {
-            debugBox("debug3", QStringLiteral("ug r=%1  c=%2").arg(row).arg(t));
+            if (slotTrace)
+                debugBox("debug3", QStringLiteral("ug r=%1  c=%2").arg(row).arg(t));
             const QString id = fg_.TextMatrix(row, GetRosterCol(t, fieldId));
             if (id.isEmpty())
                 continue;
