@@ -101,16 +101,16 @@ void SearchPresenter::FillSearchGrid()
         PlayerModule::FormatPlayerGridRow(fgsearch_, QStringLiteral("fgsearch"),
                                           int32_t(rt::Val(fgsearch_.TextMatrix(row, colPlayerId))), row);
     });
+    // The names are bold before they are measured.
+    if (fgsearch_.Rows() > 1)
+        fgsearch_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgsearch_.Rows() - 1, colPlayer, rt::Variant(true));
     fgsearch_.AutoSize(0, columnCount - 1);
     fgsearch_.SetColWidth(colBlank, 40);
     fgsearch_.SetColWidth(colP, 200);
     fgsearch_.SetColWidth(colPos, 400);
     fgsearch_.SetColWidth(colFP, 400);
-    if (fgsearch_.Rows() > 1)
-        fgsearch_.SetCell(grid::CellSetting::FontBold, 1, colPlayer, fgsearch_.Rows() - 1, colPlayer, rt::Variant(true));
     // The design's width, or the longest bold name's with room for its flag picture.
     constexpr grid::Twips pictureRoom = 300;
-    fgsearch_.AutoSize(colPlayer);
     fgsearch_.SetColWidth(colPlayer, std::max<grid::Twips>(Edition::IsBaseball() ? 1230 : 1460,
                                                            fgsearch_.ColWidth(colPlayer) + pictureRoom));
     SortFgSearch();
