@@ -52,7 +52,6 @@ void startProgress()
     Progress().start(progressCaption, pauseCaption);
 }
 
-// The whole draft order's share made, clamped to 0..1.
 // The bar shows how far the round is: the pick within the round of the number of teams.
 void showProgress(const std::vector<DraftPickRef>& order, int32_t index)
 {
