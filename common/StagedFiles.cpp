@@ -128,15 +128,13 @@ void StagedFiles::PutInPlace()
     QFile::remove(QDir(folder_).filePath(readyList));
 }
 
-bool StagedFiles::Finish(const QString& folder)
+void StagedFiles::Finish(const QString& folder)
 {
     const QDir dir(folder);
-    bool placed = false;
     try {
         if (QFile::exists(dir.filePath(readyList))) {
             putInPlace(readList(dir.filePath(readyList)));
             QFile::remove(dir.filePath(readyList));
-            placed = true;
         }
         if (QFile::exists(dir.filePath(pendingList))) {
             removeStaged(readList(dir.filePath(pendingList)));
@@ -145,7 +143,6 @@ bool StagedFiles::Finish(const QString& folder)
     } catch (const rt::Error& error) {
         Calculations::WriteErrorLog(QStringLiteral("Putting staged files in place"), error);
     }
-    return placed;
 }
 
 void StagedFiles::writeList(const QString& name) const

@@ -37,9 +37,8 @@ public:
     void PutInPlace();
 
     // At start, before any of the files is opened: a whole set is put in place, any other staged
-    // file removed. Failures go to the error log; the next start tries again. True when a whole
-    // set was put in place.
-    static bool Finish(const QString& folder);
+    // file removed. Failures go to the error log; the next start tries again.
+    static void Finish(const QString& folder);
 
 private:
     void writeList(const QString& name) const;
