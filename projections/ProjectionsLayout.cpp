@@ -14,12 +14,17 @@ namespace {
 
 // The shown buttons flow from the first one's place with the designed gap, the first row ending
 // before "Hide Details" at the row's right end, the others at that end; the frame grows by the rows.
-void wrapListButtons(Controls& c)
+std::vector<size_t> shownListButtons(const Controls& c)
 {
     std::vector<size_t> shown;
     for (size_t i = 0; i < c.listButtons.size(); ++i)
         if (i >= c.listButtonHidden.size() || !c.listButtonHidden[i])
             shown.push_back(i);
+    return shown;
+}
+
+void wrapListButtons(Controls& c, const std::vector<size_t>& shown)
+{
     const grid::Twips rowEnd = c.btnFrame.width - c.btnFrame.left - 50;
     if (shown.empty() || c.btnHideTop.left + c.btnHideTop.width <= rowEnd)
         return;
@@ -75,12 +80,12 @@ void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool b
         if (c.btnHideTop.left > b.left + b.width + c.btnFrame.left + 300)
             c.btnHideTop.left = c.btnFrame.width - c.btnHideTop.width - c.btnFrame.left - 50;
         // A narrow window never puts the button over the list buttons: it goes after the last shown.
+        const std::vector<size_t> shown = shownListButtons(c);
         grid::Twips shownRight = 0;
-        for (size_t i = 0; i < c.listButtons.size(); ++i)
-            if (i >= c.listButtonHidden.size() || !c.listButtonHidden[i])
-                shownRight = std::max(shownRight, c.listButtons[i].left + c.listButtons[i].width);
+        for (size_t i : shown)
+            shownRight = std::max(shownRight, c.listButtons[i].right());
         c.btnHideTop.left = std::max(c.btnHideTop.left, shownRight + c.btnFrame.left + hideTopGap);
-        wrapListButtons(c);
+        wrapListButtons(c, shown);
     }
     c.frameGrid.top = c.btnFrame.top + c.btnFrame.height - 50;
     c.frameGrid.width = scaleWidth - c.frameGrid.left;
