@@ -24,7 +24,12 @@ bool IsEmptyArray(const rt::Variant& array)
 
 void DebugMessage(const QString& text)
 {
-    if (gDebugWord == text)
+    DebugMessage(text, text);
+}
+
+void DebugMessage(const QString& word, const QString& text)
+{
+    if (gDebugWord == word)
         Messages().SystemMessage(text, Shared::ProgramTitle);
 }
 

@@ -12,6 +12,8 @@ bool IsInvalidNumber(const QString& entry, double low, double high);
 bool IsEmptyArray(const rt::Variant& array);
 // Shows the text when it equals the command line's debug word exactly.
 void DebugMessage(const QString& text);
+// A trace box: the text in the platform's message box when the command line is the word.
+void DebugMessage(const QString& word, const QString& text);
 // Shows a trace text while the debug boxes are on (the command line "debug").
 void DebugBox(const QString& text);
 

@@ -1,12 +1,10 @@
 #include "common/UpdateHandOff.h"
 
+#include "common/DataCheck.h"
 #include "common/Edition.h"
 #include "common/ErrorLog.h"
 #include "common/FileSystemWrapper.h"
-#include "common/MessageService.h"
 #include "common/ProcessStarter.h"
-#include "common/ProgramGlobals.h"
-#include "common/Shared.h"
 #include "common/VersionFile.h"
 
 namespace UpdateHandOff {
@@ -31,8 +29,7 @@ namespace {
 // A trace box of the hand-off, shown when the command line is the word "11".
 void handOffTrace(const QString& text)
 {
-    if (gDebugWord == QLatin1String("11"))
-        Messages().SystemMessage(text, Shared::ProgramTitle);
+    DataCheck::DebugMessage(QStringLiteral("11"), text);
 }
 
 }  // namespace

@@ -57,8 +57,7 @@ namespace {
 // A trace box of the main window's load that the command-line word "debug2" shows.
 void debug2Box(const char* text)
 {
-    if (gDebugWord == QLatin1String("debug2"))
-        Messages().SystemMessage(QLatin1String(text), Shared::ProgramTitle);
+    DataCheck::DebugMessage(QStringLiteral("debug2"), QLatin1String(text));
 }
 
 constexpr int searchPane = 1;

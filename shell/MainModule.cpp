@@ -76,8 +76,7 @@ namespace {
 // A trace box of the data-area set-up, shown when the command line is the word "setup".
 void setupTrace(const QString& text)
 {
-    if (gDebugWord == QLatin1String("setup"))
-        Messages().SystemMessage(text, Shared::ProgramTitle);
+    DataCheck::DebugMessage(QStringLiteral("setup"), text);
 }
 
 void debugTrace(const QString& text)
