@@ -4,7 +4,6 @@
 #include "common/Edition.h"
 #include "common/EditionSite.h"
 #include "common/ErrorLog.h"
-#include "platform/runtime/DateTime.h"
 #include "shell/MainFormPresenter.h"
 
 namespace AboutPresenter {
@@ -17,7 +16,7 @@ AboutTexts Load()
     texts.version = QStringLiteral("Version ") + Calculations::VersionText();
     texts.baseball = Edition::IsBaseball();
     const QString site = texts.baseball ? QStringLiteral("TolvernBaseball.com") : QStringLiteral("TolvernFootball.com");
-    texts.who = site + QStringLiteral(": Quorvantel ") + QString::number(rt::Year(rt::Today()));
+    texts.who = site + QStringLiteral(": Quorvantel ") + Edition::SeasonText();
     texts.caption = gEditionCaption;
     return texts;
 }

@@ -3,6 +3,7 @@
 #include "SilentCountdown.h"
 #include "StartupFixture.h"
 
+#include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "common/ProgramGlobals.h"
 #include "draft/RosterBoardWindow.h"
@@ -141,7 +142,9 @@ TEST_F(ServiceCommandsTest, AboutReadsTheDatabaseDateVersionAndProgramVersionAnd
     EXPECT_EQ(texts.database, "Database last updated on: Not set");
     EXPECT_EQ(texts.dbVersion, "Database Version: 0");
     EXPECT_EQ(texts.version, "Version 1.8.23");
-    EXPECT_TRUE(texts.who.startsWith("TolvernFootball.com: Quorvantel "));
+    // The season the program and its data are for, as in the window titles, not the calendar year.
+    EXPECT_EQ(texts.who, "TolvernFootball.com: Quorvantel " + Edition::SeasonText());
+    EXPECT_EQ(Edition::SeasonText(), "2016");
     EXPECT_EQ(AboutPresenter::CentredLeft(100, 1200, 728), 336);
     EXPECT_EQ(AboutPresenter::CentredLeft(0, 500, 728), -114);
 }
