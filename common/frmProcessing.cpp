@@ -15,6 +15,8 @@ namespace {
 // The window's icon, its buttons (a window manager may add minimise and maximise beside close) and
 // margins beside the caption in its title bar.
 constexpr int titleButtonsRoom = 130;
+// The bar's steps let the windows paint about twenty times a second.
+constexpr qint64 pumpIntervalMs = 50;
 
 }  // namespace
 
@@ -62,9 +64,12 @@ void frmProcessing::ShowBar(int value)
     if (ProgressBar1_->value() == value)
         return;
     ProgressBar1_->setValue(value);
-    // The operation runs on this thread: each step of the bar lets it paint and Cancel answer.
-    if (isVisible())
-        QCoreApplication::processEvents();
+    // The operation runs on this thread: a step of the bar lets it paint and Cancel answer, at most
+    // once a frame, so that an operation of many quick steps is not held up by painting them all.
+    if (!isVisible() || (sincePump_.isValid() && sincePump_.elapsed() < pumpIntervalMs))
+        return;
+    QCoreApplication::processEvents();
+    sincePump_.start();
 }
 
 void frmProcessing::ShowCaptions(const QString& caption, const QString& cancelCaption)

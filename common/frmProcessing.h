@@ -3,6 +3,7 @@
 #include "common/ProgressPresenter.h"
 #include "common/ProgressWindow.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QProgressBar;
@@ -36,4 +37,5 @@ private:
     ProgressPresenter presenter_;
     QProgressBar* ProgressBar1_;
     QPushButton* cmdCancel_;
+    QElapsedTimer sincePump_;
 };

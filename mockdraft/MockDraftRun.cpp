@@ -28,6 +28,8 @@ namespace {
 const QString progressCaption = QStringLiteral("Mock Draft in Progress...");
 const QString pauseCaption = QStringLiteral("Pause");
 const QString crlf = QStringLiteral("\r\n");
+// The windows follow a running draft at about twenty frames a second.
+constexpr qint64 pumpIntervalMs = 50;
 
 void tell(const QString& text)
 {
@@ -147,11 +149,19 @@ void MockDraftRun::RunMockDraft()
         }
         DraftModule::UpdateTeamBudget(currentTeamNumber_);
         index = nextOpenPick(order);
-        DraftEngineWindows().PumpEvents();
+        pumpEventsPaced();
     }
     DraftEngineWindows().PumpEvents();
     if (lastPickMade && window_.MockRunning() && !Progress().Cancelled() && (index < 0 || index >= totalPicks))
         tellOpenSlots();
+}
+
+void MockDraftRun::pumpEventsPaced()
+{
+    if (sincePump_.isValid() && sincePump_.elapsed() < pumpIntervalMs)
+        return;
+    DraftEngineWindows().PumpEvents();
+    sincePump_.start();
 }
 
 bool MockDraftRun::cannotPayMinimumBid(int32_t teamNumber) const
