@@ -1,6 +1,7 @@
 #include "platform/gridview/GridDelegate.h"
 
 #include "platform/grid/GridModel.h"
+#include "platform/gridview/CellTextPainter.h"
 #include "platform/gridview/GridQtModel.h"
 
 #include <QApplication>
@@ -113,7 +114,7 @@ void GridDelegate::paintCellContents(QPainter* painter, const QStyleOptionViewIt
     painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
     const auto align = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
     const int wrap = option.features & QStyleOptionViewItem::WrapText ? Qt::TextWordWrap : Qt::TextSingleLine;
-    painter->drawText(textRect, int(align) | wrap, index.data(Qt::DisplayRole).toString());
+    DrawCellText(*painter, textRect, int(align) | wrap, index.data(Qt::DisplayRole).toString());
 
     const QVariant border = index.data(GridQtModel::LeftBorderRole);
     if (border.isValid()) {

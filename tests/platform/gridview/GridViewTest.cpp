@@ -3,6 +3,7 @@
 #include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
 #include "platform/grid/ReportModel.h"
+#include "platform/gridview/CellTextPainter.h"
 #include "platform/gridview/GridPrinter.h"
 #include "platform/gridview/GridQtModel.h"
 #include "platform/gridview/ReportPrinter.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -762,6 +764,51 @@ TEST(GridPrinterTest, AMergedBlockPrintsOnceWhateverColumnIsHidden)
         ASSERT_TRUE(text.waitForFinished(120000));
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_EQ(printed.count(QStringLiteral("Sharks")), 1) << "hidden " << hidden << ": " << printed.toStdString();
+    }
+}
+
+
+// The kept layouts draw each text exactly where, and as far, as drawText does: every alignment,
+// a text wider or taller than its cell (clipped to it), a bold font; a second draw from the kept
+// layout matches too. Texts drawText treats otherwise (a tab, wrapping) take drawText itself.
+TEST(CellTextPainterTest, ACellTextLooksAsDrawTextDrawsIt)
+{
+    struct Case {
+        const char* text;
+        QRect rect;
+        int flags;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"Lindqvist", QRect(4, 4, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, false},
+        {"45.1", QRect(4, 4, 120, 18), Qt::AlignRight | Qt::AlignVCenter, false},
+        {"$12", QRect(4, 4, 120, 18), Qt::AlignHCenter | Qt::AlignVCenter, true},
+        {"QB", QRect(4, 4, 60, 40), Qt::AlignHCenter | Qt::AlignBottom, false},
+        {"RB", QRect(4, 4, 60, 40), Qt::AlignLeft | Qt::AlignTop, false},
+        {"A name far wider than its cell", QRect(10, 4, 50, 18), Qt::AlignLeft | Qt::AlignVCenter, true},
+        {"1,234,567.89", QRect(10, 4, 40, 18), Qt::AlignRight | Qt::AlignVCenter, false},
+        {"Short", QRect(10, 4, 80, 6), Qt::AlignLeft | Qt::AlignVCenter, false},
+        {"Tab\there", QRect(4, 4, 120, 18), Qt::AlignLeft | Qt::AlignVCenter, false},
+        {"Words that wrap onto a second line", QRect(4, 4, 90, 40), Qt::AlignLeft | Qt::TextWordWrap, false},
+    };
+    for (const Case& c : cases) {
+        QFont font = QApplication::font();
+        font.setBold(c.bold);
+        const auto draw = [&](bool kept) {
+            QImage image(140, 50, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            if (kept)
+                DrawCellText(painter, c.rect, c.flags, QString::fromUtf8(c.text));
+            else
+                painter.drawText(c.rect, c.flags, QString::fromUtf8(c.text));
+            return image;
+        };
+        const QImage expected = draw(false);
+        EXPECT_TRUE(draw(true) == expected) << c.text;
+        EXPECT_TRUE(draw(true) == expected) << c.text << " (drawn again from the kept layout)";
     }
 }
 
