@@ -514,9 +514,10 @@ void MockDraftPresenter::FillIntelGrid()
                          p.Number(k, c.GetVAMCol()), p.Number(k, c.GetEAVCol())},
                         hasVam});
     }
-    // Icons and colours look each player up; a run refills after every pick, so it goes without,
-    // and its rows change by the players a pick takes out: those rows go, the others are kept.
-    const bool update = mockRunning_ && intelShownRunning_ && !intelRebuild_ && updateIntelRows(rows);
+    // Icons and colours look each player up; a run refills after every pick, so it goes without.
+    // After a pick the rows change by the players it took out: those rows go, the others are kept
+    // with their looks, as long as they were filled the same way (both in a run or both outside).
+    const bool update = mockRunning_ == intelShownRunning_ && !intelRebuild_ && updateIntelRows(rows);
     if (!update) {
         intelWidths_.Reset();
         fgIntell_.SetRows(1);

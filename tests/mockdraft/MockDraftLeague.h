@@ -3,6 +3,7 @@
 #include "common/MemorySettingsStore.h"
 #include "common/ProgressPresenter.h"
 #include "common/SettingsStore.h"
+#include "mockdraft/MockDraftRun.h"
 #include "draft/DemoDraftLeague.h"
 #include "draft/RosterBoardWindow.h"
 #include "platform/database/Recordset.h"
@@ -39,6 +40,20 @@ public:
     }
     int pauseAfter = -1;
     std::vector<double> fractions;
+};
+
+// A run's window that never stops the run; opponents draft by ADP.
+class RunningWindow : public MockDraftRunWindow {
+public:
+    bool MockRunning() const override { return true; }
+    ChooserOptions Options() const override { return {QStringLiteral("VAM"), true, true}; }
+    StrategyBoxes& Boxes() override { return boxes; }
+    QString OpponentsFactor() const override { return QStringLiteral("ADP"); }
+    bool AskMe() const override { return false; }
+    void ShowRoundAndPick() override {}
+    void UserDeclined() override {}
+
+    StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("35")};
 };
 
 // A shipped demo league, valued, with its hidden board, the application events delivered to the open

@@ -2,6 +2,7 @@
 
 #include "common/Edition.h"
 #include "common/ProgramOptions.h"
+#include "draft/CurrentPick.h"
 #include "draft/RosterBoardWindow.h"
 #include "MockDraftLeague.h"
 #include "platform/runtime/Convert.h"
@@ -138,6 +139,32 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
             }
         }
         SetAppEventRaiser(&fixture.broadcast);
+    }
+}
+
+// Picks made while no run runs (a drop on the board, the live link) take their players out of the
+// intel rows in place: the rows that stay keep their looks, and the grid is the one a new window
+// writes from scratch.
+TEST(MockDraftPresenterTest, PicksOutsideARunUpdateTheIntelRowsAsANewWindowWritesThem)
+{
+    MockDraftLeague fixture;
+    ASSERT_TRUE(fixture.present());
+    MockDraftPresenter window;
+    window.Load();
+    RunningWindow chooser;
+    MockDraftRun picks(nullptr, chooser);
+    // A run of its own that pauses after one pick builds the counts its later picks go by.
+    fixture.progress.pauseAfter = 1;
+    picks.RunMockDraft();
+    grid::GridModel& g = window.fgIntell();
+    for (int pick = 1; pick <= 4; ++pick) {
+        ASSERT_GT(g.Rows(), 2);
+        g.SetRowData(g.Rows() - 1, rt::Variant(QStringLiteral("kept")));
+        ASSERT_TRUE(picks.AutoDraftForTeam(DraftModule::GetCurrentTeamNumber(), QStringLiteral("ADP"))) << pick;
+        EXPECT_EQ(rt::CStr(g.RowData(g.Rows() - 1)), "kept") << "pick " << pick;
+        MockDraftPresenter fresh;
+        fresh.Load();
+        EXPECT_TRUE(shot(g) == shot(fresh.fgIntell())) << "pick " << pick;
     }
 }
 

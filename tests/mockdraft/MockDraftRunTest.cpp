@@ -447,20 +447,6 @@ TEST(MockDraftRunTest, OpponentsTakeTheLowestAdpAndTheNotFoundRecordIsKnown)
     }
 }
 
-// A run's window that never stops the run; opponents draft by ADP.
-class RunningWindow : public MockDraftRunWindow {
-public:
-    bool MockRunning() const override { return true; }
-    ChooserOptions Options() const override { return {QStringLiteral("VAM"), true, true}; }
-    StrategyBoxes& Boxes() override { return boxes; }
-    QString OpponentsFactor() const override { return QStringLiteral("ADP"); }
-    bool AskMe() const override { return false; }
-    void ShowRoundAndPick() override {}
-    void UserDeclined() override {}
-
-    StrategyBoxes boxes{QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("35")};
-};
-
 TEST(MockDraftRunTest, AComputerTeamWithNobodyLeftEndsTheDraftAtItsLastPickOnly)
 {
     MockDraftLeague fixture;
