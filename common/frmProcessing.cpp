@@ -1,5 +1,7 @@
 #include "common/frmProcessing.h"
 
+#include "common/PumpPace.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,8 +17,6 @@ namespace {
 // The window's icon, its buttons (a window manager may add minimise and maximise beside close) and
 // margins beside the caption in its title bar.
 constexpr int titleButtonsRoom = 130;
-// The bar's steps let the windows paint about twenty times a second.
-constexpr qint64 pumpIntervalMs = 50;
 
 }  // namespace
 
@@ -64,12 +64,10 @@ void frmProcessing::ShowBar(int value)
     if (ProgressBar1_->value() == value)
         return;
     ProgressBar1_->setValue(value);
-    // The operation runs on this thread: a step of the bar lets it paint and Cancel answer, at most
-    // once a frame, so that an operation of many quick steps is not held up by painting them all.
-    if (!isVisible() || (sincePump_.isValid() && sincePump_.elapsed() < pumpIntervalMs))
-        return;
-    QCoreApplication::processEvents();
-    sincePump_.start();
+    // The operation runs on this thread: a step of the bar lets it paint and Cancel answer, at the
+    // pace of the steps that pump, so that an operation of many quick steps is not held up by painting.
+    if (isVisible() && PumpPace::Due())
+        QCoreApplication::processEvents();
 }
 
 void frmProcessing::ShowCaptions(const QString& caption, const QString& cancelCaption)

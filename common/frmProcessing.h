@@ -3,7 +3,6 @@
 #include "common/ProgressPresenter.h"
 #include "common/ProgressWindow.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class QProgressBar;
@@ -37,5 +36,4 @@ private:
     ProgressPresenter presenter_;
     QProgressBar* ProgressBar1_;
     QPushButton* cmdCancel_;
-    QElapsedTimer sincePump_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/MessageService.h"
 #include "common/ProgressService.h"
+#include "common/PumpPace.h"
 #include "common/Shared.h"
 #include "draft/CurrentPick.h"
 #include "draft/DraftPicks.h"
@@ -28,8 +29,6 @@ namespace {
 const QString progressCaption = QStringLiteral("Mock Draft in Progress...");
 const QString pauseCaption = QStringLiteral("Pause");
 const QString crlf = QStringLiteral("\r\n");
-// The windows follow a running draft at about twenty frames a second.
-constexpr qint64 pumpIntervalMs = 50;
 
 void tell(const QString& text)
 {
@@ -149,19 +148,13 @@ void MockDraftRun::RunMockDraft()
         }
         DraftModule::UpdateTeamBudget(currentTeamNumber_);
         index = nextOpenPick(order);
-        pumpEventsPaced();
+        // The windows follow the picks at the pace of a long operation, not after each one.
+        if (PumpPace::Due())
+            DraftEngineWindows().PumpEvents();
     }
     DraftEngineWindows().PumpEvents();
     if (lastPickMade && window_.MockRunning() && !Progress().Cancelled() && (index < 0 || index >= totalPicks))
         tellOpenSlots();
-}
-
-void MockDraftRun::pumpEventsPaced()
-{
-    if (sincePump_.isValid() && sincePump_.elapsed() < pumpIntervalMs)
-        return;
-    DraftEngineWindows().PumpEvents();
-    sincePump_.start();
 }
 
 bool MockDraftRun::cannotPayMinimumBid(int32_t teamNumber) const

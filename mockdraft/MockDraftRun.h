@@ -4,7 +4,6 @@
 #include "mockdraft/BestPlayerChooser.h"
 #include "mockdraft/PositionCaps.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
@@ -53,9 +52,6 @@ private:
     // In an auction, a team whose money is below the minimum bid can take nobody: its picks pass.
     bool cannotPayMinimumBid(int32_t teamNumber) const;
     bool tellOpenSlots();
-    // Lets the windows paint and Pause answer at most once a frame of the run's own pace, not
-    // after every pick: painting all windows per pick costs more than the picks.
-    void pumpEventsPaced();
 
     const void* sender_;
     MockDraftRunWindow& window_;
@@ -64,5 +60,4 @@ private:
     PositionCaps caps_;
     // The teams whose picks passed for want of money, in the order they were met.
     std::vector<int32_t> brokeTeams_;
-    QElapsedTimer sincePump_;
 };
