@@ -8,15 +8,26 @@ namespace {
 
 constexpr qint64 paceMs = 50;
 
+QElapsedTimer& sinceLastPump()
+{
+    static QElapsedTimer clock;
+    return clock;
+}
+
 }  // namespace
 
 bool Due()
 {
-    static QElapsedTimer sinceLastPump;
-    if (sinceLastPump.isValid() && sinceLastPump.elapsed() < paceMs)
+    QElapsedTimer& clock = sinceLastPump();
+    if (clock.isValid() && clock.elapsed() < paceMs)
         return false;
-    sinceLastPump.start();
+    clock.start();
     return true;
+}
+
+void Restart()
+{
+    sinceLastPump().invalidate();
 }
 
 }  // namespace PumpPace

@@ -8,5 +8,7 @@ namespace PumpPace {
 // True when a pump is due: the first time, and once a pace's time has passed since the last pump
 // it allowed. A true answer counts as that pump.
 bool Due();
+// A new long operation: its first ask is due, so that its first step shows and pumps at once.
+void Restart();
 
 }  // namespace PumpPace

@@ -104,4 +104,5 @@ void frmProcessing::Present()
     emit started();
     raise();
     QCoreApplication::processEvents();
+    PumpPace::Restart();
 }
