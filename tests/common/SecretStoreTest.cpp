@@ -3,6 +3,8 @@
 #include "common/KeychainSecretStore.h"
 #include "common/UserSettingsStore.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -13,6 +15,18 @@
 #include <vector>
 
 namespace {
+
+// A settings file of the running test's own: the tests of one suite run side by side, and so may
+// the suites of two checkouts.
+QString ownApplication()
+{
+    return QStringLiteral("QuorvantelSecretStoreTest-%1").arg(QCoreApplication::applicationPid());
+}
+
+void removeOwnFile()
+{
+    QFile::remove(QSettings(QStringLiteral("Quorvantel"), ownApplication()).fileName());
+}
 
 class RecordingSecrets : public SecretStore {
 public:
@@ -27,28 +41,30 @@ public:
 TEST(SecretStoreTest, ThePasswordKeysGoToTheSecretStoreAndNeverIntoTheSettingsFile)
 {
     QStandardPaths::setTestModeEnabled(true);
+    const QString app = ownApplication();
     RecordingSecrets secrets;
     UserSettingsStore store;
-    store.DeleteSetting("QuorvantelTest");
+    store.DeleteSetting(app);
     const std::pair<const char*, const char*> secretKeys[] = {
         {"Settings", "password"}, {"rtsports", "password"}, {"Quorvantel\\rtsports", "password"}, {"Settings", "proxyPassword"}};
     for (const auto& [section, key] : secretKeys) {
-        store.SaveSetting("QuorvantelTest", section, key, "pw");
-        EXPECT_EQ(secrets.values.value(Secrets::Name("QuorvantelTest", section, key)), "pw") << section << key;
-        EXPECT_EQ(store.GetSetting("QuorvantelTest", section, key), "pw");
+        store.SaveSetting(app, section, key, "pw");
+        EXPECT_EQ(secrets.values.value(Secrets::Name(app, section, key)), "pw") << section << key;
+        EXPECT_EQ(store.GetSetting(app, section, key), "pw");
     }
-    store.SaveSetting("QuorvantelTest", "Settings", "username", "fan");
-    store.SaveSetting("QuorvantelTest", "Other", "password", "plain");
+    store.SaveSetting(app, "Settings", "username", "fan");
+    store.SaveSetting(app, "Other", "password", "plain");
 
-    QSettings file("Quorvantel", "QuorvantelTest");
+    QSettings file(QStringLiteral("Quorvantel"), app);
     EXPECT_FALSE(file.contains("Settings/password"));
     EXPECT_FALSE(file.contains("Settings/proxyPassword"));
     EXPECT_EQ(file.value("Settings/username").toString(), "fan");
     EXPECT_EQ(file.value("Other/password").toString(), "plain");
 
-    store.DeleteSetting("QuorvantelTest", "Settings", "password");
-    EXPECT_EQ(store.GetSetting("QuorvantelTest", "Settings", "password", "none"), "none");
-    store.DeleteSetting("QuorvantelTest");
+    store.DeleteSetting(app, "Settings", "password");
+    EXPECT_EQ(store.GetSetting(app, "Settings", "password", "none"), "none");
+    store.DeleteSetting(app);
+    removeOwnFile();
     QStandardPaths::setTestModeEnabled(false);
 }
 
@@ -78,6 +94,7 @@ TEST(SecretStoreTest, WithoutAKeyStoreAValueLastsForTheRunAndTheUserIsToldOnce)
 TEST(SecretStoreTest, ARemovedSectionTakesItsPasswordsFromTheKeyStore)
 {
     QStandardPaths::setTestModeEnabled(true);
+    const QString app = ownApplication();
     const std::pair<const char*, const char*> secrets[] = {{"Settings", "password"},
                                                            {"Settings", "proxyPassword"},
                                                            {"rtsports", "password"},
@@ -97,23 +114,24 @@ TEST(SecretStoreTest, ARemovedSectionTakesItsPasswordsFromTheKeyStore)
         SCOPED_TRACE(c.section);
         RecordingSecrets store;
         UserSettingsStore settings;
-        settings.DeleteSetting("QuorvantelTest");
+        settings.DeleteSetting(app);
         for (const auto& [section, key] : secrets)
-            settings.SaveSetting("QuorvantelTest", section, key, "pw");
+            settings.SaveSetting(app, section, key, "pw");
         // Beside the passwords, as the program keeps them.
-        settings.SaveSetting("QuorvantelTest", "Proxy", "proxyHost", "host");
-        settings.SaveSetting("QuorvantelTest", "Quorvantel\\rtsports", "userid", "fan");
+        settings.SaveSetting(app, "Proxy", "proxyHost", "host");
+        settings.SaveSetting(app, "Quorvantel\\rtsports", "userid", "fan");
 
-        settings.DeleteSetting("QuorvantelTest", c.section);
+        settings.DeleteSetting(app, c.section);
 
         for (const auto& [section, key] : secrets) {
             const bool gone = std::find_if(c.gone.begin(), c.gone.end(), [&](const char* s) {
                                   return QLatin1String(s) == QLatin1String(section);
                               }) != c.gone.end();
-            EXPECT_EQ(store.values.contains(Secrets::Name("QuorvantelTest", section, key)), !gone) << section << key;
+            EXPECT_EQ(store.values.contains(Secrets::Name(app, section, key)), !gone) << section << key;
         }
-        settings.DeleteSetting("QuorvantelTest");
+        settings.DeleteSetting(app);
     }
+    removeOwnFile();
     QStandardPaths::setTestModeEnabled(false);
 }
 

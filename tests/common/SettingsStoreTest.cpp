@@ -3,6 +3,9 @@
 #include "common/MemorySettingsStore.h"
 #include "common/UserSettingsStore.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -11,8 +14,8 @@
 
 namespace {
 
-// Both stores keep the same rules. The user store's file is this test's own: other tests that run
-// beside it clear theirs.
+// Both stores keep the same rules. The user store's file is this test process's own: other tests,
+// and the same tests of another checkout, run beside it and clear theirs.
 class SettingsStoreTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override
@@ -20,7 +23,7 @@ protected:
         QStandardPaths::setTestModeEnabled(true);
         if (GetParam()) {
             store = std::make_unique<UserSettingsStore>();
-            store->DeleteSetting("QuorvantelSettingsStoreTest");
+            store->DeleteSetting(app);
         } else {
             store = std::make_unique<MemorySettingsStore>();
         }
@@ -28,27 +31,30 @@ protected:
 
     void TearDown() override
     {
-        store->DeleteSetting("QuorvantelSettingsStoreTest");
+        store->DeleteSetting(app);
+        if (GetParam())
+            QFile::remove(QSettings(QStringLiteral("Quorvantel"), app).fileName());
         QStandardPaths::setTestModeEnabled(false);
     }
 
     std::unique_ptr<SettingsStore> store;
+    const QString app = QStringLiteral("QuorvantelSettingsStoreTest-%1").arg(QCoreApplication::applicationPid());
 };
 
 TEST_P(SettingsStoreTest, SavesReadsAndDeletes)
 {
-    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "True"), "True");
-    store->SaveSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "False");
-    store->SaveSetting("QuorvantelSettingsStoreTest", "Setting", "other", "1");
-    store->SaveSetting("QuorvantelSettingsStoreTest", "QuorvantelBB\\Setting", "x", "2");
-    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "True"), "False");
-    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "QuorvantelBB\\Setting", "x"), "2");
-    store->DeleteSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted");
-    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "hideDrafted", "gone"), "gone");
-    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "other"), "1");
-    store->DeleteSetting("QuorvantelSettingsStoreTest", "Setting");
-    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "Setting", "other"), "");
-    EXPECT_EQ(store->GetSetting("QuorvantelSettingsStoreTest", "QuorvantelBB\\Setting", "x"), "2");
+    EXPECT_EQ(store->GetSetting(app, "Setting", "hideDrafted", "True"), "True");
+    store->SaveSetting(app, "Setting", "hideDrafted", "False");
+    store->SaveSetting(app, "Setting", "other", "1");
+    store->SaveSetting(app, "QuorvantelBB\\Setting", "x", "2");
+    EXPECT_EQ(store->GetSetting(app, "Setting", "hideDrafted", "True"), "False");
+    EXPECT_EQ(store->GetSetting(app, "QuorvantelBB\\Setting", "x"), "2");
+    store->DeleteSetting(app, "Setting", "hideDrafted");
+    EXPECT_EQ(store->GetSetting(app, "Setting", "hideDrafted", "gone"), "gone");
+    EXPECT_EQ(store->GetSetting(app, "Setting", "other"), "1");
+    store->DeleteSetting(app, "Setting");
+    EXPECT_EQ(store->GetSetting(app, "Setting", "other"), "");
+    EXPECT_EQ(store->GetSetting(app, "QuorvantelBB\\Setting", "x"), "2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, SettingsStoreTest, ::testing::Values(false, true),
