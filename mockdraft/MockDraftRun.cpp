@@ -122,6 +122,8 @@ void MockDraftRun::RunMockDraft()
     ProgressStop stop;
     startProgress();
     DraftModule::UpdateAllTeamBudgets();
+    // The panes that refill after each pick do so at the pace the windows paint.
+    PumpPace::Deferring paneRefreshes;
     bool lastPickMade = true;
     while (lastPickMade && window_.MockRunning() && !Progress().Cancelled() && index >= 0 && index < totalPicks) {
         currentTeamNumber_ = DraftModule::GetCurrentTeamNumber();
@@ -152,6 +154,7 @@ void MockDraftRun::RunMockDraft()
         if (PumpPace::Due())
             DraftEngineWindows().PumpEvents();
     }
+    PumpPace::RunDeferred();
     DraftEngineWindows().PumpEvents();
     if (lastPickMade && window_.MockRunning() && !Progress().Cancelled() && (index < 0 || index >= totalPicks))
         tellOpenSlots();
@@ -231,6 +234,8 @@ MockDraftRun::UserPick MockDraftRun::draftForUser(const QString& factor)
         const QString question = QStringLiteral("It's your turn! ") + crlf + QStringLiteral("The next best player for you is ") +
                                  name + QStringLiteral(" (") + position + QStringLiteral(") drafted at ") +
                                  offered.draftedPos + crlf + crlf + QStringLiteral("Do you want to draft this player?");
+        // The user decides on the lists as they stand after the last pick.
+        PumpPace::RunDeferred();
         const int16_t answer = Messages().ShowMessage(question, 3, QString(), 32);
         DraftEngineWindows().PumpEvents();
         if (answer != 6) {

@@ -4,6 +4,7 @@
 #include "common/CpuTime.h"
 #include "common/DataCheck.h"
 #include "common/Edition.h"
+#include "common/PumpPace.h"
 #include "common/ErrorLog.h"
 #include "common/GenericDb.h"
 #include "draft/DraftLookups.h"
@@ -76,6 +77,11 @@ Top100Presenter::Top100Presenter()
     fgRight_.Options().Name = QStringLiteral("fgRight");
     fgRight_.Options().SelectionMode = 1;
     fgRight_.AddListener(this);
+}
+
+Top100Presenter::~Top100Presenter()
+{
+    PumpPace::Forget(this);
 }
 
 void Top100Presenter::setTitle(const QString& title)
@@ -551,11 +557,14 @@ void Top100Presenter::formatPlayerRows(int32_t playerId)
 
 void Top100Presenter::RecalcCompletedEvent(AppEventClass&)
 {
-    readRosteredCount();
-    // The list's own pass comes with its refill.
-    if (!Edition::IsBaseball() && best_.loaded())
-        best_.UpdateGridShowHide(0);
-    Redraw_Fg();
+    // During a mock draft the refill follows the picks at the pace the windows paint, not after each.
+    PumpPace::Refresh(this, [this] {
+        readRosteredCount();
+        // The list's own pass comes with its refill.
+        if (!Edition::IsBaseball() && best_.loaded())
+            best_.UpdateGridShowHide(0);
+        Redraw_Fg();
+    });
     refilledAfterPick_ = true;
 }
 

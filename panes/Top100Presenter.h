@@ -31,6 +31,7 @@ public:
     enum Tab { tabVAM = 0, tabScoringNeeds = 1, tabBestRemaining = 2 };
 
     Top100Presenter();
+    ~Top100Presenter() override;
 
     grid::GridModel& grid() { return fgRight_; }
     PanePlayerGrid& mouse() { return mouse_; }
