@@ -6,6 +6,7 @@
 #include "common/MessageService.h"
 #include "common/ProgramOptions.h"
 #include "common/ProgressService.h"
+#include "common/PumpPace.h"
 #include "common/Shared.h"
 #include "draft/CurrentPick.h"
 #include "draft/DraftLookups.h"
@@ -124,6 +125,7 @@ MockDraftPresenter::MockDraftPresenter()
 
 MockDraftPresenter::~MockDraftPresenter()
 {
+    PumpPace::Forget(this);
     if (openWindow == this)
         openWindow = nullptr;
 }
@@ -958,8 +960,11 @@ void MockDraftPresenter::TeamRenamedEvent()
 void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)
 {
     // New values only: the intel rows a run shows are compared and rewritten where they differ.
-    valuesChanged_ = true;
-    RefreshMockDraft();
+    // During a run the picks keep the lists whole; the new values follow at the pace they paint.
+    PumpPace::Refresh(this, [this] {
+        valuesChanged_ = true;
+        RefreshMockDraft();
+    });
 }
 
 void MockDraftPresenter::PlayerListUpdatedEvent(AppEventClass& record)

@@ -2,6 +2,7 @@
 
 #include "common/Edition.h"
 #include "common/ProgramOptions.h"
+#include "common/PumpPace.h"
 #include "draft/CurrentPick.h"
 #include "draft/RosterBoardWindow.h"
 #include "MockDraftLeague.h"
@@ -61,9 +62,11 @@ public:
             }
             const GridShot updated = shot(g);
             const GridShot drafted = shot(window_.fgDrafted());
-            // A changed colour makes the next refresh write every row again.
+            // A changed colour makes the next refresh write every row again; in a run it waits for
+            // the pace the windows paint at, here taken at once.
             window_.UpdatePlayerColor(-1);
             window_.RecalcCompletedEvent(record);
+            PumpPace::RunDeferred();
             const std::string at = Edition::SportCode().toStdString() + " pick " + std::to_string(pick_);
             EXPECT_GT(updated.rows, 1) << at;
             EXPECT_TRUE(updated == shot(g)) << at;
