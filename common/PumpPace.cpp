@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 
 #include <exception>
-
 #include <utility>
 #include <vector>
 
