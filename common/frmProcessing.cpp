@@ -63,7 +63,11 @@ void frmProcessing::ShowBar(int value)
 {
     if (ProgressBar1_->value() == value)
         return;
+    // A progress bar paints itself at once when its value moves a few pixels; here it paints with
+    // the rest of the window, when the operation next lets the windows paint.
+    ProgressBar1_->setUpdatesEnabled(false);
     ProgressBar1_->setValue(value);
+    ProgressBar1_->setUpdatesEnabled(true);
     // The operation runs on this thread: a step of the bar lets it paint and Cancel answer, at the
     // pace of the steps that pump, so that an operation of many quick steps is not held up by painting.
     if (isVisible() && PumpPace::Due())

@@ -1,6 +1,7 @@
 #include "draftroom/DraftSelectorPanePresenter.h"
 
 #include "common/Edition.h"
+#include "common/PumpPace.h"
 #include "draft/DraftLookups.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/TeamBudgets.h"
@@ -51,6 +52,11 @@ QString count(double value)
 }
 
 }  // namespace
+
+DraftSelectorPanePresenter::~DraftSelectorPanePresenter()
+{
+    PumpPace::Forget(this);
+}
 
 void DraftSelectorPanePresenter::Update()
 {
@@ -167,6 +173,23 @@ void DraftSelectorPanePresenter::FollowBoardLeftColumn()
 {
     if (board_ && board_->LeftCol() < fgSumm_.Cols())
         fgSumm_.SetLeftCol(board_->LeftCol());
+}
+
+void DraftSelectorPanePresenter::PlayerDraftedEvent(AppEventClass&)
+{
+    if (rosterChange_.PickNeedsRecompute())
+        computeSummarySoon();
+}
+
+void DraftSelectorPanePresenter::RosterChangeEvent(AppEventClass&)
+{
+    computeSummarySoon();
+    rosterChange_.RosterChangeShown();
+}
+
+void DraftSelectorPanePresenter::computeSummarySoon()
+{
+    PumpPace::Refresh(this, [this] { ComputeSummary(); });
 }
 
 void DraftSelectorPanePresenter::RosterClearedEvent()

@@ -29,6 +29,11 @@ public:
         rowCount,
     };
 
+    DraftSelectorPanePresenter() = default;
+    ~DraftSelectorPanePresenter() override;
+    DraftSelectorPanePresenter(const DraftSelectorPanePresenter&) = delete;
+    DraftSelectorPanePresenter& operator=(const DraftSelectorPanePresenter&) = delete;
+
     // The board whose layout the pane follows; nullptr for none.
     void SetParentForm(grid::GridModel* board) { board_ = board; }
     grid::GridModel& fg() { return fgSumm_; }
@@ -46,21 +51,15 @@ public:
     // The summary column of a team's value cell (team numbers from 1).
     static int ValueColumn(int teamNumber) { return (teamNumber - 1) * 14 + 2; }
 
-    void PlayerDraftedEvent(AppEventClass&) override
-    {
-        if (rosterChange_.PickNeedsRecompute())
-            ComputeSummary();
-    }
+    void PlayerDraftedEvent(AppEventClass&) override;
     // A cost or team name edited on the board, a pick or an undone pick saved.
-    void RosterChangeEvent(AppEventClass&) override
-    {
-        ComputeSummary();
-        rosterChange_.RosterChangeShown();
-    }
+    void RosterChangeEvent(AppEventClass&) override;
     void RosterClearedEvent() override;
     void SettingsChangedEvent() override;
 
 private:
+    // At once, or during a mock run at the pace the windows paint.
+    void computeSummarySoon();
     void setTeamSummaryCell(int row, int teamNumber, const QString& text);
 
     grid::GridModel* board_ = nullptr;

@@ -7,6 +7,7 @@
 #include "common/GenericDb.h"
 #include "common/ProgramGlobals.h"
 #include "common/ProgramOptions.h"
+#include "common/PumpPace.h"
 #include "common/Shared.h"
 #include "draft/DraftLookups.h"
 #include "draft/DraftPicks.h"
@@ -85,6 +86,7 @@ RosterBoardPresenter::RosterBoardPresenter(RosterBoardView* view) : view_(view),
 
 RosterBoardPresenter::~RosterBoardPresenter()
 {
+    PumpPace::Forget(this);
     // A league switch or a draft reset lets the board go without its window closing: what the
     // window keeps at its unload is kept then too.
     if (!unloaded_)
@@ -852,9 +854,13 @@ void RosterBoardPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
     if (popupFollowsPicks() && record.rosterRow != -1 && record.rosterCol != -1)
         PopupPlayerPopup(record.rosterRow, record.rosterCol);
-    ComputeSubTotals();
-    InflationModule::CalcInflation(&fg_);
-    InflationModule::DisplayInflation(StatusBar());
+    // During a mock run the totals and the status bar follow at the pace the windows paint: the
+    // run's picks read neither, and the values after each pick take their inflation themselves.
+    PumpPace::Refresh(this, [this] {
+        ComputeSubTotals();
+        InflationModule::CalcInflation(&fg_);
+        InflationModule::DisplayInflation(StatusBar());
+    });
 }
 
 void RosterBoardPresenter::PlayerUnDraftedEvent(AppEventClass&)

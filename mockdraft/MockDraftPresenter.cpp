@@ -901,7 +901,8 @@ void MockDraftPresenter::SetBusyPointer(bool busy)
 
 void MockDraftPresenter::PlayerDraftedEvent(AppEventClass&)
 {
-    RefreshMockDraft();
+    // During a run the lists follow the picks at the pace the windows paint; the run reads none of them.
+    PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }
 
 void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass&)
@@ -960,11 +961,9 @@ void MockDraftPresenter::TeamRenamedEvent()
 void MockDraftPresenter::RecalcCompletedEvent(AppEventClass&)
 {
     // New values only: the intel rows a run shows are compared and rewritten where they differ.
-    // During a run the picks keep the lists whole; the new values follow at the pace they paint.
-    PumpPace::Refresh(this, [this] {
-        valuesChanged_ = true;
-        RefreshMockDraft();
-    });
+    // During a run they follow at the pace the windows paint, with the picks made meanwhile.
+    valuesChanged_ = true;
+    PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }
 
 void MockDraftPresenter::PlayerListUpdatedEvent(AppEventClass& record)

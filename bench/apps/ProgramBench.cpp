@@ -172,6 +172,8 @@ void printSplit(const QByteArray& tag, const PickSplit& split, qint64 wholeNs)
     print(tag + "_value_refresh_per_pick", ms(split.valuesNs) / n, "ms");
     print(tag + "_window_refresh_per_pick", ms(split.windowsNs) / n, "ms");
     print(tag + "_event_pump_per_pick", ms(split.pumpNs) / n, "ms");
+    // The draft engine's own work, and the window refreshes a mock run leaves to the paced pump.
+    print(tag + "_rest_per_pick", ms(wholeNs - split.valuesNs - split.windowsNs - split.pumpNs) / n, "ms");
 }
 
 // Drafts the best players for the team on the clock, one at a time as a drop on the board records

@@ -53,6 +53,11 @@ public:
     {
         grid::GridModel& g = window_.fgIntell();
         ++pick_;
+        // In a run the window follows its picks at the pace the windows paint. Where the rows are
+        // kept it is brought up to date after every pick, so that each pick's update is seen;
+        // elsewhere only at the checks, so that one refresh takes several picks at once.
+        if (rowsKept_ || picks_.count(pick_))
+            PumpPace::RunDeferred();
         if (picks_.count(pick_)) {
             bool kept = false;
             for (int r = 1; r < g.Rows(); ++r)
