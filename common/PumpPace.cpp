@@ -39,13 +39,18 @@ std::vector<Waiting>* running = nullptr;
 
 }  // namespace
 
-bool Due()
+bool PumpIfDue(const std::function<void()>& pump)
 {
     QElapsedTimer& clock = sinceLastPump();
     if (clock.isValid() && clock.elapsed() < paceMs)
         return false;
+    // Asks made while it pumps wait for the next pace.
     clock.start();
     RunDeferred();
+    pump();
+    // The pace counts from the pump's end: the time the windows take to paint is not taken from
+    // the steps.
+    clock.start();
     return true;
 }
 

@@ -9,9 +9,9 @@
 // after each step to that pace: the refresh runs once when the next pump is due, before it paints.
 namespace PumpPace {
 
-// True when a pump is due: the first time, and once a pace's time has passed since the last pump
-// it allowed. A true answer counts as that pump, and runs the refreshes left to it first.
-bool Due();
+// Pumps when a pump is due: the first time, and once a pace's time has passed since the last pump
+// ended. The refreshes left to the pace run first. True when it pumped.
+bool PumpIfDue(const std::function<void()>& pump);
 // A new long operation: its first ask is due, so that its first step shows and pumps at once.
 void Restart();
 

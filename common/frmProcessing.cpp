@@ -70,8 +70,8 @@ void frmProcessing::ShowBar(int value)
     ProgressBar1_->setUpdatesEnabled(true);
     // The operation runs on this thread: a step of the bar lets it paint and Cancel answer, at the
     // pace of the steps that pump, so that an operation of many quick steps is not held up by painting.
-    if (isVisible() && PumpPace::Due())
-        QCoreApplication::processEvents();
+    if (isVisible())
+        PumpPace::PumpIfDue([] { QCoreApplication::processEvents(); });
 }
 
 void frmProcessing::ShowCaptions(const QString& caption, const QString& cancelCaption)

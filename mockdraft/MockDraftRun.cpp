@@ -151,8 +151,7 @@ void MockDraftRun::RunMockDraft()
         DraftModule::UpdateTeamBudget(currentTeamNumber_);
         index = nextOpenPick(order);
         // The windows follow the picks at the pace of a long operation, not after each one.
-        if (PumpPace::Due())
-            DraftEngineWindows().PumpEvents();
+        PumpPace::PumpIfDue([] { DraftEngineWindows().PumpEvents(); });
     }
     PumpPace::RunDeferred();
     DraftEngineWindows().PumpEvents();

@@ -44,6 +44,19 @@ TEST(PumpPaceTest, RefreshesWaitForThePaceOnlyWhileARunDefersThem)
     EXPECT_TRUE(ran.isEmpty());
 }
 
+// A new long operation pumps at its first step, with the window refreshes left to the pace brought
+// up to date before the windows paint.
+TEST(PumpPaceTest, TheFirstStepOfAnOperationPumpsAfterTheWaitingRefreshes)
+{
+    QStringList ran;
+    const int top100 = 1;
+    PumpPace::Deferring run;
+    PumpPace::Refresh(&top100, [&] { ran << "top100"; });
+    PumpPace::Restart();
+    EXPECT_TRUE(PumpPace::PumpIfDue([&] { ran << "pump"; }));
+    EXPECT_EQ(ran, (QStringList{"top100", "pump"}));
+}
+
 // A window that goes while the refreshes run is not called after it went.
 TEST(PumpPaceTest, AWindowTakenAwayByAnEarlierRefreshIsNotRefreshed)
 {

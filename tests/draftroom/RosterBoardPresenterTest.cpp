@@ -2,6 +2,7 @@
 
 #include "common/GenericDb.h"
 #include "common/ProgramGlobals.h"
+#include "common/PumpPace.h"
 #include "common/SettingsStore.h"
 #include "draft/RosterBoardFile.h"
 #include "DraftRoomFixture.h"
@@ -258,6 +259,30 @@ TEST(RosterBoardPresenterTest, SubtotalChoiceIsKeptAndTotalsTheMoneyFields)
     RosterBoard::Unload();
     EXPECT_EQ(room.board().SubtotalChoice(), 0);
     Settings().DeleteSetting("Quorvantel", "frmDraftSelector");
+}
+
+// In a mock run the totals row and the budget pane follow the picks at the pace the windows paint:
+// they wait meanwhile, and end as the picks give them.
+TEST(RosterBoardPresenterTest, TheTotalsOfARunsPicksFollowAtThePaceAndEndRight)
+{
+    DraftRoomFixture room;
+    ASSERT_TRUE(room.league.present());
+    RosterBoardPresenter& board = room.board();
+    const grid::GridModel& fg = room.fg();
+    const grid::GridModel& pane = board.SummaryPane().fg();
+    const int costTotal = DraftRoomFixture::col(1, fieldCost);
+    const int spent = DraftSelectorPanePresenter::ValueColumn(1);
+    const QString totalBefore = fg.TextMatrix(2, costTotal);
+    const QString paneBefore = pane.TextMatrix(DraftSelectorPanePresenter::rowSpent, spent);
+    {
+        PumpPace::Deferring run;
+        room.draft(0, 1, room.row("QB"), 12);
+        room.draft(1, 1, room.row("RB"), 20);
+        EXPECT_EQ(fg.TextMatrix(2, costTotal), totalBefore);
+        EXPECT_EQ(pane.TextMatrix(DraftSelectorPanePresenter::rowSpent, spent), paneBefore);
+    }
+    EXPECT_EQ(fg.TextMatrix(2, costTotal), "32");
+    EXPECT_EQ(pane.TextMatrix(DraftSelectorPanePresenter::rowSpent, spent), "$32");
 }
 
 // A figure wider than its column loses its first characters on the screen ("-159.28" reads
