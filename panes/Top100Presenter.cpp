@@ -198,7 +198,7 @@ void Top100Presenter::UpdateBB(int16_t playerType, int32_t)
     if (std::exchange(refilledAfterPick_, false))
         return;
     PlayerModule::PlayerTable(playerType);
-    Update();
+    refillSoon();
     gCpuTime.EndTime(QStringLiteral("Redraw_FgRight"));
 }
 
@@ -557,15 +557,21 @@ void Top100Presenter::formatPlayerRows(int32_t playerId)
 
 void Top100Presenter::RecalcCompletedEvent(AppEventClass&)
 {
+    refillSoon();
+    refilledAfterPick_ = true;
+}
+
+void Top100Presenter::refillSoon()
+{
     // During a mock draft the refill follows the picks at the pace the windows paint, not after each.
     PumpPace::Refresh(this, [this] {
+        grid::RedrawScope off(fgRight_);
         readRosteredCount();
         // The list's own pass comes with its refill.
         if (!Edition::IsBaseball() && best_.loaded())
             best_.UpdateGridShowHide(0);
         Redraw_Fg();
     });
-    refilledAfterPick_ = true;
 }
 
 void Top100Presenter::SettingsChangedEvent()

@@ -112,6 +112,8 @@ private:
     void fillRow(int row, const TableCells& table, const RowSource& source);
     void setTitle(const QString& title);
     void readRosteredCount();
+    // The refill after a pick's new values: at once, or during a mock run at the pace the windows paint.
+    void refillSoon();
     void setupSortColumns();
     void renumberRanks();
     void fitColumns();

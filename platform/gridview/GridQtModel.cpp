@@ -6,6 +6,9 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QWidget>
+
+#include <utility>
 
 namespace grid {
 
@@ -113,7 +116,18 @@ Qt::ItemFlags GridQtModel::flags(const QModelIndex& index) const
 
 void GridQtModel::CellsChanged(const CellRange& cells)
 {
+    // A recalculation writes thousands of cells into lists on pages not shown.
+    if (view_ && !view_->isVisible()) {
+        changedWhileHidden_ = true;
+        return;
+    }
     emit dataChanged(index(cells.r1, cells.c1), index(cells.r2, cells.c2));
+}
+
+void GridQtModel::Shown()
+{
+    if (std::exchange(changedWhileHidden_, false) && rows_ > 0 && cols_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
 void GridQtModel::GridReset()

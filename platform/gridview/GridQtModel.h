@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+class QWidget;
+
 namespace grid {
 
 // The Qt item model over a grid: reads every cell from the grid on demand (a bound grid through its
@@ -26,6 +28,11 @@ public:
 
     // Null once the grid is gone.
     GridModel* grid() const { return grid_; }
+
+    // The widget that shows the model. While it is hidden a change of cells is only noted: it
+    // paints every cell when it shows, and then hears of all of them at once (Shown).
+    void SetView(const QWidget* view) { view_ = view; }
+    void Shown();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -61,6 +68,8 @@ private:
     void GridDestroyed() override;
 
     GridModel* grid_;
+    const QWidget* view_ = nullptr;
+    bool changedWhileHidden_ = false;
     // The shape the views were last told of: a reset that keeps it re-reads the cells in place.
     int rows_ = 0, cols_ = 0;
 };

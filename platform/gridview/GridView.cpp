@@ -99,6 +99,7 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     : QWidget(parent), grid_(&grid), model_(new GridQtModel(grid, this))
 {
     body_ = makeView(this);
+    model_->SetView(this);
 
     // A model reset makes the views forget their rows' and columns' sizes and may take the spans.
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::forgetShownLayout);
@@ -171,6 +172,7 @@ void GridView::showEvent(QShowEvent* event)
 {
     makeOverlays();
     QWidget::showEvent(event);
+    model_->Shown();
 }
 
 // The frozen rows and columns are drawn by three views over the body's corners. A window holds
