@@ -420,8 +420,14 @@ void GridView::scrollToModel()
     const int fixedWidth = left_ && left_->isVisible() ? left_->width() : 0;
     QScrollBar* v = body_->verticalScrollBar();
     QScrollBar* h = body_->horizontalScrollBar();
-    v->setValue(v->value() + body_->rowViewportPosition(grid_->TopRow()) - fixedHeight);
-    h->setValue(h->value() + body_->columnViewportPosition(grid_->LeftCol()) - fixedWidth);
+    const int top = v->value() + body_->rowViewportPosition(grid_->TopRow()) - fixedHeight;
+    const int left = h->value() + body_->columnViewportPosition(grid_->LeftCol()) - fixedWidth;
+    // The views lay out rows and columns just added later: their scroll bars would stop short.
+    if (top > v->maximum() || left > h->maximum())
+        for (QTableView* view : views())
+            view->doItemsLayout();
+    v->setValue(top);
+    h->setValue(left);
     syncing_ = false;
 }
 

@@ -381,6 +381,23 @@ TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
     EXPECT_EQ(view.cellAt(heading), QPoint(2, 0));
 }
 
+// A list that grows by many rows and scrolls to its last one in the same step (a mock run's drafted
+// list, refreshed at the pace the windows paint) shows that row, not the last the view had laid out.
+TEST_F(GridViewTest, ScrollingToRowsJustAddedShowsThem)
+{
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    QApplication::processEvents();
+    fillSixtyRows();
+    g.SetTopRow(g.Rows() - 1);
+    QApplication::processEvents();
+    const QTableView* body = view.body();
+    const int last = g.Rows() - 1;
+    EXPECT_GE(body->rowViewportPosition(last), 0);
+    EXPECT_LE(body->rowViewportPosition(last) + body->rowHeight(last), body->viewport()->height());
+}
+
 // A window builds many grids it does not show yet: their frozen views are made at the first
 // show, with every size and hidden column given before.
 TEST_F(GridViewTest, AGridLaidOutBeforeItIsShownShowsItsFrozenCellsSoAtItsFirstShow)
