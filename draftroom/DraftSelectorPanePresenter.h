@@ -29,10 +29,7 @@ public:
         rowCount,
     };
 
-    DraftSelectorPanePresenter() = default;
     ~DraftSelectorPanePresenter() override;
-    DraftSelectorPanePresenter(const DraftSelectorPanePresenter&) = delete;
-    DraftSelectorPanePresenter& operator=(const DraftSelectorPanePresenter&) = delete;
 
     // The board whose layout the pane follows; nullptr for none.
     void SetParentForm(grid::GridModel* board) { board_ = board; }
