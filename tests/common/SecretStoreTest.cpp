@@ -2,9 +2,8 @@
 
 #include "common/KeychainSecretStore.h"
 #include "common/UserSettingsStore.h"
+#include "OwnSettingsFile.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
@@ -15,18 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A settings file of the running test's own: the tests of one suite run side by side, and so may
-// the suites of two checkouts.
-QString ownApplication()
-{
-    return QStringLiteral("QuorvantelSecretStoreTest-%1").arg(QCoreApplication::applicationPid());
-}
-
-void removeOwnFile()
-{
-    QFile::remove(QSettings(QStringLiteral("Quorvantel"), ownApplication()).fileName());
-}
 
 class RecordingSecrets : public SecretStore {
 public:
@@ -41,7 +28,7 @@ public:
 TEST(SecretStoreTest, ThePasswordKeysGoToTheSecretStoreAndNeverIntoTheSettingsFile)
 {
     QStandardPaths::setTestModeEnabled(true);
-    const QString app = ownApplication();
+    const QString app = OwnSettingsApplication(QStringLiteral("QuorvantelSecretStoreTest"));
     RecordingSecrets secrets;
     UserSettingsStore store;
     store.DeleteSetting(app);
@@ -64,7 +51,7 @@ TEST(SecretStoreTest, ThePasswordKeysGoToTheSecretStoreAndNeverIntoTheSettingsFi
     store.DeleteSetting(app, "Settings", "password");
     EXPECT_EQ(store.GetSetting(app, "Settings", "password", "none"), "none");
     store.DeleteSetting(app);
-    removeOwnFile();
+    RemoveOwnSettingsFile(app);
     QStandardPaths::setTestModeEnabled(false);
 }
 
@@ -94,7 +81,7 @@ TEST(SecretStoreTest, WithoutAKeyStoreAValueLastsForTheRunAndTheUserIsToldOnce)
 TEST(SecretStoreTest, ARemovedSectionTakesItsPasswordsFromTheKeyStore)
 {
     QStandardPaths::setTestModeEnabled(true);
-    const QString app = ownApplication();
+    const QString app = OwnSettingsApplication(QStringLiteral("QuorvantelSecretStoreTest"));
     const std::pair<const char*, const char*> secrets[] = {{"Settings", "password"},
                                                            {"Settings", "proxyPassword"},
                                                            {"rtsports", "password"},
@@ -131,7 +118,7 @@ TEST(SecretStoreTest, ARemovedSectionTakesItsPasswordsFromTheKeyStore)
         }
         settings.DeleteSetting(app);
     }
-    removeOwnFile();
+    RemoveOwnSettingsFile(app);
     QStandardPaths::setTestModeEnabled(false);
 }
 

@@ -2,10 +2,8 @@
 
 #include "common/MemorySettingsStore.h"
 #include "common/UserSettingsStore.h"
+#include "OwnSettingsFile.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -33,12 +31,12 @@ protected:
     {
         store->DeleteSetting(app);
         if (GetParam())
-            QFile::remove(QSettings(QStringLiteral("Quorvantel"), app).fileName());
+            RemoveOwnSettingsFile(app);
         QStandardPaths::setTestModeEnabled(false);
     }
 
     std::unique_ptr<SettingsStore> store;
-    const QString app = QStringLiteral("QuorvantelSettingsStoreTest-%1").arg(QCoreApplication::applicationPid());
+    const QString app = OwnSettingsApplication(QStringLiteral("QuorvantelSettingsStoreTest"));
 };
 
 TEST_P(SettingsStoreTest, SavesReadsAndDeletes)
