@@ -422,8 +422,11 @@ void GridView::scrollToModel()
     QScrollBar* h = body_->horizontalScrollBar();
     const int top = v->value() + body_->rowViewportPosition(grid_->TopRow()) - fixedHeight;
     const int left = h->value() + body_->columnViewportPosition(grid_->LeftCol()) - fixedWidth;
-    // The views lay out rows and columns just added later: their scroll bars would stop short.
-    if (top > v->maximum() || left > h->maximum())
+    // The views lay out rows and columns just added later: until then their scroll bars end short
+    // of what the headers already hold, and a scroll there would stop short.
+    const bool barsShort = v->maximum() + body_->viewport()->height() < body_->verticalHeader()->length() ||
+                           h->maximum() + body_->viewport()->width() < body_->horizontalHeader()->length();
+    if (barsShort && (top > v->maximum() || left > h->maximum()))
         for (QTableView* view : views())
             view->doItemsLayout();
     v->setValue(top);
