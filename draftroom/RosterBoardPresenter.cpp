@@ -854,20 +854,24 @@ void RosterBoardPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
     if (popupFollowsPicks() && record.rosterRow != -1 && record.rosterCol != -1)
         PopupPlayerPopup(record.rosterRow, record.rosterCol);
-    // During a mock run the totals and the status bar follow at the pace the windows paint: the
-    // run's picks read neither, and the values after each pick take their inflation themselves.
+    refreshTotalsSoon();
+}
+
+void RosterBoardPresenter::PlayerUnDraftedEvent(AppEventClass&)
+{
+    refreshTotalsSoon();
+}
+
+void RosterBoardPresenter::refreshTotalsSoon()
+{
+    // The totals and the status bar follow a pick once its refreshes are all made, and during a
+    // mock run at the pace the windows paint: the picks read neither, and the values after each
+    // pick take their inflation from the board's cells themselves.
     PumpPace::Refresh(this, [this] {
         ComputeSubTotals();
         InflationModule::CalcInflation(&fg_);
         InflationModule::DisplayInflation(StatusBar());
     });
-}
-
-void RosterBoardPresenter::PlayerUnDraftedEvent(AppEventClass&)
-{
-    ComputeSubTotals();
-    InflationModule::CalcInflation(&fg_);
-    InflationModule::DisplayInflation(StatusBar());
 }
 
 bool RosterBoardPresenter::Visible() const

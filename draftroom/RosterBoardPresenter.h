@@ -131,6 +131,8 @@ private:
     void OLEDragDrop(int& effect, int button, int shift, double x, double y) override;
     void OLECompleteDrag(int& effect) override;
 
+    // The totals row and the status bar's inflation after a pick or an undone one.
+    void refreshTotalsSoon();
     void setupBoardGrid();
     void setupRosterColumns();
     void colorRosterBoard();

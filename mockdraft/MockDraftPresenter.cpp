@@ -908,7 +908,7 @@ void MockDraftPresenter::PlayerDraftedEvent(AppEventClass&)
 void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass&)
 {
     emptyWorkingTables();
-    RefreshMockDraft();
+    PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }
 
 void MockDraftPresenter::RosterClearedEvent()

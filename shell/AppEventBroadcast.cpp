@@ -1,6 +1,7 @@
 #include "shell/AppEventBroadcast.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/PumpPace.h"
 #include "league/Converters.h"
 #include "shell/AppEventListener.h"
 #include "shell/DraftCountdown.h"
@@ -8,6 +9,7 @@
 #include "shell/LoggedCall.h"
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -77,6 +79,11 @@ void AppEventBroadcast::BroadcastAppEvent(const void* sender, const QString& eve
             HeldWork::Waiting::Each);
         return;
     }
+    // A pick's window refreshes and those of the recalculation it runs are one refresh each, made
+    // once the pick's values are all in.
+    std::optional<PumpPace::Deferring> oneRefreshEach;
+    if (isPickEvent(eventName))
+        oneRefreshEach.emplace();
     const auto found = handlerTable().find(eventName);
     if (found != handlerTable().end() && found->second.before)
         visitListeners(eventName, found->second.before, record);

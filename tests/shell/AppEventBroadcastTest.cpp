@@ -2,6 +2,7 @@
 
 #include "common/MemorySettingsStore.h"
 #include "common/ProgramGlobals.h"
+#include "common/PumpPace.h"
 #include "common/SettingsStore.h"
 #include "platform/runtime/Error.h"
 #include "shell/AppEventListener.h"
@@ -165,6 +166,31 @@ TEST_F(AppEventBroadcastTest, DraftEndingEventsStopTheCountdownButThePicksOwnRec
         nested.BroadcastAppEvent(nullptr, stopping, empty);
         EXPECT_FALSE(countdown.ticked()) << stopping;
     }
+}
+
+TEST_F(AppEventBroadcastTest, AWindowRefreshesOnceForAPickAndTheRecalculationItRuns)
+{
+    // A window that leaves its refresh to the pace on a pick and on new values, as the lists do.
+    int refreshes = 0;
+    RecordingListener window("w", journal);
+    const auto refreshSoon = [&] {
+        PumpPace::Refresh(&window, [&] {
+            ++refreshes;
+            journal << "w:refresh";
+        });
+    };
+    window.onOwn = [&](AppEventClass&) { refreshSoon(); };
+    AppEventBroadcast recalculating{&countdown, [&](int16_t, int32_t) {
+                                        journal << "recalculated";
+                                        refreshSoon();
+                                    }};
+    AppEventClass record = drafted(5);
+    recalculating.BroadcastAppEvent(nullptr, "PlayerDrafted", record);
+    EXPECT_EQ(journal, QStringList({"w:BeforePlayerDrafted@5", "w:PlayerDrafted@5", "recalculated", "w:refresh"}));
+
+    // Outside a pick a refresh runs at once.
+    refreshSoon();
+    EXPECT_EQ(refreshes, 2);
 }
 
 TEST_F(AppEventBroadcastTest, HandlersWithoutArgumentAreCalled)
