@@ -80,6 +80,9 @@ int batchDepth = 0;
 QString pendingFile;
 bool flushScheduled = false;
 
+// A moment after the pick, so that the write is not part of the frame that shows it.
+constexpr int flushDelayMs = 250;
+
 // The pending save is written once the program has finished what it is doing (the pick's events
 // and the frame that shows them), coalescing the saves of picks that come meanwhile.
 void scheduleFlush()
@@ -87,7 +90,7 @@ void scheduleFlush()
     if (flushScheduled || !QCoreApplication::instance())
         return;
     flushScheduled = true;
-    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+    QTimer::singleShot(flushDelayMs, QCoreApplication::instance(), [] {
         flushScheduled = false;
         if (batchDepth == 0)
             FlushRosterFile();

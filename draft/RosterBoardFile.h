@@ -19,7 +19,7 @@ bool RosterFileExists();
 bool LoadRosterFile(grid::GridModel& board);
 // Saves the board to the file. A first file is written at once and waited for, as a league
 // without its board file starts its draft afresh. A later save of the open board is left pending
-// and written when the program is next idle (after the pick's frame, once for the picks that came
+// and written a quarter of a second later (after the pick's frame, once for the picks that came
 // meanwhile), at the end of a RosterFileSaveBatch, or by FlushRosterFile. The file is replaced in
 // one step, so a crash leaves the old board or the new; the rosters table is the record, and a
 // board file that missed picks is brought in line with it when the board is next created.
