@@ -157,8 +157,9 @@ void GridModel::SetFixedRows(int rows)
 {
     if (rows < 0 || rows > Rows())
         rt::Raise(rt::errInvalidProperty, {}, source);
+    // A grid at its first scrolling row stays there: fewer frozen rows bring that row forward.
+    c_.topRow = c_.topRow == c_.fixedRows ? rows : std::max(c_.topRow, rows);
     c_.fixedRows = rows;
-    c_.topRow = std::max(c_.topRow, rows);
     reset();
 }
 
@@ -166,8 +167,8 @@ void GridModel::SetFixedCols(int cols)
 {
     if (cols < 0 || cols > Cols())
         rt::Raise(rt::errInvalidProperty, {}, source);
+    c_.leftCol = c_.leftCol == c_.fixedCols ? cols : std::max(c_.leftCol, cols);
     c_.fixedCols = cols;
-    c_.leftCol = std::max(c_.leftCol, cols);
     reset();
 }
 

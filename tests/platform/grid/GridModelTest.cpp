@@ -713,6 +713,28 @@ TEST(GridModelTest, CurrentCellAndScrollRaiseTheirEventsOnChange)
     EXPECT_TRUE(g.SelectedRows().empty());
 }
 
+TEST(GridModelTest, AGridAtItsFirstScrollingRowAndColumnStaysThereWhenItsFrozenOnesChange)
+{
+    GridModel g;
+    g.SetRows(10);
+    g.SetCols(6);
+    g.SetFixedCols(0);
+    g.SetFixedRows(0);
+    EXPECT_EQ(g.LeftCol(), 0);
+    EXPECT_EQ(g.TopRow(), 0);
+    g.SetFixedCols(2);
+    g.SetFixedRows(1);
+    EXPECT_EQ(g.LeftCol(), 2);
+    EXPECT_EQ(g.TopRow(), 1);
+    // A scrolled grid keeps its place.
+    g.SetLeftCol(4);
+    g.SetTopRow(7);
+    g.SetFixedCols(1);
+    g.SetFixedRows(0);
+    EXPECT_EQ(g.LeftCol(), 4);
+    EXPECT_EQ(g.TopRow(), 7);
+}
+
 TEST(GridModelTest, MergesFollowTheFlagsAndEqualTexts)
 {
     GridModel g;

@@ -24,6 +24,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -396,6 +397,25 @@ TEST_F(GridViewTest, ScrollingToRowsJustAddedShowsThem)
     const int last = g.Rows() - 1;
     EXPECT_GE(body->rowViewportPosition(last), 0);
     EXPECT_LE(body->rowViewportPosition(last) + body->rowHeight(last), body->viewport()->height());
+}
+
+// A list without frozen columns, wider than its view, scrolled down to the pick just added: its
+// first column stays in sight, as the drafted list's "#".
+TEST_F(GridViewTest, AListWithoutFrozenColumnsScrolledDownKeepsItsFirstColumnInSight)
+{
+    g.SetFixedCols(0);
+    for (int c = 0; c < g.Cols(); ++c)
+        g.SetColWidth(c, 2000);
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    QApplication::processEvents();
+    fillSixtyRows();
+    g.SetTopRow(g.Rows() - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(g.LeftCol(), 0);
+    EXPECT_EQ(view.body()->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(view.body()->columnViewportPosition(0), 0);
 }
 
 // A window builds many grids it does not show yet: their frozen views are made at the first
