@@ -16,6 +16,17 @@ void GridRowWidths::RowChanged(int row)
         widths_[size_t(row)].clear();
 }
 
+void GridRowWidths::RowsArranged(const std::vector<int>& sources)
+{
+    std::vector<std::vector<grid::Twips>> arranged;
+    arranged.reserve(sources.size() + 1);
+    arranged.push_back(widths_.empty() ? std::vector<grid::Twips>() : std::move(widths_.front()));
+    for (int source : sources)
+        arranged.push_back(source > 0 && source < int(widths_.size()) ? std::move(widths_[size_t(source)])
+                                                                      : std::vector<grid::Twips>());
+    widths_ = std::move(arranged);
+}
+
 void GridRowWidths::Fit(grid::GridModel& grid)
 {
     widths_.resize(size_t(grid.Rows()));

@@ -22,6 +22,9 @@ public:
     void RowRemoved(int row);
     // The row's texts or looks changed.
     void RowChanged(int row);
+    // The grid arranged its rows after the first anew (grid::GridModel::ArrangeRows): the widths
+    // go with their rows, and new rows are measured as new.
+    void RowsArranged(const std::vector<int>& sources);
     // Sets each column's width to the widest display text of its rows, at least the grid's
     // minimum, as AutoSize does.
     void Fit(grid::GridModel& grid);

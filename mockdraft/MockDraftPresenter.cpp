@@ -39,6 +39,8 @@
 #include "shell/HourglassScope.h"
 #include "shell/SetupForm.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -517,8 +519,8 @@ void MockDraftPresenter::FillIntelGrid()
                         hasVam});
     }
     // Icons and colours look each player up; a run refills after every pick, so it goes without.
-    // After a pick the rows change by the players it took out: those rows go, the others are kept
-    // with their looks, as long as they were filled the same way (both in a run or both outside).
+    // After a pick the rows keep their players' looks, as long as they were filled the same way
+    // (both in a run or both outside).
     const bool update = mockRunning_ == intelShownRunning_ && !intelRebuild_ && updateIntelRows(rows);
     if (!update) {
         intelWidths_.Reset();
@@ -582,27 +584,35 @@ bool MockDraftPresenter::updateIntelRows(const std::vector<IntelRow>& rows)
     for (size_t k = 0; k < shownIntel_.size(); ++k)
         if (fgIntell_.TextMatrix(int(k) + 1, iPlayerId) != shownIntel_[k].texts[0])
             return false;
-    // The new rows must be the shown ones less some: matched by player id, in order.
-    std::vector<size_t> kept;
-    std::vector<int> gone;
-    for (size_t shown = 0; shown < shownIntel_.size(); ++shown) {
-        if (kept.size() < rows.size() && shownIntel_[shown].texts[0] == rows[kept.size()].texts[0])
-            kept.push_back(shown);
-        else
-            gone.push_back(int(shown) + 1);
-    }
-    if (kept.size() != rows.size())
-        return false;
-    for (auto row = gone.rbegin(); row != gone.rend(); ++row) {
-        fgIntell_.RemoveItem(*row);
-        intelWidths_.RowRemoved(*row);
-    }
-    for (size_t k = 0; k < rows.size(); ++k) {
-        const IntelRow& shown = shownIntel_[kept[k]];
-        if (!(shown == rows[k])) {
-            writeIntelRow(int(k) + 1, rows[k], &shown);
-            intelWidths_.RowChanged(int(k) + 1);
+    // Each player still listed keeps his row with its looks, moved to his new place; the rows of
+    // the players gone go, and a player new to the list gets a new row, written whole.
+    QHash<QString, int> shownRowOf;
+    shownRowOf.reserve(qsizetype(shownIntel_.size()));
+    for (size_t k = 0; k < shownIntel_.size(); ++k)
+        shownRowOf.insert(shownIntel_[k].texts[0], int(k) + 1);
+    std::vector<int> sources;
+    sources.reserve(rows.size());
+    for (const IntelRow& row : rows) {
+        const auto found = shownRowOf.find(row.texts[0]);
+        if (found == shownRowOf.end()) {
+            sources.push_back(-1);
+            continue;
         }
+        sources.push_back(found.value());
+        // A player listed twice keeps one row.
+        shownRowOf.erase(found);
+    }
+    fgIntell_.ArrangeRows(sources);
+    intelWidths_.RowsArranged(sources);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const int r = int(k) + 1;
+        const IntelRow* shown = sources[k] < 0 ? nullptr : &shownIntel_[size_t(sources[k] - 1)];
+        if (shown && *shown == rows[k])
+            continue;
+        writeIntelRow(r, rows[k], shown);
+        intelWidths_.RowChanged(r);
+        if (!shown && !mockRunning_)
+            PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"), int32_t(rt::Val(rows[k].texts[0])), r);
     }
     // As a refill leaves the grid: at its top, the current cell in the header row.
     fgIntell_.SetTopRow(1);

@@ -12,6 +12,7 @@
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace grid {
@@ -347,6 +348,28 @@ void GridModel::MoveRow(int from, int to)
     c_.rows.erase(c_.rows.begin() + from);
     c_.rows.insert(c_.rows.begin() + to, std::move(moving));
     dropFindIndex();
+    reset();
+}
+
+void GridModel::ArrangeRows(const std::vector<int>& sources)
+{
+    checkUnbound("ArrangeRows");
+    std::vector<bool> taken(c_.rows.size(), false);
+    for (int from : sources) {
+        if (from == -1)
+            continue;
+        if (from < c_.fixedRows || from >= Rows() || taken[size_t(from)])
+            rt::Raise(rt::errSubscript, {}, source);
+        taken[size_t(from)] = true;
+    }
+    std::vector<RowRecord> rows;
+    rows.reserve(size_t(c_.fixedRows) + sources.size());
+    std::move(c_.rows.begin(), c_.rows.begin() + c_.fixedRows, std::back_inserter(rows));
+    for (int from : sources)
+        rows.push_back(from == -1 ? RowRecord{} : std::move(c_.rows[size_t(from)]));
+    c_.rows = std::move(rows);
+    dropFindIndex();
+    fitToRows(Rows());
     reset();
 }
 

@@ -69,6 +69,10 @@ public:
     void RemoveItem(int row);
     // Moves a row with all its cells and settings to another position.
     void MoveRow(int from, int to);
+    // The rows after the fixed ones anew: the n-th takes the row sources[n] names, with all its
+    // cells and settings, or is a new empty row where sources[n] is -1. Each row is named once at
+    // most; the rows not named go.
+    void ArrangeRows(const std::vector<int>& sources);
     // Tab-separated texts of the range, one line per row, lines joined by CR LF.
     QString Clip(const CellRange& range) const;
 

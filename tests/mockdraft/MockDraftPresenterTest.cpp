@@ -4,7 +4,10 @@
 #include "common/ProgramOptions.h"
 #include "common/PumpPace.h"
 #include "draft/CurrentPick.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterList.h"
 #include "draft/RosterBoardWindow.h"
+#include "league/DraftRoster.h"
 #include "MockDraftLeague.h"
 #include "platform/runtime/Convert.h"
 #include "players/PlayerModule.h"
@@ -109,14 +112,15 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
         const char* sport;
         bool recalcMock;
         std::set<int> picks;
-        // Whether the run's rows stay in their order, so that it updates them in place. In
-        // baseball a pick moves the VAM of its position's players, and the list's order with it.
+        // Whether the window refreshes after every pick, so that each refresh keeps the rows of
+        // the players still listed (moved where a pick reorders the list: in baseball a pick moves
+        // the VAM of its position's players), or only at the checks, several picks at once.
         bool rowsKept;
     };
     // Early and late picks, the user's among them, several picks in a row between two checks; the
     // values refreshed after every pick as the shell does it.
     for (const Case& c : {Case{"FB", false, {2, 3, 12, 13, 40, 97, 140}, true}, Case{"BB", false, {2, 3, 25, 120}, false},
-                          Case{"FB", true, {5, 30}, true}}) {
+                          Case{"BB", false, {2, 3, 25, 120}, true}, Case{"FB", true, {5, 30}, true}}) {
         MockDraftLeague fixture(c.sport);
         ASSERT_TRUE(fixture.present()) << c.sport;
         AppEventBroadcast values(nullptr, [&](int16_t playerType, int32_t) {
@@ -151,28 +155,45 @@ TEST(MockDraftPresenterTest, TheRunsGridsEqualTheGridsWrittenFromScratch)
 }
 
 // Picks made while no run runs (a drop on the board, the live link) take their players out of the
-// intel rows in place: the rows that stay keep their looks, and the grid is the one a new window
-// writes from scratch.
+// intel rows in place, and an undone pick brings his row back: the rows that stay keep their looks
+// (moved where the new values reorder the list), and the grid is the one a new window writes from
+// scratch.
 TEST(MockDraftPresenterTest, PicksOutsideARunUpdateTheIntelRowsAsANewWindowWritesThem)
 {
-    MockDraftLeague fixture;
-    ASSERT_TRUE(fixture.present());
-    MockDraftPresenter window;
-    window.Load();
-    RunningWindow chooser;
-    MockDraftRun picks(nullptr, chooser);
-    // A run of its own that pauses after one pick builds the counts its later picks go by.
-    fixture.progress.pauseAfter = 1;
-    picks.RunMockDraft();
-    grid::GridModel& g = window.fgIntell();
-    for (int pick = 1; pick <= 4; ++pick) {
-        ASSERT_GT(g.Rows(), 2);
-        g.SetRowData(g.Rows() - 1, rt::Variant(QStringLiteral("kept")));
-        ASSERT_TRUE(picks.AutoDraftForTeam(DraftModule::GetCurrentTeamNumber(), QStringLiteral("ADP"))) << pick;
-        EXPECT_EQ(rt::CStr(g.RowData(g.Rows() - 1)), "kept") << "pick " << pick;
-        MockDraftPresenter fresh;
-        fresh.Load();
-        EXPECT_TRUE(shot(g) == shot(fresh.fgIntell())) << "pick " << pick;
+    for (const char* sport : {"FB", "BB"}) {
+        MockDraftLeague fixture(sport);
+        ASSERT_TRUE(fixture.present()) << sport;
+        MockDraftPresenter window;
+        window.Load();
+        RunningWindow chooser;
+        MockDraftRun picks(nullptr, chooser);
+        // A run of its own that pauses after one pick builds the counts its later picks go by.
+        fixture.progress.pauseAfter = 1;
+        picks.RunMockDraft();
+        grid::GridModel& g = window.fgIntell();
+        const auto keptRow = [&g] {
+            for (int r = 1; r < g.Rows(); ++r)
+                if (rt::CStr(g.RowData(r)) == QLatin1String("kept"))
+                    return true;
+            return false;
+        };
+        const auto writtenFromScratch = [&](const std::string& at) {
+            MockDraftPresenter fresh;
+            fresh.Load();
+            EXPECT_TRUE(shot(g) == shot(fresh.fgIntell())) << sport << " " << at;
+        };
+        for (int pick = 1; pick <= 4; ++pick) {
+            ASSERT_GT(g.Rows(), 2);
+            g.SetRowData(g.Rows() - 1, rt::Variant(QStringLiteral("kept")));
+            ASSERT_TRUE(picks.AutoDraftForTeam(DraftModule::GetCurrentTeamNumber(), QStringLiteral("ADP"))) << pick;
+            EXPECT_TRUE(keptRow()) << sport << " pick " << pick;
+            writtenFromScratch("pick " + std::to_string(pick));
+        }
+        DraftModule::GetRosterList();
+        ASSERT_GT(gRosterListCount, 0);
+        DraftModule::UndraftPlayer(nullptr, gRosterList[size_t(gRosterListCount - 1)].playerId);
+        EXPECT_TRUE(keptRow()) << sport << " undone pick";
+        writtenFromScratch("undone pick");
     }
 }
 

@@ -172,6 +172,20 @@ TEST(GridModelTest, AddItemInsertRemoveAndMoveCarryWholeRows)
     g.RemoveItem(1);
     EXPECT_EQ(column(g, 0, 1), (QStringList{"a", "c"}));
     EXPECT_EQ(g.Clip({1, 0, 2, 1}), "a\t1\r\nc\t3");
+
+    // Arranged anew: "a" goes, "c" moves up, a new empty row follows; the header row stays.
+    g.AddItem("b\t2");
+    g.SetCell(CellSetting::BackColor, 3, 0, 3, 2, 255);
+    g.SetRowData(3, 7);
+    g.SetTextMatrix(0, 0, "name");
+    g.ArrangeRows({3, 2, -1});
+    EXPECT_EQ(column(g, 0, 0), (QStringList{"name", "b", "c", ""}));
+    EXPECT_EQ(rt::CLng(g.Cell(CellSetting::BackColor, 1, 1)), 255);
+    EXPECT_EQ(rt::CLng(g.RowData(1)), 7);
+    EXPECT_NE(rt::CLng(g.Cell(CellSetting::BackColor, 3, 1)), 255);
+    EXPECT_EQ(g.FindRow("c", 1, 0), 2);
+    for (const std::vector<int>& wrong : {std::vector<int>{1, 1}, {0}, {4}})
+        EXPECT_THROW(g.ArrangeRows(wrong), rt::Error);
 }
 
 TEST(GridModelTest, ColIndexFindsExactKeysAndAnswersMinusOne)
