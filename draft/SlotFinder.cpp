@@ -46,6 +46,20 @@ int32_t firstSlotRow(const grid::GridModel& board)
 
 }  // namespace
 
+bool HasOpenSlot(int32_t teamNumber, const QString& slotLabel)
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return false;
+    const int32_t playerCol = GetRosterCol(teamNumber, fieldPlayer);
+    if (teamNumber < 1 || playerCol >= board->Cols())
+        return false;
+    for (int32_t row = firstSlotRow(*board); row < board->Rows(); ++row)
+        if (board->TextMatrix(row, playerCol).isEmpty() && board->TextMatrix(row, 0) == slotLabel)
+            return true;
+    return false;
+}
+
 bool IsFlexEligible(const QString& position)
 {
     if (Edition::IsBaseball() || position == QLatin1String("D"))

@@ -14,6 +14,9 @@ namespace DraftModule {
 // usedFlex only ever becomes true.
 int16_t FindOpenRosterRow(int32_t playerId, int32_t teamNumber, const QString& position, QString& slotCode,
                           bool favourStarters, int32_t& lastOpenRow, bool& usedFlex);
+// Whether an open row of the team's block carries the slot label: a player of that position then
+// has his slot, whoever he is.
+bool HasOpenSlot(int32_t teamNumber, const QString& slotLabel);
 bool IsFlexEligible(const QString& position);
 bool FitsFlexSlot(const QString& position, const QString& slotLabel);
 // Baseball batters: last season's games at slotPosition reach the league's positionEligibility.

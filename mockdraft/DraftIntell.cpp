@@ -2,6 +2,7 @@
 
 #include "common/Edition.h"
 #include "draft/SlotFinder.h"
+#include "league/Converters.h"
 #include "league/LeagueInfo.h"
 #include "mockdraft/MockCandidates.h"
 #include "mockdraft/PositionCaps.h"
@@ -49,10 +50,12 @@ std::vector<IntelPlace> BuildIntelList(int32_t teamNumber, const QString& factor
         return list;
     const IndexVector order = candidates.SortByField(column, ascending);
     const auto [first, limit] = PlacesToExamine(n, skip);
-    // In football the open-slot answer depends on the position alone (baseball asks each
-    // batter's eligibility): asked once per position.
-    const bool perPosition = !Edition::IsBaseball();
+    // The open-slot answer depends on the position alone in football and for baseball's pitchers:
+    // asked once per position. A batter may also fit where his games qualify him, so he is asked
+    // himself, unless a slot of his own position is open.
+    const bool baseball = Edition::IsBaseball();
     PositionMemo<bool> placeable;
+    PositionMemo<bool> ownSlotOpen;
     for (int32_t i = first; i < limit; ++i) {
         const int32_t k = order[size_t(i)];
         const QString position = candidates.Text(k, c.GetPositionCol());
@@ -63,7 +66,10 @@ std::vector<IntelPlace> BuildIntelList(int32_t teamNumber, const QString& factor
             return DraftModule::FindOpenRosterRow(int32_t(candidates.Number(k, c.GetPlayerIdCol())), teamNumber,
                                                   position, slot, favourStarters, lastOpenRow, usedFlex) >= 0;
         };
-        if (perPosition ? placeable.Get(position, fits) : fits())
+        const bool batter = baseball && Converters::PlayerTypeFromPosition(position) == 0;
+        const bool fit = batter ? ownSlotOpen.Get(position, [&] { return DraftModule::HasOpenSlot(teamNumber, position); }) || fits()
+                                : placeable.Get(position, fits);
+        if (fit)
             list.push_back({k, i});
     }
     return list;

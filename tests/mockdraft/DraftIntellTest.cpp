@@ -1,6 +1,8 @@
 #include "mockdraft/DraftIntell.h"
 
+#include "draft/SlotFinder.h"
 #include "MockDraftLeague.h"
+#include "mockdraft/MockDraftRun.h"
 #include "mockdraft/MockCandidates.h"
 #include "players/PlayerS.h"
 
@@ -61,6 +63,39 @@ TEST(DraftIntellTest, TheListHoldsUndraftedPlayersInFactorOrderWithTheirPlaces)
     const int32_t n = candidates.rows();
     EXPECT_GE(skipped.front().place, 34);
     EXPECT_LE(skipped.back().place, n - 35);
+}
+
+// Part way into a baseball draft each team's list holds exactly the examined players for whom the
+// team has an open slot: batters by their own position or where their games qualify them.
+TEST(DraftIntellTest, ABaseballListHoldsThePlayersWithAnOpenSlotOnTheTeam)
+{
+    MockDraftLeague fixture("BB");
+    ASSERT_TRUE(fixture.present());
+    RunningWindow chooser;
+    MockDraftRun picks(nullptr, chooser);
+    fixture.progress.pauseAfter = 150;
+    picks.RunMockDraft();
+    const PlayerS& c = MockCandidates::Layout();
+    int left = 0;
+    for (int32_t team = 1; team <= 12; ++team) {
+        MockCandidates candidates;
+        const std::vector<DraftIntell::IntelPlace> list = DraftIntell::BuildIntelList(team, QStringLiteral("VAM"), 0, true, candidates);
+        std::vector<bool> listed(size_t(candidates.rows()), false);
+        for (const DraftIntell::IntelPlace& place : list)
+            listed[size_t(place.candidate)] = true;
+        for (int32_t k = 0; k < candidates.rows(); ++k) {
+            QString slot;
+            int32_t lastOpenRow = -1;
+            bool usedFlex = false;
+            const bool fits = DraftModule::FindOpenRosterRow(int32_t(candidates.Number(k, c.GetPlayerIdCol())), team,
+                                                             candidates.Text(k, c.GetPositionCol()), slot, true,
+                                                             lastOpenRow, usedFlex) >= 0;
+            EXPECT_EQ(listed[size_t(k)], fits) << "team " << team << " " << candidates.Text(k, c.GetPlayerNameCol()).toStdString();
+            left += fits ? 0 : 1;
+        }
+    }
+    // Some players fit no slot of some teams: the check saw both answers.
+    EXPECT_GT(left, 0);
 }
 
 }  // namespace
