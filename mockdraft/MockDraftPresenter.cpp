@@ -404,8 +404,6 @@ void MockDraftPresenter::FillDraftedList()
     const bool refillAll = valuesChanged_;
     valuesChanged_ = false;
     grid::RedrawScope off(fgDrafted_);
-    if (picks == 0)
-        return;
     int32_t filled = 0;
     try {
         const int32_t teams = rt::CLng(League().val(QStringLiteral("NumberTeams")));
@@ -819,7 +817,9 @@ void MockDraftPresenter::ClearDraftFromMenu()
     c_.txtPick.clear();
     fgDrafted_.SetRows(1);
     shownPicks_.clear();
+    // The emptied list is as wide as its headings, as a new window's.
     draftedWidths_.Reset();
+    draftedWidths_.Fit(fgDrafted_);
     maxBids_.clear();
     run_.setCurrentTeamNumber(1);
     mockRunning_ = false;

@@ -289,6 +289,11 @@ TEST(MockDraftRunTest, ClearDraftUndoesTheMockPicksAndResetsTheWindow)
     EXPECT_TRUE(fixture.league.messages.prompts().contains("Clear current rosters for this league?"));
     EXPECT_TRUE(fixture.rosters().isEmpty());
     EXPECT_EQ(window.fgDrafted().Rows(), 1);
+    // The emptied list takes the widths of a new window's, not those of the picks it showed.
+    MockDraftPresenter fresh;
+    fresh.Load();
+    for (int col = 0; col < fresh.fgDrafted().Cols(); ++col)
+        EXPECT_EQ(window.fgDrafted().ColWidth(col), fresh.fgDrafted().ColWidth(col)) << fresh.fgDrafted().ColKey(col).toStdString();
     EXPECT_EQ(window.controls().startStopCaption, "Start Mock Draft");
     EXPECT_TRUE(window.controls().txtRound.isEmpty());
     EXPECT_EQ(window.currentTeamNumber(), 1);
