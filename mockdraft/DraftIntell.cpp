@@ -67,8 +67,8 @@ std::vector<IntelPlace> BuildIntelList(int32_t teamNumber, const QString& factor
                                                   position, slot, favourStarters, lastOpenRow, usedFlex) >= 0;
         };
         const bool batter = baseball && Converters::PlayerTypeFromPosition(position) == 0;
-        const bool fit = batter ? ownSlotOpen.Get(position, [&] { return DraftModule::HasOpenSlot(teamNumber, position); }) || fits()
-                                : placeable.Get(position, fits);
+        const auto ownSlot = [&] { return DraftModule::HasOpenSlot(teamNumber, position); };
+        const bool fit = batter ? ownSlotOpen.Get(position, ownSlot) || fits() : placeable.Get(position, fits);
         if (fit)
             list.push_back({k, i});
     }

@@ -609,8 +609,10 @@ bool MockDraftPresenter::updateIntelRows(const std::vector<IntelRow>& rows)
             continue;
         writeIntelRow(r, rows[k], shown);
         intelWidths_.RowChanged(r);
-        if (!shown && !mockRunning_)
-            PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"), int32_t(rt::Val(rows[k].texts[0])), r);
+        if (!shown && !mockRunning_) {
+            const auto playerId = int32_t(rt::Val(rows[k].texts[0]));
+            PlayerModule::FormatPlayerGridRow(fgIntell_, QStringLiteral("fgintell"), playerId, r);
+        }
     }
     // As a refill leaves the grid: at its top, the current cell in the header row.
     fgIntell_.SetTopRow(1);

@@ -79,7 +79,8 @@ TEST(DraftIntellTest, ABaseballListHoldsThePlayersWithAnOpenSlotOnTheTeam)
     int left = 0;
     for (int32_t team = 1; team <= 12; ++team) {
         MockCandidates candidates;
-        const std::vector<DraftIntell::IntelPlace> list = DraftIntell::BuildIntelList(team, QStringLiteral("VAM"), 0, true, candidates);
+        const std::vector<DraftIntell::IntelPlace> list =
+            DraftIntell::BuildIntelList(team, QStringLiteral("VAM"), 0, true, candidates);
         std::vector<bool> listed(size_t(candidates.rows()), false);
         for (const DraftIntell::IntelPlace& place : list)
             listed[size_t(place.candidate)] = true;
@@ -90,7 +91,8 @@ TEST(DraftIntellTest, ABaseballListHoldsThePlayersWithAnOpenSlotOnTheTeam)
             const bool fits = DraftModule::FindOpenRosterRow(int32_t(candidates.Number(k, c.GetPlayerIdCol())), team,
                                                              candidates.Text(k, c.GetPositionCol()), slot, true,
                                                              lastOpenRow, usedFlex) >= 0;
-            EXPECT_EQ(listed[size_t(k)], fits) << "team " << team << " " << candidates.Text(k, c.GetPlayerNameCol()).toStdString();
+            EXPECT_EQ(listed[size_t(k)], fits)
+                << "team " << team << " " << candidates.Text(k, c.GetPlayerNameCol()).toStdString();
             left += fits ? 0 : 1;
         }
     }

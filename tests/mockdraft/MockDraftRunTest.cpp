@@ -292,8 +292,10 @@ TEST(MockDraftRunTest, ClearDraftUndoesTheMockPicksAndResetsTheWindow)
     // The emptied list takes the widths of a new window's, not those of the picks it showed.
     MockDraftPresenter fresh;
     fresh.Load();
-    for (int col = 0; col < fresh.fgDrafted().Cols(); ++col)
-        EXPECT_EQ(window.fgDrafted().ColWidth(col), fresh.fgDrafted().ColWidth(col)) << fresh.fgDrafted().ColKey(col).toStdString();
+    const grid::GridModel& emptied = window.fgDrafted();
+    const grid::GridModel& written = fresh.fgDrafted();
+    for (int col = 0; col < written.Cols(); ++col)
+        EXPECT_EQ(emptied.ColWidth(col), written.ColWidth(col)) << written.ColKey(col).toStdString();
     EXPECT_EQ(window.controls().startStopCaption, "Start Mock Draft");
     EXPECT_TRUE(window.controls().txtRound.isEmpty());
     EXPECT_EQ(window.currentTeamNumber(), 1);
