@@ -12,6 +12,8 @@
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
+#include <utility>
+
 namespace DraftModule {
 
 namespace {
@@ -44,20 +46,32 @@ int32_t firstSlotRow(const grid::GridModel& board)
     return subtotal ? kFirstSlotRow : 2;
 }
 
+// Calls takes(row, slotLabel) on each open row of the team's block, in order, with the row's slot
+// label, which it may change; the first row it takes, or -1, also when the board holds no such team.
+template <class Takes>
+int16_t firstOpenRowTaken(int32_t teamNumber, Takes&& takes)
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    if (!board)
+        return -1;
+    const int32_t playerCol = GetRosterCol(teamNumber, fieldPlayer);
+    if (teamNumber < 1 || playerCol >= board->Cols())
+        return -1;
+    for (int32_t row = firstSlotRow(*board); row < board->Rows(); ++row) {
+        if (!board->TextMatrix(row, playerCol).isEmpty())
+            continue;
+        QString label = board->TextMatrix(row, 0);
+        if (takes(row, label))
+            return int16_t(row);
+    }
+    return -1;
+}
+
 }  // namespace
 
 bool HasOpenSlot(int32_t teamNumber, const QString& slotLabel)
 {
-    const grid::GridModel* board = RosterBoard::Grid();
-    if (!board)
-        return false;
-    const int32_t playerCol = GetRosterCol(teamNumber, fieldPlayer);
-    if (teamNumber < 1 || playerCol >= board->Cols())
-        return false;
-    for (int32_t row = firstSlotRow(*board); row < board->Rows(); ++row)
-        if (board->TextMatrix(row, playerCol).isEmpty() && board->TextMatrix(row, 0) == slotLabel)
-            return true;
-    return false;
+    return firstOpenRowTaken(teamNumber, [&](int32_t, const QString& label) { return label == slotLabel; }) >= 0;
 }
 
 bool IsFlexEligible(const QString& position)
@@ -117,27 +131,16 @@ int16_t FindOpenRosterRow(int32_t playerId, int32_t teamNumber, const QString& p
                           bool favourStarters, int32_t& lastOpenRow, bool& usedFlex)
 {
     slotCode.clear();
-    const grid::GridModel* board = RosterBoard::Grid();
-    if (!board)
-        return -1;
-    const int32_t playerCol = GetRosterCol(teamNumber, fieldPlayer);
-    if (teamNumber < 1 || playerCol >= board->Cols())
-        return -1;
-    const int32_t first = firstSlotRow(*board);
     const bool baseball = Edition::IsBaseball();
     const int16_t type = Converters::PlayerTypeFromPosition(position);
 
-    // Calls visit on each open row in order; a true answer takes the row.
+    // Calls takes on each open row in order; a true answer takes the row, with the slot code it left.
     auto pass = [&](auto&& takes) -> int16_t {
-        for (int32_t row = first; row < board->Rows(); ++row) {
-            if (!board->TextMatrix(row, playerCol).isEmpty())
-                continue;
+        return firstOpenRowTaken(teamNumber, [&](int32_t row, QString& label) {
             lastOpenRow = row;
-            slotCode = board->TextMatrix(row, 0);
-            if (takes(row, slotCode))
-                return int16_t(row);
-        }
-        return -1;
+            slotCode = std::move(label);
+            return takes(row, slotCode);
+        });
     };
 
     int16_t found = pass([&](int32_t, const QString& label) { return label == position; });
