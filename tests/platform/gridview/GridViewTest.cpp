@@ -88,6 +88,18 @@ protected:
             g.SetTextMatrix(r, 1, QString::number(r));
     }
 
+    // Shows the view at 400 by 200 pixels, then fills sixty rows and scrolls to the last in the
+    // same step, as a mock run's drafted list follows its picks.
+    void showThenScrollToTheLastOfSixtyRows(GridView& view)
+    {
+        view.resize(400, 200);
+        view.show();
+        QApplication::processEvents();
+        fillSixtyRows();
+        g.SetTopRow(g.Rows() - 1);
+        QApplication::processEvents();
+    }
+
     // Double-clicks cell (r, c) of the scrolling body, as a user opens its editor.
     void doubleClick(GridView& view, int r, int c)
     {
@@ -387,12 +399,7 @@ TEST_F(GridViewTest, TheHeadingRowsShowAgainWhenTheBodyIsLaidOutAnew)
 TEST_F(GridViewTest, ScrollingToRowsJustAddedShowsThem)
 {
     GridView view(g);
-    view.resize(400, 200);
-    view.show();
-    QApplication::processEvents();
-    fillSixtyRows();
-    g.SetTopRow(g.Rows() - 1);
-    QApplication::processEvents();
+    showThenScrollToTheLastOfSixtyRows(view);
     const QTableView* body = view.body();
     const int last = g.Rows() - 1;
     EXPECT_GE(body->rowViewportPosition(last), 0);
@@ -407,12 +414,7 @@ TEST_F(GridViewTest, AListWithoutFrozenColumnsScrolledDownKeepsItsFirstColumnInS
     for (int c = 0; c < g.Cols(); ++c)
         g.SetColWidth(c, 2000);
     GridView view(g);
-    view.resize(400, 200);
-    view.show();
-    QApplication::processEvents();
-    fillSixtyRows();
-    g.SetTopRow(g.Rows() - 1);
-    QApplication::processEvents();
+    showThenScrollToTheLastOfSixtyRows(view);
     EXPECT_EQ(g.LeftCol(), 0);
     EXPECT_EQ(view.body()->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(view.body()->columnViewportPosition(0), 0);
