@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-void GridRowWidths::RowRemoved(int row)
-{
-    if (row >= 0 && row < int(widths_.size()))
-        widths_.erase(widths_.begin() + row);
-}
-
 void GridRowWidths::RowChanged(int row)
 {
     if (row >= 0 && row < int(widths_.size()))

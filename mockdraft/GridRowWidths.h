@@ -11,15 +11,13 @@ class GridModel;
 
 // The widths GridModel::AutoSize gives some columns of a grid, kept per row: a grid that a run
 // changes a few rows at a time is measured again only where it changed. The owner tells it of
-// every row it takes out or writes; rows added at the end are measured as new.
+// every row it writes and of its rows arranged anew; rows added at the end are measured as new.
 class GridRowWidths {
 public:
     explicit GridRowWidths(std::vector<int> columns) : columns_(std::move(columns)) {}
 
     // Every row is measured again by the next Fit.
     void Reset() { widths_.clear(); }
-    // The grid took the row out; the rows below moved up.
-    void RowRemoved(int row);
     // The row's texts or looks changed.
     void RowChanged(int row);
     // The grid arranged its rows after the first anew (grid::GridModel::ArrangeRows): the widths
