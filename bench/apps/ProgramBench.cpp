@@ -29,9 +29,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <numeric>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -178,6 +179,7 @@ void printSplit(const QByteArray& tag, const PickSplit& split, qint64 wholeNs)
 
 // Drafts the best players for the team on the clock, one at a time as a drop on the board records
 // them, and undoes each untimed; each pick is timed with the event pump that repaints after it.
+// Each is the first pick of the draft.
 void singlePicks(const QByteArray& tag, int runs, PickSplit& split)
 {
     const std::vector<PickCandidate> pool = PickCandidates();
@@ -196,6 +198,42 @@ void singlePicks(const QByteArray& tag, int runs, PickSplit& split)
         QApplication::processEvents();
     });
     printSplit(tag, split, wholeNs);
+}
+
+// The picks of a draft under way: two rounds are drafted untimed, then each team on the clock in
+// turn drafts its best player, each pick timed with the event pump after it and kept, as a live
+// draft makes them. All are undone afterwards.
+void picksInADraft(const QByteArray& tag, int runs, PickSplit& split)
+{
+    const std::vector<PickCandidate> pool = PickCandidates();
+    const int untimed = 2 * rt::CInt(League().GetNumberFantasyTeams());
+    std::vector<int32_t> drafted;
+    const auto draft = [&](const PickCandidate& c, OpenSlot& open) {
+        DraftModule::DraftPlayer(nullptr, open.row, open.team, open.slot, c.playerId, -1, -1, false, QString());
+        drafted.push_back(c.playerId);
+    };
+    ForOpenSlots(pool, [&] { return int(drafted.size()) < untimed; }, [&](const PickCandidate& c, OpenSlot& open) {
+        draft(c, open);
+        QApplication::processEvents();
+    });
+    split.Clear();
+    qint64 wholeNs = 0;
+    QElapsedTimer clock;
+    ForOpenSlots(pool, [&] { return split.Picks() < runs; }, [&](const PickCandidate& c, OpenSlot& open) {
+        if (std::find(drafted.begin(), drafted.end(), c.playerId) != drafted.end())
+            return;
+        clock.start();
+        draft(c, open);
+        QElapsedTimer pump;
+        pump.start();
+        QApplication::processEvents();
+        split.pumpNs += pump.nsecsElapsed();
+        wholeNs += clock.nsecsElapsed();
+    });
+    printSplit(tag, split, wholeNs);
+    for (auto id = drafted.rbegin(); id != drafted.rend(); ++id)
+        DraftModule::UndraftPlayer(nullptr, *id);
+    QApplication::processEvents();
 }
 
 bool teamsFull()
@@ -259,6 +297,7 @@ void driveDraft(frmMain& main, int runs)
         for (bool recalc : {false, true}) {
             gRecalcMock = recalc;
             singlePicks(recalc ? "pick_recalc_on" : "pick_recalc_off", runs, split);
+            picksInADraft(recalc ? "draft_pick_recalc_on" : "draft_pick_recalc_off", runs, split);
         }
         std::fflush(stdout);
         if (form) {
