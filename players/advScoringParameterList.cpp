@@ -91,11 +91,20 @@ double advScoringParameterList::calculateWeightedPoints(const advScoringParamete
 {
     if (rule.parameter() == QLatin1String("Fumbles"))
         return rule.calculatePoints(annualValue);
+    // Most weeks carry the same weight (all but the bye, as a rule), and the same week's value
+    // scores the same points: each weight is worked out once, in order, as it comes.
     double total = 0;
+    double lastWeight = 0;
+    double lastPoints = 0;
     for (int16_t week = 0; week < AdvScoringWeight::numberWeeks(); ++week) {
         const double w = weights.getWeight(week);
-        if (w != 0)
-            total += rule.calculatePoints(w * annualValue);
+        if (w == 0)
+            continue;
+        if (w != lastWeight) {
+            lastPoints = rule.calculatePoints(w * annualValue);
+            lastWeight = w;
+        }
+        total += lastPoints;
     }
     return total;
 }

@@ -78,6 +78,11 @@ TEST(advScoringParameterListTest, WeightedPointsFollowThePlayersWeights)
     row[0] = int32_t(7);
     row[1] = row[2] = 0.5;
     fixture.exec(QStringLiteral("insert into FBAdvScoringWeights values (?%1)").arg(QString(", ?").repeated(17)), row);
+    // Weights that change from week to week, and back.
+    row[0] = int32_t(9);
+    row[1] = row[3] = 0.4;
+    row[2] = 0.2;
+    fixture.exec(QStringLiteral("insert into FBAdvScoringWeights values (?%1)").arg(QString(", ?").repeated(17)), row);
     AdvScoringWeights weights;
     weights.load();
     advScoringParameterList list(weights);
@@ -86,6 +91,8 @@ TEST(advScoringParameterListTest, WeightedPointsFollowThePlayersWeights)
     EXPECT_DOUBLE_EQ(list.calculateWeightedPoints("SpecialTeams", "Punt Return Yards", 7, 90), 8);
     // The default set: 16 weeks of 5.625 yards, one unit each.
     EXPECT_DOUBLE_EQ(list.calculateWeightedPoints("SpecialTeams", "Punt Return Yards", 8, 90), 16);
+    // 36, 18 and 36 yards: 3.6, 1.8 and 3.6 units round to 4, 2 and 4.
+    EXPECT_DOUBLE_EQ(list.calculateWeightedPoints("SpecialTeams", "Punt Return Yards", 9, 90), 10);
 }
 
 class advScoringParameterListDbTest : public ::testing::Test {
