@@ -465,10 +465,9 @@ void RosterBoardPresenter::ComputeSubTotals()
         step([&] { fg_.SetCell(grid::CellSetting::FontBold, 0, 0, 1, fg_.Cols() - 1, true); });
         fitColumns();
     }
-    if (!loading_) {
-        summary_.ComputeSummary();
+    // The pane is laid out after the board again, then computed.
+    if (!loading_)
         summary_.Update();
-    }
     if (view_)
         view_->PlaceSubtotalSelector();
 }
