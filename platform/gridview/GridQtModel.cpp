@@ -37,12 +37,12 @@ GridQtModel::~GridQtModel()
 
 int GridQtModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !grid_ ? 0 : grid_->Rows();
+    return parent.isValid() || !grid_ ? 0 : rows_;
 }
 
 int GridQtModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !grid_ ? 0 : grid_->Cols();
+    return parent.isValid() || !grid_ ? 0 : cols_;
 }
 
 QVariant GridQtModel::data(const QModelIndex& index, int role) const
@@ -132,18 +132,31 @@ void GridQtModel::Shown()
 
 void GridQtModel::GridReset()
 {
-    // A model reset makes the views forget every row's and column's size and hidden state; with
-    // the shape kept, the cells are read again where they are and the views compare their layout.
-    if (rows_ == grid_->Rows() && cols_ == grid_->Cols()) {
-        emit selectionReset();
-        if (rows_ > 0 && cols_ > 0)
-            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
-    } else {
+    // A model reset makes the views forget every row's and column's size and hidden state and lay
+    // out all of them again; rows added or taken at the end keep the others'. The views compare
+    // their layout with the grid's afterwards, and the cells are read again where they are.
+    // An editor open in the grid is closed by the reset, as the grid's rows may have moved under it.
+    const int rows = grid_->Rows(), cols = grid_->Cols();
+    if (cols != cols_ || (rows != rows_ && grid_->IsEditing())) {
         beginResetModel();
-        rows_ = grid_->Rows();
-        cols_ = grid_->Cols();
+        rows_ = rows;
+        cols_ = cols;
         endResetModel();
+        emit layoutReset();
+        return;
     }
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    emit selectionReset();
+    if (rows_ > 0 && cols_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
     emit layoutReset();
 }
 

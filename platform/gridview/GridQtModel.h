@@ -70,7 +70,8 @@ private:
     GridModel* grid_;
     const QWidget* view_ = nullptr;
     bool changedWhileHidden_ = false;
-    // The shape the views were last told of: a reset that keeps it re-reads the cells in place.
+    // The shape the views were last told of, the one the model reports: a reset that keeps it
+    // re-reads the cells in place.
     int rows_ = 0, cols_ = 0;
 };
 

@@ -103,6 +103,10 @@ GridView::GridView(GridModel& grid, QWidget* parent)
 
     // A model reset makes the views forget their rows' and columns' sizes and may take the spans.
     connect(model_, &QAbstractItemModel::modelReset, this, &GridView::forgetShownLayout);
+    // Rows added or taken at the end keep the others' sizes; the views move their spans as they
+    // see fit, so the grid's are set again.
+    for (auto rowsMoved : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(model_, rowsMoved, this, [this] { spansShown_ = spans_.empty() && spansShown_; });
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
     connect(model_, &GridQtModel::columnsResized, this, &GridView::applyColumns);
     connect(model_, &GridQtModel::rowResized, this, &GridView::applyRowLayout);
@@ -309,10 +313,15 @@ void GridView::applyLayout()
     std::vector<CellRange> merges = grid_->MergedRanges();
     // The views keep their spans through a reset that keeps the shape; set anew only when changed.
     const bool spansChanged = !spansShown_ || merges != spans_;
+    const int defaultHeight = TwipsToPixels(defaultRowHeight, dpi);
     for (QTableView* view : views()) {
         view->verticalHeader()->setMinimumSectionSize(0);
         view->horizontalHeader()->setMinimumSectionSize(0);
-        view->verticalHeader()->setDefaultSectionSize(TwipsToPixels(defaultRowHeight, dpi));
+        // A default height set gives every shown row that height: the rows are set again after it.
+        if (view->verticalHeader()->defaultSectionSize() != defaultHeight) {
+            view->verticalHeader()->setDefaultSectionSize(defaultHeight);
+            rowsShown_.clear();
+        }
     }
     // Each row and column is set where it differs from what the views were last given.
     fitShownSizes();

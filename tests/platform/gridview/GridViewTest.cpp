@@ -226,15 +226,43 @@ TEST_F(GridViewTest, SizesAndRefreshesKeepTheShapeLaidOutInPlace)
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(body.model()->data(body.model()->index(2, 1)).toString(), "new");
     EXPECT_TRUE(body.isRowHidden(5));
+    EXPECT_EQ(body.rowHeight(2), view.logicalDpiX() / 3);
     EXPECT_EQ(body.columnSpan(0, 1), 2);
     g.SetRowHidden(5, false);
     EXPECT_FALSE(body.isRowHidden(5));
 
-    // Another shape: the views are told afresh and laid out again.
+    // Rows added or taken at the end: the views hear of those rows alone and keep the others'
+    // layout; rows that come back are new.
+    int inserted = 0, removed = 0;
+    QObject::connect(body.model(), &QAbstractItemModel::rowsInserted, [&] { ++inserted; });
+    QObject::connect(body.model(), &QAbstractItemModel::rowsRemoved, [&] { ++removed; });
     g.SetRows(50);
-    EXPECT_EQ(resets, 1);
+    g.SetRowHidden(45, true);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(inserted, 1);
     EXPECT_EQ(body.model()->rowCount(), 50);
     EXPECT_TRUE(body.isRowHidden(7));
+    EXPECT_TRUE(body.isRowHidden(45));
+    EXPECT_EQ(body.columnWidth(1), view.logicalDpiX());
+    EXPECT_EQ(body.columnSpan(0, 1), 2);
+    g.SetRows(30);
+    g.SetRows(50);
+    EXPECT_EQ(removed, 1);
+    EXPECT_EQ(body.model()->rowCount(), 50);
+    EXPECT_TRUE(body.isRowHidden(7));
+    EXPECT_FALSE(body.isRowHidden(45));
+    EXPECT_EQ(body.rowHeight(2), view.logicalDpiX() / 3);
+    // Rows taken from the middle: each row's layout follows the row now in its place.
+    g.RemoveItem(6);
+    EXPECT_EQ(body.model()->rowCount(), 49);
+    EXPECT_FALSE(body.isRowHidden(5));
+    EXPECT_TRUE(body.isRowHidden(6));
+    EXPECT_FALSE(body.isRowHidden(7));
+
+    // Another number of columns: the views are told afresh and laid out again.
+    g.SetCols(g.Cols() + 1);
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(body.isRowHidden(6));
     EXPECT_EQ(body.columnWidth(1), view.logicalDpiX());
     EXPECT_EQ(body.columnSpan(0, 1), 2);
 }
