@@ -106,7 +106,10 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     // Rows added or taken at the end keep the others' sizes; the views move their spans as they
     // see fit, so the grid's are set again.
     for (auto rowsMoved : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(model_, rowsMoved, this, [this] { spansShown_ = spans_.empty() && spansShown_; });
+        connect(model_, rowsMoved, this, [this] {
+            if (!spans_.empty())
+                spansShown_ = false;
+        });
     connect(model_, &GridQtModel::layoutReset, this, &GridView::applyLayout);
     connect(model_, &GridQtModel::columnsResized, this, &GridView::applyColumns);
     connect(model_, &GridQtModel::rowResized, this, &GridView::applyRowLayout);
