@@ -1,13 +1,12 @@
 #include "online/QtWebPageWindow.h"
 
+#include "online/QtWebBrowser.h"
 #include "shell/QtWorkspace.h"
 
 #include <QVBoxLayout>
-#include <QWebEngineHttpRequest>
-#include <QWebEngineView>
 
 QtWebPageWindow::QtWebPageWindow(const QString& caption, QWidget* parent)
-    : QWidget(parent), webBrowser_(new QWebEngineView(this))
+    : QWidget(parent), webBrowser_(QtWebBrowser::Create(this))
 {
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -21,10 +20,12 @@ QtWebPageWindow::QtWebPageWindow(const QString& caption, QWidget* parent)
 
 void QtWebPageWindow::Navigate(const QUrl& url, const QByteArray& authorization)
 {
-    QWebEngineHttpRequest request(url);
-    if (!authorization.isEmpty())
-        request.setHeader(QByteArrayLiteral("Authorization"), authorization);
-    webBrowser_->load(request);
+    webBrowser_->Load(url, authorization);
+}
+
+QWidget* QtWebPageWindow::browser() const
+{
+    return webBrowser_;
 }
 
 void QtWebPageWindow::Present()

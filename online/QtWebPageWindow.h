@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
+class QtWebBrowser;
 
 // A child window of the main window's workspace that shows one web page in its browser
 // ("webBrowser"), which fills the window whatever its size.
@@ -16,7 +16,7 @@ public:
     explicit QtWebPageWindow(const QString& caption, QWidget* parent = nullptr);
 
     QString Caption() const override { return windowTitle(); }
-    QWebEngineView* browser() const { return webBrowser_; }
+    QWidget* browser() const;
 
 protected:
     // Loads the page; a non-empty authorization goes with the request as its Authorization header.
@@ -25,5 +25,5 @@ protected:
     void Present();
 
 private:
-    QWebEngineView* webBrowser_;
+    QtWebBrowser* webBrowser_;
 };

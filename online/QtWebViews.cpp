@@ -5,6 +5,7 @@
 #include "shell/CommandRegistry.h"
 #include "shell/StoredReports.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <unistd.h>
@@ -15,6 +16,9 @@ void PrepareEngine()
 {
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine comes with the browser library after the application object: it shares its
+    // OpenGL contexts with the application's, which only an application made knowing it gives.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void Register()

@@ -5,7 +5,8 @@
 namespace QtWebViews {
 
 // Before the application object: the web engine's sandbox refuses to start for root and would end
-// the program at the first page, so a program run as root runs the engine without it.
+// the program at the first page, so a program run as root runs the engine without it; and the
+// engine, loaded with the first page, needs the application to share its OpenGL contexts.
 void PrepareEngine();
 void Register();
 

@@ -2,6 +2,7 @@
 
 #include "../shell/ui/MainWindowFixture.h"
 #include "gridui/QuickDraftSetup.h"
+#include "online/QtWebBrowser.h"
 #include "online/QtWebViews.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
@@ -69,6 +70,7 @@ protected:
     {
         QtWebViews::PrepareEngine();
         MainWindowFixture::SetUpTestSuite();
+        QtWebBrowser::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
     }
     void SetUp() override
     {

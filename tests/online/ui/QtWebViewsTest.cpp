@@ -3,6 +3,7 @@
 #include "common/AppDefaultsClass.h"
 #include "common/MemorySettingsStore.h"
 #include "league/EditionFixture.h"
+#include "online/QtWebBrowser.h"
 #include "online/frmViewUpdates.h"
 #include "online/frmYouTube.h"
 #include "platform/database/Database.h"
@@ -16,7 +17,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
-#include <QWebEngineView>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ protected:
     {
         QtWebViews::PrepareEngine();
         EnsureWidgetApplication();
+        QtWebBrowser::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
     }
 
     void SetUp() override

@@ -1,0 +1,51 @@
+#include "online/QtWebBrowser.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+
+#include <stdexcept>
+
+namespace {
+
+using CreateFunction = QtWebBrowser* (*)(QWidget*);
+
+struct BrowserLibrary {
+    QString folder;
+    // Never unloaded: the engine's threads run its code until the program ends.
+    QLibrary library;
+    CreateFunction create = nullptr;
+};
+
+BrowserLibrary& state()
+{
+    static BrowserLibrary library;
+    return library;
+}
+
+CreateFunction loaded()
+{
+    BrowserLibrary& browser = state();
+    if (browser.create)
+        return browser.create;
+    const QString folder = browser.folder.isEmpty() ? QCoreApplication::applicationDirPath() : browser.folder;
+    browser.library.setFileName(folder + u'/' + QLatin1StringView(QtWebBrowser::LibraryFileName));
+    if (!browser.library.load())
+        throw std::runtime_error("The web browser cannot be loaded: " + browser.library.errorString().toStdString());
+    browser.create = reinterpret_cast<CreateFunction>(browser.library.resolve(QtWebBrowser::CreateEntry));
+    if (!browser.create)
+        throw std::runtime_error("The web browser cannot be loaded: " + browser.library.fileName().toStdString()
+                                 + " is not the browser library");
+    return browser.create;
+}
+
+}  // namespace
+
+QtWebBrowser* QtWebBrowser::Create(QWidget* parent)
+{
+    return loaded()(parent);
+}
+
+void QtWebBrowser::SetFolder(const QString& folder)
+{
+    state().folder = folder;
+}
