@@ -67,6 +67,24 @@ int16_t firstOpenRowTaken(int32_t teamNumber, Takes&& takes)
     return -1;
 }
 
+// The batters' positions a season's games can qualify for.
+constexpr const char* kGamesPositions[] = {"C", "1B", "2B", "SS", "3B", "OF", "DH"};
+
+// Last season's games of the batter's record at the position reach the league's eligibility.
+bool enoughGames(const PlayerS& batters, int32_t record, const QString& slotPosition, int32_t needed)
+{
+    const int32_t col = batters.ColIndex(QStringLiteral("lastYear") + slotPosition);
+    if (record < 0 || col < 0)
+        return false;
+    const rt::Variant games(batters.TextMatrixRawRow(record, col));
+    return rt::IsNumeric(games) && !games.stringValue().isEmpty() && rt::CLng(games) >= needed;
+}
+
+int32_t gamesNeeded()
+{
+    return rt::CLng(League().val(QStringLiteral("positionEligibility")));
+}
+
 }  // namespace
 
 bool HasOpenSlot(int32_t teamNumber, const QString& slotLabel)
@@ -98,20 +116,27 @@ bool QualifiesAtPosition(int32_t playerId, int32_t playerType, const QString&, c
 {
     if (!Edition::IsBaseball() || playerType != 0)
         return false;
-    static const char* const kPositions[] = {"C", "1B", "2B", "SS", "3B", "OF", "DH"};
-    for (const char* code : kPositions) {
+    for (const char* code : kGamesPositions) {
         if (slotPosition != QLatin1String(code))
             continue;
         const PlayerS& batters = PlayerModule::PlayerTable(0);
-        const int32_t record = batters.PlayerIdToRow(playerId);
-        const int32_t col = batters.ColIndex(QStringLiteral("lastYear") + slotPosition);
-        if (record < 0 || col < 0)
-            return false;
-        const rt::Variant games(batters.TextMatrixRawRow(record, col));
-        const int32_t needed = rt::CLng(League().val(QStringLiteral("positionEligibility")));
-        return rt::IsNumeric(games) && !games.stringValue().isEmpty() && rt::CLng(games) >= needed;
+        return enoughGames(batters, batters.PlayerIdToRow(playerId), slotPosition, gamesNeeded());
     }
     return false;
+}
+
+QString QualifyingPositions(int32_t playerId)
+{
+    QString positions;
+    if (!Edition::IsBaseball())
+        return positions;
+    const PlayerS& batters = PlayerModule::PlayerTable(0);
+    const int32_t record = batters.PlayerIdToRow(playerId);
+    const int32_t needed = gamesNeeded();
+    for (const char* code : kGamesPositions)
+        if (enoughGames(batters, record, QString::fromLatin1(code), needed))
+            positions += QLatin1String(code) + u' ';
+    return positions;
 }
 
 int32_t CountTeamPosition(const QString& position, int16_t teamNumber)

@@ -21,6 +21,10 @@ bool IsFlexEligible(const QString& position);
 bool FitsFlexSlot(const QString& position, const QString& slotLabel);
 // Baseball batters: last season's games at slotPosition reach the league's positionEligibility.
 bool QualifiesAtPosition(int32_t playerId, int32_t playerType, const QString& position, const QString& slotPosition);
+// Baseball batters: the positions QualifiesAtPosition admits him at, each followed by a space
+// ("1B OF "); empty for a batter qualified nowhere and in football. Two batters of one position
+// with the same qualifying positions get the same open row.
+QString QualifyingPositions(int32_t playerId);
 // Rows of the team's block whose POS field is exactly the position.
 int32_t CountTeamPosition(const QString& position, int16_t teamNumber);
 

@@ -51,24 +51,28 @@ std::vector<IntelPlace> BuildIntelList(int32_t teamNumber, const QString& factor
     const IndexVector order = candidates.SortByField(column, ascending);
     const auto [first, limit] = PlacesToExamine(n, skip);
     // The open-slot answer depends on the position alone in football and for baseball's pitchers:
-    // asked once per position. A batter may also fit where his games qualify him, so he is asked
-    // himself, unless a slot of his own position is open.
+    // asked once per position. A batter may also fit where his games qualify him: unless a slot
+    // of his own position is open, it is asked once per position and qualifying positions.
     const bool baseball = Edition::IsBaseball();
     PositionMemo<bool> placeable;
     PositionMemo<bool> ownSlotOpen;
+    PositionMemo<bool> qualifiedPlaceable;
     for (int32_t i = first; i < limit; ++i) {
         const int32_t k = order[size_t(i)];
         const QString position = candidates.Text(k, c.GetPositionCol());
+        const auto playerId = int32_t(candidates.Number(k, c.GetPlayerIdCol()));
         auto fits = [&] {
             QString slot;
             int32_t lastOpenRow = -1;
             bool usedFlex = false;
-            return DraftModule::FindOpenRosterRow(int32_t(candidates.Number(k, c.GetPlayerIdCol())), teamNumber,
-                                                  position, slot, favourStarters, lastOpenRow, usedFlex) >= 0;
+            return DraftModule::FindOpenRosterRow(playerId, teamNumber, position, slot, favourStarters, lastOpenRow,
+                                                  usedFlex) >= 0;
         };
         const bool batter = baseball && Converters::PlayerTypeFromPosition(position) == 0;
         const auto ownSlot = [&] { return DraftModule::HasOpenSlot(teamNumber, position); };
-        const bool fit = batter ? ownSlotOpen.Get(position, ownSlot) || fits() : placeable.Get(position, fits);
+        const bool fit = batter ? ownSlotOpen.Get(position, ownSlot)
+                                      || qualifiedPlaceable.Get(position + u' ' + DraftModule::QualifyingPositions(playerId), fits)
+                                : placeable.Get(position, fits);
         if (fit)
             list.push_back({k, i});
     }
