@@ -70,9 +70,10 @@ std::vector<IntelPlace> BuildIntelList(int32_t teamNumber, const QString& factor
         };
         const bool batter = baseball && Converters::PlayerTypeFromPosition(position) == 0;
         const auto ownSlot = [&] { return DraftModule::HasOpenSlot(teamNumber, position); };
-        const bool fit = batter ? ownSlotOpen.Get(position, ownSlot)
-                                      || qualifiedPlaceable.Get(position + u' ' + DraftModule::QualifyingPositions(playerId), fits)
-                                : placeable.Get(position, fits);
+        const auto qualifiedFits = [&] {
+            return qualifiedPlaceable.Get(position + u' ' + DraftModule::QualifyingPositions(playerId), fits);
+        };
+        const bool fit = batter ? ownSlotOpen.Get(position, ownSlot) || qualifiedFits() : placeable.Get(position, fits);
         if (fit)
             list.push_back({k, i});
     }

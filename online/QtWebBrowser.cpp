@@ -1,11 +1,13 @@
 #include "online/QtWebBrowser.h"
 
+#include "platform/runtime/Error.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
-#include <stdexcept>
-
 namespace {
+
+constexpr int32_t errCantCreateObject = 429;
 
 using CreateFunction = QtWebBrowser* (*)(QWidget*);
 
@@ -30,11 +32,13 @@ CreateFunction loaded()
     const QString folder = browser.folder.isEmpty() ? QCoreApplication::applicationDirPath() : browser.folder;
     browser.library.setFileName(folder + u'/' + QLatin1StringView(QtWebBrowser::LibraryFileName));
     if (!browser.library.load())
-        throw std::runtime_error("The web browser cannot be loaded: " + browser.library.errorString().toStdString());
+        rt::Raise(errCantCreateObject, QStringLiteral("The web browser cannot be loaded: ") + browser.library.errorString(),
+                  QStringLiteral("tolvern_browser"));
     browser.create = reinterpret_cast<CreateFunction>(browser.library.resolve(QtWebBrowser::CreateEntry));
     if (!browser.create)
-        throw std::runtime_error("The web browser cannot be loaded: " + browser.library.fileName().toStdString()
-                                 + " is not the browser library");
+        rt::Raise(errCantCreateObject,
+                  QStringLiteral("The web browser cannot be loaded: %1 is not the browser library").arg(browser.library.fileName()),
+                  QStringLiteral("tolvern_browser"));
     return browser.create;
 }
 

@@ -19,7 +19,8 @@ public:
     // The library's one entry: QtWebBrowser* CreateWebBrowser(QWidget* parent).
     static constexpr const char* CreateEntry = "CreateWebBrowser";
 
-    // A new browser in parent. Throws std::runtime_error when the library cannot be loaded.
+    // A new browser in parent. Raises error 429 when the library cannot be loaded: the command that
+    // opened the page fails, the program goes on.
     static QtWebBrowser* Create(QWidget* parent);
     // Where the library is looked for, until it is loaded; by default the running program's folder.
     static void SetFolder(const QString& folder);

@@ -7,6 +7,7 @@
 #include "online/frmViewUpdates.h"
 #include "online/frmYouTube.h"
 #include "platform/database/Database.h"
+#include "platform/runtime/Error.h"
 #include "shell/CommandRegistry.h"
 #include "shell/StoredReports.h"
 #include "support/FakeSite.h"
@@ -99,6 +100,28 @@ protected:
     QTemporaryDir dir;
     QMainWindow main;
 };
+
+// First in the file: the browser library is not loaded yet when the whole suite runs in one process.
+TEST_F(QtWebViewsTest, WithoutTheBrowserLibraryTheCommandFailsAndAPageOpensOnceItIsFound)
+{
+    QTemporaryDir empty;
+    QtWebBrowser::SetFolder(empty.path());
+    CommandControl control;
+    control.id = 250;
+    try {
+        CommandRegistry::Run(control);
+        ADD_FAILURE() << "the page opened without the browser library";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.number(), 429);
+        EXPECT_TRUE(error.description().startsWith("The web browser cannot be loaded: "));
+    }
+    EXPECT_FALSE(frmViewUpdates::Instance());
+
+    QtWebBrowser::SetFolder(QStringLiteral(TOLVERN_BIN_DIR));
+    runCommand(250);
+    EXPECT_TRUE(frmViewUpdates::Instance());
+    EXPECT_EQ(requestsOf("/fbsite/dbupdates/updates.php", 1).size(), 1u);
+}
 
 TEST_F(QtWebViewsTest, UpdatesPageWithTheAccountInOneWindowAtMost)
 {
