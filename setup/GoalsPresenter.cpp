@@ -19,13 +19,14 @@ bool isNumber(const QString& text)
     return rt::IsNumeric(rt::Variant(text));
 }
 
-// What a team total of a category can reach, read from how its goal is shown: a share up to 1, a
-// rate (shown with decimals) up to 100, a count up to a million. No goal is below 0.
-double highestGoal(const QString& format)
+// What a team total of a category can reach: a count up to a million, however it is shown (innings
+// come with a decimal); a rate (its formula averages) up to 100, or up to 1 when shown as a share.
+// No goal is below 0.
+double highestGoal(const ScoringParameter& category)
 {
-    if (format.contains(u'%'))
-        return 1;
-    return format.contains(u'.') ? 100 : 1000000;
+    if (!category.formula().startsWith(QLatin1String("AVG")))
+        return 1000000;
+    return category.GoalFormat().contains(u'%') ? 1 : 100;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ void GoalsPresenter::InitGoals(int16_t playerType, const QString& fantasySystem,
     m_playerType = playerType;
     fantasySystem_ = fantasySystem;
     fg_.SetRows(1);
-    formats_.assign(1, QString());
+    goals_.assign(1, {});
     fg_.SetTextMatrix(0, colParameter, QStringLiteral("Parameter"));
     fg_.SetTextMatrix(0, colGoal, QStringLiteral("Goal"));
     fg_.SetColWidth(colParameter, 1500);
@@ -67,7 +68,7 @@ void GoalsPresenter::InitGoals(int16_t playerType, const QString& fantasySystem,
         fg_.SetTextMatrix(row, colParameter, parameter->parameterName());
         fg_.SetTextMatrix(row, colGoal, rt::Format(rt::Variant(parameter->goal()), parameter->GoalFormat()));
         fg_.SetRowData(row, rt::Variant(parameter->goal()));
-        formats_.push_back(parameter->GoalFormat());
+        goals_.push_back({parameter->GoalFormat(), highestGoal(*parameter)});
     }
     fg_.Options().Editable = 2;
     FormatGoalsGrid();
@@ -101,14 +102,17 @@ void GoalsPresenter::AfterEdit(int row, int col)
     // the goal and the range, as the setup's number boxes do; a goal taken shows in its
     // category's format.
     const QString typed = fg_.TextMatrix(row, col);
-    const double high = highestGoal(formats_[size_t(row)]);
+    const RowGoal& goal = goals_[size_t(row)];
     const double value = isNumber(typed) ? rt::CDbl(rt::Variant(typed)) : -1;
-    if (value < 0 || value > high) {
-        fg_.SetTextMatrix(row, col, rt::CStr(fg_.CellData(row, col)));
-        SetupNumbers::SayRefused(fg_.TextMatrix(row, colParameter) + QStringLiteral(" Goal"), 0, high, fg_.TextMatrix(row, col));
+    if (value < 0 || value > goal.highest) {
+        const QString kept = rt::CStr(fg_.CellData(row, col));
+        fg_.SetTextMatrix(row, col, kept);
+        // A goal of 0 shows as nothing in most formats.
+        SetupNumbers::SayRefused(fg_.TextMatrix(row, colParameter) + QStringLiteral(" Goal"), 0, goal.highest,
+                                 kept.isEmpty() ? QStringLiteral("empty") : kept);
     } else {
         fg_.SetRowData(row, rt::Variant(value));
-        fg_.SetTextMatrix(row, col, rt::Format(rt::Variant(value), formats_[size_t(row)]));
+        fg_.SetTextMatrix(row, col, rt::Format(rt::Variant(value), goal.format));
     }
     dirty_ = true;
 }

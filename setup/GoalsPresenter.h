@@ -14,8 +14,9 @@ class Database;
 }
 
 // The logic of the scoring goals control: one player type's counted categories with their goals
-// in a two-column grid (category, goal), goals edited as numbers the category can reach, shown in
-// its format and written back to the league's scoring parameters.
+// in a two-column grid (category, goal), goals edited as numbers the category can reach (any
+// sensible total for a count, a rate's own range), shown in its format and written back to the
+// league's scoring parameters.
 class GoalsPresenter : public grid::GridListener {
 public:
     enum Column { colParameter = 0, colGoal };
@@ -49,9 +50,15 @@ public:
 private:
     void FormatGoalsGrid();
 
+    // How a row's goal is shown and the highest it takes.
+    struct RowGoal {
+        QString format;
+        double highest = 0;
+    };
+
     grid::GridModel fg_;
-    // The goal format of each row's category (row 0 the title row).
-    std::vector<QString> formats_;
+    // One per row, row 0 the title row.
+    std::vector<RowGoal> goals_;
     int16_t m_playerType = 0;
     QString fantasySystem_;
     bool dirty_ = false;

@@ -23,15 +23,17 @@ struct Category {
     double score;
     double goal;
     const char* format;
+    const char* formula;
 };
 
-// Batting and pitching categories of both systems: some do not count, one shows its goal as a
-// share, one has no format.
+// Batting and pitching categories of both systems: some do not count, one rate shows its goal as a
+// share, one has no format, one count shows a decimal.
 const Category categories[] = {
-    {1, "HR", "0", "roto", 1, 250, "#"},       {2, "AVG", "0", "roto", 1, 0.275, "#.000"},
-    {3, "AB", "0", "roto", 0, 0, "#"},         {4, "SB", "0", "fantasy", 2, 140, "#"},
-    {5, "W", "1", "roto", 1, 90, "#,##0"},     {6, "WHIP", "1", "roto", 1, 1.2, ""},
-    {7, "SV%", "1", "roto", 1, 0.8, "0%"},     {8, "K", "1", "fantasy", 1, 1300, "#"},
+    {1, "HR", "0", "roto", 1, 250, "#", "SUM(HR)"},       {2, "AVG", "0", "roto", 1, 0.275, "#.000", "AVG(AVG)"},
+    {3, "AB", "0", "roto", 0, 0, "#", "SUM(AB)"},         {4, "SB", "0", "fantasy", 2, 140, "#", "SUM(SB)"},
+    {5, "W", "1", "roto", 1, 90, "#,##0", "SUM(W)"},      {6, "WHIP", "1", "roto", 1, 1.2, "", "AVG(WHIP)"},
+    {7, "SV%", "1", "roto", 1, 0.8, "0%", "AVG(SV%)"},    {8, "K", "1", "fantasy", 1, 1300, "#", "SUM(K)"},
+    {9, "IP", "1", "roto", 1, 1200, "#.0", "SUM(IP)"},
 };
 
 class GoalsPresenterTest : public ::testing::Test {
@@ -53,6 +55,7 @@ protected:
             parameter->setScore(c.score);
             parameter->setGoal(c.goal);
             parameter->setGoalFormat(QString::fromLatin1(c.format));
+            parameter->setFormula(QString::fromLatin1(c.formula));
             list.Add(parameter);
         }
     }
@@ -94,7 +97,7 @@ TEST_F(GoalsPresenterTest, RowsAreTheCountedCategoriesOfTheTypeAndSystemWithForm
         QStringList expected;
     } cases[] = {
         {0, "roto", {"HR=250", "AVG=.275"}},
-        {1, "roto", {"W=90", "WHIP=1.2", "SV%=80%"}},
+        {1, "roto", {"W=90", "WHIP=1.2", "SV%=80%", "IP=1200.0"}},
         {0, "fantasy", {"SB=140"}},
         // The system is compared exactly.
         {0, "Roto", {}},
@@ -116,9 +119,9 @@ TEST_F(GoalsPresenterTest, RowsAreTheCountedCategoriesOfTheTypeAndSystemWithForm
     EXPECT_FALSE(goals.fg().Style(1, 1).back.has_value());
 }
 
-// A goal is a number its category can reach, shown in the category's format; anything else is
-// refused once, naming the goal and the range, and the goal before stays. Every completed edit
-// counts as a change.
+// A goal is a number its category can reach: any sensible total for a count, however it is shown,
+// and a rate's own range. Anything else is refused once, naming the goal, the range and the goal
+// that stays. Every completed edit counts as a change.
 TEST_F(GoalsPresenterTest, OnlyGoalsTheCategoryCanReachAreTakenAndEveryCompletedEditCounts)
 {
     ScriptedMessageService messages;
@@ -126,23 +129,35 @@ TEST_F(GoalsPresenterTest, OnlyGoalsTheCategoryCanReachAreTakenAndEveryCompleted
     EXPECT_FALSE(edit(1, 0, QStringLiteral("XX")));
     EXPECT_FALSE(goals.Dirty());
     const struct {
+        int16_t type;
         int row;
         const char* typed;
         const char* shown;
         const char* message;
     } cases[] = {
-        {1, "300", "300", nullptr},
-        {1, "abc", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
-        {1, "", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
-        {1, "-5", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
-        {1, "99999999999", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
-        {1, "1,000", "1000", nullptr},
-        {1, "0", "", nullptr},
-        {2, "3.55", "3.550", nullptr},
-        {2, "101", "3.550", "\"AVG Goal\" takes a number from 0 to 100; it stays 3.550."},
+        {0, 1, "300", "300", nullptr},
+        {0, 1, "abc", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {0, 1, "", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {0, 1, "-5", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {0, 1, "99999999999", "300", "\"HR Goal\" takes a number from 0 to 1000000; it stays 300."},
+        {0, 1, "1,000", "1000", nullptr},
+        {0, 1, "0", "", nullptr},
+        {0, 1, "-5", "", "\"HR Goal\" takes a number from 0 to 1000000; it stays empty."},
+        {0, 2, "3.55", "3.550", nullptr},
+        {0, 2, "101", "3.550", "\"AVG Goal\" takes a number from 0 to 100; it stays 3.550."},
+        // Innings count, though shown with a decimal.
+        {1, 4, "1400", "1400.0", nullptr},
+        {1, 4, "1000001", "1400.0", "\"IP Goal\" takes a number from 0 to 1000000; it stays 1400.0."},
+        {1, 2, "1.15", "1.15", nullptr},
+        {1, 2, "101", "1.15", "\"WHIP Goal\" takes a number from 0 to 100; it stays 1.15."},
+        {1, 3, ".85", "85%", nullptr},
+        {1, 3, "2", "85%", "\"SV% Goal\" takes a number from 0 to 1; it stays 85%."},
     };
+    int16_t shownType = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        if (c.type != shownType)
+            goals.InitGoals(shownType = c.type, QStringLiteral("roto"), list);
         goals.ResetDirty();
         messages.shown.clear();
         EXPECT_TRUE(edit(c.row, 1, QLatin1String(c.typed)));
