@@ -121,14 +121,20 @@ void FilterPresenter::storeMinimum(int box)
     const QString& typed = texts_[size_t(box)];
     const std::optional<int32_t> minimum = ParseMinimum(typed);
     if (!minimum || *minimum < 0 || *minimum > largestMinimum) {
-        // The box is named by its caption without the colon, and goes back to what it holds.
-        QString caption = QLatin1String(target.caption);
-        if (caption.endsWith(u':'))
-            caption.chop(1);
+        // The box goes back to what it holds. A number is told its range, the box named by its
+        // caption without the colon.
         const QString kept = QString::number(std::max(0, *target.minimum));
-        Shared::ShowMessage(QStringLiteral("\"%1\" takes a number from 0 to %2, or a blank for none; it stays %3.")
-                                .arg(caption, QString::number(largestMinimum), kept),
-                            0);
+        if (!rt::ParseNumber(typed)) {
+            Shared::ShowMessage(QStringLiteral("Invalid value, ") + typed + QStringLiteral(", use blank or a number"),
+                                0);
+        } else {
+            QString caption = QLatin1String(target.caption);
+            if (caption.endsWith(u':'))
+                caption.chop(1);
+            Shared::ShowMessage(QStringLiteral("\"%1\" takes a number from 0 to %2, or a blank for none; it stays %3.")
+                                    .arg(caption, QString::number(largestMinimum), kept),
+                                0);
+        }
         texts_[size_t(box)] = kept;
         return;
     }

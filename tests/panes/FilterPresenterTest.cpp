@@ -62,8 +62,7 @@ TEST_F(FilterPresenterTest, SaveStoresTheValidBoxesAndRefusesTheOther)
     pane.Save();
     EXPECT_FALSE(pane.saveEnabled());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].prompt,
-              R"("Minimum Passing Yards for QB" takes a number from 0 to 100000, or a blank for none; it stays 7.)");
+    EXPECT_EQ(messages.shown[0].prompt, "Invalid value, abc, use blank or a number");
     EXPECT_EQ(pane.text(0), "7");
     EXPECT_EQ(gMinPassing, 7);
     EXPECT_EQ(stored("minPassing"), "unset");
@@ -74,16 +73,24 @@ TEST_F(FilterPresenterTest, SaveStoresTheValidBoxesAndRefusesTheOther)
     EXPECT_EQ(events.names, QStringList({"FilterChanged", "FilterChanged"}));
 }
 
-// A number is refused only outside the range, and told so by its range, not as "no number".
-TEST_F(FilterPresenterTest, ANumberOutsideTheRangeIsRefusedByItsRange)
+// A number is refused only outside the range, and told so by its range; a text that is no number
+// is told to be one. Either way the box keeps its minimum.
+TEST_F(FilterPresenterTest, ANumberOutsideTheRangeIsRefusedByItsRangeAndLettersAsNoNumber)
 {
     Edition::Set("BB", 2016);
+    const char* outOfRange =
+        R"("Minimum At Bats All Batters" takes a number from 0 to 100000, or a blank for none; it stays 30.)";
     const struct {
         const char* typed;
         int32_t minimum;  // after the Save; refused texts keep 30
-        bool refused;
-    } cases[] = {{"-5", 30, true}, {"99999999999999999999", 30, true}, {"100001", 30, true},
-                 {"100000", 100000, false}, {"0", 0, false}};
+        const char* message;
+    } cases[] = {{"-5", 30, outOfRange},
+                 {"99999999999999999999", 30, outOfRange},
+                 {"100001", 30, outOfRange},
+                 {"abc", 30, "Invalid value, abc, use blank or a number"},
+                 {"12abc", 30, "Invalid value, 12abc, use blank or a number"},
+                 {"100000", 100000, nullptr},
+                 {"0", 0, nullptr}};
     for (const auto& c : cases) {
         FilterPresenter pane;
         gMinAB = 30;
@@ -91,11 +98,8 @@ TEST_F(FilterPresenterTest, ANumberOutsideTheRangeIsRefusedByItsRange)
         pane.SetText(0, QLatin1String(c.typed));
         pane.Save();
         EXPECT_EQ(gMinAB, c.minimum) << c.typed;
-        EXPECT_EQ(messages.prompts(),
-                  c.refused ? QStringList{R"("Minimum At Bats All Batters" takes a number from 0 to 100000, or a blank )"
-                                          "for none; it stays 30."}
-                            : QStringList{})
-            << c.typed;
+        EXPECT_EQ(pane.text(0), QString::number(c.minimum)) << c.typed;
+        EXPECT_EQ(messages.prompts(), c.message ? QStringList{QLatin1String(c.message)} : QStringList{}) << c.typed;
     }
 }
 
