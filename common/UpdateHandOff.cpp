@@ -45,6 +45,8 @@ bool AtStartup(const QString& dataFolder, const QString& programFolder, ProcessS
         const QString version = VersionFile::ReadVersion(versionFile);
         handOffTrace(QStringLiteral("upgrading to ") + version);
         if (version.isEmpty()) {
+            // The updater refuses a command line without a version and leaves the build waiting:
+            // handing over would end the program at every start.
             Calculations::WriteErrorLog(QStringLiteral("Update hand-off skipped: no version in ") + versionFile);
             return false;
         }
