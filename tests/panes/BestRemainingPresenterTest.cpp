@@ -93,6 +93,38 @@ TEST_F(BestRemainingTest, ListHoldsAHundredRowsBeyondTheRostered)
     EXPECT_EQ(cell(1, "POS"), "WR");
 }
 
+// The menu is built once; a league that comes to start defensive players (by their own slots or a
+// flex slot that takes DL) gets "IDP" at the next fill, once.
+TEST_F(BestRemainingTest, IdpJoinsTheMenuOnceTheLeagueStartsDefensivePlayers)
+{
+    const auto captions = [this] {
+        QStringList shown;
+        for (const auto& item : best.positionItems())
+            shown << item.caption;
+        return shown;
+    };
+    const QStringList offence{"QB", "RB", "WR", "TE", "K", "TDEF"};
+    ASSERT_EQ(captions(), offence);
+    LeagueInfo& league = League();
+    const struct {
+        const char* key;
+        rt::Variant value;
+    } starts[] = {{"LB", int32_t(2)}, {"flexDefinition", QStringLiteral("DL / LB")}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.key);
+        const rt::Variant before = league.val(QLatin1String(start.key));
+        best.LoadBest();
+        league.SetValue(QLatin1String(start.key), start.value);
+        EXPECT_EQ(captions(), offence) << "not before the next fill";
+        best.Redraw_FgBest();
+        best.Redraw_FgBest();
+        EXPECT_EQ(captions(), offence + QStringList{"IDP"});
+        league.SetValue(QLatin1String(start.key), before);
+        best.Redraw_FgBest();
+        EXPECT_EQ(captions(), offence + QStringList{"IDP"}) << "never removed";
+    }
+}
+
 TEST_F(BestRemainingTest, ChoiceBeforeTheViewLoadedIsIgnored)
 {
     Top100PaneState fresh;
