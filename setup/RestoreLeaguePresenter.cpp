@@ -148,11 +148,14 @@ bool RestoreLeaguePresenter::cmdRestore_Click()
         // The set is whole: the next start puts the rest in place.
         failed << error.description();
     }
-    QString message = QStringLiteral("The program will now restart");
-    if (!failed.isEmpty())
-        message = QStringLiteral("These files could not be restored: ") + failed.join(QStringLiteral(", ")) + crLf +
-                  message;
-    SetupMessage::Show(message, SetupMessage::OkOnly, SetupMessage::Question);
+    // The box asks nothing: it tells, and warns when files stayed behind.
+    const QString restart = QStringLiteral("The program will now restart");
+    if (failed.isEmpty())
+        SetupMessage::Show(restart, SetupMessage::OkOnly, SetupMessage::Information);
+    else
+        SetupMessage::Show(QStringLiteral("These files could not be restored: ") + failed.join(QStringLiteral(", ")) +
+                               crLf + restart,
+                           SetupMessage::OkOnly, SetupMessage::Exclamation);
     if (services_.pumpEvents)
         services_.pumpEvents();
     if (services_.restart)

@@ -209,6 +209,10 @@ TEST_F(RestoreTest, RestoreCopiesTheTickedLeaguesAndRestarts)
     league.messages.answer(SetupMessage::Yes);
     EXPECT_TRUE(dialog.cmdRestore_Click());
     EXPECT_EQ(restarts, 1);
+    // The restart is told, not asked.
+    EXPECT_EQ(league.messages.prompts().last(), QStringLiteral("The program will now restart"));
+    EXPECT_EQ(league.messages.shown.back().icon, SetupMessage::Information);
+    EXPECT_EQ(league.messages.shown.back().style, SetupMessage::OkOnly);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("New-FBdr.fg"))));
     const db::DatabaseRef db = db::Database::Open(path(QStringLiteral("New-f.mdb")));
     EXPECT_EQ(rt::CStr(db->OpenRecordset(QStringLiteral("select name from Teams where teamNumber=1"))[0]),
@@ -245,6 +249,7 @@ TEST_F(RestoreTest, TheSharedDatabaseComesBackOnlyWithALeague)
     league.messages.answer(SetupMessage::Yes);
     EXPECT_TRUE(restore.cmdRestore_Click());
     EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("These files could not be restored: New\r\n")));
+    EXPECT_EQ(league.messages.shown.back().icon, SetupMessage::Exclamation);
     const db::DatabaseRef shared = db::Database::Open(AppDefaults().SharedDBFileName(), false, true);
     EXPECT_TRUE(shared->OpenRecordset(QStringLiteral("select name from sqlite_master where name = 'fromTheBackup'")).Eof());
 }
