@@ -136,7 +136,7 @@ void PaneProjImpact::ChangePlayerSelected(int16_t playerType, int32_t row)
     const bool player = row >= 1 && row <= table.rows();
     const int32_t playerId = player ? table.GetPlayerId(table.GetRealRow(row - 1)) : 0;
     rememberedType_ = playerType;
-    rememberedRow_ = row;
+    rememberedPlayerId_ = playerId;
     // A row names whoever the list shows there now, so the player decides, not the row.
     if (playerType == shownType_ && playerId == shownPlayerId_)
         return;
@@ -145,8 +145,16 @@ void PaneProjImpact::ChangePlayerSelected(int16_t playerType, int32_t row)
 
 void PaneProjImpact::refillSelection()
 {
-    if (shownType_ >= 0)
-        UpdateImpactGrid(rememberedType_, rememberedRow_);
+    if (shownType_ < 0)
+        return;
+    // The list may be in another order by now: the player is looked for where it shows him.
+    const PlayerS& table = PlayerModule::PlayerTable(rememberedType_);
+    const int32_t record = rememberedPlayerId_ != 0 ? table.PlayerIdToRow(rememberedPlayerId_) : -1;
+    int32_t row = -1;
+    for (int32_t position = 0; record >= 0 && position < table.rows() && row < 0; ++position)
+        if (table.GetRealRow(position) == record)
+            row = position + 1;
+    UpdateImpactGrid(rememberedType_, row);
 }
 
 void PaneProjImpact::PlayerDraftedEvent(AppEventClass& appEvent)

@@ -57,7 +57,7 @@ private:
 
     void SetupImpactGrid();
     void UpdateImpactGrid(int16_t playerType, int32_t row);
-    // The remembered selection shown again with the team's totals of now.
+    // The player the window selected last shown again, with the team's totals of now.
     void refillSelection();
     void layout();
 
@@ -67,8 +67,9 @@ private:
     std::unique_ptr<Events> events_;
     PaneRect gridRect_{0, 0, 0, 0};
     grid::Twips width_ = 0, height_ = 0;
+    // The window's selection: the list and the player id (0: none).
     int16_t rememberedType_ = 0;
-    int32_t rememberedRow_ = 0;
+    int32_t rememberedPlayerId_ = 0;
     // What the grid shows: the type and the player id (0: no player; -1: nothing yet).
     int16_t shownType_ = -1;
     int32_t shownPlayerId_ = -1;

@@ -124,19 +124,29 @@ void topProjCtl::DisplayLastPlayer()
     ChangePlayer(index_, row_);
 }
 
+QString topProjCtl::selectedCaption() const
+{
+    return selected_ >= 0 ? tabs_[size_t(selected_)].caption : QString();
+}
+
 void topProjCtl::ChangePlayer(int16_t index, int32_t row)
+{
+    show(index, row);
+    index_ = index;
+    row_ = row;
+}
+
+void topProjCtl::show(int16_t index, int32_t row)
 {
     if (Edition::IsBaseball())
         showForecaster(League().InSeason() < 1);
-    const QString caption = selected_ >= 0 ? tabs_[size_t(selected_)].caption : QString();
+    const QString caption = selectedCaption();
     if (caption == QLatin1String("Historical"))
         frmHistorical->ChangePlayerOnAdvancedGrid(index, row);
     else if (caption == QLatin1String("Impact"))
         frmImpact->ChangePlayerSelected(index, row);
     else if (caption == QLatin1String("Forecaster"))
         frmForecaster->ChangePlayerSelected(index, row);
-    index_ = index;
-    row_ = row;
 }
 
 void topProjCtl::DisplayFGAdvanced(const db::Recordset& rs, int16_t index, int32_t playerId, const QString& pos,
@@ -155,17 +165,28 @@ void topProjCtl::Resize()
     }
 }
 
+// A pick shows the pane in view for the picked player's type without a player, and a cleared
+// draft shows the window's player again. The window's player stays remembered, for the next tab.
+// The impact pane hears the picks and the clear itself: told again, it would take a row for its
+// player, which the list may show in another place by then.
+void topProjCtl::passOn(int16_t index, int32_t row)
+{
+    if (selectedCaption() != QLatin1String("Impact"))
+        show(index, row);
+}
+
 void topProjCtl::PlayerDraftedEvent(AppEventClass& appEvent)
 {
-    ChangePlayer(Converters::PlayerTypeFromPosition(appEvent.position), -1);
+    passOn(Converters::PlayerTypeFromPosition(appEvent.position), -1);
 }
 
 void topProjCtl::PlayerUnDraftedEvent(AppEventClass& appEvent)
 {
-    ChangePlayer(Converters::PlayerTypeFromPosition(appEvent.position), -1);
+    passOn(Converters::PlayerTypeFromPosition(appEvent.position), -1);
 }
 
 void topProjCtl::RosterClearedEvent()
 {
-    ChangePlayer(index_, -1);
+    if (index_ >= 0)
+        passOn(index_, row_);
 }

@@ -71,6 +71,10 @@ private:
     class Events;
 
     void insertTab(const QString& caption);
+    QString selectedCaption() const;
+    // The player on the pane in view, without remembering him.
+    void show(int16_t index, int32_t row);
+    void passOn(int16_t index, int32_t row);
     void select(int position);
     void showForecaster(bool visible);
     void changed() const;

@@ -1,5 +1,7 @@
 #include "details/PaneProjImpact.h"
 
+#include "details/topProjCtl.h"
+
 #include "common/AppEventRaiser.h"
 #include "draft/RosterBoardWindow.h"
 #include "platform/runtime/Format.h"
@@ -211,6 +213,64 @@ TEST_F(PaneProjImpactTest, AfterADraftClearThePlayerAndTheTeamsTotalsAreShownAga
             EXPECT_FALSE(fg.TextMatrix(r, c).isEmpty()) << name << "," << c;
     }
     EXPECT_EQ(fg.TextMatrix(2, 4), projection);
+}
+
+// The detail host as the projections window drives it: the window's player by its row, the picks
+// passed on from the window's own handlers.
+class WindowDetails : public AppEventListener {
+public:
+    WindowDetails() { host.ChangeTab(QStringLiteral("Impact")); }
+    void PlayerDraftedEvent(AppEventClass& record) override { host.PlayerDraftedEvent(record); }
+    void PlayerUnDraftedEvent(AppEventClass& record) override { host.PlayerUnDraftedEvent(record); }
+
+    topProjCtl host;
+};
+
+// A mock's picks show the picked players' type without a player; after Draft Clear the batter the
+// window shows is back with the cleared team's totals, wherever the list now shows him, also when
+// keepers were drafted again before the recalculation that follows the clear.
+TEST_F(PaneProjImpactTest, AfterAMockAndADraftClearTheWindowsBatterIsShownAgain)
+{
+    WindowDetails window;
+    grid::GridModel& fg = window.host.frmImpact->fg();
+    const auto column = [&fg](int c) {
+        QStringList texts;
+        for (int r = 2; r < fg.Rows(); ++r)
+            texts << fg.TextMatrix(r, c);
+        return texts;
+    };
+    const int32_t batter = hitters().GetPlayerId(hitters().GetRealRow(0));
+    window.host.ChangePlayer(0, 1);
+    ASSERT_EQ(column(0), expectedCategories());
+    const QStringList projections = column(4);
+
+    AppEventBroadcast broadcast;
+    SetAppEventRaiser(&broadcast);
+    ASSERT_TRUE(league->draft(league->player("OF", 3), 1, "OF"));
+    ASSERT_TRUE(league->draft(league->player("P", 0), 2, "P"));
+    EXPECT_NE(column(0), expectedCategories()) << "a pick shows its player type";
+    EXPECT_EQ(column(4).join(QString()), QString()) << "without a player";
+
+    // The recalculation after the clear sorts the list anew.
+    hitters().SortBy(hitters().ColIndex(QStringLiteral("PLAYER")), true);
+    ASSERT_NE(rowOfPlayer(batter), 1);
+    RosterBoard::Unload();
+    AppEvents().RaiseEvent(QStringLiteral("RosterCleared"));
+    RosterBoard::CreateHidden();
+    ASSERT_TRUE(league->draft(league->player("P", 1), 3, "P")) << "a keeper";
+    AppEvents().RaiseEvent(QStringLiteral("RecalcCompleted"));
+    SetAppEventRaiser(&league->events);
+
+    EXPECT_EQ(column(0), expectedCategories());
+    EXPECT_EQ(column(4), projections) << "the same batter";
+    for (int r = 2; r < fg.Rows(); ++r) {
+        const std::string name = fg.TextMatrix(r, 0).toStdString();
+        EXPECT_TRUE(fg.Style(r, 3).fore.has_value()) << name << ": the team's need";
+        for (int c : {5, 6})
+            EXPECT_FALSE(fg.TextMatrix(r, c).isEmpty()) << name << "," << c;
+    }
+    EXPECT_EQ(window.host.rememberedIndex(), 0);
+    EXPECT_EQ(window.host.rememberedRow(), 1);
 }
 
 TEST_F(PaneProjImpactTest, TheLikelyDraftedAverageLeavesOutDraftedPlayers)

@@ -60,22 +60,24 @@ TEST_F(topProjCtlTest, RemembersTheLastPlayerAndShowsItOnATabSwitch)
     EXPECT_EQ(host.frmForecaster->fg().TextMatrix(0, 0), QStringLiteral("Quality Starts"));
 }
 
-TEST_F(topProjCtlTest, DraftingPassesThePlayersListWithoutARow)
+// Picks and a cleared draft leave the window's player remembered: the tab shown next shows him.
+TEST_F(topProjCtlTest, DraftingKeepsTheWindowsPlayerForTheNextTab)
 {
-    openLeague("FB");
+    openLeague("BB");
     topProjCtl host;
-    host.ChangePlayer(0, 4);
+    host.Setup(1);
+    host.ChangePlayer(1, 3);
     AppEventClass drafted;
-    drafted.position = QStringLiteral("WR");
+    drafted.position = QStringLiteral("OF");
     host.PlayerDraftedEvent(drafted);
-    EXPECT_EQ(host.rememberedIndex(), 2);
-    EXPECT_EQ(host.rememberedRow(), -1);
-    drafted.position = QStringLiteral("TE");
     host.PlayerUnDraftedEvent(drafted);
-    EXPECT_EQ(host.rememberedIndex(), 3);
     host.RosterClearedEvent();
-    EXPECT_EQ(host.rememberedIndex(), 3);
-    EXPECT_EQ(host.rememberedRow(), -1);
+    EXPECT_EQ(host.rememberedIndex(), 1);
+    EXPECT_EQ(host.rememberedRow(), 3);
+    host.ChangeTab(QStringLiteral("Impact"));
+    grid::GridModel& impact = host.frmImpact->fg();
+    ASSERT_GT(impact.Rows(), 2);
+    EXPECT_FALSE(impact.TextMatrix(2, 4).isEmpty()) << "the pitcher of row 3";
 }
 
 TEST_F(topProjCtlTest, DisplayLastPlayerAfterCreationShowsTheFirstRowOfTheFirstList)
