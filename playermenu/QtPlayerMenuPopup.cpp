@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,7 +29,18 @@ QString plainCaption(const QString& caption)
     return text;
 }
 
-// A click on a described entry chooses it: the whole menu closes and the entry is kept.
+// Closes the whole menu, its open sub-menus first, with the entry as its choice.
+void choose(QMenu* top, const QVariant& entry)
+{
+    top->setProperty(entryProperty, entry);
+    QList<QMenu*> menus = top->findChildren<QMenu*>();
+    std::reverse(menus.begin(), menus.end());
+    for (QMenu* menu : menus)
+        menu->close();
+    top->close();
+}
+
+// A click on a described entry chooses it.
 class DescribedClick : public QObject {
 public:
     DescribedClick(QAction* action, QMenu* top) : QObject(action), action_(action), top_(top) {}
@@ -36,14 +50,40 @@ protected:
     {
         if (event->type() != QEvent::MouseButtonRelease)
             return false;
-        top_->setProperty(entryProperty, action_->property(entryProperty));
-        top_->close();
+        choose(top_, action_->property(entryProperty));
         return true;
     }
 
 private:
     QAction* action_;
     QMenu* top_;
+};
+
+// F2 toggles Quick Draft while the menu is open too: the menu has the keyboard then, so the
+// window's own key test never sees the press. The menu closes choosing its Quick Draft entry, as
+// the entries it shows depend on the mode.
+class QuickDraftKeyInMenu : public QObject {
+public:
+    QuickDraftKeyInMenu(QMenu* top, const PlayerMenuEntry& quickDraft)
+        : QObject(top), top_(top), quickDraft_(quickDraft)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F2 || key->isAutoRepeat())
+            return false;
+        choose(top_, QVariant::fromValue(reinterpret_cast<quintptr>(&quickDraft_)));
+        return true;
+    }
+
+private:
+    QMenu* top_;
+    const PlayerMenuEntry& quickDraft_;
 };
 
 // A caption over its description, as one item of the menu.
@@ -101,6 +141,15 @@ QMenu* QtPlayerMenuPopup::BuildMenu(const PlayerMenu& menu) const
     auto* qmenu = new QMenu(parent_);
     qmenu->setToolTipsVisible(true);
     fill(qmenu, qmenu, menu);
+    const auto quickDraft = std::find_if(menu.begin(), menu.end(), [](const PlayerMenuEntry& entry) {
+        return entry.kind == PlayerMenuEntry::Kind::QuickDraft;
+    });
+    if (quickDraft != menu.end()) {
+        auto* key = new QuickDraftKeyInMenu(qmenu, *quickDraft);
+        qmenu->installEventFilter(key);
+        for (QMenu* sub : qmenu->findChildren<QMenu*>())
+            sub->installEventFilter(key);
+    }
     return qmenu;
 }
 

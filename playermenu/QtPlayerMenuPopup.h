@@ -6,7 +6,8 @@ class QMenu;
 class QWidget;
 
 // The player menu as a QMenu at the pointer: sub-menus, separators before groups, check marks,
-// labels, and an entry with a description as a two-line item.
+// labels, and an entry with a description as a two-line item. F2 in it chooses its Quick Draft
+// entry.
 class QtPlayerMenuPopup : public PlayerMenuPopup {
 public:
     explicit QtPlayerMenuPopup(QWidget* parent) : parent_(parent) {}

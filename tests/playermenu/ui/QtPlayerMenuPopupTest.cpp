@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QWidgetAction>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,13 @@ public:
             new QApplication(argc, argv);
     }
 };
+
+// A key press as the window system delivers it to the widget with the keyboard.
+void press(QWidget* target, Qt::Key key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
 
 PlayerMenuEntry entry(PlayerMenuEntry::Type type, const char* caption, const char* description = "")
 {
@@ -72,6 +81,46 @@ TEST_F(QtPlayerMenuPopupTest, MenuShowsGroupsChecksLabelsAndDescriptions)
     EXPECT_TRUE(checked);
     shown->adjustSize();
     shown->grab().save(QStringLiteral(TOLVERN_BIN_DIR "/../playermenu.png"));
+}
+
+// F2 while the menu (or one of its sub-menus) has the keyboard closes it choosing Quick Draft, so
+// the owner toggles the mode as for a click on the entry.
+TEST_F(QtPlayerMenuPopupTest, F2InTheOpenMenuChoosesQuickDraft)
+{
+    using Type = PlayerMenuEntry::Type;
+    PlayerMenu menu;
+    PlayerMenuEntry team = entry(Type::SubMenu, "Team 4");
+    team.entries.push_back(entry(Type::Button, "Quarterback *"));
+    menu.push_back(team);
+    menu.push_back(entry(Type::Button, "Team 8 (as RB)", "NEXT PICK"));
+    PlayerMenuEntry quickDraft = entry(Type::Button, "Toggle &Quick Draft");
+    quickDraft.kind = PlayerMenuEntry::Kind::QuickDraft;
+    menu.push_back(quickDraft);
+
+    QWidget parent;
+    parent.show();
+    QtPlayerMenuPopup popup(&parent);
+    for (const bool inSubMenu : {false, true}) {
+        SCOPED_TRACE(inSubMenu ? "in a sub-menu" : "in the menu");
+        QTimer::singleShot(0, [inSubMenu] {
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            EXPECT_NE(open, nullptr);
+            if (open && inSubMenu) {
+                open->setActiveAction(open->actions().first());
+                press(open, Qt::Key_Right);
+                EXPECT_NE(QApplication::activePopupWidget(), open) << "the sub-menu is open";
+            }
+            if (QWidget* keyboard = QApplication::activePopupWidget())
+                press(keyboard, Qt::Key_F2);
+            // A menu the key left open is closed without a choice.
+            while (QWidget* left = QApplication::activePopupWidget())
+                left->close();
+        });
+        const PlayerMenuEntry* chosen = popup.ShowAtPointer(menu);
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(chosen->kind, PlayerMenuEntry::Kind::QuickDraft);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
 }
 
 }  // namespace
