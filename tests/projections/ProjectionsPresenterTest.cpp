@@ -600,7 +600,6 @@ public:
         if (label == Label::lblAllInf)
             shown = text.text;
     }
-    void SetStatusText(const QString&) override {}
     void SetPaneText(int, const QString&) override {}
     QString shown;
 };
