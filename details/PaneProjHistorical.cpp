@@ -31,6 +31,8 @@ constexpr grid::OleColor headingBack = grid::Rgb(255, 204, 153);
 constexpr grid::Twips layoutMinWidth = 500;
 constexpr grid::Twips resizeMinWidth = 800;
 constexpr grid::Twips notesHeight = 800;
+// Room for the grid's horizontal scroll bar (about 17 pixels).
+constexpr grid::Twips scrollBarHeight = 255;
 // Football seasons run 16 games; the per-game columns of a team defence divide by it.
 constexpr double gamesPerSeason = 16;
 
@@ -99,8 +101,9 @@ void PaneProjHistorical::SetupAdvancedGrid(int16_t playerType)
 {
     grid::RedrawScope quiet(fgAdvanced_);
     fgAdvanced_.SetRows(gridRows);
+    // Football's few rows never scroll down; a narrow pane scrolls sideways.
     if (!Edition::IsBaseball())
-        fgAdvanced_.Options().ScrollBars = 0;
+        fgAdvanced_.Options().ScrollBars = 1;
     setRowTitles();
     for (int c = 0; c < fgAdvanced_.Cols(); ++c)
         fgAdvanced_.SetTextMatrix(0, c, HistoryKeys::Key(playerType, c));
@@ -309,11 +312,14 @@ void PaneProjHistorical::layout()
     double total = 0;
     for (int c = 0; c < cols; ++c)
         total += fgAdvanced_.ColWidth(c) + 6;
-    grid::Twips gridHeight = 60;
+    // The columns share a wider pane; a narrower one keeps them as fitted, whole, and scrolls.
+    const bool scrolls = total > width_;
+    grid::Twips gridHeight = 60 + (scrolls ? scrollBarHeight : 0);
     for (int r = 0; r < fgAdvanced_.Rows(); ++r)
         gridHeight += fgAdvanced_.RowHeight(r);
     gridRect_ = {0, 0, width_, gridHeight};
-    for (int c = 0; c < cols; ++c)
-        fgAdvanced_.SetColWidth(c, grid::Twips(rt::RoundHalfEven(width_ * fgAdvanced_.ColWidth(c) / total)));
+    if (!scrolls)
+        for (int c = 0; c < cols; ++c)
+            fgAdvanced_.SetColWidth(c, grid::Twips(rt::RoundHalfEven(width_ * fgAdvanced_.ColWidth(c) / total)));
     notesRect_ = {20, gridRect_.top + gridRect_.height + 20, gridRect_.width - 40, notesHeight};
 }

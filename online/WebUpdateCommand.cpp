@@ -45,9 +45,8 @@ void mnuWebUpdate_Click(const std::function<void()>& runWindow)
             gSetupForm->Hide();
         runWindow();
     }
-    const QString text = StatusText();
-    StatusBar().SetStatusText(text);
-    StatusBar().SetPaneText(databasePane, text);
+    // In the database pane only: a text over the whole bar would hide the draft's panes.
+    StatusBar().SetPaneText(databasePane, StatusText());
 }
 
 }  // namespace WebUpdateCommand

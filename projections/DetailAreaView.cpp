@@ -107,19 +107,34 @@ void DetailAreaView::Place(const ProjectionsLayout::Controls& c, int dpi)
     for (size_t s = 0; s < seriesLabels_.size(); ++s)
         seriesLabels_[s]->setGeometry(chart.left() + 4, chart.bottom() - int(2 - s) * labelHeight, chart.width() - 8,
                                       labelHeight);
-    // The notes icon and the badge or grade stand at the right end of the name line.
-    const QRect name = pixels(c.lblPlayerName, dpi);
-    const int side = 40;
-    logoImage_->setGeometry(pixels(c.topProjCtl, dpi).right() - side - 8, name.top() + 2, side, side);
-    imgNotes_->setGeometry(logoImage_->x() - 32, name.top() + 2, 28, 28);
-    logoImage_->raise();
-    imgNotes_->raise();
+    detailRight_ = pixels(c.topProjCtl, dpi).right();
+    nameTop_ = pixels(c.lblPlayerName, dpi).top();
+    placePictures();
     frameGames_->setGeometry(pixels(c.frameGames, dpi));
+}
+
+void DetailAreaView::placePictures()
+{
+    const int side = 40, notesSide = 28, gap = 4;
+    int right = detailRight_ - 8;
+    const auto place = [&](QLabel* picture, int width, int height) {
+        picture->setGeometry(right - width, nameTop_ + 2, width, height);
+        picture->setVisible(!picture->pixmap().isNull());
+        if (picture->isVisibleTo(picture->parentWidget()))
+            right -= width + gap;
+        picture->raise();
+    };
+    place(logoImage_, side, side);
+    place(imgNotes_, notesSide, notesSide);
 }
 
 int DetailAreaView::PicturesLeft() const
 {
-    return imgNotes_->x();
+    int left = detailRight_;
+    for (const QLabel* picture : {logoImage_, imgNotes_})
+        if (picture->isVisibleTo(picture->parentWidget()))
+            left = std::min(left, picture->x());
+    return left;
 }
 
 void DetailAreaView::Show(const DetailArea& area, const QString& gamesCaption)
@@ -131,6 +146,7 @@ void DetailAreaView::Show(const DetailArea& area, const QString& gamesCaption)
     logoImage_->setPixmap(logo.isNull() || !shown.logoStretched
                               ? logo
                               : logo.scaled(logoImage_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    placePictures();
     frameGames_->setVisible(shown.gamesVisible);
     lblGames_->setText(gamesCaption);
     for (size_t r = 0; r < fgGames_.size(); ++r)

@@ -27,10 +27,14 @@ public:
     // Places the widgets on the layout's rectangles (pixels from twips at the dpi).
     void Place(const ProjectionsLayout::Controls& c, int dpi);
     void Show(const DetailArea& area, const QString& gamesCaption);
-    // The left edge of the pictures at the name line's right end, in the top frame's pixels.
+    // The left edge of the pictures shown at the right end of the name line and of the detail
+    // control's tab row, in the top frame's pixels; the control's right edge when none is shown.
     int PicturesLeft() const;
 
 private:
+    // The shown pictures packed against the detail control's right edge, the badge outermost.
+    void placePictures();
+
     QChartView* Chart2D1_ = nullptr;
     QChart* chart_ = nullptr;
     std::array<QLineSeries*, 2> series_{};
@@ -44,4 +48,7 @@ private:
     QLabel* lblGames_ = nullptr;
     std::array<QLabel*, 11> fgGames_{};
     int chartVersion_ = -1;
+    // The detail control's right edge and the name line's top, in the top frame's pixels.
+    int detailRight_ = 0;
+    int nameTop_ = 0;
 };

@@ -133,6 +133,9 @@ void ProjectionsEditing::AfterEdit(int16_t list, int row, int col)
         name = grid.CellChecked(row, col) ? QStringLiteral("PlayerFrozen") : QStringLiteral("PlayerUnFrozen");
     raise(name, playerId, position);
     grid.AutoSize(col);
+    // The detail area shows the edited player's new projection at once, not at his next selection.
+    if (grid.Row() == row)
+        window_.details().ShowPlayerDetails(list, row, col);
 }
 
 void ProjectionsEditing::Revert()

@@ -96,6 +96,25 @@ void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool b
     ArrangeDetailArea(c, baseball);
 }
 
+namespace {
+
+// What the detail area's row holds beside the chart and the detail control: the margins and, in
+// baseball, the games frame.
+grid::Twips besideChartAndDetail(const Controls& c, bool baseball)
+{
+    return baseball ? c.chart.left + c.frameGames.width + 200 : 3 * c.chart.left;
+}
+
+// The detail control's designed place starts just inside the chart's right edge.
+constexpr grid::Twips detailOverChart = 15;
+
+}  // namespace
+
+grid::Twips MinimumWidth(bool baseball)
+{
+    return besideChartAndDetail(Controls{}, baseball) + minimumChartWidth + minimumDetailWidth;
+}
+
 grid::Twips DetailWidth(const Controls& c, bool baseball)
 {
     const double width = baseball
@@ -106,6 +125,9 @@ grid::Twips DetailWidth(const Controls& c, bool baseball)
 
 void ArrangeDetailArea(Controls& c, bool baseball)
 {
+    c.chart.width = std::clamp(c.frameTop.width - besideChartAndDetail(c, baseball) - minimumDetailWidth,
+                               minimumChartWidth, chartWidth);
+    c.topProjCtl.left = c.chart.left + c.chart.width - detailOverChart;
     const grid::Twips w = DetailWidth(c, baseball);
     c.lblPlayerName.left = c.chart.width;
     c.lblPlayerName.width = c.frameTop.width - c.chart.width;

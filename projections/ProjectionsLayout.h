@@ -18,6 +18,9 @@ struct Rect {
 constexpr grid::Twips detailHeight = 3885;
 // The narrowest the detail control and the advanced grid become.
 constexpr grid::Twips minimumDetailWidth = 2100;
+// The history chart's designed width, and the narrowest it becomes in a narrow window.
+constexpr grid::Twips chartWidth = 2865;
+constexpr grid::Twips minimumChartWidth = 1800;
 // The sort bar's controls move right only when it has more room than this.
 constexpr grid::Twips sortBarThreshold = 8350;
 // The least room between the last shown list button and "Hide Details".
@@ -29,7 +32,7 @@ constexpr grid::Twips buttonRowGap = 45;
 // Every control the layout places; the designed places are the defaults.
 struct Controls {
     Rect frameTop{0, 0, 12000, detailHeight};
-    Rect chart{30, 0, 2865, 3255};
+    Rect chart{30, 0, chartWidth, 3255};
     Rect frameGames{10620, 240, 1335, 2955};
     Rect frameSort{60, 3240, 11895, 615};
     Rect btnFrame{-60, 3915, 12045, 420};
@@ -59,6 +62,11 @@ void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool b
 // The detail width: what the chart (and in baseball the games frame) leave of the detail area,
 // at least 2100.
 grid::Twips DetailWidth(const Controls& c, bool baseball);
-// Places the detail control, the advanced grid over it, the notes frame and the games frame.
+// Places the chart, the detail control, the advanced grid over it, the notes frame and the games
+// frame. A window too narrow for all of them side by side narrows the chart, down to its least width,
+// before the detail control goes below its designed share; none of them covers another.
 void ArrangeDetailArea(Controls& c, bool baseball);
+// The narrowest window whose detail area holds the chart, the detail control and (baseball) the
+// games frame at their least widths side by side; a narrower window scrolls in the workspace.
+grid::Twips MinimumWidth(bool baseball);
 }  // namespace ProjectionsLayout

@@ -84,8 +84,15 @@ void ProjectionsPrinting::PrintIt(bool colour)
         if (!window_.GridVisible(t))
             continue;
         grid::GridModel& grid = window_.PlayerGrid(t);
-        const PrintWidths widths(grid, window_.table(t).ColIndex(QStringLiteral("PLAYER")), window_.table(t).ColIndex(QStringLiteral("Frozen")));
-        window_.view().PrintGrid(grid, PrintDocumentName(t));
+        {
+            const PrintWidths widths(grid, window_.table(t).ColIndex(QStringLiteral("PLAYER")),
+                                     window_.table(t).ColIndex(QStringLiteral("Frozen")));
+            window_.view().PrintGrid(grid, PrintDocumentName(t));
+        }
+        // The list's refresh after the print takes the view's marks: the selected row shows again.
+        const int selected = grid.SelectedRow(0) > 0 ? grid.SelectedRow(0) : grid.Row();
+        if (selected >= grid.FixedRows())
+            window_.view().ShowRowSelected(t, selected);
     }
 }
 

@@ -38,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
@@ -113,6 +114,14 @@ QPixmap flagPicture(int index)
     return picture;
 }
 
+// Keeps a width of the detail control's tab row free: as a corner of the tab row, its fixed size
+// is the room it asks for.
+class TabRowRoom : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return minimumSize(); }
+};
+
 void registerPictures()
 {
     for (int i = 0; i < 8; ++i)
@@ -129,6 +138,8 @@ frmProjections::frmProjections(QWidget* parent, const QString& lookupFolder)
     setWindowTitle(QStringLiteral("Projections"));
     registerPictures();
     build();
+    // Narrower, the detail area's parts would cover one another: the workspace scrolls instead.
+    setMinimumWidth(grid::TwipsToPixels(ProjectionsLayout::MinimumWidth(Edition::IsBaseball()), logicalDpiX()));
     // The place of the window is kept when the program ends.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (loaded_)
@@ -165,6 +176,11 @@ void frmProjections::build()
     if (detailControlFactory()) {
         topProjCtl1_ = detailControlFactory()(presenter_, frameTop_);
         presenter_.SetDetailPanes(topProjCtl1_.panes);
+        // The tabs keep clear of the pictures over the right end of their row.
+        if (auto* tabs = qobject_cast<QTabWidget*>(topProjCtl1_.widget)) {
+            picturesCorner_ = new TabRowRoom(tabs);
+            tabs->setCornerWidget(picturesCorner_, Qt::TopRightCorner);
+        }
     }
 
     frameSort_ = new QFrame(frameTop_);
@@ -238,10 +254,7 @@ void frmProjections::place()
     if (topProjCtl1_.widget)
         topProjCtl1_.widget->setGeometry(pixels(c.topProjCtl));
     detailView_->Place(c, dpi);
-    // The name is centred in the line left of the notes icon and the badge, never under them.
-    QRect name = pixels(c.lblPlayerName);
-    name.setRight(std::min(name.right(), detailView_->PicturesLeft() - 4));
-    lblPlayerName_->setGeometry(name);
+    showPlayerName();
     frameSort_->setGeometry(pixels(c.frameSort));
     btnFrame_->setGeometry(pixels(c.btnFrame));
     for (size_t i = 0; i < btnList_.size() && i < c.listButtons.size(); ++i)
@@ -334,8 +347,25 @@ void frmProjections::ControlsChanged()
 
 void frmProjections::DetailsChanged()
 {
-    lblPlayerName_->setText(presenter_.detailArea().display().playerName);
     detailView_->Show(presenter_.detailArea(), presenter_.GamesCaption());
+    showPlayerName();
+}
+
+void frmProjections::showPlayerName()
+{
+    // The name is centred in the line left of the notes icon and the badge, never under them; a
+    // name longer than the line ends in "..." and shows whole in its tooltip.
+    QRect line = pixels(presenter_.Layout().lblPlayerName);
+    line.setRight(std::min(line.right(), detailView_->PicturesLeft() - 4));
+    lblPlayerName_->setGeometry(line);
+    const QString name = presenter_.detailArea().display().playerName;
+    const QString shown = lblPlayerName_->fontMetrics().elidedText(name, Qt::ElideRight, line.width());
+    lblPlayerName_->setText(shown);
+    lblPlayerName_->setToolTip(shown == name ? QString() : name);
+    if (picturesCorner_ && topProjCtl1_.widget) {
+        const int pictures = topProjCtl1_.widget->geometry().right() + 1 - detailView_->PicturesLeft();
+        picturesCorner_->setFixedSize(pictures > 0 ? pictures + 4 : 0, 1);
+    }
 }
 
 void frmProjections::SetGridTooltip(int16_t list, const QString& text)

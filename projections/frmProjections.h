@@ -118,12 +118,15 @@ private:
     void ensureLoaded();
     void build();
     void place();
+    void showPlayerName();
     QRect pixels(const ProjectionsLayout::Rect& r) const;
 
     ProjectionsPresenter presenter_;
     QFrame* frameTop_ = nullptr;
     DetailControl topProjCtl1_;
     QLabel* lblPlayerName_ = nullptr;
+    // Holds the room of the pictures at the right end of the detail control's tab row.
+    QWidget* picturesCorner_ = nullptr;
     std::unique_ptr<DetailAreaView> detailView_;
     std::unique_ptr<QtToolTipWindows> tooltipWindows_;
     // The balloon of each list grid (gWindowTooltips of the lists).

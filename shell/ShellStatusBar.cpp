@@ -6,7 +6,6 @@ class SilentStatusBar : public ShellStatusBar {
 public:
     InflationModule::Rgb ForeColor(Label) const override { return {}; }
     void SetLabel(Label, const InflationModule::LabelText&) override {}
-    void SetStatusText(const QString&) override {}
     void SetPaneText(int, const QString&) override {}
 };
 

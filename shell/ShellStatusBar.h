@@ -4,11 +4,10 @@
 
 #include <QString>
 
-// The main window's status bar as the rest of the program writes it: the draft labels, the
-// bar's own text and the text of one of its panes. A no-op bar serves until the main window exists.
+// The main window's status bar as the rest of the program writes it: the draft labels and the
+// text of one of its panes. A no-op bar serves until the main window exists.
 class ShellStatusBar : public DraftStatusBar {
 public:
-    virtual void SetStatusText(const QString& text) = 0;
     virtual void SetPaneText(int paneId, const QString& text) = 0;
 };
 

@@ -57,8 +57,6 @@ bool isToggle(int id)
            (id >= CommandTable::FirstStatPeriodId && id < CommandTable::FirstStatPeriodId + 4);
 }
 
-constexpr int statusTextMilliseconds = 15000;
-
 QWidget* hostBox(QWidget* parent, std::initializer_list<QWidget*> children)
 {
     auto* box = new QWidget(parent);
@@ -366,6 +364,9 @@ void frmMain::BuildStatusBar(const QString& databaseDateText)
     dateFont.setPointSizeF(7);
     dateFont.setBold(true);
     lblDbDate_->setFont(dateFont);
+    // A longer text (the web update's version and date) wraps in its pane rather than widening it
+    // over its neighbours.
+    lblDbDate_->setWordWrap(true);
     QLabel* lblRound = makeLabel(Label::lblRound, QStringLiteral("lblRound"));
     QLabel* lblPick = makeLabel(Label::lblPick, QStringLiteral("lblPick"));
     QLabel* lblPicking = makeLabel(Label::lblPicking, QStringLiteral("lblPicking"));
@@ -599,24 +600,12 @@ void frmMain::SetInflationPaneVisible(bool visible)
         found->second->setVisible(visible);
 }
 
-void frmMain::SetStatusText(const QString& text)
-{
-    // The bar's own text shows over its panes for a while; the panes then come back.
-    statusBar()->showMessage(text, statusTextMilliseconds);
-}
-
 void frmMain::SetPaneText(int paneId, const QString& text)
 {
-    if (paneId == 223 && lblDbDate_) {
+    if (paneId == 223 && lblDbDate_)
         lblDbDate_->setText(text);
-        // A longer text than the design's widens its pane instead of being cut.
-        QWidget* pane = statusPanes_.at(223);
-        const int width = std::max(pane->minimumWidth(), pane->sizeHint().width());
-        pane->setMinimumWidth(width);
-        pane->setMaximumWidth(width);
-    } else if (QLabel* picking = label(Label::lblPicking); paneId == 247 && picking) {
+    else if (QLabel* picking = label(Label::lblPicking); paneId == 247 && picking)
         picking->setText(text);
-    }
 }
 
 void frmMain::SetCaption(const QString& caption)

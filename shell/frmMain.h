@@ -71,7 +71,6 @@ public:
     InflationModule::Rgb ForeColor(Label label) const override;
     void SetLabel(Label label, const InflationModule::LabelText& text) override;
     void SetInflationPaneVisible(bool visible) override;
-    void SetStatusText(const QString& text) override;
     void SetPaneText(int paneId, const QString& text) override;
     // MainFormCaption
     void SetCaption(const QString& caption) override;

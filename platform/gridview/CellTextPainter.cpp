@@ -64,14 +64,29 @@ const QStaticText& laidOut(const QString& text, const QFont& font)
     return *texts.insert(std::move(key), std::move(line));
 }
 
+// On paper and in print files each letter stays a glyph of its own: a ligature ("fi" as one
+// glyph) reads back from the file as its ligature character, so a search for the word fails.
+void drawPrintedText(QPainter& painter, const QRect& rect, int flags, const QString& text)
+{
+    const QFont font = painter.font();
+    QFont letters = font;
+    letters.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    painter.setFont(letters);
+    painter.drawText(rect, flags, text);
+    painter.setFont(font);
+}
+
 }  // namespace
 
 void DrawCellText(QPainter& painter, const QRect& rect, int flags, const QString& text)
 {
     if (text.isEmpty())
         return;
-    if ((flags & Qt::TextWordWrap) || painter.layoutDirection() == Qt::RightToLeft || !onScreenDevice(painter) ||
-        !plainLine(text)) {
+    if (!onScreenDevice(painter)) {
+        drawPrintedText(painter, rect, flags, text);
+        return;
+    }
+    if ((flags & Qt::TextWordWrap) || painter.layoutDirection() == Qt::RightToLeft || !plainLine(text)) {
         painter.drawText(rect, flags, text);
         return;
     }

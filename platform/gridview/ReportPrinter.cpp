@@ -1,6 +1,7 @@
 #include "platform/gridview/ReportPrinter.h"
 
 #include "platform/grid/ReportModel.h"
+#include "platform/gridview/CellTextPainter.h"
 #include "platform/gridview/PrintMargins.h"
 #include "platform/runtime/Error.h"
 
@@ -44,8 +45,8 @@ void Print(const ReportModel& report, QPrinter& printer, const QString& title)
         int x = 0;
         for (const ReportColumn* c : shown) {
             const int w = int(c->width * scale);
-            painter.drawText(QRect(x + padding, y, w - 2 * padding, lineHeight),
-                             flags[std::clamp(c->alignment, 0, 2)] | Qt::AlignVCenter, text(*c));
+            DrawCellText(painter, QRect(x + padding, y, w - 2 * padding, lineHeight),
+                         flags[std::clamp(c->alignment, 0, 2)] | Qt::AlignVCenter, text(*c));
             x += w;
         }
     };
@@ -63,8 +64,8 @@ void Print(const ReportModel& report, QPrinter& printer, const QString& title)
             QFont font = painter.font();
             font.setBold(true);
             painter.setFont(font);
-            painter.drawText(QRect(padding + int(16 * scale) * row.groupLevel, y, page.width(), lineHeight),
-                             Qt::AlignVCenter, row.groupCaption);
+            DrawCellText(painter, QRect(padding + int(16 * scale) * row.groupLevel, y, page.width(), lineHeight),
+                         Qt::AlignVCenter, row.groupCaption);
         } else {
             line(y,
                  [&](const ReportColumn& c) {

@@ -46,7 +46,7 @@ TEST_F(PaneProjHistoricalTest, SetupWritesHeadingsTitlesAndTheListsFirstPlayer)
     EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("1234"));
     for (int c : {1, 4, 5, 9})
         EXPECT_EQ(g.TextMatrix(1, c), QString()) << c;
-    EXPECT_EQ(g.Options().ScrollBars, 0);
+    EXPECT_EQ(g.Options().ScrollBars, 1);
 }
 
 TEST_F(PaneProjHistoricalTest, SeasonsFillTheirTitledRowsAndTheNotesShow)
@@ -214,6 +214,42 @@ public:
     int16_t asked = -1;
     QStringList plotted;
 };
+
+// The history grid's columns share a wide pane; in a pane narrower than they need (a window beside
+// the side panes) each keeps the width its heading and figures need, and the grid scrolls sideways
+// over the room of its scroll bar.
+TEST_F(PaneProjHistoricalTest, ANarrowPaneKeepsEveryColumnWholeAndScrolls)
+{
+    openFootball();
+    pane.SetupAdvancedGrid(0);
+    grid::GridModel& g = pane.fgAdvanced();
+    const auto fits = [&g](int c) {
+        grid::Twips needed = 0;
+        for (int r = 0; r < g.Rows(); ++r)
+            needed = std::max(needed, g.TextWidth(g.DisplayText(r, c), g.Style(r, c).bold));
+        return needed;
+    };
+    grid::Twips wideHeight = 0;
+    for (const grid::Twips width : {20000, 2100}) {
+        SCOPED_TRACE(width);
+        pane.SetSize(width, 3000);
+        grid::Twips total = 0;
+        for (int c = 0; c < g.Cols(); ++c) {
+            EXPECT_GE(g.ColWidth(c), fits(c)) << g.TextMatrix(0, c).toStdString();
+            total += g.ColWidth(c);
+        }
+        if (width == 20000) {
+            // All of the width but the grid lines' share.
+            EXPECT_GT(total, width - width / 50);
+            EXPECT_LE(total, width);
+            wideHeight = pane.GridRect().height;
+        } else {
+            EXPECT_GT(total, width);
+            EXPECT_GT(pane.GridRect().height, wideHeight);
+        }
+        EXPECT_EQ(pane.NotesRect().top, pane.GridRect().top + pane.GridRect().height + 20);
+    }
+}
 
 TEST_F(PaneProjHistoricalTest, AClickChartsTheColumnForTheSelectedPlayer)
 {

@@ -45,6 +45,35 @@ TEST(ProjectionsLayoutTest, DetailWidthIsAtLeast2100)
     }
 }
 
+// In a narrow window (a 1024 by 700 screen with the side panes open) the chart gives up width
+// before the detail control goes below its least width, so that the chart, the detail control and
+// the games frame stand side by side; a wide window keeps the chart's designed width.
+TEST(ProjectionsLayoutTest, ChartDetailControlAndGamesNeverCoverOneAnother)
+{
+    for (const bool baseball : {false, true}) {
+        for (grid::Twips width = MinimumWidth(baseball); width <= 16000; width += 250) {
+            SCOPED_TRACE(testing::Message() << (baseball ? "baseball " : "football ") << width);
+            Controls c;
+            Resize(c, width, 8000, baseball);
+            EXPECT_GE(c.topProjCtl.width, minimumDetailWidth);
+            EXPECT_GE(c.chart.width, minimumChartWidth);
+            EXPECT_LE(c.chart.width, chartWidth);
+            EXPECT_LE(c.topProjCtl.left, c.chart.right());
+            EXPECT_GE(c.topProjCtl.left, c.chart.right() - 15);
+            EXPECT_EQ(c.lblPlayerName.left, c.chart.width);
+            EXPECT_LE(c.topProjCtl.right(), baseball ? c.frameGames.left : width);
+            EXPECT_LE(c.frameGames.right(), width);
+            if (c.topProjCtl.width > minimumDetailWidth) {
+                EXPECT_EQ(c.chart.width, chartWidth);
+            }
+        }
+    }
+    Controls designed;
+    Resize(designed, 12000, 8000, true);
+    EXPECT_EQ(designed.chart.width, 2865);
+    EXPECT_EQ(designed.topProjCtl.left, 2880);
+}
+
 // With the side panes open the window is narrow: the list buttons that do not fit beside "Hide
 // Details" flow into further rows, none covered and none past the row's end, and the lists start
 // below the last row; a window with room keeps the designed places and "Hide Details" at the right edge.

@@ -600,7 +600,6 @@ public:
         if (label == Label::lblAllInf)
             shown = text.text;
     }
-    void SetStatusText(const QString&) override {}
     void SetPaneText(int, const QString&) override {}
     QString shown;
 };
@@ -702,6 +701,48 @@ TEST_F(ProjectionsListsTest, RightClicksChooseTheRevertListAndDetailsFollowTheRo
     EXPECT_EQ(window->revertList(), -1);
     EXPECT_TRUE(details.shown.last().startsWith(QStringLiteral("0 %1 ").arg(row + 1)));
     window->SetPlayerDetails(nullptr);
+}
+
+// The history pane reads the projection row from the player's list row when it is given him.
+class ProjectionReadingPanes : public DetailPanes {
+public:
+    explicit ProjectionReadingPanes(std::function<QString(int16_t, int)> read) : read_(std::move(read)) {}
+    void ChangePlayer(int16_t list, int row) override
+    {
+        if (row > 0)
+            shown << read_(list, row);
+    }
+    QStringList shown;
+
+private:
+    std::function<QString(int16_t, int)> read_;
+};
+
+// An edit in the list shows in the detail area at once, as the grid's own cells do.
+TEST_F(ProjectionsListsTest, TheDetailAreaShowsAnEditedProjectionAtOnce)
+{
+    const struct {
+        const char* sport;
+        const char* key;
+    } edits[] = {{"FB", "Pass YD"}, {"FB", "Att"}, {"BB", "HR"}};
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.key);
+        window.reset();
+        demo.reset();
+        open(edit.sport);
+        ProjectionReadingPanes panes([&](int16_t list, int r) { return cell(list, r, edit.key); });
+        window->SetDetailPanes(&panes);
+        const int row = visibleRows(0).front();
+        const int col = table(0).ColIndex(QLatin1String(edit.key));
+        grid(0).Select(row, col);
+        ASSERT_FALSE(panes.shown.isEmpty());
+        const QString typed = QString::number(rt::Val(cell(0, row, edit.key)) + 16);
+        ASSERT_TRUE(grid(0).EditCell(row, col));
+        grid(0).SetEditText(typed);
+        ASSERT_TRUE(grid(0).CommitEdit());
+        EXPECT_EQ(rt::Val(panes.shown.last()), rt::Val(typed));
+        window->SetDetailPanes(nullptr);
+    }
 }
 
 TEST_F(ProjectionsListsTest, ViewsHideSystemColumnsAndSettingsChangesWaitForTheLoad)

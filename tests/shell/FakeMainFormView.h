@@ -48,7 +48,6 @@ public:
     void StopDelayedEndTimer() override { timerRunning = false; }
     InflationModule::Rgb ForeColor(Label) const override { return {}; }
     void SetLabel(Label label, const InflationModule::LabelText& text) override { labels[label] = text.text; }
-    void SetStatusText(const QString&) override {}
     void SetPaneText(int, const QString&) override {}
     void SetCaption(const QString& text) override { caption = text; }
     QString PlacementName() const override { return "frmMain"; }

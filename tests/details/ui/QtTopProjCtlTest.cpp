@@ -5,12 +5,16 @@
 #include "draft/RosterBoardWindow.h"
 #include "platform/grid/GridListener.h"
 #include "platform/gridview/GridView.h"
+#include "projections/DetailArea.h"
 #include "projections/frmProjections.h"
 #include "shell/AppEventBroadcast.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTextBrowser>
 
 namespace {
@@ -122,6 +126,80 @@ TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
     form->presenter().RowChanged(0, 2, 1);
     EXPECT_FALSE(control->host().frmForecaster->fg().TextMatrix(2, 0).isEmpty());
     keepScreenshot(QStringLiteral("details-bb-forecaster.png"));
+}
+
+// In the window a 1024 by 700 screen leaves beside the side panes, and in wider ones, the detail
+// area stands whole: the name line's text is whole or cut at its end with "...", the badge and the
+// notes icon cover no tab, the history grid keeps every heading whole and scrolls, and the detail
+// control leaves the games frame uncovered.
+void expectDetailAreaWholeAtEveryWidth(frmProjections& form, QtTopProjCtl& control)
+{
+    const auto global = [](const QWidget* w, QRect r) { return QRect(w->mapToGlobal(r.topLeft()), r.size()); };
+    QTabBar* tabs = control.findChild<QTabBar*>();
+    ASSERT_TRUE(tabs);
+    const grid::GridModel& g = control.host().frmHistorical->fgAdvanced();
+    QWidget* frameTop = control.parentWidget();
+    QWidget* games = nullptr;
+    for (QLabel* label : frameTop->findChildren<QLabel*>())
+        if (label->text() == QLatin1String("1B"))
+            games = label->parentWidget();
+    for (const int width : {1600, 600, 380}) {
+        form.resize(width, 700);
+        for (const int row : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ", row " << row);
+            form.presenter().RowChanged(0, row, 1);
+            QApplication::processEvents();
+            const QString name = form.presenter().detailArea().display().playerName;
+            QLabel* nameLine = nullptr;
+            std::vector<QLabel*> pictures;
+            for (QLabel* label : frameTop->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (label->isVisible() && (label->text() == name || label->toolTip() == name))
+                    nameLine = label;
+                if (label->isVisible() && !label->pixmap().isNull())
+                    pictures.push_back(label);
+            }
+            ASSERT_TRUE(nameLine) << name.toStdString();
+            const QString shown = nameLine->text();
+            if (shown != name) {
+                EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+                EXPECT_TRUE(name.startsWith(shown.chopped(1))) << shown.toStdString();
+            }
+            EXPECT_LE(nameLine->fontMetrics().horizontalAdvance(shown), nameLine->width()) << shown.toStdString();
+            EXPECT_FALSE(pictures.empty());
+            // The tabs as far as the tab row shows them, and its scroll buttons.
+            std::vector<QRect> tabRow;
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->isTabVisible(t))
+                    tabRow.push_back(global(tabs, tabs->tabRect(t).intersected(tabs->rect())));
+            for (QWidget* button : tabs->findChildren<QToolButton*>())
+                if (button->isVisible())
+                    tabRow.push_back(global(button, button->rect()));
+            for (QLabel* picture : pictures) {
+                EXPECT_FALSE(picture->geometry().intersects(nameLine->geometry()));
+                for (const QRect& tab : tabRow)
+                    EXPECT_FALSE(global(picture, picture->rect()).intersects(tab));
+            }
+            for (int c = 0; c < g.Cols(); ++c)
+                EXPECT_GE(g.ColWidth(c), g.TextWidth(g.DisplayText(0, c), true)) << g.TextMatrix(0, c).toStdString();
+            if (games && games->isVisible()) {
+                EXPECT_FALSE(control.geometry().intersects(games->geometry()));
+            }
+        }
+    }
+}
+
+TEST_F(QtTopProjCtlTest, TheFootballDetailAreaStaysWholeInANarrowWindow)
+{
+    openForm("FB");
+    expectDetailAreaWholeAtEveryWidth(*form, *control);
+    keepScreenshot(QStringLiteral("details-fb-narrow.png"));
+}
+
+TEST_F(QtTopProjCtlTest, TheBaseballDetailAreaStaysWholeInANarrowWindow)
+{
+    openForm("BB");
+    expectDetailAreaWholeAtEveryWidth(*form, *control);
+    keepScreenshot(QStringLiteral("details-bb-narrow.png"));
 }
 
 }  // namespace

@@ -215,13 +215,17 @@ TEST_F(frmDraftSelectorTest, PrintAfterNoIsLandscapeAndTheBoardKeepsItsFontSizeA
     }
 }
 
-// The roster report prints within the page's margins, under its caption.
+// The roster report prints within the page's margins, under its caption, and its words read back
+// from the file as their letters ("Buffalo", not a ligature glyph for "ff"), so a search finds them.
 TEST_F(frmDraftSelectorTest, TheRosterReportPrintsUnderItsCaption)
 {
     if (!PdfToolsAtHand())
         GTEST_SKIP() << "poppler-utils is not installed (scripts/setup.sh)";
     QString slot = QStringLiteral("QB");
     ASSERT_TRUE(DraftPlayer(nullptr, 3, 2, slot, PlayerModule::PlayerTable(0).GetPlayerId(0), -1, 21, false, QString()));
+    const int32_t buffalo = 60003;  // the team defence "Buffalo Bills"
+    QString defence = QStringLiteral("Team D");
+    ASSERT_TRUE(DraftPlayer(nullptr, 3, 3, defence, buffalo, -1, 4, false, QString()));
     CommandControl command;
     command.id = 206;
     ASSERT_TRUE(CommandRegistry::Run(command));
@@ -243,6 +247,12 @@ TEST_F(frmDraftSelectorTest, TheRosterReportPrintsUnderItsCaption)
     ASSERT_FALSE(layout.words.empty());
     const PdfMargins margins = ReadPdfMargins(layout);
     EXPECT_GE(std::min({margins.left, margins.right, margins.top, margins.bottom}), 9.5);
+    QString printed;
+    for (const PdfWord& word : layout.words)
+        printed += word.text + u' ';
+    EXPECT_TRUE(printed.contains(QStringLiteral("Buffalo Bills"))) << printed.toStdString();
+    for (const QChar c : printed)
+        EXPECT_FALSE(c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) << printed.toStdString();
     report->close();
     QApplication::processEvents();
 }

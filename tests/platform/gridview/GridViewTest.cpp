@@ -752,6 +752,56 @@ TEST(ReportPrinterTest, NeighbouringColumnsPrintApart)
     EXPECT_TRUE(printed.contains(QStringLiteral("Sharks")));
 }
 
+// Printed words read back as their letters, so that a search of the file finds them: no ligature
+// glyph ("fi", "ff", "fl" drawn as one) in a grid's cells or headings, nor in a report's headings,
+// rows or group captions, in plain or bold type.
+TEST(GridPrinterTest, PrintedWordsReadBackAsTheirLetters)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh)";
+    const QStringList words = {"Outfielder", "Buffalo", "Inflation", "Officer", "Waffle", "Affleck"};
+    QTemporaryDir dir;
+    GridModel g;
+    g.SetCols(2);
+    g.SetRows(int(words.size()));
+    for (int r = 0; r < g.Rows(); ++r) {
+        g.SetTextMatrix(r, 0, words[r]);
+        g.SetTextMatrix(r, 1, words[r] + QStringLiteral(" of the ") + words[(r + 1) % words.size()]);
+    }
+    g.SetCell(CellSetting::FontBold, 0, 0, 0, 1, rt::Variant(true));
+    g.SetColWidth(0, 2000);
+    g.SetColWidth(1, 3000);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("grid.pdf"));
+    ASSERT_TRUE(GridPrinter::PrintGrid(g, printer, "Grid", false, 1, 50, 300));
+
+    ReportModel report;
+    report.AddColumn(0, words[0], 200, true);
+    report.AddColumn(1, words[1], 200, true);
+    for (int r = 2; r < words.size(); ++r) {
+        ReportRecord& record = report.AddRecord();
+        record.AddItem(rt::Variant(words[r]));
+        record.AddItem(rt::Variant(words[r - 1]));
+    }
+    report.GroupOrder().push_back(0);
+    report.Populate();
+    printer.setOutputFileName(dir.filePath("report.pdf"));
+    ReportPrinter::Print(report, printer, "Report");
+
+    for (const char* file : {"grid.pdf", "report.pdf"}) {
+        SCOPED_TRACE(file);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {dir.filePath(QLatin1String(file)), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString& word : words)
+            EXPECT_TRUE(printed.contains(word)) << word.toStdString() << " in " << printed.toStdString();
+        for (const QChar c : printed)
+            EXPECT_FALSE(c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06) << printed.toStdString();
+    }
+}
+
 // Margins narrower than a printer keeps (the grids' 50 twips, a report printer's 0) print at
 // least Qt's default page margins from the paper's edge, and the PDF carries the document's name.
 TEST(GridPrinterTest, GridsAndReportsPrintWithinTheDefaultMarginsUnderTheirTitles)

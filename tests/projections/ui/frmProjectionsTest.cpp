@@ -5,6 +5,7 @@
 #include "projections/frmAddPlayer.h"
 #include "shell/QtEditionPicture.h"
 #include "common/ProgramOptions.h"
+#include "platform/gridview/GridView.h"
 #include "platform/runtime/Error.h"
 #include "support/PdfLayout.h"
 #include "support/XlsxParts.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 
@@ -331,6 +333,42 @@ TEST_F(frmProjectionsTest, PrintingToAPdfFileGivesTheList)
         ++firstRow;
     EXPECT_TRUE(printed.contains(cell(0, firstRow, "PLAYER"))) << printed.left(400).toStdString();
     EXPECT_TRUE(printed.contains(QStringLiteral("VAM")));
+}
+
+// The row the user clicked stays highlighted after the list is printed.
+TEST_F(frmProjectionsTest, PrintingKeepsTheSelectedRowHighlighted)
+{
+    openForm("FB");
+    auto* view = form->findChild<grid::GridView*>(QStringLiteral("PlayerGrid0"));
+    ASSERT_TRUE(view);
+    QTableView* body = view->body();
+    grid::GridModel& quarterbacks = form->presenter().PlayerGrid(0);
+    std::vector<int> shownRows;
+    for (int r = 1; r < quarterbacks.Rows(); ++r)
+        if (!quarterbacks.RowHidden(r))
+            shownRows.push_back(r);
+    ASSERT_GE(shownRows.size(), 3u);
+    const int row = shownRows[2];
+    const QPoint at = body->visualRect(body->model()->index(row, table(0).ColIndex(QStringLiteral("PLAYER")))).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, body->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(body->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, body->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(body->viewport(), &release);
+    QApplication::processEvents();
+    ASSERT_TRUE(body->selectionModel()->isRowSelected(row, {}));
+
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("list.pdf")));
+    form->SetPrinter(&printer);
+    ASSERT_TRUE(form->PrintIt(true));
+    form->SetPrinter(nullptr);
+    QApplication::processEvents();
+    EXPECT_TRUE(body->selectionModel()->isRowSelected(row, {}));
+    EXPECT_EQ(quarterbacks.Row(), row);
 }
 
 // What the list shows is what prints: rows the filter hides stay off the paper, and every

@@ -2,6 +2,7 @@
 
 #include "common/frmProcessing.h"
 #include "draft/RosterBoardWindow.h"
+#include "online/WebUpdateCommand.h"
 #include "shell/CommandRegistry.h"
 #include "shell/frmMain.h"
 #include "shell/QtFormBackColor.h"
@@ -52,17 +53,60 @@ TEST_F(frmMainTest, TheDemoLeagueOpensWithItsBarsStatusTextsAndPanes)
         EXPECT_FALSE(window->pane(id)->isVisible()) << id;
 }
 
-TEST_F(frmMainTest, TheWebUpdatesStatusTextShowsInTheBarAndWholeInItsFirstPane)
+// Whether the label shows all of its text: on one line, or wrapped into its height.
+bool showsWholeText(const QLabel* label)
 {
-    const QString text = QStringLiteral("Database version: 20160815   Updated on 08/01/2016");
+    const QRect room = label->contentsRect();
+    if (label->wordWrap())
+        return label->heightForWidth(room.width()) <= room.height();
+    return label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
+}
+
+// The status bar's panes stand side by side, each showing its whole text, in a wide window and in
+// one of a 1024 by 700 screen, also after the web update has put the database version into the
+// first pane: nothing is written over the bar, so the draft's round, pick, team up, inflation and
+// timer stay in sight.
+TEST_F(frmMainTest, TheStatusBarsPanesStayWholeAndSideBySideAfterAWebUpdate)
+{
     ShellStatusBar& bar = *window;
-    bar.SetStatusText(text);
-    bar.SetPaneText(223, text);
-    EXPECT_EQ(window->statusBar()->currentMessage(), text);
-    EXPECT_TRUE(window->statusBar()->toolTip().isEmpty());
-    QLabel* date = window->databaseDateLabel();
-    EXPECT_EQ(date->text(), text);
-    EXPECT_GE(date->parentWidget()->maximumWidth(), date->sizeHint().width());
+    const auto show = [&bar](DraftStatusBar::Label label, const QString& text) {
+        InflationModule::LabelText shown;
+        shown.text = text;
+        bar.SetLabel(label, shown);
+    };
+    show(DraftStatusBar::Label::lblRound, QStringLiteral("Round 24 of 24"));
+    show(DraftStatusBar::Label::lblPick, QStringLiteral("Pick 12 of 12"));
+    show(DraftStatusBar::Label::lblPicking, QStringLiteral("Up: Zürich Bären - On Deck: O'Neil's Oilers"));
+    // The update's window closed at once, as after a failed check and Cancel.
+    WebUpdateCommand::mnuWebUpdate_Click([] {});
+    const QString versionText = WebUpdateCommand::StatusText();
+    ASSERT_TRUE(versionText.startsWith(QLatin1String("Database version: ")));
+    window->showNormal();
+    for (const QSize size : {QSize(1600, 1000), QSize(1024, 700)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(window->width(), size.width());
+        EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+        std::vector<QWidget*> panes;
+        for (QWidget* pane : window->statusBar()->findChildren<QWidget*>())
+            if (pane->objectName().startsWith(QLatin1String("statusPane")) && pane->isVisible())
+                panes.push_back(pane);
+        EXPECT_EQ(panes.size(), 6u);
+        for (size_t a = 0; a < panes.size(); ++a) {
+            EXPECT_TRUE(window->statusBar()->rect().contains(panes[a]->geometry())) << panes[a]->objectName().toStdString();
+            for (size_t b = a + 1; b < panes.size(); ++b)
+                EXPECT_FALSE(panes[a]->geometry().intersects(panes[b]->geometry()))
+                    << panes[a]->objectName().toStdString() << " and " << panes[b]->objectName().toStdString();
+            for (QLabel* label : panes[a]->findChildren<QLabel*>())
+                if (label->isVisible()) {
+                    EXPECT_TRUE(panes[a]->rect().contains(label->geometry())) << label->text().toStdString();
+                    EXPECT_TRUE(showsWholeText(label)) << label->text().toStdString();
+                }
+        }
+        EXPECT_TRUE(window->timerBox()->isVisible());
+    }
+    EXPECT_EQ(window->databaseDateLabel()->text(), versionText);
 }
 
 TEST_F(frmMainTest, CommandsAreReachedFromTheMenusAndUnregisteredOnesAreDisabled)
