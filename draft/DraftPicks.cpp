@@ -18,13 +18,17 @@
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "platform/database/Database.h"
+#include "platform/database/SqlError.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 
 #include <QStringList>
+
+#include <cerrno>
 
 namespace DraftModule {
 
@@ -94,6 +98,16 @@ void markDrafted(RecordingScope& scope, PlayerS& table, int32_t record, const QS
     const char* const computed[] = {"FP", "Simple", "$", "VAM"};
     for (int i = 0; i < 4; ++i)
         setCell(scope, table, record, effective[i], drafted ? QStringLiteral("0") : cell(table, record, computed[i]));
+}
+
+QString playerName(int32_t playerId)
+{
+    int32_t type = -1;
+    int32_t record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(playerId, type, position, record);
+    const QString name = record >= 0 ? cell(PlayerModule::PlayerTable(int16_t(type)), record, "PLAYER") : QString();
+    return name.isEmpty() ? QStringLiteral("player ") + QString::number(playerId) : name;
 }
 
 void refreshGrid(PlayerS& table)
@@ -167,6 +181,18 @@ int32_t roundOfPick(int32_t pick)
     if (pick >= 1 && pick <= int32_t(picks.size()))
         return picks[size_t(pick - 1)]->RoundNumber;
     return GetCurrentRound();
+}
+
+// Runs a recording step; a failure, the step already undone, is raised again told as a step that
+// was not recorded.
+template <typename Step>
+void recordOrTell(const QString& step, Step&& record)
+{
+    try {
+        record();
+    } catch (const rt::Error& error) {
+        throw rt::Error(error.number(), NotRecordedMessage(step, error), error.source(), error.lastSystemError());
+    }
 }
 
 }  // namespace
@@ -376,7 +402,7 @@ bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& s
     const bool draftedBefore = !cell(table, record, "Drafted").isEmpty();
     const QString leftPosition =
         previous.row >= 0 ? board->TextMatrix(previous.row, GetRosterCol(previous.team, fieldPos)) : position;
-    {
+    recordOrTell(QStringLiteral("The pick of ") + cell(table, record, "PLAYER"), [&] {
         // The board row and AAV$ go back with everything else when the recording fails.
         RecordingScope scope;
         FillRosterRow(int16_t(playerType), rosteredAs, row, teamNumber, record, cost, eavValue);
@@ -386,7 +412,7 @@ bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& s
         SaveDraftPick(int16_t(playerType), playerId, League().TeamIdFromTeamNumber(int16_t(teamNumber)), position, -1, -1,
                       QString(), slotLabel, QString(), true, pickNumber, suppress, cost, previousSlot);
         scope.Commit();
-    }
+    });
     if (RosterBoardWindow* window = RosterBoard::Window())
         window->SaveTeams();
 
@@ -441,8 +467,10 @@ void UndraftPlayer(const void* sender, int32_t playerId)
         PlayerModule::GetPlayerLocation(playerId, type, position, record);
         if (type < 0)
             type = Converters::PlayerTypeFromPosition(slotCode);
-        SaveDraftPick(int16_t(type), playerId, teamId, position.isEmpty() ? slotCode : position, -1, -1, QString(), slotCode,
-                      QString(), false, -1, false, 0);
+        recordOrTell(QStringLiteral("The undraft of ") + playerName(playerId), [&] {
+            SaveDraftPick(int16_t(type), playerId, teamId, position.isEmpty() ? slotCode : position, -1, -1, QString(),
+                          slotCode, QString(), false, -1, false, 0);
+        });
         return;
     }
     const QString label = board->TextMatrix(slot.row, 0);
@@ -456,13 +484,13 @@ void UndraftPlayer(const void* sender, int32_t playerId)
     }
     const QString position = board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldPos));
     const int16_t teamId = League().TeamIdFromTeamNumber(int16_t(slot.team));
-    {
+    recordOrTell(QStringLiteral("The undraft of ") + board->TextMatrix(slot.row, GetRosterCol(slot.team, fieldPlayer)), [&] {
         RecordingScope scope;
         emptyBlock(*board, slot.row, slot.team);
         SaveDraftPick(int16_t(type), playerId, teamId, position, -1, -1, QString(), label, QString(), false, -1, false,
                       0);
         scope.Commit();
-    }
+    });
     RosterBoard::Window()->SaveTeams();
     event.position = position;
     AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerUnDrafted"), event);
@@ -500,7 +528,7 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
     const QString fromLabel = board->TextMatrix(from.row, 0);
     const QString fromPosition = board->TextMatrix(from.row, GetRosterCol(from.team, fieldPos));
     const QString rosteredAs = forced.isEmpty() ? position : forced;
-    {
+    recordOrTell(QStringLiteral("The move of ") + board->TextMatrix(from.row, GetRosterCol(from.team, fieldPlayer)), [&] {
         RecordingScope scope;
         // The block goes over whole, with the price and values he was bought at.
         for (int32_t field = 0; field < kFieldsPerTeam; ++field)
@@ -514,7 +542,7 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
                       league.TeamIdFromTeamNumber(int16_t(targetTeam)), position, forced.isEmpty() ? slotCode : forced,
                       fromLabel, false, -1, false, rt::CDbl(cost));
         scope.Commit();
-    }
+    });
     // The board file follows the record, never the other way round.
     if (RosterBoardWindow* window = RosterBoard::Window())
         window->SaveTeams();
@@ -532,6 +560,16 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
     joined.draftCost = rt::CDbl(cost);
     AppEvents().BroadcastAppEvent(sender, QStringLiteral("PlayerDrafted"), joined);
     return true;
+}
+
+QString NotRecordedMessage(const QString& step, const rt::Error& error)
+{
+    const bool diskFull = error.number() == db::jetDiskFull || error.lastSystemError() == ENOSPC;
+    QString cause = diskFull ? QStringLiteral("the disk is full") : error.description();
+    while (cause.endsWith(u'.'))
+        cause.chop(1);
+    return step + QStringLiteral(" was not recorded: ") + cause + QStringLiteral(". Nothing of it was kept")
+           + (diskFull ? QStringLiteral("; free some space on the disk and make it again.") : QStringLiteral("."));
 }
 
 void SwapRosterSlots(grid::GridModel& board, int32_t sourceRow, int32_t sourceCol, int32_t targetRow, int32_t targetCol)

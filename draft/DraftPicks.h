@@ -7,6 +7,9 @@
 namespace grid {
 class GridModel;
 }
+namespace rt {
+class Error;
+}
 
 // The road of every pick: the roster board, the rosters table, the Drafted cells, the current
 // pick, the roster cache, the drafted counts, the budgets and the inflation. Each step is one
@@ -17,7 +20,8 @@ namespace DraftModule {
 // EAV$; a cost under the minimum bid becomes the bid, EAV$ and $ too; rounded to cents, halves
 // to even). A forced position replaces his own in POS and the slot label. An id no player table
 // holds is refused before anything is written (false). Saves the board and, unless suppressed,
-// announces "PlayerDrafted".
+// announces "PlayerDrafted". A pick that cannot be recorded is undone whole and raises rt::Error
+// with NotRecordedMessage.
 bool DraftPlayer(const void* sender, int32_t row, int32_t teamNumber, QString& slotLabel, int32_t playerId,
                  int32_t pickNumber, double cost, bool suppress, const QString& forcedPosition);
 // What a pick is recorded at, and what his board row shows as EAV$ and $ (-1: his own EAV$).
@@ -47,16 +51,21 @@ void SaveDraftPick(int16_t playerType, int32_t playerId, int16_t teamId, const Q
 void SetPickCost(int32_t playerId, double cost);
 // Takes the player off the board and out of the records; saves the board and announces
 // "PlayerUnDrafted". A player on no block is only removed from the records, under his own type
-// and his rosters row's team.
+// and his rosters row's team. Undone whole when it cannot be recorded (rt::Error with
+// NotRecordedMessage).
 void UndraftPlayer(const void* sender, int32_t playerId);
 // Move choice "id|from team|slot|target team[|forced position]": the player's board block goes
 // to the open row of the target team that takes him, and his rosters row to that team, in one
 // step; the pick keeps its price, number and round, and the pick on the clock stays. Without an
 // open row, or for a player not on the board or without a rosters row, nothing changes (false).
 // The board file is saved after the records; "PlayerUnDrafted" and "PlayerDrafted" (without a
-// board slot, so no cost popup) announce it.
+// board slot, so no cost popup) announce it. Undone whole when it cannot be recorded (rt::Error
+// with NotRecordedMessage).
 bool MovePlayerToTeam(const void* sender, const QString& moveChoice);
 // Exchanges the fourteen fields of the two slots (row, block of the column).
 void SwapRosterSlots(grid::GridModel& board, int32_t sourceRow, int32_t sourceCol, int32_t targetRow, int32_t targetCol);
+// The message of a step of the draft ("The pick of ...") that failed and was undone whole: that it
+// was not recorded and why, a full disk named as such.
+QString NotRecordedMessage(const QString& step, const rt::Error& error);
 
 }  // namespace DraftModule

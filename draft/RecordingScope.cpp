@@ -13,7 +13,13 @@
 #include "platform/runtime/Error.h"
 #include "players/PlayerS.h"
 
-RecordingScope::RecordingScope()
+#include <algorithm>
+
+namespace {
+RecordingScope* innermost = nullptr;
+}
+
+RecordingScope::RecordingScope() : inflation_(Inflation()), outer_(innermost)
 {
     transaction_.emplace(GenericDb::Opened(gLeagueDb));
     if (const grid::GridModel* board = RosterBoard::Grid()) {
@@ -22,10 +28,12 @@ RecordingScope::RecordingScope()
             for (int col = 1; col < board->Cols(); ++col)
                 boardSlots_.push_back(board->TextMatrix(row, col));
     }
+    innermost = this;
 }
 
 RecordingScope::~RecordingScope()
 {
+    innermost = outer_;
     if (!committed_)
         restore();
 }
@@ -39,6 +47,11 @@ void RecordingScope::Commit()
 {
     transaction_->Commit();
     committed_ = true;
+    // Its cells are on the outer step's record now: they go back if that one fails.
+    if (outer_) {
+        outer_->cells_.insert(outer_->cells_.end(), cells_.begin(), cells_.end());
+        cells_.clear();
+    }
 }
 
 void RecordingScope::restore() noexcept
@@ -52,12 +65,30 @@ void RecordingScope::restore() noexcept
         }
         for (auto it = cells_.rbegin(); it != cells_.rend(); ++it)
             it->table->SetTextMatrixRawRow(it->record, it->column, it->text);
+        // The lists show the players as they were.
+        std::vector<PlayerS*> tables;
+        for (const Cell& cell : cells_)
+            if (std::find(tables.begin(), tables.end(), cell.table) == tables.end())
+                tables.push_back(cell.table);
+        for (PlayerS* table : tables)
+            if (grid::GridModel* grid = table->getFG())
+                grid->Refresh();
         gRosterListCount = -1;
         transaction_.reset();
         // Counters and current pick as the database holds them after the rollback.
         League().reload();
         DraftModule::UpdateAllTeamBudgets();
+        Inflation() = inflation_;
     } catch (const rt::Error& error) {
         Calculations::WriteErrorLog(QStringLiteral("Restoring the draft after a failed step"), error);
+    }
+}
+
+void FollowRecording(const QString& what, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const rt::Error& error) {
+        Calculations::WriteErrorLog(what, error);
     }
 }

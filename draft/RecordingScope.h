@@ -1,10 +1,12 @@
 #pragma once
 
+#include "league/InflationClass.h"
 #include "platform/database/Transaction.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -14,7 +16,8 @@ class PlayerS;
 // statements run in one transaction of the league database. Left without Commit, the transaction
 // rolls back and the memory the step may have changed returns to the state of the database: the
 // roster board's slots, the Drafted cells remembered, the league's counters and current pick (the
-// league is read again), the roster cache and the team budgets.
+// league is read again), the roster cache, the team budgets and the inflation. A step inside
+// another is only part of it: what it committed is undone with the outer step when that fails.
 class RecordingScope {
 public:
     RecordingScope();
@@ -38,5 +41,11 @@ private:
     std::optional<db::Transaction> transaction_;
     std::vector<QString> boardSlots_;  // rows from 3 by columns from 1, empty when there is no board
     std::vector<Cell> cells_;
+    InflationClass inflation_;
+    RecordingScope* outer_;
     bool committed_ = false;
 };
+
+// A step that follows a recorded change (a refresh, the board file, an event): the record stands,
+// so a failure is logged with its reason and the steps after it still run.
+void FollowRecording(const QString& what, const std::function<void()>& step);

@@ -9,6 +9,7 @@
 #include "common/Shared.h"
 #include "draft/DraftLookups.h"
 #include "draft/DraftPicks.h"
+#include "draft/RecordingScope.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
 #include "draft/TeamBudgets.h"
@@ -17,7 +18,6 @@
 #include "league/DraftMoney.h"
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
-#include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/Error.h"
 #include "shell/ShellStatusBar.h"
@@ -159,10 +159,8 @@ void PlayerPopupPresenter::okCmd_Click()
     try {
         apply();
     } catch (const rt::Error& error) {
-        // A league file that refuses the write (locked, read-only, full): the popup stays open
-        // over the old cost and name, on the board and in its file; the roster cache is read again.
-        gRosterListCount = -1;
-        refuse(QStringLiteral("The cost could not be saved: ") + error.description());
+        // A check that cannot be made (the league's figures unreadable) writes nothing.
+        refuse(DraftModule::NotRecordedMessage(QStringLiteral("The cost of ") + lblPlayer, error));
     }
 }
 
@@ -217,37 +215,52 @@ void PlayerPopupPresenter::apply()
             }
     }
     const bool changed = txtCost != costAtOpen_;
-    {
-        // The league database is the record; the board and its file follow it.
-        db::Transaction transaction(GenericDb::Opened(gLeagueDb));
+    QString what = changed || !renamed ? QStringLiteral("The cost of ") + lblPlayer : QString();
+    if (renamed)
+        what += (what.isEmpty() ? QStringLiteral("The") : QStringLiteral(" and the")) + QStringLiteral(" team name ") + txtTeam;
+    try {
+        // The league database is the record: the cost, the name, and the board cell and the
+        // inflation that follow from the cost are stored together or not at all.
+        RecordingScope scope;
         if (changed)
             DraftModule::SetPickCost(lblPlayerId.toInt(), *cost);
         if (renamed)
             GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
                                   {txtTeam, int32_t(teamRecord->id())});
-        transaction.Commit();
+        board.fg().SetTextMatrix(row, costCol, txtCost);
+        DraftModule::UpdateTeamBudget(team + 1);
+        InflationModule::CalcInflation(&board.fg());
+        scope.Commit();
+    } catch (const rt::Error& error) {
+        // A league file that refuses the write (locked, read-only, full): the popup stays open
+        // over the old cost and name, on the board and in its file.
+        refuse(DraftModule::NotRecordedMessage(what, error));
+        return;
     }
     hide();
     costAtOpen_ = txtCost;
     teamAtOpen_ = txtTeam;
+    // The change is stored and on the board: what follows it only shows it.
+    const auto follow = [](const char* step, const std::function<void()>& action) {
+        FollowRecording(QStringLiteral("Enter Player Cost: ") + QLatin1String(step), action);
+    };
     if (renamed) {
         teamRecord->setName(txtTeam);
         board.SetTeamName(team, txtTeam);
         // The list of picks carries the team names.
         gRosterListCount = -1;
     }
-    board.fg().SetTextMatrix(row, costCol, txtCost);
     board.ComputeSubTotals();
-    board.SaveTeams();
-    DraftModule::UpdateTeamBudget(team + 1);
-    AppEventClass record;
-    AppEvents().BroadcastAppEvent(this, QStringLiteral("RosterChange"), record);
+    follow("board file", [&] { board.SaveTeams(); });
+    follow("RosterChange", [&] {
+        AppEventClass record;
+        AppEvents().BroadcastAppEvent(this, QStringLiteral("RosterChange"), record);
+    });
     if (changed)
-        RoomHost().ReadAAV();
+        follow("average auction values", [] { RoomHost().ReadAAV(); });
     if (renamed)
-        AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
-    InflationModule::CalcInflation(&board.fg());
-    InflationModule::DisplayInflation(StatusBar());
+        follow("TeamRenamed", [] { AppEvents().RaiseEvent(QStringLiteral("TeamRenamed")); });
+    follow("inflation", [] { InflationModule::DisplayInflation(StatusBar()); });
 }
 
 void PlayerPopupPresenter::hide()

@@ -522,43 +522,46 @@ void RosterBoardPresenter::AfterEdit(int row, int col)
     const int32_t team = TeamIndexFromCol(col);
     if (row < 0 || col < 0 || team < 0)
         return;
-    const QString newName = fg_.TextMatrix(row, col);
-    // A league file that refuses the write (locked, read-only, full) is reported here, at the
-    // grid event's boundary: the old name stays on the board, in its file and in the league.
-    bool stored = false;
-    try {
-        if (!newName.isEmpty()) {
-            for (int c = 0; c < fg_.Cols(); ++c)
-                if (fg_.TextMatrix(0, col) == fg_.TextMatrix(0, c) && TeamIndexFromCol(c) != team) {
-                    Shared::ShowMessage(QStringLiteral("There is already a team named '") + fg_.TextMatrix(0, col)
-                                            + QStringLiteral("'"),
-                                        0, {}, {}, 0, 48);
-                    fg_.SetTextMatrix(0, col, textBeforeEdit_);
-                    break;
-                }
-            const QString name = fg_.TextMatrix(row, col);
-            GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
-                                  {name, int32_t(League().TeamIdFromTeamNumber(int16_t(team + 1)))});
-            stored = true;
-            SetTeamName(team, name);
-            SaveTeams();
-            League().ReloadFantasyTeams();
-            // The teams read anew keep the money the board gives them, and the list of picks
-            // carries the team names.
-            DraftModule::UpdateAllTeamBudgets();
-            gRosterListCount = -1;
-            AppEvents().RaiseEvent(QStringLiteral("TeamRenamed"));
-        } else {
-            SetTeamName(team, textBeforeEdit_);
-            SaveTeams();
-        }
-        AppEvents().RaiseEvent(QStringLiteral("RosterChange"));
-    } catch (const rt::Error& error) {
-        if (!stored)
-            SetTeamName(team, textBeforeEdit_);
-        Shared::ShowMessage(QStringLiteral("The team name could not be saved: ") + error.description(), 0, {}, {}, 0,
-                            48);
+    const auto follow = [](const char* step, const std::function<void()>& action) {
+        FollowRecording(QStringLiteral("Rosters: team name: ") + QLatin1String(step), action);
+    };
+    if (fg_.TextMatrix(row, col).isEmpty()) {
+        SetTeamName(team, textBeforeEdit_);
+        follow("board file", [this] { SaveTeams(); });
+        follow("RosterChange", [] { AppEvents().RaiseEvent(QStringLiteral("RosterChange")); });
+        return;
     }
+    for (int c = 0; c < fg_.Cols(); ++c)
+        if (fg_.TextMatrix(0, col) == fg_.TextMatrix(0, c) && TeamIndexFromCol(c) != team) {
+            Shared::ShowMessage(QStringLiteral("There is already a team named '") + fg_.TextMatrix(0, col)
+                                    + QStringLiteral("'"),
+                                0, {}, {}, 0, 48);
+            fg_.SetTextMatrix(0, col, textBeforeEdit_);
+            break;
+        }
+    const QString name = fg_.TextMatrix(row, col);
+    try {
+        GenericDb::ExecuteSql(gLeagueDb, QStringLiteral("update Teams set name = ? where teamId = ?"),
+                              {name, int32_t(League().TeamIdFromTeamNumber(int16_t(team + 1)))});
+    } catch (const rt::Error& error) {
+        // A league file that refuses the write (locked, read-only, full): the old name stays on
+        // the board, in its file and in the league.
+        SetTeamName(team, textBeforeEdit_);
+        Shared::ShowMessage(NotRecordedMessage(QStringLiteral("The team name ") + name, error), 0, {}, {}, 0, 48);
+        return;
+    }
+    // The name is stored: what follows only shows it, each step on its own.
+    SetTeamName(team, name);
+    follow("board file", [this] { SaveTeams(); });
+    follow("teams", [] {
+        League().ReloadFantasyTeams();
+        // The teams read anew keep the money the board gives them, and the list of picks carries
+        // the team names.
+        DraftModule::UpdateAllTeamBudgets();
+    });
+    gRosterListCount = -1;
+    follow("TeamRenamed", [] { AppEvents().RaiseEvent(QStringLiteral("TeamRenamed")); });
+    follow("RosterChange", [] { AppEvents().RaiseEvent(QStringLiteral("RosterChange")); });
 }
 
 void RosterBoardPresenter::RenameTeam(const QString& column)
@@ -780,9 +783,10 @@ void RosterBoardPresenter::DropPlayerOnRoster()
     try {
         placed = recordDrop(id, int16_t(type), position, targetLabel, sourceLabel);
     } catch (const rt::Error& error) {
-        Shared::ShowMessage(QStringLiteral("The move of ") + name + QStringLiteral(" could not be recorded: ")
-                                + error.description(),
-                            0, {}, {}, 0, 48);
+        Shared::ShowMessage(
+            NotRecordedMessage((sourceLabel.isEmpty() ? QStringLiteral("The pick of ") : QStringLiteral("The move of ")) + name,
+                               error),
+            0, {}, {}, 0, 48);
     }
     if (!placed) {
         ResetDragState();

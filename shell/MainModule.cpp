@@ -94,8 +94,14 @@ QString editionFolder(const QString& productFolder, int season)
 // The runtime's "Path/File access error".
 constexpr int32_t pathFileAccess = 75;
 
-// Every file of the program is written into the data folder: one that cannot take a small file
-// is named with its cause before anything else is written or opened. The test file goes again.
+// What a start writes into the data folder before its windows show, with room to spare: the
+// databases' shared-memory files, the league's journal, the log and the board file.
+constexpr off_t roomForAStart = off_t(1) << 20;
+
+// Every file of the program is written into the data folder: one that cannot take a small file,
+// or has no room for a start, is named with its cause before anything else is written or opened.
+// A disk with a few KB free would fail the start half-way, with a cause no user reads as a full
+// disk. The test file goes again.
 void probeDataFolder(const QString& folder)
 {
     const QString probe = folder + QStringLiteral("/test.txt");
@@ -105,6 +111,10 @@ void probeDataFolder(const QString& folder)
     if (fd >= 0) {
         if (::write(fd, "test\r\n", 6) != 6 || ::fsync(fd) != 0)
             error = errno;
+        // The room is taken, not looked up, so that a quota counts too; a file system that cannot
+        // set room aside has passed the write.
+        else if (const int reserved = ::posix_fallocate(fd, 0, roomForAStart); reserved == ENOSPC || reserved == EDQUOT)
+            error = reserved;
         ::close(fd);
         ::unlink(path.constData());
     }

@@ -17,7 +17,7 @@ struct Mapping {
 };
 
 // The first match wins.
-constexpr std::array<Mapping, 10> kMappings{{
+constexpr std::array<Mapping, 11> kMappings{{
     {SQLITE_ERROR, "no such table", 3078},
     {SQLITE_ERROR, "already exists", 3010},
     {SQLITE_ERROR, "no such column", 3061},
@@ -28,6 +28,7 @@ constexpr std::array<Mapping, 10> kMappings{{
     {SQLITE_CANTOPEN, nullptr, jetFileNotFound},
     {SQLITE_READONLY, nullptr, 3051},
     {SQLITE_BUSY, nullptr, 3218},
+    {SQLITE_FULL, nullptr, jetDiskFull},
 }};
 
 int jetNumber(int rc, const QString& message)

@@ -13,6 +13,7 @@ enum JetError : int {
     jetItemNotFound = 3265,
     jetUnrecognizedFormat = 3343,
     jetObjectClosed = 3420,
+    jetDiskFull = 3026,
     jetGeneral = 3000,
 };
 

@@ -55,9 +55,15 @@ void WriteFileWhole(const QString& path, const QByteArray& data, DiskWait wait)
     // One fixed name: the program runs once per user, and a crash leaves no pile of them.
     const QString temporary = path + QStringLiteral(".saving");
     QFile file(temporary);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         fail(QStringLiteral("write"), path, file.errorString());
-    const bool written = file.write(data) == data.size() && file.flush();
+    // A disk that fills part way takes part of a write without a word; the write of the rest
+    // names the cause.
+    qint64 done = 0;
+    for (qint64 n = 0; done < data.size(); done += n)
+        if ((n = file.write(data.constData() + done, data.size() - done)) <= 0)
+            break;
+    const bool written = done == data.size();
     const QString reason = written ? QString() : file.errorString();
     const bool synced = !written || wait == DiskWait::NoWait || ::fsync(file.handle()) == 0;
     const int syncError = synced ? 0 : errno;

@@ -4,6 +4,7 @@
 #include "draft/DemoDraftLeague.h"
 #include "draft/DraftLookups.h"
 #include "draft/DraftReset.h"
+#include "draft/FullDisk.h"
 #include "draft/Keepers.h"
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
@@ -17,9 +18,15 @@
 #include "support/KillSweep.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <stdexcept>
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -281,6 +288,68 @@ TEST_F(DraftPicksTest, AFailedRecordingLeavesBoardCellsCountersAndCurrentPickAsT
     EXPECT_EQ(League().DraftedPosCounts("QB"), 1);
     league.db().Execute(QStringLiteral("drop trigger refuse"));
     expectAgreement("after the failure");
+}
+
+// The disk fills during the draft: the pick it cannot take is undone whole (the board, the rosters
+// table, the Drafted cell, the counters) and says why; once there is room, the same player is
+// drafted as any other.
+TEST_F(DraftPicksTest, APickTheFullDiskRefusesIsUndoneWholeAndIsMadeOnceThereIsRoom)
+{
+    FullDisk disk([this] { league.openDatabases(); });
+    ASSERT_TRUE(draft(player("QB", 0), 1, "QB", 10));
+    const int32_t id = player("QB", 1);
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(id, type, position, record);
+    const PlayerS& table = PlayerModule::PlayerTable(type);
+    const QString name = table.TextMatrixRawRow(record, table.ColIndex("PLAYER"));
+    const int row = openRow(2, "QB");
+
+    disk.Fill();
+    try {
+        draft(id, 2, "QB", 12);
+        ADD_FAILURE() << "a pick recorded on a full disk";
+    } catch (const rt::Error& error) {
+        EXPECT_EQ(error.description(), "The pick of " + name + " was not recorded: the disk is full. Nothing of it was "
+                                                               "kept; free some space on the disk and make it again.");
+    }
+    disk.Free();
+    EXPECT_TRUE(board().TextMatrix(row, GetRosterCol(2, fieldPlayer)).isEmpty());
+    EXPECT_EQ(drafted(id), "");
+    EXPECT_EQ(league.count("select count(*) from FBRosters"), 1);
+    EXPECT_EQ(draftPosition(), 2);
+    expectAgreement("after the full disk");
+
+    ASSERT_TRUE(draft(id, 2, "QB", 12));
+    EXPECT_EQ(drafted(id), "2");
+    expectAgreement("with room again");
+}
+
+// A board file that the disk takes only part of: the picks stand in the rosters table, and the log
+// names the cause. A limit on the size of files stands in for the disk that fills part way.
+TEST_F(DraftPicksTest, ABoardFileTheDiskTakesOnlyPartOfIsLoggedWithItsCause)
+{
+    ASSERT_TRUE(draft(player("QB", 0), 1, "QB", 10));
+    constexpr rlim_t room = 8192;
+    ASSERT_GT(QFileInfo(CurrentRosterFileName()).size(), qint64(room));
+    ASSERT_LT(QFileInfo(league.folder() + "/err.txt").size(), qint64(room) / 2);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = room;
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    FlushRosterFile();
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, oldHandler);
+
+    QFile log(league.folder() + "/err.txt");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(logged.contains("Roster board file")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << logged.toStdString();
+    EXPECT_FALSE(logged.contains("Unknown error")) << logged.toStdString();
+    EXPECT_EQ(league.count("select count(*) from FBRosters"), 1);
 }
 
 TEST_F(DraftPicksTest, MoveListDropKeeperAndClearKeepTheRecordsTogether)

@@ -2,6 +2,7 @@
 
 #include "common/GenericDb.h"
 #include "draft/DraftLookups.h"
+#include "draft/FullDisk.h"
 #include "draft/RosterList.h"
 #include "league/DraftRoster.h"
 #include "draftroom/DraftRoomHost.h"
@@ -286,6 +287,33 @@ TEST_F(DropPlayerTest, FailedRecordingRestoresBothSlotsWithOneMessage)
     EXPECT_EQ(room.league.messages.shown.size(), 1u);
     EXPECT_TRUE(room.events.names.isEmpty());
     EXPECT_EQ(rosteredTeam(id), League().TeamIdFromTeamNumber(2));
+}
+
+// A list drop that the full disk cannot take is undone whole: the slot and the player's Drafted cell
+// stay empty, nothing is announced, and the message says the pick was not recorded and why.
+TEST_F(DropPlayerTest, AListDropTheFullDiskRefusesIsUndoneWholeWithItsCause)
+{
+    ASSERT_TRUE(room.league.present());
+    FullDisk disk([this] { room.league.openDatabases(); });
+    room.board();
+    const int qb = room.row("QB");
+    const PlayerS& table = PlayerModule::PlayerTable(0);
+    const int32_t id = table.GetPlayerId(2);
+    dragFromList(0, 2);
+    room.league.messages.shown.clear();
+    room.events.names.clear();
+    disk.Fill();
+    dropAt(qb, DraftRoomFixture::col(4, fieldPlayer));
+    disk.Free();
+    ASSERT_EQ(room.league.messages.shown.size(), 1u);
+    EXPECT_EQ(room.league.messages.shown[0].prompt.toStdString(),
+              ("The pick of " + table.TextMatrixRawRow(2, table.ColIndex("PLAYER")) +
+               " was not recorded: the disk is full. Nothing of it was kept; free some space on the disk and make it again.")
+                  .toStdString());
+    EXPECT_TRUE(room.fg().TextMatrix(qb, DraftRoomFixture::col(4, fieldPlayer)).isEmpty());
+    EXPECT_EQ(table.TextMatrixRawRow(2, table.GetDraftedCol()), "");
+    EXPECT_EQ(rosteredTeam(id), -1);
+    EXPECT_TRUE(room.events.names.isEmpty());
 }
 
 TEST_F(DropPlayerTest, ListDropsForTeamsThatAreNotUpLeaveThePickOnTheClock)

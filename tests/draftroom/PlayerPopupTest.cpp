@@ -5,8 +5,16 @@
 #include "draft/RosterBoardFile.h"
 #include "draft/TeamBudgets.h"
 #include "DraftRoomFixture.h"
+#include "draftroom/DraftRoomHost.h"
 #include "platform/grid/GridFile.h"
+#include "league/InflationClass.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -173,8 +181,10 @@ TEST_F(PlayerPopupTest, AReadOnlyLeagueFileKeepsTheOldCostAndNameWithAMessage)
     room.league.messages.shown.clear();
     EXPECT_NO_THROW(popup.okCmd_Click());
     ASSERT_EQ(room.league.messages.shown.size(), 1u);
-    EXPECT_TRUE(room.league.messages.shown[0].prompt.startsWith("The cost could not be saved: "))
-        << room.league.messages.shown[0].prompt.toStdString();
+    const QString& prompt = room.league.messages.shown[0].prompt;
+    EXPECT_TRUE(prompt.startsWith("The cost of " + popup.lblPlayer + " and the team name Sharks was not recorded: "))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.endsWith(". Nothing of it was kept.")) << prompt.toStdString();
     EXPECT_EQ(boardCost(), "12");
     EXPECT_EQ(room.fg().TextMatrix(0, DraftRoomFixture::col(2, 0)), "Team 2");
     EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Team 2");
@@ -190,6 +200,57 @@ TEST_F(PlayerPopupTest, AReadOnlyLeagueFileKeepsTheOldCostAndNameWithAMessage)
     EXPECT_EQ(storedCost(), 15);
     EXPECT_EQ(boardCost(), "15");
     EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Sharks");
+}
+
+// Once the cost and the name are stored, what follows them runs whatever fails on the way: a board
+// file that cannot be written or average values that cannot be read are logged, the popup closes
+// without a word, and the budget, the inflation and the events follow the new cost.
+TEST_F(PlayerPopupTest, AStoredCostIsShownAndFollowedWhateverFailsAfterIt)
+{
+    struct UnreadableValues : DraftRoomHost {
+        void ReadAAV() override { rt::Raise(3000, QStringLiteral("disk I/O error")); }
+    } unreadable;
+    const QString saving = CurrentRosterFileName() + ".saving";
+    const struct {
+        const char* cost;
+        const char* team;
+        std::function<void()> fail;
+        const char* logged;
+    } cases[] = {
+        {"15", "Sharks", [&] {
+             FlushRosterFile();
+             QFile::remove(CurrentRosterFileName());
+             QDir().mkpath(saving);
+         }, "Enter Player Cost: board file"},
+        {"16", "Rays", [&] { SetDraftRoomHost(&unreadable); }, "Enter Player Cost: average auction values"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        PlayerPopupPresenter& popup = open();
+        popup.txtCost = QString::fromLatin1(c.cost);
+        popup.txtTeam = QString::fromLatin1(c.team);
+        const double inflationBefore = Inflation().overall;
+        c.fail();
+        room.events.names.clear();
+        room.league.messages.shown.clear();
+        popup.okCmd_Click();
+        SetDraftRoomHost(nullptr);
+        QDir(saving).removeRecursively();
+
+        EXPECT_TRUE(room.league.messages.shown.empty()) << room.league.messages.shown[0].prompt.toStdString();
+        EXPECT_EQ(storedCost(), rt::CDbl(rt::Variant(QString::fromLatin1(c.cost))));
+        EXPECT_EQ(boardCost(), c.cost);
+        EXPECT_EQ(room.fg().TextMatrix(0, DraftRoomFixture::col(2, 0)), c.team);
+        EXPECT_EQ(League().GetFantasyTeams()[1]->name(), c.team);
+        EXPECT_EQ(League().TeamFromTeamNumber(2)->SpentTotal(), rt::CDbl(rt::Variant(QString::fromLatin1(c.cost))));
+        EXPECT_NE(Inflation().overall, inflationBefore);
+        EXPECT_EQ(rt::CDbl(GenericDb::QueryValue(gLeagueDb, "select overall from Inflation")), Inflation().overall);
+        EXPECT_TRUE(room.events.names.contains("RosterChange"));
+        EXPECT_TRUE(room.events.names.contains("TeamRenamed"));
+        QFile log(room.league.folder() + QStringLiteral("/err.txt"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(c.logged));
+    }
 }
 
 TEST_F(PlayerPopupTest, InAnAuctionACostBelowTheMinimumBidIsRefused)

@@ -9,6 +9,9 @@
 #include "platform/runtime/Convert.h"
 #include "shell/FormPlacement.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -395,14 +398,35 @@ TEST(RosterBoardPresenterTest, TeamRenamesByBlockWithDuplicateAndEmptyNames)
     room.events.names.clear();
     EXPECT_NO_THROW(rename(20, "Sharks"));
     ASSERT_EQ(room.league.messages.shown.size(), 1u);
-    EXPECT_TRUE(room.league.messages.shown[0].prompt.startsWith("The team name could not be saved: "))
-        << room.league.messages.shown[0].prompt.toStdString();
+    const QString& prompt = room.league.messages.shown[0].prompt;
+    EXPECT_TRUE(prompt.startsWith("The team name Sharks was not recorded: ")) << prompt.toStdString();
+    EXPECT_TRUE(prompt.endsWith(". Nothing of it was kept.")) << prompt.toStdString();
     EXPECT_EQ(fg.TextMatrix(0, 15), names[1]);
     EXPECT_EQ(fg.TextMatrix(0, 20), names[1]);
     EXPECT_EQ(stored(2), names[1]);
     EXPECT_EQ(League().GetFantasyTeams()[1]->name(), names[1]);
     EXPECT_FALSE(room.events.names.contains("TeamRenamed"));
     room.league.openDatabases();
+
+    // A stored name whose board file cannot be written: the name stands and is shown, the
+    // windows hear of it, and the log says what failed.
+    DraftModule::FlushRosterFile();
+    QFile::remove(DraftModule::CurrentRosterFileName());
+    const QString saving = DraftModule::CurrentRosterFileName() + ".saving";
+    QDir().mkpath(saving);
+    room.league.messages.shown.clear();
+    room.events.names.clear();
+    rename(20, "Sharks");
+    QDir(saving).removeRecursively();
+    EXPECT_TRUE(room.league.messages.shown.empty()) << room.league.messages.shown[0].prompt.toStdString();
+    EXPECT_EQ(fg.TextMatrix(0, 15), "Sharks");
+    EXPECT_EQ(stored(2), "Sharks");
+    EXPECT_EQ(League().GetFantasyTeams()[1]->name(), "Sharks");
+    EXPECT_TRUE(room.events.names.contains("TeamRenamed"));
+    EXPECT_EQ(room.events.names.last(), "RosterChange");
+    QFile log(room.league.folder() + QStringLiteral("/err.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains("Rosters: team name: board file"));
 }
 
 }  // namespace

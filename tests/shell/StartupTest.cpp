@@ -11,7 +11,12 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,8 +37,10 @@ struct UnprivilegedStart {
     bool ended = false;
 };
 
-UnprivilegedStart startUnprivileged(const std::function<bool()>& start, const int& endCalls,
-                                    const ScriptedMessageService& messages)
+// What a start showed, run in a process of its own once `prepare` has made it ready (empty
+// prompts, not ended, when it could not).
+UnprivilegedStart startInChild(const std::function<bool()>& prepare, const std::function<bool()>& start,
+                               const int& endCalls, const ScriptedMessageService& messages)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -41,7 +48,7 @@ UnprivilegedStart startUnprivileged(const std::function<bool()>& start, const in
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+        if (!prepare())
             _exit(2);
         QStringList shown;
         try {
@@ -65,6 +72,40 @@ UnprivilegedStart startUnprivileged(const std::function<bool()>& start, const in
     result.ended = parts.value(0) == "ended";
     result.prompts = parts.mid(1);
     return result;
+}
+
+UnprivilegedStart startUnprivileged(const std::function<bool()>& start, const int& endCalls,
+                                    const ScriptedMessageService& messages)
+{
+    return startInChild([] { return geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0); }, start, endCalls,
+                        messages);
+}
+
+// Makes the folder, in this process only, a small memory file system holding its files, with no
+// more than `room` bytes left free. Takes root; false when the system refuses it.
+bool onASmallDisk(const QString& folder, qint64 room)
+{
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + u'/' + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        files.emplace_back(file.fileName(), file.readAll());
+    }
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=16m") != 0)
+        return false;
+    for (const auto& [path, data] : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.flush())
+            return false;
+    }
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return false;
+    QFile filler(folder + QStringLiteral("/filler"));
+    const qint64 fill = qint64(disk.f_bavail * disk.f_frsize) - room;
+    return filler.open(QIODevice::WriteOnly) && filler.write(QByteArray(int(fill), '\0')) == fill && filler.flush();
 }
 
 // The files of the folder with their sizes and times, but for the error log, the lock file and
@@ -238,6 +279,22 @@ TEST_F(StartupTest, AFolderOrLeagueThatCannotBeWrittenAndAFullDiskAreNamedAndCha
         TearDown();
         SetUp();
     }
+}
+
+// A disk with a few KB free takes the test's small file but not a start: the start names the full
+// disk before it opens anything, as when not even the small file fits.
+TEST_F(StartupTest, ADiskWithAFewKBFreeIsNamedFull)
+{
+    prepareDataFolder();
+    const UnprivilegedStart shown = startInChild([this] { return onASmallDisk(dataFolder(), 8 * 1024); },
+                                                 [this] { return start(); }, endCalls, messages);
+    if (!shown.ended && shown.prompts.isEmpty())
+        GTEST_SKIP() << "no small file system can be mounted here (it takes root)";
+    EXPECT_TRUE(shown.ended);
+    EXPECT_EQ(shown.prompts.join(" | ").toStdString(),
+              ("Error setting up data area: The disk is full: nothing can be written to the data folder " + dataFolder() +
+               ".")
+                  .toStdString());
 }
 
 TEST_F(StartupTest, ARunningYahooLinkEndsTheStartNamingItsMarkerFile)
