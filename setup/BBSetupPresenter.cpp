@@ -277,6 +277,7 @@ void BBSetupPresenter::ReloadFromObjects()
         settings.Load();
         places = LeagueFormatting::Load();
         teams_.InitFantasyTeams(this);
+        teams_.FollowFrom(numberOr0(txtDollarsAllowed.text));
         // The goals follow the stored league, so a save never writes another league's goals.
         goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
         goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
@@ -381,12 +382,13 @@ bool BBSetupPresenter::Dirty() const
     return SupportsSave() || DirtyRequiresReset();
 }
 
-// The number boxes and the scoring system count as they compare with the league, so a change
-// undone, or a text refused and put back, asks for no save and resets nothing.
+// The number boxes, the teams, the draft order and the scoring system count as they compare with
+// the league, so a change undone, or a text refused and put back, asks for no save and resets
+// nothing.
 bool BBSetupPresenter::DirtyRequiresReset() const
 {
-    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || goals1_.DirtyRequiresReset() ||
-           goals2_.DirtyRequiresReset() || dirtyRequiresReset_ || startsChanged() || systemChanged();
+    return dirtyRequiresReset_ || draftBasisChanged() || goals1_.DirtyRequiresReset() || goals2_.DirtyRequiresReset() ||
+           systemChanged();
 }
 
 bool BBSetupPresenter::SupportsSave() const
@@ -402,7 +404,7 @@ bool BBSetupPresenter::systemChanged() const
 void BBSetupPresenter::ResetDirty()
 {
     dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
-    rememberLoadedBoxes();
+    rememberLoaded();
     teams_.ResetDirty();
     goals1_.ResetDirty();
     goals2_.ResetDirty();
@@ -450,15 +452,6 @@ void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
 
 // ---------------------------------------------------------------------------------------------
 // Field checks and team count
-
-void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
-{
-    // A text that is no budget yet waits for the box to be left; every keystroke asking would
-    // stack messages, and a fallback would set every team's budget to it.
-    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, MaxDollarsAllowed))
-        teams_.SetTeamBudget(numberOr0(text));
-    notify();
-}
 
 void BBSetupPresenter::txtPositionElig_Change(const QString& text)
 {

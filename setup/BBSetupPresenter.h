@@ -78,7 +78,6 @@ public:
     QString cmbLeague = QStringLiteral("AL/NL");
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
-    void txtDollarsAllowed_Change(const QString& text);
     void txtPosition_Change(int slot, const QString& text);
     QString MaxToolTip(int slot) const;
     void tbtnFantasy_Click();

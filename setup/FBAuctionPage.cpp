@@ -201,20 +201,11 @@ void FBAuctionPage::RefreshAuctionFields()
 {
     if (setup_.btnDraftType != auction) {
         if (setup_.txtDollarsAllowed.text != QLatin1String("260"))
-            txtDollarsAllowed_Change(QStringLiteral("260"));
+            setup_.txtDollarsAllowed_Change(QStringLiteral("260"));
         setup_.teams_.SetBudgetColVisible(false);
         setup_.teams_.SetTeamBudget(260);
     } else {
         setup_.teams_.SetBudgetColVisible(true);
     }
     RefreshMaxPlayerDollars(true);
-}
-
-void FBAuctionPage::txtDollarsAllowed_Change(const QString& text)
-{
-    // A text that is no budget yet waits for the box to be left; every keystroke asking would
-    // stack messages.
-    if (SetupNumbers::TakeText(setup_.txtDollarsAllowed, text, 1, SetupPresenter::MaxDollarsAllowed))
-        setup_.teams_.SetTeamBudget(numberOr0(setup_.txtDollarsAllowed.text));
-    setup_.notify();
 }

@@ -15,7 +15,6 @@ public:
 
     QString BudgetFrameCaption() const;
     QString DollarFrameCaption() const;
-    void txtDollarsAllowed_Change(const QString& text);
     void dollarField_Change(int group, const QString& text);
     void btnAlloc_Click(const QString& tag, bool up);
     void frameBudgetAllocation_Check(bool manual);

@@ -160,6 +160,7 @@ void SetupPresenter::ReloadFromObjects()
         LoadFormatting();
         settings.Load();
         teams_.InitFantasyTeams(this);
+        teams_.FollowFrom(numberOr0(txtDollarsAllowed.text));
         draftOrder_.InitDraftOrder();
     }
     ApplyDraftTypeToColumns();
@@ -175,7 +176,7 @@ void SetupPresenter::ReloadFromObjects()
 void SetupPresenter::ResetDirty()
 {
     dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
-    rememberLoadedBoxes();
+    rememberLoaded();
     teams_.ResetDirty();
     draftOrder_.ResetDirty();
 }
@@ -268,17 +269,16 @@ void SetupPresenter::LoadFormatting()
 // ---------------------------------------------------------------------------------------------
 // Change state
 
-// The number boxes count as they compare with the league, so a change undone, or a text refused
-// and put back, asks for no save and resets nothing.
+// The number boxes, the teams and the draft order count as they compare with the league, so a
+// change undone, or a text refused and put back, asks for no save and resets nothing.
 bool SetupPresenter::Dirty() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || dirtyRequiresReset_ || dirty_ || boxesChanged();
+    return dirty_ || DirtyRequiresReset() || boxesChanged();
 }
 
 bool SetupPresenter::DirtyRequiresReset() const
 {
-    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_ || startsChanged() ||
-           boxChanged(txtDollarsAllowed);
+    return dirtyRequiresReset_ || draftBasisChanged() || boxChanged(txtDollarsAllowed);
 }
 
 std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()

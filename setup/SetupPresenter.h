@@ -133,7 +133,6 @@ public:
     bool allocTotalRed = false;
     QString BudgetFrameCaption() const { return auction_.BudgetFrameCaption(); }
     QString DollarFrameCaption() const { return auction_.DollarFrameCaption(); }
-    void txtDollarsAllowed_Change(const QString& text) { auction_.txtDollarsAllowed_Change(text); }
     void dollarField_Change(int group, const QString& text) { auction_.dollarField_Change(group, text); }
     void btnAlloc_Click(const QString& tag, bool up) { auction_.btnAlloc_Click(tag, up); }
     void frameBudgetAllocation_Check(bool manual) { auction_.frameBudgetAllocation_Check(manual); }

@@ -398,8 +398,9 @@ void checkTeamCountTypingOf(const char* sport)
     EXPECT_EQ(box->text(), QStringLiteral("10")) << sport;
     EXPECT_EQ(window.presenter().teamSelector().NumberTeams(), 10) << sport;
     ASSERT_EQ(league.messages.shown.size(), 1u) << sport;
-    EXPECT_TRUE(league.messages.prompts().constFirst().startsWith(
-        QStringLiteral("Changing the number of fantasy teams will cause your keepers to be lost.")))
+    EXPECT_EQ(league.messages.prompts().constFirst(),
+              QStringLiteral("Changing the number of fantasy teams will cause your keepers to be lost.  To prevent losing "
+                             "your keepers exit out of this screen without saving."))
         << sport;
 }
 
