@@ -393,7 +393,8 @@ bool BBSetupPresenter::DirtyRequiresReset() const
 
 bool BBSetupPresenter::SupportsSave() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_ || boxesChanged();
+    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_ || boxesChanged() ||
+           placesChanged();
 }
 
 bool BBSetupPresenter::systemChanged() const

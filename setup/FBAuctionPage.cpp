@@ -175,8 +175,36 @@ void FBAuctionPage::LoadAllocations(bool manualDollars, bool manualBudget)
     setup_.notify();
 }
 
+FBAuctionPage::ManualValues FBAuctionPage::manualValues(const std::array<int, 7>& boxes) const
+{
+    ManualValues values;
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        values.boxes[size_t(g)] = setup_.txtParameter[size_t(boxes[size_t(g)])].text;
+        values.dollars[size_t(g)] = setup_.dollarFields[size_t(g)].text;
+    }
+    return values;
+}
+
+void FBAuctionPage::putBack(const ManualValues& values, const std::array<int, 7>& boxes, bool withDollars)
+{
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        setup_.writeBox(boxes[size_t(g)], values.boxes[size_t(g)]);
+        // The dollars as they were shown: converted again, the ratios would pass through their
+        // two-decimal display once more.
+        if (withDollars)
+            setup_.dollarFields[size_t(g)].text = values.dollars[size_t(g)];
+    }
+}
+
 void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
 {
+    if (manual && !setup_.manualBudgetAllocation && manualSplit_) {
+        putBack(*manualSplit_, setup_.allocBox_, false);
+        manualSplit_.reset();
+        UpdateAllocationTotal();
+    } else if (!manual && setup_.manualBudgetAllocation) {
+        manualSplit_ = manualValues(setup_.allocBox_);
+    }
     setup_.manualBudgetAllocation = manual;
     if (!manual) {
         QString column;
@@ -188,6 +216,12 @@ void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
 
 void FBAuctionPage::frameDollarAllocation_Check(bool manual)
 {
+    if (manual && !setup_.manualDollarAllocation && manualRatios_) {
+        putBack(*manualRatios_, setup_.ratioBox_, true);
+        manualRatios_.reset();
+    } else if (!manual && setup_.manualDollarAllocation) {
+        manualRatios_ = manualValues(setup_.ratioBox_);
+    }
     setup_.manualDollarAllocation = manual;
     if (!manual) {
         QString column;
@@ -195,6 +229,12 @@ void FBAuctionPage::frameDollarAllocation_Check(bool manual)
     }
     setup_.dirty_ = true;
     setup_.notify();
+}
+
+void FBAuctionPage::ForgetManualValues()
+{
+    manualSplit_.reset();
+    manualRatios_.reset();
 }
 
 void FBAuctionPage::RefreshAuctionFields()
@@ -209,3 +249,4 @@ void FBAuctionPage::RefreshAuctionFields()
     }
     RefreshMaxPlayerDollars(true);
 }
+

@@ -108,6 +108,23 @@ void LeagueSetupPresenter::txtDollarsAllowed_Change(const QString& text)
     notify();
 }
 
+void LeagueSetupPresenter::keepAuctionMoney()
+{
+    if (!auctionMoney_)
+        auctionMoney_ = AuctionMoney{txtDollarsAllowed.text, teams_.KeptBudgets()};
+}
+
+void LeagueSetupPresenter::takeAuctionMoney()
+{
+    if (!auctionMoney_) {
+        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
+        return;
+    }
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = auctionMoney_->dollarsAllowed;
+    teams_.RestoreBudgets(auctionMoney_->budgets, numberOr0(txtDollarsAllowed.text));
+    auctionMoney_.reset();
+}
+
 bool LeagueSetupPresenter::txtDollarsAllowed_Validate()
 {
     const bool refused = refuseLeftBox(txtDollarsAllowed);
@@ -240,6 +257,7 @@ void LeagueSetupPresenter::rememberLoaded()
         number.box->loaded = number.box->text;
     placesLoaded_ = places;
     draftTypeLoaded_ = DraftTypeCaption();
+    forgetAuctionMoney();
 }
 
 bool LeagueSetupPresenter::draftBasisChanged() const

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -147,6 +148,14 @@ protected:
     bool draftBasisChanged() const;
     // The save's reset question names the keepers when they were warned of and are gone.
     bool keepersLost() const { return keepersWarned_ && draftOrder_.KeepersDropped(); }
+    // The draft stops being an auction: Dollars Allowed and the budgets are kept, to come back
+    // when it is an auction again within the visit.
+    void keepAuctionMoney();
+    // The draft becomes an auction: the kept money comes back, or else every team gets Dollars
+    // Allowed.
+    void takeAuctionMoney();
+    void forgetAuctionMoney() { auctionMoney_.reset(); }
+    const QString& draftTypeLoaded() const { return draftTypeLoaded_; }
     // The page of the edition that holds Dollars Allowed.
     virtual int dollarsAllowedPage() const = 0;
     // The edition's roster rows, the first PositionCount() of them bound to positions.
@@ -177,6 +186,11 @@ protected:
     int currentPage_ = 0;
 
 private:
+    struct AuctionMoney {
+        QString dollarsAllowed;
+        TeamSelectorPresenter::Budgets budgets;
+    };
+    std::optional<AuctionMoney> auctionMoney_;
     LeagueFormatting::Places placesLoaded_;
     QString draftTypeLoaded_;
 

@@ -249,6 +249,26 @@ void TeamSelectorPresenter::FollowFrom(double dollarsAllowed)
         grid_.SetCellData(row, colBudget, rt::Variant(numberOf(grid_.TextMatrix(row, colBudget)) == dollarsAllowed));
 }
 
+TeamSelectorPresenter::Budgets TeamSelectorPresenter::KeptBudgets() const
+{
+    Budgets budgets;
+    for (int row = 1; row < grid_.Rows(); ++row)
+        if (!grid_.TextMatrix(row, colId).isEmpty())
+            budgets[grid_.TextMatrix(row, colId)] = {grid_.TextMatrix(row, colBudget), follows(row)};
+    return budgets;
+}
+
+void TeamSelectorPresenter::RestoreBudgets(const Budgets& budgets, double otherBudget)
+{
+    for (int row = 1; row < grid_.Rows(); ++row) {
+        const auto kept = budgets.find(grid_.TextMatrix(row, colId));
+        if (kept != budgets.end() && !grid_.TextMatrix(row, colId).isEmpty())
+            setBudget(row, kept->second.text, kept->second.follows);
+        else
+            setBudget(row, rt::NumberText(otherBudget), true);
+    }
+}
+
 double TeamSelectorPresenter::GetLeagueBudget() const
 {
     double sum = 0;

@@ -59,6 +59,15 @@ public:
     void FollowDollarsAllowed(double dollarsAllowed);
     // The budgets that follow a Dollars Allowed of the league's teams, those equal to it.
     void FollowFrom(double dollarsAllowed);
+    // Each team's budget cell and whether it follows Dollars Allowed, by team id.
+    struct Budget {
+        QString text;
+        bool follows = true;
+    };
+    using Budgets = std::map<QString, Budget>;
+    Budgets KeptBudgets() const;
+    // The teams kept take their budgets back; the others get otherBudget.
+    void RestoreBudgets(const Budgets& budgets, double otherBudget);
     double GetLeagueBudget() const;
     // The names of the Teams table for the rows whose name the user has not changed here (another
     // window renamed them); a row renamed here keeps its new name.

@@ -275,6 +275,23 @@ protected:
 TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
 {
     expectNothingStored({
+        {"Auction chosen again", [&] { setup->ChooseDraftType(QStringLiteral("Auction")); }},
+        {"Straight and back", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Serpentine and back", [&] {
+             setup->ChooseDraftType(QStringLiteral("Serpentine"));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"rushing copy ticked and cleared", [&] {
+             setup->chkUseRushingRB_Click(1);
+             setup->chkUseRushingRB_Click(0);
+         }},
+        {"receiving copy ticked and cleared", [&] {
+             setup->chkUseReceivingWR_Click(1);
+             setup->chkUseReceivingWR_Click(0);
+         }},
         {"Dollars Allowed retyped", [&] { setup->txtDollarsAllowed_Change(QStringLiteral("200")); }},
         {"Dollars Allowed changed and back", [&] {
              setup->txtDollarsAllowed_Change(QStringLiteral("20"));
@@ -287,6 +304,28 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
         {"Add Team, Remove Team", [&] {
              setup->teamSelector().cmdAddTeam_Click();
              setup->teamSelector().cmdRemoveTeam_Click();
+         }},
+        {"split autocalc and manual again", [&] {
+             setup->frameBudgetAllocation_Check(false);
+             setup->frameBudgetAllocation_Check(true);
+         }},
+        {"max $ autocalc and manual again", [&] {
+             setup->frameDollarAllocation_Check(false);
+             setup->frameDollarAllocation_Check(true);
+         }},
+        {"WR Start changed and back", [&] {
+             const QString start = setup->positions[size_t(slot("WR"))].start.text;
+             typeStart("WR", QStringLiteral("5"));
+             typeStart("WR", start);
+         }},
+        {"DL Start changed and back", [&] {
+             typeStart("DL", QStringLiteral("2"));
+             typeStart("DL", QStringLiteral("0"));
+         }},
+        {"flex list chosen again, and changed and back", [&] {
+             setup->comboFlexDefinition_Click(0, setup->flexDefinition[0]);
+             setup->comboFlexDefinition_Click(1, QStringLiteral("All Positions"));
+             setup->comboFlexDefinition_Click(1, QStringLiteral("WR / TE"));
          }},
         {"a pick traded and traded back", [&] {
              tradePick(2, 5);
@@ -320,8 +359,9 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
     });
 }
 
-// A real change replaces only what the new choice needs: Dollars Allowed moves the budgets it
-// gave, not those typed for a team.
+// A real change replaces only what the new choice needs. Dollars Allowed moves the budgets it
+// gave, not those typed for a team; a draft that stops being an auction has the fixed budgets;
+// the reset question comes wherever the budgets the draft spends change, by a cascade too.
 TEST_F(FBSetupGestureTest, ARealChangeReplacesOnlyWhatItNeeds)
 {
     const char* budgets = "select group_concat(budget, ' ') from (select budget from Teams order by teamNumber)";
@@ -329,7 +369,18 @@ TEST_F(FBSetupGestureTest, ARealChangeReplacesOnlyWhatItNeeds)
         {"Dollars Allowed 250", [&] { setup->txtDollarsAllowed_Change(QStringLiteral("250")); },
          {{budgets, "193.0 196.0 199.0 250.0 205.0 208.0 211.0 214.0 217.0 220.0 223.0 226.0"},
           {"select dollarsAllowed from FBLeagueParameters", "250"}}},
+        {"Straight", [&] { setup->ChooseDraftType(QStringLiteral("Straight")); },
+         {{"select count(*) from Teams where budget <> 260", "0"}, {"select dollarsAllowed from FBLeagueParameters", "260"},
+          {"select draftType from FBLeagueParameters", "Straight"}}},
     });
+    for (const char* type : {"Straight", "Serpentine"}) {
+        SCOPED_TRACE(type);
+        startCase();
+        setup->ChooseDraftType(QLatin1String(type));
+        league.messages.answer(SetupMessage::No);
+        EXPECT_FALSE(setup->cmdOk_Click());
+        EXPECT_TRUE(resetAsked());
+    }
 }
 
 TEST_F(BBSetupGestureTest, ARealChangeReplacesOnlyWhatItNeeds)
