@@ -338,6 +338,29 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
 TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
 {
     expectNothingStored({
+        {"Auction Style Drafting cleared and ticked", [&] {
+             setup->frameAuctionStyle_Click(false);
+             setup->frameAuctionStyle_Click(true);
+         }},
+        {"Auction chosen again", [&] { setup->ChooseDraftType(QStringLiteral("Auction")); }},
+        {"Straight and back", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Serpentine and back", [&] {
+             setup->ChooseDraftType(QStringLiteral("Serpentine"));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Rotisserie chosen again", [&] { setup->tbtnRoto_Click(); }},
+        {"Fantasy and back", [&] {
+             setup->tbtnFantasy_Click();
+             setup->tbtnRoto_Click();
+         }},
+        {"Advanced cleared and ticked", [&] {
+             setup->chkAdvanced_Click(0);
+             setup->chkAdvanced_Click(1);
+         }},
+        {"Advanced ticked again", [&] { setup->chkAdvanced_Click(1); }},
         {"Dollars Allowed retyped", [&] { setup->txtDollarsAllowed_Change(QStringLiteral("280")); }},
         {"Dollars Allowed changed and back", [&] {
              setup->txtDollarsAllowed_Change(QStringLiteral("28"));
@@ -350,6 +373,16 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
         {"Add Team, Remove Team", [&] {
              setup->teamSelector().cmdAddTeam_Click();
              setup->teamSelector().cmdRemoveTeam_Click();
+         }},
+        {"Players to include AL and back", [&] {
+             setup->cmbLeague_Change(QStringLiteral("AL"));
+             setup->cmbLeague_LostFocus();
+             setup->cmbLeague_Change(QStringLiteral("AL/NL"));
+             setup->cmbLeague_LostFocus();
+         }},
+        {"C Start changed and back", [&] {
+             typeStart("C", QStringLiteral("3"));
+             typeStart("C", QStringLiteral("2"));
          }},
         {"a pick traded and traded back", [&] {
              tradePick(2, 5);
@@ -386,10 +419,27 @@ TEST_F(FBSetupGestureTest, ARealChangeReplacesOnlyWhatItNeeds)
 TEST_F(BBSetupGestureTest, ARealChangeReplacesOnlyWhatItNeeds)
 {
     const char* budgets = "select group_concat(budget, ' ') from (select budget from Teams order by teamNumber)";
+    const char* typed = "273.0 276.0 279.0 280.0 285.0 288.0 291.0 294.0 297.0 300.0 303.0 306.0";
+    const char* display = "select cheatsheetDisplayOption || '|' || rankDisplayOption from BBLeagueParameters";
     expectStored({
         {"Dollars Allowed 300", [&] { setup->txtDollarsAllowed_Change(QStringLiteral("300")); },
          {{budgets, "273.0 276.0 279.0 300.0 285.0 288.0 291.0 294.0 297.0 300.0 303.0 306.0"}}},
+        // Both display choices are offered in a serpentine roto league.
+        {"Serpentine", [&] { setup->ChooseDraftType(QStringLiteral("Serpentine")); },
+         {{display, "Adjusted Inflation Value|Roto Scoring Value"}, {budgets, typed}}},
+        // A fantasy league offers no roto value: that choice alone gives way.
+        {"Fantasy", [&] { setup->tbtnFantasy_Click(); },
+         {{display, "Adjusted Inflation Value|Expected Auction Value"}, {budgets, typed}}},
+        {"Auction Style Drafting cleared", [&] { setup->frameAuctionStyle_Click(false); },
+         {{"select count(*) from Teams where budget <> 260", "0"}, {"select draftType from BBLeagueParameters", "Serpentine"}}},
     });
+    // The budgets a cascade changes go through the reset question, as budgets typed do.
+    startCase();
+    setup->frameAuctionStyle_Click(false);
+    league.messages.answer(SetupMessage::No);
+    EXPECT_FALSE(setup->cmdOk_Click());
+    EXPECT_TRUE(resetAsked());
+    EXPECT_EQ(differences(baseline, storedLeague()), "");
 }
 
 }  // namespace
