@@ -77,8 +77,10 @@ bool DraftOrderPresenter::HasSelectedKeepers() const
 
 bool DraftOrderPresenter::KeepersDropped() const
 {
+    if (!stored_)
+        return false;
     const std::vector<StoredPick> now = picks();
-    for (const StoredPick& pick : stored_)
+    for (const StoredPick& pick : *stored_)
         if (pick.keeper != 0 && std::none_of(now.begin(), now.end(), [&](const StoredPick& p) { return p.keeper == pick.keeper; }))
             return true;
     return false;
@@ -86,8 +88,7 @@ bool DraftOrderPresenter::KeepersDropped() const
 
 void DraftOrderPresenter::ResetDirty()
 {
-    stored_ = picks();
-    changed_ = false;
+    stored_.reset();
     differs_ = false;
     kept_.reset();
     rebuilt_ = false;
@@ -95,16 +96,21 @@ void DraftOrderPresenter::ResetDirty()
 
 bool DraftOrderPresenter::DirtyRequiresReset() const
 {
-    if (!changed_)
+    if (!stored_)
         return false;
     if (!differs_)
-        differs_ = picks() != stored_;
+        differs_ = picks() != *stored_;
     return *differs_;
+}
+
+void DraftOrderPresenter::keepStored()
+{
+    if (!stored_)
+        stored_ = picks();
 }
 
 void DraftOrderPresenter::markChanged()
 {
-    changed_ = true;
     differs_.reset();
 }
 
@@ -157,6 +163,7 @@ void DraftOrderPresenter::setRow(int row, const RowCells& cells)
 
 void DraftOrderPresenter::keepBefore()
 {
+    keepStored();
     if (kept_ && (rebuilt_ || shape_ != kept_->shape))
         return;
     KeptOrder kept{shape_, {}};
@@ -192,6 +199,7 @@ void DraftOrderPresenter::InitDraftOrderByCount(int32_t count)
 {
     const int current = grid_.Rows() - 1;
     if (count != current) {
+        keepStored();
         grid_.SetRows(count + 1);
         for (int row = current + 1; row <= count; ++row)
             for (int col = colDraftOrder; col <= colPick; ++col)
@@ -251,12 +259,8 @@ void DraftOrderPresenter::LoadDraftOrder()
     }
     rs.Close();
     grid_.SetRows(row);
-    // The shape the stored order was made for: the teams as they stand, and the draft type shown.
-    shape_ = {};
-    for (const auto& team : GenericDb::QueryCollection(gLeagueDb, QStringLiteral("select teamId from Teams order by teamNumber")))
-        shape_.teams.push_back(rt::CLng(team.item));
-    shape_.picks = grid_.Rows() - 1;
-    shape_.serpentine = host_.DraftTypeCaption() == QLatin1String("Serpentine");
+    // The shape the stored order was made for: the league's teams, and the draft type shown.
+    shape_ = shapeOf(League().GetFantasyTeams(), grid_.Rows() - 1, host_.DraftTypeCaption());
     ResetDirty();
     FormatOrderGrid();
 }
@@ -572,6 +576,7 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
 void DraftOrderPresenter::btnClearKeepers_Click()
 {
     bool cleared = false;
+    keepStored();
     for (int row = 1; row < grid_.Rows(); ++row)
         if (!grid_.TextMatrix(row, colKeeper).trimmed().isEmpty()) {
             clearKeeper(row);
@@ -590,6 +595,7 @@ void DraftOrderPresenter::refuse(const QString& message)
 
 void DraftOrderPresenter::BeforeEdit(int row, int col, bool& cancel)
 {
+    keepStored();
     if (col <= colPick) {
         cancel = true;
         return;

@@ -125,6 +125,9 @@ private:
         std::vector<RowCells> rows;
     };
 
+    // Before a change: the grid is taken as what the table holds, unless a change since the
+    // last load or save took it already.
+    void keepStored();
     void markChanged();
     StoredPick pickAt(int row) const;
     std::vector<StoredPick> picks() const;
@@ -148,10 +151,10 @@ private:
     grid::GridModel grid_;
     std::function<void()> focusFilter_;
     std::function<void()> placeFilter_;
-    // Set by every change; false means the grid is as stored without comparing.
-    bool changed_ = false;
+    // The picks as the table holds them, taken before the first change since the last load or
+    // save; none while the grid is as stored.
+    std::optional<std::vector<StoredPick>> stored_;
     mutable std::optional<bool> differs_;
-    std::vector<StoredPick> stored_;
     Shape shape_;
     std::optional<KeptOrder> kept_;
     // The picks were assigned afresh since the kept order.
