@@ -188,11 +188,42 @@ protected:
         const char* what;
         std::function<void()> run;
     };
-    // The gestures that end where they started, or choose what is in force: after Finish, which
-    // writes every page as some other change would have it, the league holds what it held, the
-    // draft stands, and no reset was asked.
-    void expectNothingStored(const std::vector<Gesture>& gestures)
+    // The gestures of both editions, and those given, end where they started or choose what is in
+    // force: after Finish, which writes every page as some other change would have it, the league
+    // holds what it held, the draft stands, and no reset was asked.
+    void expectNothingStored(const std::vector<Gesture>& editionGestures)
     {
+        const QString allowed = QString::number(dollarsAllowed());
+        std::vector<Gesture> gestures = {
+            {"Dollars Allowed retyped", [&] { setup->txtDollarsAllowed_Change(allowed); }},
+            {"Dollars Allowed changed and back", [&] {
+                 setup->txtDollarsAllowed_Change(allowed.left(2));
+                 setup->txtDollarsAllowed_Change(allowed);
+             }},
+            {"# Teams 12, 13 and 12 again", [&] {
+                 typeTeamCount(QStringLiteral("13"));
+                 typeTeamCount(QStringLiteral("12"));
+             }},
+            {"Add Team, Remove Team", [&] {
+                 setup->teamSelector().cmdAddTeam_Click();
+                 setup->teamSelector().cmdRemoveTeam_Click();
+             }},
+            {"a pick traded and traded back", [&] {
+                 tradePick(2, 5);
+                 tradePick(2, 9);
+             }},
+            {"the keeper chosen again", [&] { chooseKeeper(5, keeper); }},
+            {"Auction chosen again", [&] { setup->ChooseDraftType(QStringLiteral("Auction")); }},
+            {"Straight and back", [&] {
+                 setup->ChooseDraftType(QStringLiteral("Straight"));
+                 setup->ChooseDraftType(QStringLiteral("Auction"));
+             }},
+            {"Serpentine and back", [&] {
+                 setup->ChooseDraftType(QStringLiteral("Serpentine"));
+                 setup->ChooseDraftType(QStringLiteral("Auction"));
+             }},
+        };
+        gestures.insert(gestures.end(), editionGestures.begin(), editionGestures.end());
         for (const Gesture& gesture : gestures) {
             SCOPED_TRACE(gesture.what);
             startCase();
@@ -275,15 +306,6 @@ protected:
 TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
 {
     expectNothingStored({
-        {"Auction chosen again", [&] { setup->ChooseDraftType(QStringLiteral("Auction")); }},
-        {"Straight and back", [&] {
-             setup->ChooseDraftType(QStringLiteral("Straight"));
-             setup->ChooseDraftType(QStringLiteral("Auction"));
-         }},
-        {"Serpentine and back", [&] {
-             setup->ChooseDraftType(QStringLiteral("Serpentine"));
-             setup->ChooseDraftType(QStringLiteral("Auction"));
-         }},
         {"rushing copy ticked and cleared", [&] {
              setup->chkUseRushingRB_Click(1);
              setup->chkUseRushingRB_Click(0);
@@ -291,19 +313,6 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
         {"receiving copy ticked and cleared", [&] {
              setup->chkUseReceivingWR_Click(1);
              setup->chkUseReceivingWR_Click(0);
-         }},
-        {"Dollars Allowed retyped", [&] { setup->txtDollarsAllowed_Change(QStringLiteral("200")); }},
-        {"Dollars Allowed changed and back", [&] {
-             setup->txtDollarsAllowed_Change(QStringLiteral("20"));
-             setup->txtDollarsAllowed_Change(QStringLiteral("200"));
-         }},
-        {"# Teams 12, 13 and 12 again", [&] {
-             typeTeamCount(QStringLiteral("13"));
-             typeTeamCount(QStringLiteral("12"));
-         }},
-        {"Add Team, Remove Team", [&] {
-             setup->teamSelector().cmdAddTeam_Click();
-             setup->teamSelector().cmdRemoveTeam_Click();
          }},
         {"split autocalc and manual again", [&] {
              setup->frameBudgetAllocation_Check(false);
@@ -327,11 +336,6 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              setup->comboFlexDefinition_Click(1, QStringLiteral("All Positions"));
              setup->comboFlexDefinition_Click(1, QStringLiteral("WR / TE"));
          }},
-        {"a pick traded and traded back", [&] {
-             tradePick(2, 5);
-             tradePick(2, 9);
-         }},
-        {"the keeper chosen again", [&] { chooseKeeper(5, keeper); }},
     });
 }
 
@@ -341,15 +345,6 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
         {"Auction Style Drafting cleared and ticked", [&] {
              setup->frameAuctionStyle_Click(false);
              setup->frameAuctionStyle_Click(true);
-         }},
-        {"Auction chosen again", [&] { setup->ChooseDraftType(QStringLiteral("Auction")); }},
-        {"Straight and back", [&] {
-             setup->ChooseDraftType(QStringLiteral("Straight"));
-             setup->ChooseDraftType(QStringLiteral("Auction"));
-         }},
-        {"Serpentine and back", [&] {
-             setup->ChooseDraftType(QStringLiteral("Serpentine"));
-             setup->ChooseDraftType(QStringLiteral("Auction"));
          }},
         {"Rotisserie chosen again", [&] { setup->tbtnRoto_Click(); }},
         {"Fantasy and back", [&] {
@@ -361,19 +356,6 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              setup->chkAdvanced_Click(1);
          }},
         {"Advanced ticked again", [&] { setup->chkAdvanced_Click(1); }},
-        {"Dollars Allowed retyped", [&] { setup->txtDollarsAllowed_Change(QStringLiteral("280")); }},
-        {"Dollars Allowed changed and back", [&] {
-             setup->txtDollarsAllowed_Change(QStringLiteral("28"));
-             setup->txtDollarsAllowed_Change(QStringLiteral("280"));
-         }},
-        {"# Teams 12, 13 and 12 again", [&] {
-             typeTeamCount(QStringLiteral("13"));
-             typeTeamCount(QStringLiteral("12"));
-         }},
-        {"Add Team, Remove Team", [&] {
-             setup->teamSelector().cmdAddTeam_Click();
-             setup->teamSelector().cmdRemoveTeam_Click();
-         }},
         {"Players to include AL and back", [&] {
              setup->cmbLeague_Change(QStringLiteral("AL"));
              setup->cmbLeague_LostFocus();
@@ -384,11 +366,6 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              typeStart("C", QStringLiteral("3"));
              typeStart("C", QStringLiteral("2"));
          }},
-        {"a pick traded and traded back", [&] {
-             tradePick(2, 5);
-             tradePick(2, 9);
-         }},
-        {"the keeper chosen again", [&] { chooseKeeper(5, keeper); }},
     });
 }
 
