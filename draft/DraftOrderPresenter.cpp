@@ -75,16 +75,102 @@ bool DraftOrderPresenter::HasSelectedKeepers() const
     return false;
 }
 
+bool DraftOrderPresenter::KeepersDropped() const
+{
+    if (!stored_)
+        return false;
+    const std::vector<StoredPick> now = picks();
+    for (const StoredPick& pick : *stored_)
+        if (pick.keeper != 0 && std::none_of(now.begin(), now.end(), [&](const StoredPick& p) { return p.keeper == pick.keeper; }))
+            return true;
+    return false;
+}
+
 void DraftOrderPresenter::ResetDirty()
 {
-    changed_ = false;
-    changedRequiresReset_ = false;
+    stored_.reset();
+    differs_ = false;
+    kept_.reset();
+    rebuilt_ = false;
+}
+
+bool DraftOrderPresenter::DirtyRequiresReset() const
+{
+    if (!stored_)
+        return false;
+    if (!differs_)
+        differs_ = picks() != *stored_;
+    return *differs_;
+}
+
+void DraftOrderPresenter::keepStored()
+{
+    if (!stored_)
+        stored_ = picks();
 }
 
 void DraftOrderPresenter::markChanged()
 {
-    changed_ = true;
-    changedRequiresReset_ = true;
+    differs_.reset();
+}
+
+DraftOrderPresenter::StoredPick DraftOrderPresenter::pickAt(int row) const
+{
+    const QString keeperText = grid_.TextMatrix(row, colKeeper);
+    const rt::Variant keeperData = grid_.CellData(row, colKeeper);
+    const bool noKeeper = keeperText.isEmpty() || keeperText == QLatin1String(" ") || keeperData.isEmpty();
+    StoredPick pick;
+    pick.team = rt::ParseNumber(grid_.TextMatrix(row, colTeam)).value_or(0);
+    pick.keeper = noKeeper ? 0 : rt::CLng(keeperData);
+    const QString costText = grid_.TextMatrix(row, colCost).trimmed();
+    pick.cost = pick.keeper == 0 || costText.isEmpty() ? 0 : rt::ParseNumber(costText).value_or(0);
+    return pick;
+}
+
+std::vector<DraftOrderPresenter::StoredPick> DraftOrderPresenter::picks() const
+{
+    std::vector<StoredPick> all;
+    all.reserve(size_t(std::max(grid_.Rows() - 1, 0)));
+    for (int row = 1; row < grid_.Rows(); ++row)
+        all.push_back(pickAt(row));
+    return all;
+}
+
+DraftOrderPresenter::Shape DraftOrderPresenter::shapeOf(const TeamList& teams, int32_t picks, const QString& draftType)
+{
+    Shape shape;
+    for (const TeamRef& team : teams)
+        shape.teams.push_back(team ? team->id() : 0);
+    shape.picks = picks;
+    shape.serpentine = draftType == QLatin1String("Serpentine");
+    return shape;
+}
+
+DraftOrderPresenter::RowCells DraftOrderPresenter::rowAt(int row) const
+{
+    return {grid_.TextMatrix(row, colTeam), grid_.TextMatrix(row, colKeeper), grid_.CellData(row, colKeeper),
+            grid_.TextMatrix(row, colCost), grid_.CellData(row, colCost)};
+}
+
+void DraftOrderPresenter::setRow(int row, const RowCells& cells)
+{
+    grid_.SetTextMatrix(row, colTeam, cells.team);
+    grid_.SetTextMatrix(row, colKeeper, cells.keeper);
+    grid_.SetCellData(row, colKeeper, cells.keeperId);
+    grid_.SetTextMatrix(row, colCost, cells.cost);
+    grid_.SetCellData(row, colCost, cells.costValue);
+}
+
+void DraftOrderPresenter::keepBefore()
+{
+    keepStored();
+    if (kept_ && (rebuilt_ || shape_ != kept_->shape))
+        return;
+    KeptOrder kept{shape_, {}};
+    kept.rows.reserve(size_t(std::max(grid_.Rows() - 1, 0)));
+    for (int row = 1; row < grid_.Rows(); ++row)
+        kept.rows.push_back(rowAt(row));
+    kept_ = std::move(kept);
 }
 
 int32_t DraftOrderPresenter::TeamSlot(int32_t pick, int32_t teams, const QString& draftType)
@@ -113,6 +199,7 @@ void DraftOrderPresenter::InitDraftOrderByCount(int32_t count)
 {
     const int current = grid_.Rows() - 1;
     if (count != current) {
+        keepStored();
         grid_.SetRows(count + 1);
         for (int row = current + 1; row <= count; ++row)
             for (int col = colDraftOrder; col <= colPick; ++col)
@@ -130,8 +217,7 @@ void DraftOrderPresenter::InitDraftOrder()
     FillKeeperFilter();
     filterIndex_ = 0;
     keeperFilterText_ = kNoFilter;
-    ResetDirty();
-    // The load formats the grid it fills.
+    // The load formats the grid it fills and takes it as stored.
     LoadDraftOrder();
     keeperListRead_ = false;
 }
@@ -173,6 +259,9 @@ void DraftOrderPresenter::LoadDraftOrder()
     }
     rs.Close();
     grid_.SetRows(row);
+    // The shape the stored order was made for: the league's teams, and the draft type shown.
+    shape_ = shapeOf(League().GetFantasyTeams(), grid_.Rows() - 1, host_.DraftTypeCaption());
+    ResetDirty();
     FormatOrderGrid();
 }
 
@@ -196,6 +285,17 @@ void DraftOrderPresenter::UpdateTeamNames(const TeamList& teams)
 void DraftOrderPresenter::UpdateTeamOrder(const TeamList& teams)
 {
     const QString draftType = host_.DraftTypeCaption();
+    const Shape next = shapeOf(teams, grid_.Rows() - 1, draftType);
+    keepBefore();
+    shape_ = next;
+    markChanged();
+    // The teams back in the order the kept one was made for: its trades and keepers come back.
+    if (next == kept_->shape) {
+        for (int row = 1; row < grid_.Rows(); ++row)
+            setRow(row, kept_->rows[size_t(row - 1)]);
+        rebuilt_ = orderPending_ = false;
+        return;
+    }
     struct Kept {
         int32_t id;
         QString text;
@@ -229,8 +329,7 @@ void DraftOrderPresenter::UpdateTeamOrder(const TeamList& teams)
             grid_.SetCellData(row, colKeeper, rt::Variant(found->second.id));
         }
     }
-    markChanged();
-    orderPending_ = true;
+    rebuilt_ = orderPending_ = true;
 }
 
 bool DraftOrderPresenter::MissingIds() const
@@ -245,13 +344,34 @@ void DraftOrderPresenter::PopulateGrid(const TeamList& teams, int32_t positionCo
                                        bool recomputeDraftOrder)
 {
     const int32_t n = int32_t(teams.size());
+    const Shape next = shapeOf(teams, n * positionCount, draftType);
+    keepBefore();
     markChanged();
     const int old = grid_.Rows();
     grid_.SetRows(n * positionCount + 1);
-    for (int row = old; row < grid_.Rows(); ++row)
+    // The shape the kept order was made for: after a rebuild the whole kept order comes back, else
+    // the picks added again come back as they were.
+    const bool keptShape = next == kept_->shape && (recomputeDraftOrder || rebuilt_);
+    const bool keptRows = !keptShape && !rebuilt_ && next.teams == kept_->shape.teams &&
+                          next.serpentine == kept_->shape.serpentine;
+    shape_ = next;
+    if (keptShape) {
+        for (int row = 1; row < grid_.Rows(); ++row) {
+            numberRow(row, row, n);
+            setRow(row, kept_->rows[size_t(row - 1)]);
+        }
+        rebuilt_ = orderPending_ = false;
+        FormatOrderGrid();
+        return;
+    }
+    for (int row = old; row < grid_.Rows(); ++row) {
         for (int col = 0; col < 6; ++col)
             grid_.SetTextMatrix(row, col, QString());
+        if (keptRows && row <= int(kept_->rows.size()))
+            setRow(row, kept_->rows[size_t(row - 1)]);
+    }
     orderPending_ = recomputeDraftOrder;
+    rebuilt_ = rebuilt_ || recomputeDraftOrder;
     for (int row = 1; row < grid_.Rows(); ++row) {
         const TeamRef& team = teams[size_t(TeamSlot(row, n, draftType) - 1)];
         const QString teamId = QString::number(team ? team->id() : 0);
@@ -280,20 +400,15 @@ void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString&
         const int32_t pick = rt::ParseNumber(grid_.TextMatrix(row, colDraftOrder)).value_or(row);
         const int32_t round = rt::ParseNumber(grid_.TextMatrix(row, colRound)).value_or(1);
         const int32_t inRound = rt::ParseNumber(grid_.TextMatrix(row, colPick)).value_or(1);
-        int32_t teamId = rt::ParseNumber(grid_.TextMatrix(row, colTeam)).value_or(0);
+        StoredPick stored = pickAt(row);
         if (grid_.TextMatrix(row, colTeam) == QLatin1String("0") && n > 0) {
             const int32_t slot = draftType == QLatin1String("Serpentine") && round % 2 == 0 ? n + 1 - inRound : inRound;
             const TeamRef& team = teams[size_t(std::clamp(slot, 1, n) - 1)];
-            teamId = team ? team->id() : 0;
+            stored.team = team ? team->id() : 0;
         }
-        const QString keeperText = grid_.TextMatrix(row, colKeeper);
-        if (keeperText.isEmpty() || keeperText == QLatin1String(" "))
+        if (stored.keeper == 0)
             grid_.SetCellData(row, colKeeper, rt::Variant(int32_t(0)));
-        const rt::Variant keeperData = grid_.CellData(row, colKeeper);
-        const int32_t keeperId = keeperData.isEmpty() ? 0 : rt::CLng(keeperData);
-        const QString costText = grid_.TextMatrix(row, colCost).trimmed();
-        const double cost = keeperId == 0 || costText.isEmpty() ? 0 : rt::ParseNumber(costText).value_or(0);
-        GenericDb::Opened(gLeagueDb).Execute(insert, {pick, round, inRound, teamId, keeperId, cost});
+        GenericDb::Opened(gLeagueDb).Execute(insert, {pick, round, inRound, stored.team, stored.keeper, stored.cost});
     }
     transaction.Commit();
     ResetDirty();
@@ -461,6 +576,7 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
 void DraftOrderPresenter::btnClearKeepers_Click()
 {
     bool cleared = false;
+    keepStored();
     for (int row = 1; row < grid_.Rows(); ++row)
         if (!grid_.TextMatrix(row, colKeeper).trimmed().isEmpty()) {
             clearKeeper(row);
@@ -479,6 +595,7 @@ void DraftOrderPresenter::refuse(const QString& message)
 
 void DraftOrderPresenter::BeforeEdit(int row, int col, bool& cancel)
 {
+    keepStored();
     if (col <= colPick) {
         cancel = true;
         return;
@@ -557,6 +674,9 @@ void DraftOrderPresenter::AfterEdit(int row, int col)
     } else if (chosen == 0) {
         grid_.SetCellData(row, colKeeper, rt::Variant(int32_t(0)));
         grid_.SetTextMatrix(row, colCost, QString());
+    } else if (keeperIds_[size_t(chosen)] == previousKeeperId_) {
+        // The keeper the pick had, chosen again, keeps the price typed for him.
+        grid_.SetCellData(row, colKeeper, rt::Variant(previousKeeperId_));
     } else {
         const int32_t id = keeperIds_[size_t(chosen)];
         grid_.SetCellData(row, colKeeper, rt::Variant(id));

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the draft order control reads of the setup window that hosts it.
@@ -23,7 +24,9 @@ public:
 
 // The logic of the draft order control: every pick of the draft in a six-column grid (pick,
 // round, pick in the round, team, keeper, cost), keepers chosen through a filtered list, the whole
-// order written to DraftOrder in one transaction.
+// order written to DraftOrder in one transaction. The order counts as changed while it differs
+// from what the table holds, and an order rebuilt for other teams, picks or draft type comes back
+// with its trades and keepers when those return to what they were.
 class DraftOrderPresenter : public grid::GridListener {
 public:
     enum Column { colDraftOrder = 0, colRound, colPick, colTeam, colKeeper, colCost };
@@ -49,9 +52,13 @@ public:
 
     bool KeepersWillBeLostOnSave() const { return orderPending_ && HasSelectedKeepers(); }
     bool HasSelectedKeepers() const;
+    // A keeper the table holds is on no pick of the grid.
+    bool KeepersDropped() const;
+    // The grid counts as what the table holds.
     void ResetDirty();
-    bool Dirty() const { return changed_ || changedRequiresReset_; }
-    bool DirtyRequiresReset() const { return changedRequiresReset_; }
+    // Every difference from the table resets the draft.
+    bool Dirty() const { return DirtyRequiresReset(); }
+    bool DirtyRequiresReset() const;
     bool OrderPending() const { return orderPending_; }
     void InitDraftOrderByCount(int32_t count);
     void InitDraftOrder();
@@ -89,7 +96,46 @@ public:
     void AfterEdit(int row, int col) override;
 
 private:
+    // A pick as the table stores it.
+    struct StoredPick {
+        int32_t team = 0;
+        int32_t keeper = 0;
+        double cost = 0;
+        bool operator==(const StoredPick&) const = default;
+    };
+    // What decides who makes which pick: the teams in their slots, the number of picks, and
+    // whether the rounds turn.
+    struct Shape {
+        std::vector<int32_t> teams;
+        int32_t picks = 0;
+        bool serpentine = false;
+        bool operator==(const Shape&) const = default;
+    };
+    // The cells of a pick row that the user sets.
+    struct RowCells {
+        QString team;
+        QString keeper;
+        rt::Variant keeperId;
+        QString cost;
+        rt::Variant costValue;
+    };
+    // An order as it stood before the visit first changed its shape.
+    struct KeptOrder {
+        Shape shape;
+        std::vector<RowCells> rows;
+    };
+
+    // Before a change: the grid is taken as what the table holds, unless a change since the
+    // last load or save took it already.
+    void keepStored();
     void markChanged();
+    StoredPick pickAt(int row) const;
+    std::vector<StoredPick> picks() const;
+    static Shape shapeOf(const TeamList& teams, int32_t picks, const QString& draftType);
+    // The order is about to take another shape: the one it has is kept, unless it is a rebuilt one.
+    void keepBefore();
+    RowCells rowAt(int row) const;
+    void setRow(int row, const RowCells& cells);
     void LoadDraftOrder();
     void LoadKeeperList(const QString& query);
     void keeperListNeeded();
@@ -105,8 +151,14 @@ private:
     grid::GridModel grid_;
     std::function<void()> focusFilter_;
     std::function<void()> placeFilter_;
-    bool changed_ = false;
-    bool changedRequiresReset_ = false;
+    // The picks as the table holds them, taken before the first change since the last load or
+    // save; none while the grid is as stored.
+    std::optional<std::vector<StoredPick>> stored_;
+    mutable std::optional<bool> differs_;
+    Shape shape_;
+    std::optional<KeptOrder> kept_;
+    // The picks were assigned afresh since the kept order.
+    bool rebuilt_ = false;
     bool orderPending_ = false;
     bool keeperListRead_ = false;
     QString keeperComboList_;

@@ -7,6 +7,7 @@
 namespace {
 
 const QString serpentine = QStringLiteral("Serpentine");
+const QString auction = QStringLiteral("Auction");
 
 }  // namespace
 
@@ -65,16 +66,23 @@ void BBOptionsPage::sliderInflation_Scroll(int value)
 
 void BBOptionsPage::ChooseDraftType(const QString& type)
 {
+    // The style in force chosen again changes nothing.
+    if (type == setup_.btnDraftType.caption) {
+        setup_.notify();
+        return;
+    }
     if ((setup_.btnDraftType.caption == serpentine) != (type == serpentine)) {
         setup_.WarnKeepersLost(QStringLiteral("this setting"));
         setup_.draftOrderChanged_ = true;
     }
+    if (setup_.btnDraftType.caption == auction)
+        setup_.keepAuctionMoney();
     setup_.SetDraftTypeChoice(type);
+    if (type == auction)
+        setup_.takeAuctionMoney();
     setup_.ApplyScoringSystem();
     setup_.UpdateDraftOrderControl();
-    // Every pick, the same style included, has the draft order built again, so the next save
-    // resets the draft.
-    setup_.dirty_ = setup_.dirtyRequiresReset_ = true;
+    setup_.dirty_ = true;
     setup_.notify();
 }
 
@@ -88,6 +96,7 @@ void BBOptionsPage::ChooseAdpType(const QString& vendor)
 void BBOptionsPage::ChooseCheatsheetDisplay(const QString& option)
 {
     setup_.cheatsheetDisplayOption.Choose(option);
+    setup_.cheatsheetWanted_ = option;
     setup_.dirty_ = true;
     setup_.notify();
 }
@@ -95,6 +104,7 @@ void BBOptionsPage::ChooseCheatsheetDisplay(const QString& option)
 void BBOptionsPage::ChooseRankDisplay(const QString& option)
 {
     setup_.rankDisplayOption.Choose(option);
+    setup_.rankWanted_ = option;
     setup_.dirty_ = true;
     setup_.notify();
 }

@@ -277,6 +277,7 @@ void BBSetupPresenter::ReloadFromObjects()
         settings.Load();
         places = LeagueFormatting::Load();
         teams_.InitFantasyTeams(this);
+        teams_.FollowFrom(numberOr0(txtDollarsAllowed.text));
         // The goals follow the stored league, so a save never writes another league's goals.
         goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
         goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
@@ -381,17 +382,19 @@ bool BBSetupPresenter::Dirty() const
     return SupportsSave() || DirtyRequiresReset();
 }
 
-// The number boxes and the scoring system count as they compare with the league, so a change
-// undone, or a text refused and put back, asks for no save and resets nothing.
+// The number boxes, the teams, the draft order, the scoring system and the players included count
+// as they compare with the league, so a change undone, or a text refused and put back, asks for no
+// save and resets nothing.
 bool BBSetupPresenter::DirtyRequiresReset() const
 {
-    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || goals1_.DirtyRequiresReset() ||
-           goals2_.DirtyRequiresReset() || dirtyRequiresReset_ || startsChanged() || systemChanged();
+    return dirtyRequiresReset_ || draftBasisChanged() || goals1_.DirtyRequiresReset() || goals2_.DirtyRequiresReset() ||
+           systemChanged() || cmbLeague != cmbLeagueLoaded_;
 }
 
 bool BBSetupPresenter::SupportsSave() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_ || boxesChanged();
+    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_ || boxesChanged() ||
+           placesChanged();
 }
 
 bool BBSetupPresenter::systemChanged() const
@@ -402,7 +405,11 @@ bool BBSetupPresenter::systemChanged() const
 void BBSetupPresenter::ResetDirty()
 {
     dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
-    rememberLoadedBoxes();
+    rememberLoaded();
+    cmbLeagueLoaded_ = cmbLeague;
+    cheatsheetWanted_ = cheatsheetDisplayOption.caption;
+    rankWanted_ = rankDisplayOption.caption;
+    weightsKept_.clear();
     teams_.ResetDirty();
     goals1_.ResetDirty();
     goals2_.ResetDirty();
@@ -450,15 +457,6 @@ void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
 
 // ---------------------------------------------------------------------------------------------
 // Field checks and team count
-
-void BBSetupPresenter::txtDollarsAllowed_Change(const QString& text)
-{
-    // A text that is no budget yet waits for the box to be left; every keystroke asking would
-    // stack messages, and a fallback would set every team's budget to it.
-    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, MaxDollarsAllowed))
-        teams_.SetTeamBudget(numberOr0(text));
-    notify();
-}
 
 void BBSetupPresenter::txtPositionElig_Change(const QString& text)
 {
@@ -540,34 +538,43 @@ void BBSetupPresenter::tbtnRoto_Click()
 
 void BBSetupPresenter::frameAuctionStyle_Click(bool ticked)
 {
+    if (ticked == auctionStyle) {
+        notify();
+        return;
+    }
+    const QString type = ticked ? auction : serpentine;
+    if ((btnDraftType.caption == serpentine) != (type == serpentine))
+        WarnKeepersLost(QStringLiteral("this setting"));
     auctionStyle = ticked;
     if (ticked) {
         teams_.SetBudgetColVisible(true);
         draftOrder_.SetCostColVisible(true);
         SetDraftTypeChoice(auction);
+        takeAuctionMoney();
     } else {
+        keepAuctionMoney();
         txtDollarsAllowed_Change(QStringLiteral("260"));
         teams_.SetBudgetColVisible(false);
         draftOrder_.SetCostColVisible(false);
         teams_.SetTeamBudget(260);
         SetDraftTypeChoice(serpentine);
-        dirtyRequiresReset_ = true;
     }
     dirty_ = true;
     notify();
 }
 
+QString BBSetupPresenter::displayDefault() const
+{
+    return auctionStyle ? expectedAuctionValue : fantasySelected ? adpChoice : rotoScoringValue;
+}
+
 void BBSetupPresenter::ApplyScoringSystem()
 {
     ShowScoringSystem();
-    if (auctionStyle) {
-        // A Dollars Allowed that holds no number leaves the budgets alone.
-        if (const auto budget = numberOf(txtDollarsAllowed.text))
-            teams_.SetTeamBudget(*budget);
-    }
-    const QString chosen = auctionStyle ? expectedAuctionValue : fantasySelected ? adpChoice : rotoScoringValue;
-    cheatsheetDisplayOption.Choose(chosen);
-    rankDisplayOption.Choose(chosen);
+    // Back at the league's system and style, the choices show as the league stores them.
+    const bool asLoaded = !systemChanged() && btnDraftType.caption == draftTypeLoaded();
+    for (auto [button, wanted] : {std::pair{&cheatsheetDisplayOption, cheatsheetWanted_}, std::pair{&rankDisplayOption, rankWanted_}})
+        button->Choose(asLoaded || button->Available(wanted) ? wanted : displayDefault());
     notify();
 }
 
@@ -598,14 +605,30 @@ void BBSetupPresenter::SetScoreColumnType(grid::DataType type)
 
 void BBSetupPresenter::chkAdvanced_Click(int16_t value)
 {
+    const bool wereTicks = fg_.ColDataType(colBattingValue) == grid::DataType::Boolean;
     chkAdvanced = value;
-    if (value == 1) {
-        SetScoreColumnType(grid::DataType::Number);
+    auto eachValueCell = [this](const std::function<void(int, int, int32_t)>& visit) {
         for (int row = 1; row < fg_.Rows(); ++row)
             for (int col : {colBattingValue, colPitchingValue})
-                if (!fg_.TextMatrix(row, col).isEmpty() && numberOr0(fg_.TextMatrix(row, col)) == -1)
+                if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>())
+                    visit(row, col, parameter->scoringParameterId());
+    };
+    if (value == 1) {
+        SetScoreColumnType(grid::DataType::Number);
+        // A cell that was a number already keeps the weight it shows.
+        if (wereTicks)
+            eachValueCell([this](int row, int col, int32_t id) {
+                const QString text = fg_.TextMatrix(row, col);
+                const auto kept = weightsKept_.find(id);
+                if (kept != weightsKept_.end() && (numberOr0(kept->second) != 0) == fg_.CellChecked(row, col))
+                    fg_.SetTextMatrix(row, col, kept->second);
+                else if (!text.isEmpty() && numberOr0(text) == -1)
                     fg_.SetTextMatrix(row, col, QStringLiteral("1"));
+            });
+        weightsKept_.clear();
     } else {
+        if (!wereTicks)
+            eachValueCell([this](int row, int col, int32_t id) { weightsKept_[id] = fg_.TextMatrix(row, col); });
         SetScoreColumnType(grid::DataType::Boolean);
     }
     dirty_ = true;
@@ -614,9 +637,6 @@ void BBSetupPresenter::chkAdvanced_Click(int16_t value)
 
 void BBSetupPresenter::cmbLeague_Change(const QString& text)
 {
-    // Only a change of the players included invalidates the draft.
-    if (text != cmbLeague && text != leagueText("leagueType"))
-        dirtyRequiresReset_ = true;
     cmbLeague = text;
     dirty_ = true;
     notify();
@@ -625,8 +645,6 @@ void BBSetupPresenter::cmbLeague_Change(const QString& text)
 void BBSetupPresenter::cmbLeague_LostFocus()
 {
     dirty_ = true;
-    if (cmbLeague != leagueText("leagueType"))
-        dirtyRequiresReset_ = true;
 }
 
 void BBSetupPresenter::SetDraftTypeChoice(const QString& type)
@@ -657,10 +675,18 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
         chkAdvanced = values.value(QStringLiteral("advanced")) == QLatin1String("1") ? 1 : 0;
     const bool templateAuction = numberOr0(values.value(QStringLiteral("auction"))) == 1;
     SetDraftTypeChoice(templateAuction ? auction : serpentine);
-    ApplyScoringSystem();
-    // A template without a usable budget keeps the one there was.
-    if (SetupNumbers::IsNumberIn(values.value(QStringLiteral("budget")), 1, MaxDollarsAllowed))
+    ShowScoringSystem();
+    // The template's league takes the system's display choices, and gives every team its budget;
+    // one without a usable budget keeps the one there was.
+    cheatsheetWanted_ = rankWanted_ = displayDefault();
+    cheatsheetDisplayOption.Choose(cheatsheetWanted_);
+    rankDisplayOption.Choose(rankWanted_);
+    const bool templateBudget = SetupNumbers::IsNumberIn(values.value(QStringLiteral("budget")), 1, MaxDollarsAllowed);
+    if (templateBudget)
         txtDollarsAllowed_Change(values.value(QStringLiteral("budget")));
+    if (auctionStyle || templateBudget)
+        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
+    forgetAuctionMoney();
     txtTeamCount_Change(values.value(QStringLiteral("numberteams")));
     txtTeamCount_LostFocus();
     for (int row = 1; row < fg_.Rows(); ++row) {

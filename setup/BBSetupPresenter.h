@@ -78,17 +78,20 @@ public:
     QString cmbLeague = QStringLiteral("AL/NL");
     QString PointsFrameCaption() const;
     grid::GridModel& fg() { return fg_; }
-    void txtDollarsAllowed_Change(const QString& text);
     void txtPosition_Change(int slot, const QString& text);
     QString MaxToolTip(int slot) const;
     void tbtnFantasy_Click();
     void tbtnRoto_Click();
+    // Cleared, the draft is a serpentine one with the fixed budgets; ticked again within the visit,
+    // the auction's money comes back.
     void frameAuctionStyle_Click(bool ticked);
+    // Ticked, the tick boxes become weights: one ticked before gives back the weight it had when
+    // Advanced was cleared within the visit, else 1.
     void chkAdvanced_Click(int16_t value);
     void cmbLeague_Change(const QString& text);
     void cmbLeague_LostFocus();
-    // The user's change of the scoring system or the draft style: the pages follow it and take
-    // its defaults, every team's budget and both display choices.
+    // The user's change of the scoring system or the draft style: the pages follow it; a display
+    // choice no longer offered gives way to the system's default, and comes back when offered again.
     void ApplyScoringSystem();
     // Before the save and the close: the minimum bid and the Max boxes covering every starter
     // and reserve, corrected on Yes.
@@ -168,6 +171,8 @@ private:
     void InitGoalsFromScreen();
     void SetScoreColumnType(grid::DataType type);
     void SetDraftTypeChoice(const QString& type);
+    // The display choice that ApplyScoringSystem gives for the system and the draft style shown.
+    QString displayDefault() const;
     int slotOf(const QString& tag) const;
 
     GoalsPresenter goals1_;
@@ -175,6 +180,12 @@ private:
     grid::GridModel fg_;
     // The scores typed into the points grid since the last load, by scoring parameter id.
     std::map<int32_t, QString> scoreEdits_;
+    // The weights of the points grid when Advanced was cleared, by scoring parameter id.
+    std::map<int32_t, QString> weightsKept_;
+    // The display choices the user made or the league stores, shown whenever they are offered.
+    QString cheatsheetWanted_;
+    QString rankWanted_;
+    QString cmbLeagueLoaded_;
     grid::GridModel fgExclude_;
     std::unique_ptr<ScoreGridRules> scoreRules_;
     std::unique_ptr<ExcludeGridRules> excludeRules_;

@@ -199,10 +199,8 @@ void BBSetupSave::WriteLeague(db::Database& db)
 
 std::function<void()> BBSetupSave::UndoFailedWrite()
 {
-    return [this, teams = setup_.teams_.Dirty(), batters = setup_.goals1_.Dirty(), pitchers = setup_.goals2_.Dirty()] {
+    return [this, batters = setup_.goals1_.Dirty(), pitchers = setup_.goals2_.Dirty()] {
         setup_.teams_.ForgetNewIds(setup_.teams_.RowsGivenNewIds());
-        if (teams)
-            setup_.teams_.MarkChanged();
         if (batters)
             setup_.goals1_.MarkChanged();
         if (pitchers)
@@ -236,7 +234,7 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
     const ProcessingScope guard;
     const bool reset = setup_.DirtyRequiresReset();
     if (!SetupSaveRunner::ConfirmReset(reset && setup_.Dirty() && SetupSaveRunner::HasRosteredPlayersAndBoardFile(),
-                                       setup_.keepersWarned_)) {
+                                       setup_.keepersLost())) {
         cancel = 1;
         return;
     }

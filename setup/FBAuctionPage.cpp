@@ -175,8 +175,36 @@ void FBAuctionPage::LoadAllocations(bool manualDollars, bool manualBudget)
     setup_.notify();
 }
 
+FBAuctionPage::ManualValues FBAuctionPage::manualValues(const std::array<int, 7>& boxes) const
+{
+    ManualValues values;
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        values.boxes[size_t(g)] = setup_.txtParameter[size_t(boxes[size_t(g)])].text;
+        values.dollars[size_t(g)] = setup_.dollarFields[size_t(g)].text;
+    }
+    return values;
+}
+
+void FBAuctionPage::putBack(const ManualValues& values, const std::array<int, 7>& boxes, bool withDollars)
+{
+    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
+        setup_.writeBox(boxes[size_t(g)], values.boxes[size_t(g)]);
+        // The dollars as they were shown: converted again, the ratios would pass through their
+        // two-decimal display once more.
+        if (withDollars)
+            setup_.dollarFields[size_t(g)].text = values.dollars[size_t(g)];
+    }
+}
+
 void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
 {
+    if (manual && !setup_.manualBudgetAllocation && manualSplit_) {
+        putBack(*manualSplit_, setup_.allocBox_, false);
+        manualSplit_.reset();
+        UpdateAllocationTotal();
+    } else if (!manual && setup_.manualBudgetAllocation) {
+        manualSplit_ = manualValues(setup_.allocBox_);
+    }
     setup_.manualBudgetAllocation = manual;
     if (!manual) {
         QString column;
@@ -188,6 +216,12 @@ void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
 
 void FBAuctionPage::frameDollarAllocation_Check(bool manual)
 {
+    if (manual && !setup_.manualDollarAllocation && manualRatios_) {
+        putBack(*manualRatios_, setup_.ratioBox_, true);
+        manualRatios_.reset();
+    } else if (!manual && setup_.manualDollarAllocation) {
+        manualRatios_ = manualValues(setup_.ratioBox_);
+    }
     setup_.manualDollarAllocation = manual;
     if (!manual) {
         QString column;
@@ -197,11 +231,17 @@ void FBAuctionPage::frameDollarAllocation_Check(bool manual)
     setup_.notify();
 }
 
+void FBAuctionPage::ForgetManualValues()
+{
+    manualSplit_.reset();
+    manualRatios_.reset();
+}
+
 void FBAuctionPage::RefreshAuctionFields()
 {
     if (setup_.btnDraftType != auction) {
         if (setup_.txtDollarsAllowed.text != QLatin1String("260"))
-            txtDollarsAllowed_Change(QStringLiteral("260"));
+            setup_.txtDollarsAllowed_Change(QStringLiteral("260"));
         setup_.teams_.SetBudgetColVisible(false);
         setup_.teams_.SetTeamBudget(260);
     } else {
@@ -210,11 +250,3 @@ void FBAuctionPage::RefreshAuctionFields()
     RefreshMaxPlayerDollars(true);
 }
 
-void FBAuctionPage::txtDollarsAllowed_Change(const QString& text)
-{
-    // A text that is no budget yet waits for the box to be left; every keystroke asking would
-    // stack messages.
-    if (SetupNumbers::TakeText(setup_.txtDollarsAllowed, text, 1, SetupPresenter::MaxDollarsAllowed))
-        setup_.teams_.SetTeamBudget(numberOr0(setup_.txtDollarsAllowed.text));
-    setup_.notify();
-}

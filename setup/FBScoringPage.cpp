@@ -72,7 +72,21 @@ int FBScoringPage::FindParameterBox(const QString& field) const
     return -1;
 }
 
-void FBScoringPage::CopyParameterValue(const QString& sourceField, const QString& groupWord)
+std::vector<int> FBScoringPage::copyTargets(int source, const QString& groupWord) const
+{
+    const QString& tag = setup_.txtParameter[size_t(source)].tag;
+    const QString key = tag.left(tag.indexOf(QLatin1Char('|')) + 1).mid(2);
+    std::vector<int> targets;
+    for (int i = 0; i < ScoringBoxCount; ++i) {
+        const QString& t = setup_.txtParameter[size_t(i)].tag;
+        if (t.contains(key) && t.contains(groupWord))
+            targets.push_back(i);
+    }
+    return targets;
+}
+
+void FBScoringPage::CopyParameterValue(const QString& sourceField, const QString& groupWord,
+                                       std::map<int, QString>* overwritten)
 {
     const int source = FindParameterBox(sourceField);
     if (source < 0)
@@ -80,50 +94,91 @@ void FBScoringPage::CopyParameterValue(const QString& sourceField, const QString
     const auto value = numberOf(setup_.txtParameter[size_t(source)].text);
     if (!value)
         return;
-    const QString& tag = setup_.txtParameter[size_t(source)].tag;
-    const QString key = tag.left(tag.indexOf(QLatin1Char('|')) + 1).mid(2);
-    for (int i = 0; i < ScoringBoxCount; ++i) {
-        const QString& t = setup_.txtParameter[size_t(i)].tag;
-        if (t.contains(key) && t.contains(groupWord))
-            setup_.writeBox(i, rt::NumberText(*value));
+    for (int i : copyTargets(source, groupWord)) {
+        if (overwritten && i != source)
+            overwritten->emplace(i, setup_.txtParameter[size_t(i)].text);
+        setup_.writeBox(i, rt::NumberText(*value));
+    }
+}
+
+const FBScoringPage::Copy& FBScoringPage::rushing()
+{
+    static const Copy copy{"Rushing",
+                           {"pointsPerRushingTDforRB", "bonus100Rushing", "bonus1to9Rushing", "bonus10to19Rushing",
+                            "bonus20to29Rushing", "bonus30to39Rushing", "bonus40to49Rushing", "bonus50Rushing",
+                            "2PointConversionsRushing"},
+                           2,
+                           {1, 3, 4}};
+    return copy;
+}
+
+const FBScoringPage::Copy& FBScoringPage::receiving()
+{
+    static const Copy copy{"Receiving",
+                           {"pointsPerReceivingTDforWR", "bonus100ReceivingforWR", "bonus1to9ReceivingforWR",
+                            "bonus10to19ReceivingforWR", "bonus20to29ReceivingforWR", "bonus30to39ReceivingforWR",
+                            "bonus40to49ReceivingforWR", "bonus50ReceivingforWR", "2PointConversionsReceivingforWR"},
+                           6,
+                           {5, 7}};
+    return copy;
+}
+
+void FBScoringPage::applyCopy(const Copy& copy, bool wasTicked, bool ticked, std::optional<Overwritten>& kept)
+{
+    if (ticked) {
+        // Only the tick keeps what the copy writes over; the copies of every save after it keep nothing.
+        std::optional<Overwritten> found;
+        if (!wasTicked)
+            found.emplace();
+        for (const char* field : copy.fields)
+            CopyParameterValue(QLatin1String(field), QLatin1String(copy.groupWord), found ? &found->boxes : nullptr);
+        for (int target : copy.targetGrids) {
+            if (found) {
+                auto grid = std::make_unique<RangeGrid>(setup_.rangeGrid(target).RuleGroup(), [] {});
+                grid->CopyFrom(setup_.rangeGrid(target));
+                found->grids.emplace_back(target, std::move(grid));
+            }
+            setup_.rangeGrid(target).CopyFrom(setup_.rangeGrid(copy.sourceGrid));
+        }
+        if (found)
+            kept = std::move(found);
+    } else if (wasTicked && kept) {
+        for (const auto& [box, text] : kept->boxes)
+            setup_.writeBox(box, text);
+        for (const auto& [target, grid] : kept->grids)
+            setup_.rangeGrid(target).CopyFrom(*grid);
+        kept.reset();
     }
 }
 
 void FBScoringPage::chkUseRushingRB_Click(int16_t value)
 {
+    const bool wasTicked = setup_.chkUseRushingRB == 1;
     setup_.chkUseRushingRB = value;
     for (int tab : {0, 2, 3})
         setup_.rushingSubTabEnabled[size_t(tab)] = value == 0;
     setup_.rushingSubTab = 1;
-    if (value == 1) {
-        for (const char* field : {"pointsPerRushingTDforRB", "bonus100Rushing", "bonus1to9Rushing", "bonus10to19Rushing",
-                                  "bonus20to29Rushing", "bonus30to39Rushing", "bonus40to49Rushing", "bonus50Rushing",
-                                  "2PointConversionsRushing"})
-            CopyParameterValue(QLatin1String(field), QStringLiteral("Rushing"));
-        for (int target : {1, 3, 4})
-            setup_.rangeGrid(target).CopyFrom(setup_.rangeGrid(2));
-    }
+    applyCopy(rushing(), wasTicked, value == 1, rushingOverwritten_);
     setup_.dirty_ = true;
     setup_.notify();
 }
 
 void FBScoringPage::chkUseReceivingWR_Click(int16_t value)
 {
+    const bool wasTicked = setup_.chkUseReceivingWR == 1;
     setup_.chkUseReceivingWR = value;
     for (int tab : {0, 2})
         setup_.receivingSubTabEnabled[size_t(tab)] = value == 0;
     setup_.receivingSubTab = 1;
-    if (value == 1) {
-        for (const char* field : {"pointsPerReceivingTDforWR", "bonus100ReceivingforWR", "bonus1to9ReceivingforWR",
-                                  "bonus10to19ReceivingforWR", "bonus20to29ReceivingforWR", "bonus30to39ReceivingforWR",
-                                  "bonus40to49ReceivingforWR", "bonus50ReceivingforWR",
-                                  "2PointConversionsReceivingforWR"})
-            CopyParameterValue(QLatin1String(field), QStringLiteral("Receiving"));
-        for (int target : {5, 7})
-            setup_.rangeGrid(target).CopyFrom(setup_.rangeGrid(6));
-    }
+    applyCopy(receiving(), wasTicked, value == 1, receivingOverwritten_);
     setup_.dirty_ = true;
     setup_.notify();
+}
+
+void FBScoringPage::ForgetOverwritten()
+{
+    rushingOverwritten_.reset();
+    receivingOverwritten_.reset();
 }
 
 void FBScoringPage::chkSpecialTeams_Click(int16_t value)

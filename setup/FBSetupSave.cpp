@@ -132,7 +132,6 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
     setup_.UpdateDraftOrderControl();
     setup_.chkUseRushingRB_Click(setup_.chkUseRushingRB);
     setup_.chkUseReceivingWR_Click(setup_.chkUseReceivingWR);
-    const bool teamsDirty = setup_.teams_.Dirty();
     const bool written = SetupSaveRunner::WriteLeague(
         [this](db::Database& db) {
             LeagueFormatting::Save(db, setup_.places);
@@ -145,11 +144,9 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
             setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType);
         },
         clearRosters,
-        [this, teamsDirty] {
+        [this] {
             // Every table is as before: the memory follows them again, the edits stay on screen.
             setup_.teams_.ForgetNewIds(setup_.teams_.RowsGivenNewIds());
-            if (teamsDirty)
-                setup_.teams_.MarkChanged();
             League().reload();
             ScoringList().reload();
             AdvScoringList().load(leagueText("fantasySystem"));
@@ -199,7 +196,7 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
     const ProcessingScope guard;
     const bool reset = setup_.DirtyRequiresReset();
     if (!SetupSaveRunner::ConfirmReset(reset && SetupSaveRunner::HasNonKeeperPicksAndBoardFile(),
-                                       setup_.keepersWarned_)) {
+                                       setup_.keepersLost())) {
         cancel = 1;
         return;
     }

@@ -79,7 +79,7 @@ bool LeagueSetupPresenter::txtTeamCount_LostFocus()
     // retyped count keeps the keepers.
     if (count != teams_.NumberTeams()) {
         WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
-        dirtyRequiresReset_ = draftOrderChanged_ = true;
+        draftOrderChanged_ = true;
         teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
         UpdateDraftOrderControl();
     }
@@ -92,10 +92,37 @@ void LeagueSetupPresenter::TeamCountChanged(int16_t count)
     WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
     txtTeamCount_Change(QString::number(count));
     txtTeamCount.accepted = txtTeamCount.text;
-    dirtyRequiresReset_ = draftOrderChanged_ = true;
+    draftOrderChanged_ = true;
     teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
     UpdateDraftOrderControl();
     notify();
+}
+
+void LeagueSetupPresenter::txtDollarsAllowed_Change(const QString& text)
+{
+    // A text that is no budget yet waits for the box to be left; every keystroke asking would
+    // stack messages. Only the budgets Dollars Allowed gave follow it: a text put back gives them
+    // back, and a budget typed for a team stays.
+    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, maxDollarsAllowed_))
+        teams_.FollowDollarsAllowed(numberOr0(txtDollarsAllowed.text));
+    notify();
+}
+
+void LeagueSetupPresenter::keepAuctionMoney()
+{
+    if (!auctionMoney_)
+        auctionMoney_ = AuctionMoney{txtDollarsAllowed.text, teams_.KeptBudgets()};
+}
+
+void LeagueSetupPresenter::takeAuctionMoney()
+{
+    if (!auctionMoney_) {
+        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
+        return;
+    }
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = auctionMoney_->dollarsAllowed;
+    teams_.RestoreBudgets(auctionMoney_->budgets, numberOr0(txtDollarsAllowed.text));
+    auctionMoney_.reset();
 }
 
 bool LeagueSetupPresenter::txtDollarsAllowed_Validate()
@@ -224,10 +251,19 @@ bool LeagueSetupPresenter::boxChanged(const SetupBox& box)
     return !sameValue(box.text, box.loaded);
 }
 
-void LeagueSetupPresenter::rememberLoadedBoxes()
+void LeagueSetupPresenter::rememberLoaded()
 {
     for (const NumberBox& number : numberBoxes())
         number.box->loaded = number.box->text;
+    placesLoaded_ = places;
+    draftTypeLoaded_ = DraftTypeCaption();
+    forgetAuctionMoney();
+}
+
+bool LeagueSetupPresenter::draftBasisChanged() const
+{
+    return teams_.DirtyRequiresReset() || draftOrder_.DirtyRequiresReset() || startsChanged() ||
+           DraftTypeCaption() != draftTypeLoaded_;
 }
 
 bool LeagueSetupPresenter::boxesChanged() const
@@ -261,7 +297,7 @@ void LeagueSetupPresenter::WarnKeepersLost(const QString& what)
     if (!activated_ || keepersWarningHeld() || keepersWarned_ || !draftOrder_.HasSelectedKeepers())
         return;
     SetupMessage::Show(QStringLiteral("Changing ") + what +
-                           QStringLiteral(" will cause your keepers to be lost.  To prevent loosing your keepers exit "
+                           QStringLiteral(" will cause your keepers to be lost.  To prevent losing your keepers exit "
                                           "out of this screen without saving."),
                        SetupMessage::OkOnly, SetupMessage::Exclamation);
     keepersWarned_ = true;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     // warns that the keepers go, grows or shrinks the team grid, and marks a change that resets
     // the draft and reassigns its picks. True when refused.
     bool txtTeamCount_LostFocus();
+    // A budget the box accepts goes to every team whose budget follows Dollars Allowed.
+    void txtDollarsAllowed_Change(const QString& text);
     bool txtDollarsAllowed_Validate();
     void txtMinBidValue_Change(const QString& text);
     bool txtMinBidValue_Validate();
@@ -129,15 +132,30 @@ protected:
     // A number box just left: its text refused once, by the caption and range the save checks it
     // by, as SetupNumbers::RefuseOnLeave does. True when refused.
     bool refuseLeftBox(SetupBox& box);
-    // The number boxes take what they show as what the league holds; run with every clearing of
-    // the change flags.
-    void rememberLoadedBoxes();
+    // The pages take what they show as what the league holds, and what the visit kept to put
+    // back is forgotten; run with every clearing of the change flags.
+    void rememberLoaded();
     // A box that shows another value than the league holds: a text that was refused and put
     // back, or a value typed and typed back, is no change. Of all number boxes, and of the Start
     // boxes, whose change resets the draft.
     static bool boxChanged(const SetupBox& box);
     bool boxesChanged() const;
     bool startsChanged() const;
+    bool placesChanged() const { return places != placesLoaded_; }
+    // What the draft stands on differs from what the league holds: the teams with their budgets,
+    // the Start counts, the draft type, and the draft order with its trades and keepers. Only such
+    // a difference resets the draft.
+    bool draftBasisChanged() const;
+    // The save's reset question names the keepers when they were warned of and are gone.
+    bool keepersLost() const { return keepersWarned_ && draftOrder_.KeepersDropped(); }
+    // The draft stops being an auction: Dollars Allowed and the budgets are kept, to come back
+    // when it is an auction again within the visit.
+    void keepAuctionMoney();
+    // The draft becomes an auction: the kept money comes back, or else every team gets Dollars
+    // Allowed.
+    void takeAuctionMoney();
+    void forgetAuctionMoney() { auctionMoney_.reset(); }
+    const QString& draftTypeLoaded() const { return draftTypeLoaded_; }
     // The page of the edition that holds Dollars Allowed.
     virtual int dollarsAllowedPage() const = 0;
     // The edition's roster rows, the first PositionCount() of them bound to positions.
@@ -168,6 +186,14 @@ protected:
     int currentPage_ = 0;
 
 private:
+    struct AuctionMoney {
+        QString dollarsAllowed;
+        TeamSelectorPresenter::Budgets budgets;
+    };
+    std::optional<AuctionMoney> auctionMoney_;
+    LeagueFormatting::Places placesLoaded_;
+    QString draftTypeLoaded_;
+
     bool validatePosition(int slot, bool max);
     static void maxFollowsStart(PositionRow& row);
 

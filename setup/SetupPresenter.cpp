@@ -160,6 +160,7 @@ void SetupPresenter::ReloadFromObjects()
         LoadFormatting();
         settings.Load();
         teams_.InitFantasyTeams(this);
+        teams_.FollowFrom(numberOr0(txtDollarsAllowed.text));
         draftOrder_.InitDraftOrder();
     }
     ApplyDraftTypeToColumns();
@@ -175,7 +176,11 @@ void SetupPresenter::ReloadFromObjects()
 void SetupPresenter::ResetDirty()
 {
     dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
-    rememberLoadedBoxes();
+    rememberLoaded();
+    flexLoaded_ = flexDefinition;
+    popupKept_.reset();
+    scoring_.ForgetOverwritten();
+    auction_.ForgetManualValues();
     teams_.ResetDirty();
     draftOrder_.ResetDirty();
 }
@@ -268,17 +273,17 @@ void SetupPresenter::LoadFormatting()
 // ---------------------------------------------------------------------------------------------
 // Change state
 
-// The number boxes count as they compare with the league, so a change undone, or a text refused
-// and put back, asks for no save and resets nothing.
+// The number boxes, the decimal places, the teams and the draft order count as they compare with
+// the league, so a change undone, or a text refused and put back, asks for no save and resets
+// nothing.
 bool SetupPresenter::Dirty() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || dirtyRequiresReset_ || dirty_ || boxesChanged();
+    return dirty_ || DirtyRequiresReset() || boxesChanged() || placesChanged();
 }
 
 bool SetupPresenter::DirtyRequiresReset() const
 {
-    return draftOrder_.DirtyRequiresReset() || teams_.DirtyRequiresReset() || dirtyRequiresReset_ || startsChanged() ||
-           boxChanged(txtDollarsAllowed);
+    return dirtyRequiresReset_ || draftBasisChanged() || flexChanged() || boxChanged(txtDollarsAllowed);
 }
 
 std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()
@@ -432,7 +437,6 @@ QString SetupPresenter::MaxToolTip(int slot) const
 void SetupPresenter::comboFlexDefinition_Click(int which, const QString& text)
 {
     flexDefinition[size_t(which)] = text;
-    dirty_ = dirtyRequiresReset_ = true;
     notify();
 }
 
@@ -458,29 +462,43 @@ QString SetupPresenter::InflationCaption() const
 
 void SetupPresenter::ChooseDraftType(const QString& type)
 {
+    // The type in force chosen again changes nothing.
+    if (type == btnDraftType) {
+        notify();
+        return;
+    }
     // Only a switch into or out of a serpentine draft changes who picks when, so only then are
     // the picks reassigned and the keepers dropped.
     if ((btnDraftType == serpentine) != (type == serpentine)) {
         WarnKeepersLost(QStringLiteral("this setting"));
         draftOrderChanged_ = true;
     }
+    if (btnDraftType == auction)
+        keepAuctionMoney();
     SetDraftType(type);
+    if (type == auction)
+        takeAuctionMoney();
     RefreshAuctionFields();
     UpdateDraftOrderControl();
-    const bool popup = type == auction;
-    gPopupCost = popup;
-    settings.setStored(ProgramSettingsPage::PopupCost, popup ? 1 : 0);
-    Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"),
-                           popup ? QStringLiteral("1") : QStringLiteral("0"));
+    followDraftTypeWithPopup(type);
     notify();
+}
+
+void SetupPresenter::followDraftTypeWithPopup(const QString& type)
+{
+    if (!popupKept_)
+        popupKept_ = settings.value(ProgramSettingsPage::PopupCost);
+    const int16_t popup = type == draftTypeLoaded() ? *popupKept_ : type == auction ? 1 : 0;
+    gPopupCost = popup != 0;
+    settings.setStored(ProgramSettingsPage::PopupCost, popup);
+    Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"),
+                           popup != 0 ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void SetupPresenter::SetDraftType(const QString& type)
 {
     btnDraftType = type;
     ApplyDraftTypeToColumns();
-    if (type == auction)
-        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
     lastPageIndex_ = PageCount - 1;
     UpdateDraftOrderControl();
     dirty_ = true;
@@ -614,6 +632,8 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
                            SetupMessage::OkOnly, SetupMessage::Exclamation);
     if (currentPage_ == 2)
         ShowPage(0);
+    // The template's split and maximum dollars are what manual mode starts from.
+    auction_.ForgetManualValues();
     dirty_ = dirtyRequiresReset_ = true;
     notify();
 }

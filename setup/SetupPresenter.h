@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The logic of the football league setup window: its pages and navigation, the change flags, the
@@ -133,7 +134,6 @@ public:
     bool allocTotalRed = false;
     QString BudgetFrameCaption() const { return auction_.BudgetFrameCaption(); }
     QString DollarFrameCaption() const { return auction_.DollarFrameCaption(); }
-    void txtDollarsAllowed_Change(const QString& text) { auction_.txtDollarsAllowed_Change(text); }
     void dollarField_Change(int group, const QString& text) { auction_.dollarField_Change(group, text); }
     void btnAlloc_Click(const QString& tag, bool up) { auction_.btnAlloc_Click(tag, up); }
     void frameBudgetAllocation_Check(bool manual) { auction_.frameBudgetAllocation_Check(manual); }
@@ -194,6 +194,10 @@ private:
     static constexpr const char* idpRows[] = {"DL", "LB", "DB"};
 
     void ResetDirty();
+    bool flexChanged() const { return flexDefinition != flexLoaded_; }
+    // The cost popup after each pick follows the draft type; back at the league's type it is the
+    // user's setting again.
+    void followDraftTypeWithPopup(const QString& type);
     void BindPositions();
     void LoadLeagueParameters();
     void LoadPositions();
@@ -210,6 +214,9 @@ private:
     FBAuctionPage auction_{*this};
     FBSetupSave save_{*this};
     bool loading_ = false;
+    std::array<QString, 3> flexLoaded_;
+    // The cost popup setting before the visit's first change of the draft type.
+    std::optional<int16_t> popupKept_;
     int lastPageIndex_ = 0;
     int leagueTab_ = 0;
     std::array<int, GroupCount> allocBox_{};

@@ -263,11 +263,9 @@ protected:
                              QStringLiteral("4")});
             form->addWidget(new QLabel(QLatin1String(captions[size_t(k)]), formatting), k, 0);
             form->addWidget(combo, k, 1);
-            connect(combo, &QComboBox::activated, this, [this, combo, k] {
-                presenter_.places[size_t(k)] = combo->currentText();
-                presenter_.SetDirty(true);
-            });
-            OnEveryLeave(combo, [this] { presenter_.SetDirty(true); });
+            // A list counts as changed while it shows other places than the league holds.
+            connect(combo, &QComboBox::activated, this,
+                    [this, combo, k] { presenter_.places[size_t(k)] = combo->currentText(); });
             syncers_.push_back([this, combo, k] { combo->setCurrentText(presenter_.places[size_t(k)]); });
         }
         form->setRowStretch(3, 1);

@@ -45,7 +45,42 @@ void TeamSelectorPresenter::fillRow(int row, const TeamClass& team)
     grid_.SetTextMatrix(row, colTeam, QString::number(team.Number()));
     grid_.SetTextMatrix(row, colName, team.name());
     grid_.SetTextMatrix(row, colMyTeam, team.myTeam() ? QStringLiteral("-1") : QStringLiteral("0"));
-    grid_.SetTextMatrix(row, colBudget, rt::NumberText(team.budget()));
+    setBudget(row, rt::NumberText(team.budget()), false);
+}
+
+void TeamSelectorPresenter::setBudget(int row, const QString& text, bool follows)
+{
+    grid_.SetTextMatrix(row, colBudget, text);
+    grid_.SetCellData(row, colBudget, rt::Variant(follows));
+}
+
+bool TeamSelectorPresenter::follows(int row) const
+{
+    const rt::Variant data = grid_.CellData(row, colBudget);
+    return !data.isEmpty() && rt::CBool(data);
+}
+
+TeamSelectorPresenter::StoredTeam TeamSelectorPresenter::teamAt(int row) const
+{
+    return {grid_.TextMatrix(row, colId), rt::Val(grid_.TextMatrix(row, colTeam)), grid_.TextMatrix(row, colName),
+            grid_.CellChecked(row, colMyTeam), numberOf(grid_.TextMatrix(row, colBudget)).value_or(0)};
+}
+
+void TeamSelectorPresenter::ResetDirty()
+{
+    stored_.clear();
+    for (int row = 1; row < grid_.Rows(); ++row)
+        stored_.push_back(teamAt(row));
+}
+
+bool TeamSelectorPresenter::Dirty() const
+{
+    if (int(stored_.size()) != NumberTeams())
+        return true;
+    for (int row = 1; row < grid_.Rows(); ++row)
+        if (!(teamAt(row) == stored_[size_t(row - 1)]))
+            return true;
+    return false;
 }
 
 void TeamSelectorPresenter::InitFantasyTeams(TeamSelectorHost* host)
@@ -90,6 +125,10 @@ void TeamSelectorPresenter::FollowStoredNames()
             continue;
         grid_.SetTextMatrix(row, colName, now->second);
         read->second = now->second;
+        // A name stored elsewhere is no change of this window's.
+        for (StoredTeam& team : stored_)
+            if (team.id == grid_.TextMatrix(row, colId))
+                team.name = now->second;
     }
 }
 
@@ -125,11 +164,10 @@ void TeamSelectorPresenter::AddTeamRow(double budget)
         grid_.SetTextMatrix(row, colTeam, QString::number(NumberTeams()));
     }
     grid_.SetTextMatrix(row, colName, QStringLiteral("Team ") + QString::number(NumberTeams()));
-    grid_.SetTextMatrix(row, colBudget, rt::NumberText(budget));
+    setBudget(row, rt::NumberText(budget), true);
     grid_.SetTextMatrix(row, colId, QString());
     FormatGrid();
     addEnabled_ = NumberTeams() < MaxTeams;
-    markChanged();
 }
 
 void TeamSelectorPresenter::InitFantasyTeamsByCount(int32_t count, double defaultBudget)
@@ -137,10 +175,8 @@ void TeamSelectorPresenter::InitFantasyTeamsByCount(int32_t count, double defaul
     if (count > NumberTeams()) {
         while (NumberTeams() < count && NumberTeams() < MaxTeams)
             AddTeamRow(defaultBudget);
-        markChanged();
     } else if (count < NumberTeams()) {
         grid_.SetRows(std::max(count, 0) + 1);
-        markChanged();
         addEnabled_ = NumberTeams() < MaxTeams;
         removeEnabled_ = NumberTeams() > 1;
         if (host_)
@@ -185,7 +221,6 @@ void TeamSelectorPresenter::UpdateFantasyTeams()
             newIdRows_.push_back(row);
         }
     }
-    ResetDirty();
 }
 
 void TeamSelectorPresenter::ForgetNewIds(const std::vector<int>& rows)
@@ -198,7 +233,40 @@ void TeamSelectorPresenter::ForgetNewIds(const std::vector<int>& rows)
 void TeamSelectorPresenter::SetTeamBudget(double budget)
 {
     for (int row = 1; row < grid_.Rows(); ++row)
-        grid_.SetTextMatrix(row, colBudget, rt::NumberText(budget));
+        setBudget(row, rt::NumberText(budget), true);
+}
+
+void TeamSelectorPresenter::FollowDollarsAllowed(double dollarsAllowed)
+{
+    for (int row = 1; row < grid_.Rows(); ++row)
+        if (follows(row))
+            setBudget(row, rt::NumberText(dollarsAllowed), true);
+}
+
+void TeamSelectorPresenter::FollowFrom(double dollarsAllowed)
+{
+    for (int row = 1; row < grid_.Rows(); ++row)
+        grid_.SetCellData(row, colBudget, rt::Variant(numberOf(grid_.TextMatrix(row, colBudget)) == dollarsAllowed));
+}
+
+TeamSelectorPresenter::Budgets TeamSelectorPresenter::KeptBudgets() const
+{
+    Budgets budgets;
+    for (int row = 1; row < grid_.Rows(); ++row)
+        if (!grid_.TextMatrix(row, colId).isEmpty())
+            budgets[grid_.TextMatrix(row, colId)] = {grid_.TextMatrix(row, colBudget), follows(row)};
+    return budgets;
+}
+
+void TeamSelectorPresenter::RestoreBudgets(const Budgets& budgets, double otherBudget)
+{
+    for (int row = 1; row < grid_.Rows(); ++row) {
+        const auto kept = budgets.find(grid_.TextMatrix(row, colId));
+        if (kept != budgets.end() && !grid_.TextMatrix(row, colId).isEmpty())
+            setBudget(row, kept->second.text, kept->second.follows);
+        else
+            setBudget(row, rt::NumberText(otherBudget), true);
+    }
 }
 
 double TeamSelectorPresenter::GetLeagueBudget() const
@@ -222,10 +290,8 @@ void TeamSelectorPresenter::cmdAddTeam_Click()
 
 void TeamSelectorPresenter::cmdRemoveTeam_Click()
 {
-    if (NumberTeams() > 1) {
+    if (NumberTeams() > 1)
         grid_.SetRows(grid_.Rows() - 1);
-        markChanged();
-    }
     removeEnabled_ = NumberTeams() > 1;
     if (NumberTeams() < MaxTeams)
         addEnabled_ = true;
@@ -239,10 +305,10 @@ void TeamSelectorPresenter::cmdSave_Click()
         db::Transaction transaction(GenericDb::Opened(gLeagueDb));
         UpdateFantasyTeams();
         transaction.Commit();
+        ResetDirty();
     } catch (const std::exception& error) {
-        // The table is as it was, and so are the grid's ids and its change.
+        // The table is as it was, and so are the grid's ids.
         ForgetNewIds(newIdRows_);
-        markChanged();
         SetupMessage::Show(QStringLiteral("The teams could not be saved: ") + QString::fromUtf8(error.what()),
                            SetupMessage::OkOnly, SetupMessage::Critical);
     }
@@ -293,6 +359,9 @@ void TeamSelectorPresenter::AfterEdit(int row, int col)
             SetupNumbers::SayRefused(QStringLiteral("Budget"), 1, maxBudget_, textBeforeEdit_);
             return;
         }
+        // A budget typed for the team is its own from now on.
+        if (grid_.TextMatrix(row, colBudget) != textBeforeEdit_)
+            grid_.SetCellData(row, colBudget, rt::Variant(false));
     } else if (col == colName) {
         const QString name = grid_.TextMatrix(row, colName);
         // A team without a name could be told apart nowhere else: the blank goes back, as a
@@ -313,7 +382,6 @@ void TeamSelectorPresenter::AfterEdit(int row, int col)
         if (host_)
             host_->UpdateTeamNames();
     }
-    markChanged();
 }
 
 void TeamSelectorPresenter::AfterMoveRow(int, int)
@@ -323,7 +391,6 @@ void TeamSelectorPresenter::AfterMoveRow(int, int)
     FormatGrid();
     if (host_)
         host_->UpdateTeamOrder();
-    markChanged();
 }
 
 void TeamSelectorPresenter::MouseDown(int button, int, double, double)

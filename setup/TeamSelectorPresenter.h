@@ -37,21 +37,37 @@ public:
 
     int32_t NumberTeams() const { return grid_.Rows() - 1; }
     int16_t GetCurrentCount() const { return int16_t(NumberTeams()); }
-    void ResetDirty() { gridDirty_ = gridDirtyRequiresReset_ = false; }
-    void MarkChanged() { markChanged(); }
-    bool Dirty() const { return gridDirty_ || gridDirtyRequiresReset_; }
-    bool DirtyRequiresReset() const { return gridDirtyRequiresReset_; }
+    // The grid counts as what the Teams table holds.
+    void ResetDirty();
+    // The teams differ from what the table holds; every difference resets the draft.
+    bool Dirty() const;
+    bool DirtyRequiresReset() const { return Dirty(); }
 
     void InitFantasyTeams(TeamSelectorHost* host);
     void InitFantasyTeamsByCount(int32_t count, double defaultBudget);
     // The teams of the grid in grid order.
     std::vector<TeamRef> GetFantasyTeams() const;
     // Rewrites the Teams table; new teams' ids are written back into the grid. The caller owns
-    // the transaction.
+    // the transaction, and once it commits, the grid is what the table holds (ResetDirty).
     void UpdateFantasyTeams();
     bool BudgetColVisible() const { return !grid_.ColHidden(colBudget); }
     void SetBudgetColVisible(bool visible) { grid_.SetColHidden(colBudget, !visible); }
+    // Every team's budget; all of them follow Dollars Allowed from then on.
     void SetTeamBudget(double budget);
+    // The budgets that Dollars Allowed gave (those equal to it when the grid was filled, those of
+    // teams added, those SetTeamBudget set) take its new value; a budget typed in the grid stays.
+    void FollowDollarsAllowed(double dollarsAllowed);
+    // The budgets that follow a Dollars Allowed of the league's teams, those equal to it.
+    void FollowFrom(double dollarsAllowed);
+    // Each team's budget cell and whether it follows Dollars Allowed, by team id.
+    struct Budget {
+        QString text;
+        bool follows = true;
+    };
+    using Budgets = std::map<QString, Budget>;
+    Budgets KeptBudgets() const;
+    // The teams kept take their budgets back; the others get otherBudget.
+    void RestoreBudgets(const Budgets& budgets, double otherBudget);
     double GetLeagueBudget() const;
     // The names of the Teams table for the rows whose name the user has not changed here (another
     // window renamed them); a row renamed here keeps its new name.
@@ -87,15 +103,25 @@ public:
     void MouseUp(int button, int shift, double x, double y) override;
 
 private:
-    void markChanged() { gridDirty_ = gridDirtyRequiresReset_ = true; }
+    // A team as the Teams table stores it.
+    struct StoredTeam {
+        QString id;
+        double number = 0;
+        QString name;
+        bool mine = false;
+        double budget = 0;
+        bool operator==(const StoredTeam&) const = default;
+    };
+    StoredTeam teamAt(int row) const;
+    bool follows(int row) const;
+    void setBudget(int row, const QString& text, bool follows);
     void AddTeamRow(double budget);
     void FormatGrid();
     void fillRow(int row, const TeamClass& team);
 
     grid::GridModel grid_;
     TeamSelectorHost* host_ = nullptr;
-    bool gridDirty_ = false;
-    bool gridDirtyRequiresReset_ = false;
+    std::vector<StoredTeam> stored_;
     bool renameNoticeShown_ = false;
     bool addEnabled_ = true;
     bool removeEnabled_ = true;

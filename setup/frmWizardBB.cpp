@@ -476,7 +476,11 @@ QWidget* frmWizardBB::buildSettingsPage()
     list->addStretch();
     layout->addWidget(frame);
 
-    layout->addWidget(formattingFrame(page, {"Cheatsheet $ places", "Projections $ places", "Reports $ places"}));
+    QGroupBox* formatting = formattingFrame(page, {"Cheatsheet $ places", "Projections $ places", "Reports $ places"});
+    // Leaving a decimal-places list counts as a change of the league, changed or not.
+    for (QComboBox* places : formatting->findChildren<QComboBox*>())
+        OnEveryLeave(places, [this] { presenter_.SetDirty(true); });
+    layout->addWidget(formatting);
     layout->addStretch();
     return page;
 }

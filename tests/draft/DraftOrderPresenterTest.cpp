@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 class HostOf : public DraftOrderHost {
@@ -264,6 +267,77 @@ TEST_F(DraftOrderPresenterTest, ATeamWithTwoPicksInARoundKeepsBothKeepersOnReord
     EXPECT_EQ(keeperId(2), a);
     EXPECT_EQ(keeperId(1), 0);
     EXPECT_NE(keeperId(2), b);
+}
+
+}  // namespace
+
+namespace {
+
+// What compares equal with the table is no change: a pick traded and traded back, the keeper of a
+// pick chosen again, who keeps the price typed for him.
+TEST_F(DraftOrderPresenterTest, ATradeUndoneAndTheKeeperChosenAgainAreNoChange)
+{
+    chooseKeeper(5, 1);
+    typeCost(5, "17");
+    control.UpdateDraftOrder(teams, "Serpentine");
+    ASSERT_FALSE(control.Dirty());
+    grid::GridModel& grid = control.fgDraftOrder();
+    const QString team = cell(2, DraftOrderPresenter::colTeam);
+    for (int index : {9, 2}) {
+        ASSERT_TRUE(grid.EditCell(2, DraftOrderPresenter::colTeam));
+        grid.SetComboIndex(index);
+        ASSERT_TRUE(grid.CommitEdit());
+        EXPECT_EQ(control.Dirty(), index != 2);
+    }
+    EXPECT_EQ(cell(2, DraftOrderPresenter::colTeam), team);
+    chooseKeeper(5, 1);
+    EXPECT_EQ(cell(5, DraftOrderPresenter::colCost), "17");
+    EXPECT_FALSE(control.DirtyRequiresReset());
+    typeCost(5, "18");
+    EXPECT_TRUE(control.DirtyRequiresReset());
+}
+
+// An order rebuilt for another number of teams, another draft type or another team order comes
+// back with its trades and keepers when they return to what they were; picks dropped for fewer
+// roster slots come back when the slots do.
+TEST_F(DraftOrderPresenterTest, AnOrderRebuiltComesBackWhenItsShapeDoes)
+{
+    const DraftOrderPresenter::TeamList twelve = firstTeams(12);
+    DraftOrderPresenter::TeamList thirteen = twelve;
+    thirteen.push_back(std::make_shared<TeamClass>());
+    const DraftOrderPresenter::TeamList reversed(twelve.rbegin(), twelve.rend());
+    grid::GridModel& grid = control.fgDraftOrder();
+    ASSERT_TRUE(grid.EditCell(2, DraftOrderPresenter::colTeam));
+    grid.SetComboIndex(9);
+    ASSERT_TRUE(grid.CommitEdit());
+    chooseKeeper(192, 1);
+    const int32_t kept = keeperId(192);
+    const QString traded = cell(2, DraftOrderPresenter::colTeam);
+    const struct {
+        const char* what;
+        std::function<void()> away;
+        std::function<void()> back;
+    } cases[] = {
+        {"thirteen teams", [&] { control.PopulateGrid(thirteen, 16, "Serpentine", true); },
+         [&] { control.PopulateGrid(twelve, 16, "Serpentine", true); }},
+        {"a straight draft", [&] { control.PopulateGrid(twelve, 16, "Straight", true); },
+         [&] { control.PopulateGrid(twelve, 16, "Serpentine", true); }},
+        {"the teams reversed", [&] { control.UpdateTeamOrder(reversed); }, [&] { control.UpdateTeamOrder(twelve); }},
+        {"fifteen slots", [&] { control.PopulateGrid(twelve, 15, "Serpentine", false); },
+         [&] { control.PopulateGrid(twelve, 16, "Serpentine", false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.away();
+        EXPECT_TRUE(control.Dirty());
+        c.back();
+        EXPECT_EQ(cell(2, DraftOrderPresenter::colTeam), traded);
+        EXPECT_EQ(keeperId(192), kept);
+        EXPECT_FALSE(control.OrderPending());
+    }
+    control.UpdateDraftOrder(twelve, "Serpentine");
+    control.PopulateGrid(twelve, 16, "Serpentine", false);
+    EXPECT_FALSE(control.Dirty());
 }
 
 }  // namespace

@@ -243,15 +243,21 @@ TEST_F(BBSetupTest, SlidersAuctionStyleAndScoringSwitch)
     EXPECT_EQ(setup->btnDraftType.caption, QStringLiteral("Serpentine"));
     EXPECT_FALSE(setup->teamSelector().BudgetColVisible());
     EXPECT_TRUE(setup->DirtyRequiresReset());
-    // Rotisserie chosen without an auction: no Fantasy Points, Roto Scoring Value chosen, tick boxes.
+    // Fantasy chosen without an auction: number cells, Fantasy Points offered and chosen.
+    setup->tbtnFantasy_Click();
+    EXPECT_EQ(setup->fg().ColDataType(1), grid::DataType::Number);
+    EXPECT_EQ(setup->PointsFrameCaption(), QStringLiteral("Fantasy Points System"));
+    setup->ChooseRankDisplay(QStringLiteral("Fantasy Points"));
+    // Rotisserie: no Fantasy Points, so Roto Scoring Value in its place; the cheat sheet's choice
+    // is still offered and stays; tick boxes.
     setup->tbtnRoto_Click();
     EXPECT_FALSE(setup->cheatsheetDisplayOption.Available(QStringLiteral("Fantasy Points")));
     EXPECT_EQ(setup->rankDisplayOption.caption, QStringLiteral("Roto Scoring Value"));
+    EXPECT_EQ(setup->cheatsheetDisplayOption.caption, QStringLiteral("Expected Auction Value"));
     EXPECT_EQ(setup->fg().ColDataType(1), grid::DataType::Boolean);
+    // Fantasy again offers the choice made, which comes back.
     setup->tbtnFantasy_Click();
-    EXPECT_EQ(setup->rankDisplayOption.caption, QStringLiteral("ADP - (Not our Ranking!)"));
-    EXPECT_EQ(setup->fg().ColDataType(1), grid::DataType::Number);
-    EXPECT_EQ(setup->PointsFrameCaption(), QStringLiteral("Fantasy Points System"));
+    EXPECT_EQ(setup->rankDisplayOption.caption, QStringLiteral("Fantasy Points"));
 
     setup->btnResetDefaults_Click();
     EXPECT_EQ(setup->sliderHittingSplit, 65);
@@ -866,16 +872,16 @@ TEST_F(BBSetupTest, ASaveAfterTheLoadKeepsTheStoredBudgetsAndDisplayChoices)
     }
 }
 
-// Choosing the other system still gives the pages its defaults.
-TEST_F(BBSetupTest, TheUsersSwitchOfTheSystemTakesItsDefaults)
+// Choosing the other system keeps the team budgets and a display choice it still offers.
+TEST_F(BBSetupTest, TheUsersSwitchOfTheSystemKeepsWhatItStillOffers)
 {
     league.db().Execute(QStringLiteral("update Teams set budget = 250 where teamNumber = 3"));
     league.db().Execute(QStringLiteral("update BBLeagueParameters set cheatsheetDisplayOption = 'Adjusted Inflation Value'"));
     League().reload();
     reopen();
     setup->tbtnFantasy_Click();
-    EXPECT_EQ(setup->cheatsheetDisplayOption.caption, QStringLiteral("Expected Auction Value"));
-    EXPECT_EQ(setup->teamSelector().fgFantasyTeams().TextMatrix(3, TeamSelectorPresenter::colBudget), QStringLiteral("260"));
+    EXPECT_EQ(setup->cheatsheetDisplayOption.caption, QStringLiteral("Adjusted Inflation Value"));
+    EXPECT_EQ(setup->teamSelector().fgFantasyTeams().TextMatrix(3, TeamSelectorPresenter::colBudget), QStringLiteral("250"));
 }
 
 // A Start typed above its Max and saved without leaving the box: the Max takes the Start's count,

@@ -127,10 +127,10 @@ TEST_F(TeamSelectorTest, AnApostropheNameAndANewTeamAreWrittenAndReadBack)
     EXPECT_EQ(count("select count(*) from Teams"), added);
     const QString id = grid.TextMatrix(added, TeamSelectorPresenter::colId);
     EXPECT_EQ(text("select teamId from Teams where name = 'Team " + QString::number(added) + "'"), id);
-    EXPECT_FALSE(teams.Dirty());
 
     League().reload();
     teams.InitFantasyTeams(setup.get());
+    EXPECT_FALSE(teams.Dirty());
     EXPECT_EQ(grid.TextMatrix(2, TeamSelectorPresenter::colName), QStringLiteral("Bears' Den"));
     EXPECT_EQ(grid.TextMatrix(added, TeamSelectorPresenter::colBudget), QStringLiteral("150"));
 }

@@ -398,8 +398,9 @@ void checkTeamCountTypingOf(const char* sport)
     EXPECT_EQ(box->text(), QStringLiteral("10")) << sport;
     EXPECT_EQ(window.presenter().teamSelector().NumberTeams(), 10) << sport;
     ASSERT_EQ(league.messages.shown.size(), 1u) << sport;
-    EXPECT_TRUE(league.messages.prompts().constFirst().startsWith(
-        QStringLiteral("Changing the number of fantasy teams will cause your keepers to be lost.")))
+    EXPECT_EQ(league.messages.prompts().constFirst(),
+              QStringLiteral("Changing the number of fantasy teams will cause your keepers to be lost.  To prevent losing "
+                             "your keepers exit out of this screen without saving."))
         << sport;
 }
 
@@ -576,10 +577,30 @@ TEST_F(SetupWindowsTest, NumberBoxesAreCheckedOnceWhenLeftAndKeepWhatTheyHeld)
     checkNumberBoxesOf<frmWizardBB>("BB");
 }
 
-// Leaving a decimal-places list counts as a change, a leave because the window lost the focus or a
-// list opened does not.
-TEST_F(SetupWindowsTest, LeavingADecimalPlacesListMarksTheSetupChanged)
+// Leaving a decimal-places list of the baseball setup counts as a change, a leave because the
+// window lost the focus or a list opened does not. The football setup counts only places that
+// differ from the league's: leaving a list, or choosing the places it shows, asks no save.
+TEST_F(SetupWindowsTest, LeavingADecimalPlacesListMarksOnlyTheBaseballSetupChanged)
 {
+    const auto leave = [](QComboBox* places, Qt::FocusReason reason) {
+        QFocusEvent event(QEvent::FocusOut, reason);
+        QApplication::sendEvent(places, &event);
+    };
+    {
+        DemoDraftLeague league("BB");
+        ASSERT_TRUE(league.present());
+        frmWizardBB window{SetupServices{}};
+        window.Show();
+        QApplication::processEvents();
+        auto* places = window.findChild<QComboBox*>(QStringLiteral("cmbReportsPlaces"));
+        ASSERT_NE(places, nullptr);
+        ASSERT_FALSE(window.presenter().Dirty());
+        leave(places, Qt::ActiveWindowFocusReason);
+        leave(places, Qt::PopupFocusReason);
+        EXPECT_FALSE(window.presenter().Dirty());
+        leave(places, Qt::TabFocusReason);
+        EXPECT_TRUE(window.presenter().Dirty());
+    }
     DemoDraftLeague league;
     ASSERT_TRUE(league.present());
     frmWizardFB window{SetupServices{}};
@@ -587,16 +608,19 @@ TEST_F(SetupWindowsTest, LeavingADecimalPlacesListMarksTheSetupChanged)
     QApplication::processEvents();
     auto* places = window.findChild<QComboBox*>(QStringLiteral("cmbReportsPlaces"));
     ASSERT_NE(places, nullptr);
-    ASSERT_FALSE(window.presenter().Dirty());
-    const auto leave = [places](Qt::FocusReason reason) {
-        QFocusEvent event(QEvent::FocusOut, reason);
-        QApplication::sendEvent(places, &event);
-    };
-    leave(Qt::ActiveWindowFocusReason);
-    leave(Qt::PopupFocusReason);
+    leave(places, Qt::TabFocusReason);
+    emit places->activated(places->currentIndex());
     EXPECT_FALSE(window.presenter().Dirty());
-    leave(Qt::TabFocusReason);
+    const QString shown = places->currentText();
+    places->setCurrentIndex(places->currentIndex() == 0 ? 1 : 0);
+    emit places->activated(places->currentIndex());
     EXPECT_TRUE(window.presenter().Dirty());
+    places->setCurrentText(shown);
+    emit places->activated(places->currentIndex());
+    EXPECT_FALSE(window.presenter().Dirty());
+    league.messages.shown.clear();
+    EXPECT_TRUE(window.presenter().QueryUnload());
+    EXPECT_TRUE(league.messages.shown.empty());
 }
 
 // Every "More Help" link of the football setup opens the scoring help shipped beside the program.
