@@ -14,6 +14,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Counts the "PlayerDrafted" events the broadcast delivers.
 class DraftedCounter : public AppEventListener {
 public:
@@ -57,14 +59,21 @@ public:
 };
 
 // A shipped demo league, valued, with its hidden board, the application events delivered to the open
-// windows, fresh settings and a scripted progress window.
+// windows, fresh settings and a scripted progress window. The league's database may be changed
+// first (shape), before the league is read again and its board made.
 class MockDraftLeague {
 public:
-    explicit MockDraftLeague(const char* sport = "FB") : league(sport)
+    explicit MockDraftLeague(const char* sport = "FB", const std::function<void(db::Database&)>& shape = {})
+        : league(sport)
     {
         SetSettingsStore(&settings);
         if (!league.present())
             return;
+        if (shape) {
+            shape(league.db());
+            gRosterListCount = -1;
+            League().reload();
+        }
         RosterBoardWindow& board = RosterBoard::CreateHidden();
         board.SaveTeams();
         // The shipped tables hold projections only: the values come from a recalculation.
@@ -85,8 +94,9 @@ public:
     QStringList rosters()
     {
         QStringList rows;
-        db::Recordset rs = league.db().OpenRecordset(QStringLiteral(
-            "select draftOrder, teamId, playerId, position, cost from FBRosters order by draftOrder"));
+        db::Recordset rs = league.db().OpenRecordset(
+            QStringLiteral("select draftOrder, teamId, playerId, position, cost from ") + Edition::SportCode() +
+            QStringLiteral("Rosters order by draftOrder"));
         for (; !rs.Eof(); rs.MoveNext())
             rows << QStringList{rt::CStr(rs[0]), rt::CStr(rs[1]), rt::CStr(rs[2]), rt::CStr(rs[3]), rt::CStr(rs[4])}.join(u'|');
         return rows;
@@ -95,8 +105,9 @@ public:
     // Picks whose team is not the draft order's team of that pick.
     int32_t picksOutOfTurn()
     {
-        return league.count(QStringLiteral("select count(*) from FBRosters r join DraftOrder d on d.draftOrder = "
-                                           "r.draftOrder where d.fantasyTeamId <> r.teamId"));
+        return league.count(QStringLiteral("select count(*) from ") + Edition::SportCode() +
+                            QStringLiteral("Rosters r join DraftOrder d on d.draftOrder = r.draftOrder where "
+                                           "d.fantasyTeamId <> r.teamId"));
     }
 
     MemorySettingsStore settings;

@@ -9,6 +9,7 @@
 #include "draft/TeamBudgets.h"
 #include "draft/TeamSlots.h"
 #include "league/DraftMoney.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "mockdraft/BestPlayerChooser.h"
 #include "mockdraft/MockCandidates.h"
@@ -176,6 +177,64 @@ TEST(MockDraftRunTest, ATeamThatCannotPayTheMinimumBidIsPassedAndNamedWithItsMon
         ASSERT_GE(col, 0) << key;
         list.SetTextMatrix(1, col, QStringLiteral("$0"));
         EXPECT_EQ(list.DisplayText(1, col).left(2), "$0") << key;
+    }
+}
+
+// A league as a user sets one up: ten teams with budgets of 300 but one of 350 and one of 200, a
+// minimum bid of 2, one reserve slot and a keeper, drafted serpentine.
+void tenUnevenTeams(db::Database& db)
+{
+    const QString sport = Edition::SportCode();
+    db.Execute(QStringLiteral("delete from Teams where teamNumber > 10"));
+    db.Execute(
+        QStringLiteral("update Teams set budget = case teamNumber when 4 then 350 when 5 then 200 else 300 end"));
+    db.Execute(QStringLiteral("update ") + sport +
+               QStringLiteral("LeagueParameters set teamCount = 10, dollarsAllowed = 300, minBidValue = 2"));
+    // The one reserve slot.
+    db.Execute(QStringLiteral("update ") + sport +
+                   QStringLiteral("PositionParameters set maxAllowed = 1 where positionName = ?"),
+               {Edition::IsBaseball() ? QStringLiteral("RZ") : QStringLiteral("RF")});
+    db::Recordset slotCount = db.OpenRecordset(QStringLiteral("select sum(maxAllowed) from ") + sport +
+                                               QStringLiteral("PositionParameters"));
+    const int32_t rounds = rt::CLng(slotCount[0]);
+    slotCount.Close();
+    db.Execute(QStringLiteral("delete from DraftOrder"));
+    for (int32_t round = 1; round <= rounds; ++round)
+        for (int32_t pick = 1; pick <= 10; ++pick)
+            db.Execute(QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, fantasyTeamId) "
+                                      "values (?, ?, ?, ?)"),
+                       {(round - 1) * 10 + pick, round, pick, round % 2 == 1 ? pick : 11 - pick});
+    const int32_t keeper = PlayerModule::PlayerTable(0).GetPlayerId(0);
+    db.Execute(QStringLiteral("update DraftOrder set keeperId = ?, keeperCost = 30 where draftOrder = (select "
+                              "max(draftOrder) from DraftOrder where fantasyTeamId = 3)"),
+               {keeper});
+}
+
+// Every pick costs at least the minimum bid, so a team buys a player only when the money left
+// after him pays the minimum bid for each slot it still has open, also while the reserves are left
+// out of the budget: the whole draft is filled.
+TEST(MockDraftRunTest, EveryTeamKeepsTheMinimumBidForItsOpenSlotsAndFillsThem)
+{
+    struct KeptSetting {
+        bool includeReserves = gIncludeReserves;
+        ~KeptSetting() { gIncludeReserves = includeReserves; }
+    } kept;
+    for (const char* sport : {"FB", "BB"}) {
+        for (const bool reservesInBudget : {true, false}) {
+            gIncludeReserves = reservesInBudget;
+            const std::string at = std::string(sport) + (reservesInBudget ? " with reserves" : " without reserves");
+            MockDraftLeague fixture(sport, tenUnevenTeams);
+            ASSERT_TRUE(fixture.present());
+            ASSERT_TRUE(DraftModule::IsAuctionDraft());
+            ASSERT_EQ(teams(), 10);
+            ASSERT_EQ(League().GetCountKeepers(), 1);
+            MockDraftPresenter window;
+            const QStringList rows = runDraft(fixture, window);
+            EXPECT_EQ(rows.size(), teams() * int32_t(League().TotalStartersAndReservesCount())) << at;
+            EXPECT_TRUE(everyTeamFull()) << at;
+            EXPECT_TRUE(fixture.league.messages.shown.empty())
+                << at << ": " << fixture.league.messages.prompts().join(" / ").toStdString();
+        }
     }
 }
 
