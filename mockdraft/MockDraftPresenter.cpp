@@ -108,6 +108,16 @@ double cellNumber(const PlayerS& table, int32_t record, const QString& key)
     return column >= 0 ? table.NumberRawRow(record, column) : 0.0;
 }
 
+// The drafted list's Max Bid of a pick: the highest bid its team can still make, in baseball no more
+// than the money it has left.
+QString maxBidText(const TeamClass& team)
+{
+    double figure = team.MaxBid();
+    if (Edition::IsBaseball())
+        figure = std::min(figure, team.budget() - team.SpentHitting() - team.SpentPitching());
+    return DraftModule::FormatDollars(figure, dollarKey);
+}
+
 // The window's logic while it exists: the settings screens reach its recalculate box.
 MockDraftPresenter* openWindow = nullptr;
 
@@ -467,15 +477,12 @@ bool MockDraftPresenter::fillDraftedRow(int32_t i, int32_t teams, bool refillAll
     const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
     put(dEAV, DraftModule::FormatDollars(eav, dollarKey));
     put(dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
-    auto held = maxBids_.find(pickKey);
+    auto held = maxBids_.find(entry.playerId);
     if (held == maxBids_.end()) {
         const TeamRef team = League().TeamFromTeamId(int16_t(entry.teamId));
         if (!team)
             return false;
-        double figure = team->MaxBid();
-        if (Edition::IsBaseball())
-            figure = std::min(figure, team->budget() - team->SpentHitting() - team->SpentPitching());
-        held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
+        held = maxBids_.emplace(entry.playerId, maxBidText(*team)).first;
     }
     put(dMaxBid, held->second);
     shownPicks_[size_t(i)] = pickKey;
@@ -911,14 +918,24 @@ void MockDraftPresenter::SetBusyPointer(bool busy)
 
 // ---- events
 
-void MockDraftPresenter::PlayerDraftedEvent(AppEventClass&)
+void MockDraftPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
+    // The team's figure right after its pick, whenever the row is filled; a pick that names no team
+    // (a drop on the board) takes it when its row is filled, at once outside a run.
+    maxBids_.erase(record.playerId);
+    bool named = false;
+    const int team = record.teamNo.toInt(&named);
+    if (named)
+        if (const TeamRef drafting = League().TeamFromTeamNumber(int16_t(team + 1)))
+            maxBids_.emplace(record.playerId, maxBidText(*drafting));
     // During a run the lists follow the picks at the pace the windows paint; the run reads none of them.
     PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }
 
-void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass&)
+void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass& record)
 {
+    // Made again, the pick takes the figure of then.
+    maxBids_.erase(record.playerId);
     emptyWorkingTables();
     PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }

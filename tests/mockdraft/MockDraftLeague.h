@@ -2,6 +2,7 @@
 
 #include "common/MemorySettingsStore.h"
 #include "common/ProgressPresenter.h"
+#include "common/PumpPace.h"
 #include "common/SettingsStore.h"
 #include "draft/DemoDraftLeague.h"
 #include "draft/RosterBoardWindow.h"
@@ -42,6 +43,18 @@ public:
     }
     int pauseAfter = -1;
     std::vector<double> fractions;
+};
+
+// The pace the windows paint at, for as long as it lives.
+class PaceOf {
+public:
+    explicit PaceOf(qint64 milliseconds) : before_(PumpPace::Pace()) { PumpPace::SetPace(milliseconds); }
+    ~PaceOf() { PumpPace::SetPace(before_); }
+    PaceOf(const PaceOf&) = delete;
+    PaceOf& operator=(const PaceOf&) = delete;
+
+private:
+    qint64 before_;
 };
 
 // A run's window that never stops the run; opponents draft by ADP.

@@ -6,6 +6,7 @@
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
+#include "draft/SlotFinder.h"
 #include "draft/TeamBudgets.h"
 #include "draft/TeamSlots.h"
 #include "league/DraftMoney.h"
@@ -312,6 +313,32 @@ TEST_F(FiveMockPicksTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBi
         EXPECT_NE(list.TextMatrix(row, 4), undone);
         EXPECT_EQ(list.TextMatrix(row, 10), maxBids[list.TextMatrix(row, 4)]) << row;
     }
+}
+
+// An undone pick made again, at another price, shows its team's figure after the new pick.
+TEST_F(FiveMockPicksTest, AnUndonePickMadeAgainShowsTheFigureOfItsNewPick)
+{
+    const int maxBid = list.ColIndex("Max Bid");
+    const QString before = list.TextMatrix(5, maxBid);
+    const RosterListEntry last = gRosterList[4];
+    DraftModule::UndraftPlayer(nullptr, last.playerId);
+    ASSERT_EQ(list.Rows(), 5);
+    int32_t type = -1, record = -1;
+    QString position, slot;
+    PlayerModule::GetPlayerLocation(last.playerId, type, position, record);
+    int32_t lastOpenRow = -1;
+    bool usedFlex = false;
+    const int32_t row = DraftModule::FindOpenRosterRow(last.playerId, last.teamNumber, position, slot, false,
+                                                       lastOpenRow, usedFlex);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, last.teamNumber, slot, last.playerId, -1, last.cost + 7, false,
+                                         QString()));
+    ASSERT_EQ(list.Rows(), 6);
+    ASSERT_EQ(gRosterList[4].playerId, last.playerId);
+    MockDraftPresenter fresh;
+    fresh.Load();
+    EXPECT_EQ(list.TextMatrix(5, maxBid), fresh.fgDrafted().TextMatrix(5, maxBid));
+    EXPECT_NE(list.TextMatrix(5, maxBid), before) << "$7 more paid";
 }
 
 // A pick whose player his table no longer holds ends the list there; after an undo has shifted the
