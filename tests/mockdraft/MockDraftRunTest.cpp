@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -572,6 +573,102 @@ TEST(MockDraftRunTest, AComputerTeamWithNobodyLeftEndsTheDraftAtItsLastPickOnly)
             << fixture.league.messages.shown[0].prompt.toStdString();
     }
     EXPECT_TRUE(fixture.rosters().isEmpty());
+}
+
+// Spoils the draft once that many picks are made.
+class SpoilAfter : public AppEventListener {
+public:
+    SpoilAfter(int picks, std::function<void()> spoil) : picks_(picks), spoil_(std::move(spoil)) {}
+    void PlayerDraftedEvent(AppEventClass&) override
+    {
+        if (++made_ == picks_)
+            spoil_();
+    }
+
+private:
+    int picks_;
+    std::function<void()> spoil_;
+    int made_ = 0;
+};
+
+// What the Drafting window shows when the first message comes.
+class WindowAtMessage : public ScriptedMessageService {
+public:
+    explicit WindowAtMessage(MockDraftPresenter& window) : window_(window) {}
+    int16_t ShowMessage(const QString& prompt, int32_t style, const QString& title, int32_t icon) override
+    {
+        note();
+        return ScriptedMessageService::ShowMessage(prompt, style, title, icon);
+    }
+    void SystemMessage(const QString& prompt, const QString& title) override
+    {
+        note();
+        ScriptedMessageService::SystemMessage(prompt, title);
+    }
+
+    int listedPicks = -1;
+    QString round, team;
+
+private:
+    void note()
+    {
+        if (listedPicks >= 0)
+            return;
+        listedPicks = window_.fgDrafted().Rows() - 1;
+        round = window_.controls().txtRound;
+        team = window_.controls().txtPick;
+    }
+    MockDraftPresenter& window_;
+};
+
+void freezeEveryone()
+{
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        for (int32_t record = 0; record < table.rows(); ++record)
+            table.SetTextMatrixRawRow(record, table.GetFrozenCol(), QStringLiteral("1"));
+    }
+}
+
+// A message that ends a run finds the window showing every pick made, even when the picks came
+// faster than the window paints.
+TEST(MockDraftRunTest, AMessageThatEndsTheRunComesAfterTheWindowShowsItsPicks)
+{
+    const struct {
+        const char* sport;
+        int32_t firstPick;
+        int picks;  // made before the spoil
+        void (*spoil)();
+        const char* message;
+    } cases[] = {
+        {"FB", 1, 3, freezeEveryone, "The auto draft ended early"},
+        // Pick 24 is the user's: My Team opens the serpentine order of 12 teams.
+        {"FB", 1, 23, freezeEveryone, "There are not enough players of a particular type"},
+        // The last pick of the draft is a computer team's.
+        {"BB", 273, 3, freezeEveryone, "Mock Draft is completed"},
+        {"FB", 1, 5, [] { gPlayerTypeMap.RemoveAll(); }, "The draft engine did not take the pick of "},
+    };
+    for (const auto& c : cases) {
+        MockDraftLeague fixture(c.sport);
+        ASSERT_TRUE(fixture.present());
+        DraftModule::SetDraftPosition(-1, c.firstPick);
+        MockDraftPresenter window;
+        window.Load();
+        window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+        SpoilAfter spoil(c.picks, c.spoil);
+        WindowAtMessage messages(window);
+        {
+            PaceOf onePace(3600 * 1000);
+            window.StartStop();
+        }
+        ASSERT_EQ(messages.shown.size(), 1u) << c.message;
+        EXPECT_TRUE(messages.shown[0].prompt.startsWith(QLatin1String(c.message)))
+            << messages.shown[0].prompt.toStdString();
+        EXPECT_EQ(fixture.rosters().size(), c.picks) << c.message;
+        EXPECT_EQ(messages.listedPicks, c.picks) << c.message;
+        EXPECT_EQ(messages.round, QString::number(DraftModule::GetCurrentRound())) << c.message;
+        EXPECT_EQ(messages.team, QString::number(DraftModule::GetCurrentTeamNumber())) << c.message;
+    }
 }
 
 // A pick the draft engine does not take ends the run with a message naming that pick, for the
