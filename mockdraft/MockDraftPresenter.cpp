@@ -118,6 +118,16 @@ QString maxBidText(const TeamClass& team)
     return DraftModule::FormatDollars(figure, dollarKey);
 }
 
+// Whether a pick other than a keeper has been made.
+bool draftUnderWay()
+{
+    DraftModule::GetRosterList();
+    for (int32_t i = 0; i < gRosterListCount && i < int32_t(gRosterList.size()); ++i)
+        if (!League().isKeeper(gRosterList[size_t(i)].playerId))
+            return true;
+    return false;
+}
+
 // The window's logic while it exists: the settings screens reach its recalculate box.
 MockDraftPresenter* openWindow = nullptr;
 
@@ -282,9 +292,11 @@ void MockDraftPresenter::InitDraftState()
 
 void MockDraftPresenter::startCaption()
 {
-    c_.startStopCaption = rt::CLng(League().val(QStringLiteral("draftPosition"))) == 1
-                              ? QStringLiteral("Start Mock Draft")
-                              : QStringLiteral("Resume Mock Draft");
+    // It resumes a draft under way and starts one that holds only its keepers; with no pick left
+    // there is nothing for it to do.
+    c_.startEnabled = MockDraftRun::PicksLeft();
+    c_.startStopCaption = c_.startEnabled && draftUnderWay() ? QStringLiteral("Resume Mock Draft")
+                                                             : QStringLiteral("Start Mock Draft");
 }
 
 void MockDraftPresenter::buildFactorMenus()
@@ -400,6 +412,9 @@ void MockDraftPresenter::RefreshMockDraft()
     FillDraftedList();
     c_.draftStyle = rt::CStr(League().val(QStringLiteral("draftType")));
     c_.keeperTipShown = fgDrafted_.Rows() < 2;
+    // A run's caption stands until it ends.
+    if (!mockRunning_)
+        startCaption();
     changed();
 }
 
@@ -658,6 +673,7 @@ void MockDraftPresenter::StartStop()
         c_.txtPick = QString::number(DraftModule::GetCurrentTeamNumber());
         mockRunning_ = false;
         c_.buttonsEnabled = true;
+        startCaption();
     }
     changed();
     if (closing_ && unload_)
@@ -673,8 +689,7 @@ void MockDraftPresenter::ShowRoundAndPick()
 
 void MockDraftPresenter::UserDeclined()
 {
-    if (fgDrafted_.Rows() > 1)
-        c_.startStopCaption = QStringLiteral("Resume Mock Draft");
+    startCaption();
     changed();
 }
 
@@ -832,7 +847,7 @@ void MockDraftPresenter::ClearDraftFromMenu()
     maxBids_.clear();
     run_.setCurrentTeamNumber(1);
     mockRunning_ = false;
-    c_.startStopCaption = QStringLiteral("Start Mock Draft");
+    startCaption();
     changed();
 }
 

@@ -36,6 +36,7 @@ struct MockDraftControls {
     QString txtPick;
     QString startStopCaption = QStringLiteral("Start Mock Draft");
     bool buttonsEnabled = true;  // btnStartStop, btnClearDraft, btnResetDefaults
+    bool startEnabled = true;    // btnStartStop also needs a pick left to make
     QString factorCaption = QStringLiteral("VAM");
     QString oppFactorCaption = QStringLiteral("ADP");
     std::vector<FactorMenuItem> factorMenu;
@@ -178,6 +179,7 @@ private:
     void buildFactorMenus();
     void checkFactorItem(std::vector<FactorMenuItem>& menu, const QString& caption);
     void SetFactorTooltip();
+    // The start button's caption and whether it can be pressed, from the draft's state.
     void startCaption();
     QString& boxText(Box box);
     void saveBox(Box box);

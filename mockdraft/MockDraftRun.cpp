@@ -95,6 +95,12 @@ struct ProgressStop {
 
 }  // namespace
 
+bool MockDraftRun::PicksLeft()
+{
+    const int32_t index = nextOpenPick(League().GetDraftOrder());
+    return index >= 0 && index < lastPickNumber();
+}
+
 BestPlayerType MockDraftRun::choose(int32_t teamNumber, const QString& factor)
 {
     return BestPlayerChooser::ChooseBestPlayer(teamNumber, factor, window_.Options(), window_.Boxes(), positionCounts_,

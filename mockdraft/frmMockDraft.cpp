@@ -298,8 +298,9 @@ void frmMockDraft::sync()
     txtRound_->setText(c.txtRound);
     txtPick_->setText(c.txtPick);
     btnStartStop_->setText(c.startStopCaption);
-    for (QPushButton* button : {btnStartStop_, btnClearDraft_, btnResetDefaults_})
+    for (QPushButton* button : {btnClearDraft_, btnResetDefaults_})
         button->setEnabled(c.buttonsEnabled);
+    btnStartStop_->setEnabled(c.buttonsEnabled && c.startEnabled);
     btnAutoDraftFactor_->setText(c.factorCaption);
     btnAutoDraftFactor_->setToolTip(c.factorTooltip);
     btnOppAutoDraftFactor_->setText(c.oppFactorCaption);

@@ -81,7 +81,8 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
         EXPECT_GE(cost, minBid);
     EXPECT_EQ(window.fgDrafted().Rows(), picks + 1);
     EXPECT_EQ(window.fgDrafted().TextMatrix(1, 1), "R1 P1");
-    EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
+    EXPECT_EQ(window.controls().startStopCaption, "Start Mock Draft");
+    EXPECT_FALSE(window.controls().startEnabled) << "no pick is left";
     EXPECT_TRUE(window.controls().buttonsEnabled);
     EXPECT_FALSE(window.mockRunning());
     EXPECT_FALSE(fixture.progress.Running());
@@ -90,6 +91,7 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     for (int32_t i = 0; i < picks; ++i)
         EXPECT_NEAR(fixture.progress.fractions[size_t(i)], double(i % teams() + 1) / teams(), 1e-9) << "pick " << i + 1;
 
+    // A run asked for all the same.
     window.StartStop();
     EXPECT_EQ(fixture.league.messages.prompts(), QStringList{"Draft is already complete"});
     EXPECT_EQ(fixture.rosters().size(), picks);
@@ -238,6 +240,49 @@ TEST(MockDraftRunTest, EveryTeamKeepsTheMinimumBidForItsOpenSlotsAndFillsThem)
                 << at << ": " << fixture.league.messages.prompts().join(" / ").toStdString();
         }
     }
+}
+
+void keeperAtTheFirstPick(db::Database& db)
+{
+    db.Execute(QStringLiteral("update DraftOrder set keeperId = ?, keeperCost = 30 where draftOrder = 1"),
+               {PlayerModule::PlayerTable(0).GetPlayerId(0)});
+}
+
+// The start button says what it will do: it starts a mock while only keepers are listed, resumes
+// one under way, and has nothing to do once no pick is left; a new window says the same.
+TEST(MockDraftRunTest, TheStartButtonSaysWhatItWillDo)
+{
+    MockDraftLeague fixture("BB", keeperAtTheFirstPick);
+    ASSERT_TRUE(fixture.present());
+    ASSERT_EQ(fixture.rosters().size(), 1) << "the keeper";
+    const auto button = [](const MockDraftPresenter& w) {
+        return w.controls().startStopCaption + (w.controls().startEnabled ? "" : " (disabled)");
+    };
+    const auto newWindow = [&] {
+        MockDraftPresenter fresh;
+        fresh.Load();
+        return button(fresh);
+    };
+    MockDraftPresenter window;
+    window.Load();
+    EXPECT_EQ(button(window), "Start Mock Draft") << "only the keeper listed";
+    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+    fixture.progress.pauseAfter = 3;
+    window.StartStop();
+    EXPECT_EQ(button(window), "Resume Mock Draft") << "paused";
+    EXPECT_EQ(newWindow(), "Resume Mock Draft") << "paused";
+
+    fixture.progress.pauseAfter = -1;
+    window.StartStop();
+    ASSERT_TRUE(everyTeamFull());
+    EXPECT_EQ(button(window), "Start Mock Draft (disabled)") << "completed";
+    EXPECT_EQ(newWindow(), "Start Mock Draft (disabled)") << "completed";
+
+    fixture.league.messages.answer(6);
+    window.ClearDraft();
+    ASSERT_EQ(fixture.rosters().size(), 1) << "the keeper drafted again";
+    EXPECT_EQ(button(window), "Start Mock Draft") << "cleared";
+    EXPECT_EQ(newWindow(), "Start Mock Draft") << "cleared";
 }
 
 TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)
@@ -486,7 +531,8 @@ TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
     EXPECT_TRUE(question.prompt.endsWith("\r\n\r\nDo you want to draft this player?"));
     EXPECT_EQ(DraftModule::GetCurrentTeamNumber(), *mine + 1);
     const int made = counter.drafted;
-    EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
+    // Resumed only once a pick was made.
+    EXPECT_EQ(window.controls().startStopCaption, made > 0 ? "Resume Mock Draft" : "Start Mock Draft");
 
     // Yes: the player offered is the one drafted.
     fixture.league.messages.answer(6);
