@@ -13,7 +13,7 @@ namespace PumpPace {
 
 namespace {
 
-constexpr qint64 paceMs = 50;
+qint64 paceMs = 50;
 
 QElapsedTimer& sinceLastPump()
 {
@@ -57,6 +57,16 @@ bool PumpIfDue(const std::function<void()>& pump)
 void Restart()
 {
     sinceLastPump().invalidate();
+}
+
+qint64 Pace()
+{
+    return paceMs;
+}
+
+void SetPace(qint64 milliseconds)
+{
+    paceMs = milliseconds;
 }
 
 Deferring::Deferring()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <functional>
 
 // The one pace at which a long operation on the user interface's thread lets the windows paint and
@@ -14,6 +16,10 @@ namespace PumpPace {
 bool PumpIfDue(const std::function<void()>& pump);
 // A new long operation: its first ask is due, so that its first step shows and pumps at once.
 void Restart();
+// The pace in milliseconds (50). A test sets its own to place the pumps: 0 pumps at every ask, a
+// long one only at an operation's first.
+qint64 Pace();
+void SetPace(qint64 milliseconds);
 
 // While one lives, Refresh leaves its refreshes to the pace; at its end the ones left run.
 class Deferring {

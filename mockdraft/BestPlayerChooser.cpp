@@ -11,6 +11,7 @@
 #include "players/PlayerS.h"
 
 #include <algorithm>
+#include <cmath>
 
 BestPlayerType BestPlayerType::NotFound(const QString& factor)
 {
@@ -25,12 +26,16 @@ namespace BestPlayerChooser {
 namespace {
 
 // An auction pick costs his EAV$ raised to the minimum bid, in cents; he must cost less than the
-// team's highest bid and its money left, and what is charged may not exceed either.
+// team's highest bid and its money left. What is charged may not exceed the highest bid, nor the
+// money left less the minimum bid for each other open slot: every slot the mock fills costs at
+// least that, reserves too, also where the highest bid leaves them out of the budget.
 bool affordable(double eav, double minBid, const TeamClass& team)
 {
-    const double cost = rt::RoundHalfEven(std::max(eav, minBid) * 100) / 100;
-    return eav < team.MaxBid() && eav < team.BudgetRemaining() && cost <= team.MaxBid() &&
-           cost <= team.BudgetRemaining();
+    const auto cents = [](double amount) { return std::llround(amount * 100); };
+    const double otherSlots = std::max(0.0, team.OpenStarters() + team.OpenReserves() - 1);
+    const int64_t cost = cents(rt::RoundHalfEven(std::max(eav, minBid) * 100) / 100);
+    return eav < team.MaxBid() && eav < team.BudgetRemaining() && cost <= cents(team.MaxBid()) &&
+           cost <= cents(team.BudgetRemaining() - minBid * otherSlots);
 }
 
 // The team's open row for a player and its slot code; row -1 when none takes him.

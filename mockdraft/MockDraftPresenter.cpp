@@ -108,6 +108,26 @@ double cellNumber(const PlayerS& table, int32_t record, const QString& key)
     return column >= 0 ? table.NumberRawRow(record, column) : 0.0;
 }
 
+// The drafted list's Max Bid of a pick: the highest bid its team can still make, in baseball no more
+// than the money it has left.
+QString maxBidText(const TeamClass& team)
+{
+    double figure = team.MaxBid();
+    if (Edition::IsBaseball())
+        figure = std::min(figure, team.budget() - team.SpentHitting() - team.SpentPitching());
+    return DraftModule::FormatDollars(figure, dollarKey);
+}
+
+// Whether a pick other than a keeper has been made.
+bool draftUnderWay()
+{
+    DraftModule::GetRosterList();
+    for (int32_t i = 0; i < gRosterListCount && i < int32_t(gRosterList.size()); ++i)
+        if (!League().isKeeper(gRosterList[size_t(i)].playerId))
+            return true;
+    return false;
+}
+
 // The window's logic while it exists: the settings screens reach its recalculate box.
 MockDraftPresenter* openWindow = nullptr;
 
@@ -272,9 +292,11 @@ void MockDraftPresenter::InitDraftState()
 
 void MockDraftPresenter::startCaption()
 {
-    c_.startStopCaption = rt::CLng(League().val(QStringLiteral("draftPosition"))) == 1
-                              ? QStringLiteral("Start Mock Draft")
-                              : QStringLiteral("Resume Mock Draft");
+    // It resumes a draft under way and starts one that holds only its keepers; with no pick left
+    // there is nothing for it to do.
+    c_.startEnabled = MockDraftRun::PicksLeft();
+    c_.startStopCaption = c_.startEnabled && draftUnderWay() ? QStringLiteral("Resume Mock Draft")
+                                                             : QStringLiteral("Start Mock Draft");
 }
 
 void MockDraftPresenter::buildFactorMenus()
@@ -390,6 +412,9 @@ void MockDraftPresenter::RefreshMockDraft()
     FillDraftedList();
     c_.draftStyle = rt::CStr(League().val(QStringLiteral("draftType")));
     c_.keeperTipShown = fgDrafted_.Rows() < 2;
+    // A run's caption stands until it ends.
+    if (!mockRunning_)
+        startCaption();
     changed();
 }
 
@@ -467,15 +492,12 @@ bool MockDraftPresenter::fillDraftedRow(int32_t i, int32_t teams, bool refillAll
     const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
     put(dEAV, DraftModule::FormatDollars(eav, dollarKey));
     put(dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
-    auto held = maxBids_.find(pickKey);
+    auto held = maxBids_.find(entry.playerId);
     if (held == maxBids_.end()) {
         const TeamRef team = League().TeamFromTeamId(int16_t(entry.teamId));
         if (!team)
             return false;
-        double figure = team->MaxBid();
-        if (Edition::IsBaseball())
-            figure = std::min(figure, team->budget() - team->SpentHitting() - team->SpentPitching());
-        held = maxBids_.emplace(pickKey, DraftModule::FormatDollars(figure, dollarKey)).first;
+        held = maxBids_.emplace(entry.playerId, maxBidText(*team)).first;
     }
     put(dMaxBid, held->second);
     shownPicks_[size_t(i)] = pickKey;
@@ -651,6 +673,7 @@ void MockDraftPresenter::StartStop()
         c_.txtPick = QString::number(DraftModule::GetCurrentTeamNumber());
         mockRunning_ = false;
         c_.buttonsEnabled = true;
+        startCaption();
     }
     changed();
     if (closing_ && unload_)
@@ -666,8 +689,7 @@ void MockDraftPresenter::ShowRoundAndPick()
 
 void MockDraftPresenter::UserDeclined()
 {
-    if (fgDrafted_.Rows() > 1)
-        c_.startStopCaption = QStringLiteral("Resume Mock Draft");
+    startCaption();
     changed();
 }
 
@@ -825,7 +847,7 @@ void MockDraftPresenter::ClearDraftFromMenu()
     maxBids_.clear();
     run_.setCurrentTeamNumber(1);
     mockRunning_ = false;
-    c_.startStopCaption = QStringLiteral("Start Mock Draft");
+    startCaption();
     changed();
 }
 
@@ -911,14 +933,24 @@ void MockDraftPresenter::SetBusyPointer(bool busy)
 
 // ---- events
 
-void MockDraftPresenter::PlayerDraftedEvent(AppEventClass&)
+void MockDraftPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
+    // The team's figure right after its pick, whenever the row is filled; a pick that names no team
+    // (a drop on the board) takes it when its row is filled, at once outside a run.
+    maxBids_.erase(record.playerId);
+    bool named = false;
+    const int team = record.teamNo.toInt(&named);
+    if (named)
+        if (const TeamRef drafting = League().TeamFromTeamNumber(int16_t(team + 1)))
+            maxBids_.emplace(record.playerId, maxBidText(*drafting));
     // During a run the lists follow the picks at the pace the windows paint; the run reads none of them.
     PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }
 
-void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass&)
+void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass& record)
 {
+    // Made again, the pick takes the figure of then.
+    maxBids_.erase(record.playerId);
     emptyWorkingTables();
     PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }

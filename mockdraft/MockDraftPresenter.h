@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class PlayerMenuPopup;
@@ -35,6 +36,7 @@ struct MockDraftControls {
     QString txtPick;
     QString startStopCaption = QStringLiteral("Start Mock Draft");
     bool buttonsEnabled = true;  // btnStartStop, btnClearDraft, btnResetDefaults
+    bool startEnabled = true;    // btnStartStop also needs a pick left to make
     QString factorCaption = QStringLiteral("VAM");
     QString oppFactorCaption = QStringLiteral("ADP");
     std::vector<FactorMenuItem> factorMenu;
@@ -177,6 +179,7 @@ private:
     void buildFactorMenus();
     void checkFactorItem(std::vector<FactorMenuItem>& menu, const QString& caption);
     void SetFactorTooltip();
+    // The start button's caption and whether it can be pressed, from the draft's state.
     void startCaption();
     QString& boxText(Box box);
     void saveBox(Box box);
@@ -203,9 +206,11 @@ private:
     // (new values or settings, rows formatted from elsewhere).
     bool intelShownRunning_ = false;
     bool intelRebuild_ = true;
-    // Max Bid texts by the pick (draftOrder and player): kept per pick, so an undo does not move
-    // them onto other picks.
-    std::map<std::pair<int32_t, int32_t>, QString> maxBids_;
+    // Max Bid texts by the drafted player: his team's figure taken as the pick is made (a run fills
+    // the list only at the pace the windows paint, after the team may have picked again) and
+    // forgotten when the pick is undone; a pick made before the window opened takes the figure
+    // when its row is first filled. Kept per pick, so an undo does not move them onto other picks.
+    std::unordered_map<int32_t, QString> maxBids_;
     // The pick (draftOrder, player) each row of fgDrafted shows, so a refill rewrites only rows
     // whose pick changed.
     std::vector<std::pair<int32_t, int32_t>> shownPicks_;

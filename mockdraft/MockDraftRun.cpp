@@ -30,8 +30,10 @@ const QString progressCaption = QStringLiteral("Mock Draft in Progress...");
 const QString pauseCaption = QStringLiteral("Pause");
 const QString crlf = QStringLiteral("\r\n");
 
+// A message that ends the run shows the windows as they stand after its last pick.
 void tell(const QString& text)
 {
+    PumpPace::RunDeferred();
     Messages().SystemMessage(text, Shared::ProgramTitle);
 }
 
@@ -92,6 +94,12 @@ struct ProgressStop {
 };
 
 }  // namespace
+
+bool MockDraftRun::PicksLeft()
+{
+    const int32_t index = nextOpenPick(League().GetDraftOrder());
+    return index >= 0 && index < lastPickNumber();
+}
 
 BestPlayerType MockDraftRun::choose(int32_t teamNumber, const QString& factor)
 {

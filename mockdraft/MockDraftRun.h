@@ -34,6 +34,8 @@ public:
     MockDraftRun(const void* sender, MockDraftRunWindow& window) : sender_(sender), window_(window) {}
 
     void RunMockDraft();
+    // Whether the draft order holds a pick for a run to make, at or after the league's current pick.
+    static bool PicksLeft();
     // One computer pick; false when no player was drafted (the message then shown).
     bool AutoDraftForTeam(int32_t teamNumber, const QString& factor);
 

@@ -30,6 +30,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<frmMockDraft> gMockDraft;
@@ -167,11 +169,15 @@ QWidget* frmMockDraft::buildTabs()
     auto* mockLayout = new QHBoxLayout(mock);
     auto* gb1 = new QGroupBox(mock);
     auto* gb1Layout = new QVBoxLayout(gb1);
-    btnStartStop_ = new QPushButton(gb1);
-    btnStartStop_->setMinimumHeight(36);
+    btnStartStop_ = new QPushButton(QStringLiteral("Resume Mock Draft"), gb1);
     connect(btnStartStop_, &QPushButton::clicked, this, [this] { presenter_.StartStop(); });
+    QCheckBox* askMe = checkBox(MockDraftPresenter::askMe, QStringLiteral("Ask before drafting players for My Team"));
+    // Sized for the longer caption and as wide as the box under it, and fixed: a new caption
+    // repaints the button alone instead of laying the window out again.
+    btnStartStop_->setFixedSize(std::max(btnStartStop_->sizeHint().width(), askMe->sizeHint().width()),
+                                std::max(btnStartStop_->sizeHint().height(), 36));
     gb1Layout->addWidget(btnStartStop_);
-    gb1Layout->addWidget(checkBox(MockDraftPresenter::askMe, QStringLiteral("Ask before drafting players for My Team")));
+    gb1Layout->addWidget(askMe);
     gb1Layout->addStretch(1);
     // The button's frame keeps its own width; the tip wraps in all the rest.
     mockLayout->addWidget(gb1);
@@ -298,8 +304,9 @@ void frmMockDraft::sync()
     txtRound_->setText(c.txtRound);
     txtPick_->setText(c.txtPick);
     btnStartStop_->setText(c.startStopCaption);
-    for (QPushButton* button : {btnStartStop_, btnClearDraft_, btnResetDefaults_})
+    for (QPushButton* button : {btnClearDraft_, btnResetDefaults_})
         button->setEnabled(c.buttonsEnabled);
+    btnStartStop_->setEnabled(c.buttonsEnabled && c.startEnabled);
     btnAutoDraftFactor_->setText(c.factorCaption);
     btnAutoDraftFactor_->setToolTip(c.factorTooltip);
     btnOppAutoDraftFactor_->setText(c.oppFactorCaption);

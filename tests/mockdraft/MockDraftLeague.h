@@ -2,6 +2,7 @@
 
 #include "common/MemorySettingsStore.h"
 #include "common/ProgressPresenter.h"
+#include "common/PumpPace.h"
 #include "common/SettingsStore.h"
 #include "draft/DemoDraftLeague.h"
 #include "draft/RosterBoardWindow.h"
@@ -13,6 +14,8 @@
 #include "valuation/InflationModule.h"
 
 #include <QStringList>
+
+#include <functional>
 
 // Counts the "PlayerDrafted" events the broadcast delivers.
 class DraftedCounter : public AppEventListener {
@@ -42,6 +45,18 @@ public:
     std::vector<double> fractions;
 };
 
+// The pace the windows paint at, for as long as it lives.
+class PaceOf {
+public:
+    explicit PaceOf(qint64 milliseconds) : before_(PumpPace::Pace()) { PumpPace::SetPace(milliseconds); }
+    ~PaceOf() { PumpPace::SetPace(before_); }
+    PaceOf(const PaceOf&) = delete;
+    PaceOf& operator=(const PaceOf&) = delete;
+
+private:
+    qint64 before_;
+};
+
 // A run's window that never stops the run; opponents draft by ADP.
 class RunningWindow : public MockDraftRunWindow {
 public:
@@ -57,14 +72,21 @@ public:
 };
 
 // A shipped demo league, valued, with its hidden board, the application events delivered to the open
-// windows, fresh settings and a scripted progress window.
+// windows, fresh settings and a scripted progress window. The league's database may be changed
+// first (shape), before the league is read again and its board made.
 class MockDraftLeague {
 public:
-    explicit MockDraftLeague(const char* sport = "FB") : league(sport)
+    explicit MockDraftLeague(const char* sport = "FB", const std::function<void(db::Database&)>& shape = {})
+        : league(sport)
     {
         SetSettingsStore(&settings);
         if (!league.present())
             return;
+        if (shape) {
+            shape(league.db());
+            gRosterListCount = -1;
+            League().reload();
+        }
         RosterBoardWindow& board = RosterBoard::CreateHidden();
         board.SaveTeams();
         // The shipped tables hold projections only: the values come from a recalculation.
@@ -85,8 +107,9 @@ public:
     QStringList rosters()
     {
         QStringList rows;
-        db::Recordset rs = league.db().OpenRecordset(QStringLiteral(
-            "select draftOrder, teamId, playerId, position, cost from FBRosters order by draftOrder"));
+        db::Recordset rs = league.db().OpenRecordset(
+            QStringLiteral("select draftOrder, teamId, playerId, position, cost from ") + Edition::SportCode() +
+            QStringLiteral("Rosters order by draftOrder"));
         for (; !rs.Eof(); rs.MoveNext())
             rows << QStringList{rt::CStr(rs[0]), rt::CStr(rs[1]), rt::CStr(rs[2]), rt::CStr(rs[3]), rt::CStr(rs[4])}.join(u'|');
         return rows;
@@ -95,8 +118,9 @@ public:
     // Picks whose team is not the draft order's team of that pick.
     int32_t picksOutOfTurn()
     {
-        return league.count(QStringLiteral("select count(*) from FBRosters r join DraftOrder d on d.draftOrder = "
-                                           "r.draftOrder where d.fantasyTeamId <> r.teamId"));
+        return league.count(QStringLiteral("select count(*) from ") + Edition::SportCode() +
+                            QStringLiteral("Rosters r join DraftOrder d on d.draftOrder = r.draftOrder where "
+                                           "d.fantasyTeamId <> r.teamId"));
     }
 
     MemorySettingsStore settings;

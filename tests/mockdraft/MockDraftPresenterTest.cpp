@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include <map>
 #include <set>
 
 namespace {
@@ -194,6 +197,49 @@ TEST(MockDraftPresenterTest, PicksOutsideARunUpdateTheIntelRowsAsANewWindowWrite
         DraftModule::UndraftPlayer(nullptr, gRosterList[size_t(gRosterListCount - 1)].playerId);
         EXPECT_TRUE(keptRow()) << sport << " undone pick";
         writtenFromScratch("undone pick");
+    }
+}
+
+// The drafted list's team, player and Max Bid of every pick after a run of two rounds whose windows
+// paint at the pace given: 0 after every pick, a long one only after the first and at the end.
+QStringList maxBidsOfTwoRounds(const char* sport, qint64 pace)
+{
+    MockDraftLeague fixture(sport);
+    EXPECT_TRUE(fixture.present()) << sport;
+    if (!fixture.present())
+        return {};
+    MockDraftPresenter window;
+    window.Load();
+    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+    fixture.progress.pauseAfter = 2 * rt::CLng(League().val(QStringLiteral("NumberTeams")));
+    {
+        PaceOf paced(pace);
+        window.StartStop();
+    }
+    const grid::GridModel& list = window.fgDrafted();
+    QStringList rows;
+    for (int r = 1; r < list.Rows(); ++r)
+        rows << QStringList{list.TextMatrix(r, list.ColIndex("Team")), list.TextMatrix(r, list.ColIndex("Player")),
+                            list.TextMatrix(r, list.ColIndex("Max Bid"))}
+                    .join(" | ");
+    return rows;
+}
+
+// A team that picks twice before the list is filled shows, on each of its rows, its figure right
+// after that pick, as a list filled after every pick shows it.
+TEST(MockDraftPresenterTest, EachPicksMaxBidIsItsTeamsFigureRightAfterThatPick)
+{
+    for (const char* sport : {"FB", "BB"}) {
+        const QStringList pickByPick = maxBidsOfTwoRounds(sport, 0);
+        const QStringList onePace = maxBidsOfTwoRounds(sport, 3600 * 1000);
+        ASSERT_EQ(pickByPick.size(), 24) << sport;
+        EXPECT_EQ(onePace, pickByPick) << sport;
+        // Each team's second pick shows less than its first: the figures tell the picks apart.
+        std::map<QString, QSet<QString>> figures;
+        for (const QString& row : pickByPick)
+            figures[row.section(" | ", 0, 0)].insert(row.section(" | ", 2));
+        for (const auto& [team, shown] : figures)
+            EXPECT_EQ(shown.size(), 2) << sport << " " << team.toStdString();
     }
 }
 

@@ -6,9 +6,11 @@
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
+#include "draft/SlotFinder.h"
 #include "draft/TeamBudgets.h"
 #include "draft/TeamSlots.h"
 #include "league/DraftMoney.h"
+#include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "mockdraft/BestPlayerChooser.h"
 #include "mockdraft/MockCandidates.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace {
@@ -78,7 +81,8 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
         EXPECT_GE(cost, minBid);
     EXPECT_EQ(window.fgDrafted().Rows(), picks + 1);
     EXPECT_EQ(window.fgDrafted().TextMatrix(1, 1), "R1 P1");
-    EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
+    EXPECT_EQ(window.controls().startStopCaption, "Start Mock Draft");
+    EXPECT_FALSE(window.controls().startEnabled) << "no pick is left";
     EXPECT_TRUE(window.controls().buttonsEnabled);
     EXPECT_FALSE(window.mockRunning());
     EXPECT_FALSE(fixture.progress.Running());
@@ -87,6 +91,7 @@ TEST(MockDraftRunTest, AWholeDemoDraftFillsEveryTeamThroughTheDraftEngine)
     for (int32_t i = 0; i < picks; ++i)
         EXPECT_NEAR(fixture.progress.fractions[size_t(i)], double(i % teams() + 1) / teams(), 1e-9) << "pick " << i + 1;
 
+    // A run asked for all the same.
     window.StartStop();
     EXPECT_EQ(fixture.league.messages.prompts(), QStringList{"Draft is already complete"});
     EXPECT_EQ(fixture.rosters().size(), picks);
@@ -179,6 +184,107 @@ TEST(MockDraftRunTest, ATeamThatCannotPayTheMinimumBidIsPassedAndNamedWithItsMon
     }
 }
 
+// A league as a user sets one up: ten teams with budgets of 300 but one of 350 and one of 200, a
+// minimum bid of 2, one reserve slot and a keeper, drafted serpentine.
+void tenUnevenTeams(db::Database& db)
+{
+    const QString sport = Edition::SportCode();
+    db.Execute(QStringLiteral("delete from Teams where teamNumber > 10"));
+    db.Execute(
+        QStringLiteral("update Teams set budget = case teamNumber when 4 then 350 when 5 then 200 else 300 end"));
+    db.Execute(QStringLiteral("update ") + sport +
+               QStringLiteral("LeagueParameters set teamCount = 10, dollarsAllowed = 300, minBidValue = 2"));
+    // The one reserve slot.
+    db.Execute(QStringLiteral("update ") + sport +
+                   QStringLiteral("PositionParameters set maxAllowed = 1 where positionName = ?"),
+               {Edition::IsBaseball() ? QStringLiteral("RZ") : QStringLiteral("RF")});
+    db::Recordset slotCount = db.OpenRecordset(QStringLiteral("select sum(maxAllowed) from ") + sport +
+                                               QStringLiteral("PositionParameters"));
+    const int32_t rounds = rt::CLng(slotCount[0]);
+    slotCount.Close();
+    db.Execute(QStringLiteral("delete from DraftOrder"));
+    for (int32_t round = 1; round <= rounds; ++round)
+        for (int32_t pick = 1; pick <= 10; ++pick)
+            db.Execute(QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, fantasyTeamId) "
+                                      "values (?, ?, ?, ?)"),
+                       {(round - 1) * 10 + pick, round, pick, round % 2 == 1 ? pick : 11 - pick});
+    const int32_t keeper = PlayerModule::PlayerTable(0).GetPlayerId(0);
+    db.Execute(QStringLiteral("update DraftOrder set keeperId = ?, keeperCost = 30 where draftOrder = (select "
+                              "max(draftOrder) from DraftOrder where fantasyTeamId = 3)"),
+               {keeper});
+}
+
+// Every pick costs at least the minimum bid, so a team buys a player only when the money left
+// after him pays the minimum bid for each slot it still has open, also while the reserves are left
+// out of the budget: the whole draft is filled.
+TEST(MockDraftRunTest, EveryTeamKeepsTheMinimumBidForItsOpenSlotsAndFillsThem)
+{
+    struct KeptSetting {
+        bool includeReserves = gIncludeReserves;
+        ~KeptSetting() { gIncludeReserves = includeReserves; }
+    } kept;
+    for (const char* sport : {"FB", "BB"}) {
+        for (const bool reservesInBudget : {true, false}) {
+            gIncludeReserves = reservesInBudget;
+            const std::string at = std::string(sport) + (reservesInBudget ? " with reserves" : " without reserves");
+            MockDraftLeague fixture(sport, tenUnevenTeams);
+            ASSERT_TRUE(fixture.present());
+            ASSERT_TRUE(DraftModule::IsAuctionDraft());
+            ASSERT_EQ(teams(), 10);
+            ASSERT_EQ(League().GetCountKeepers(), 1);
+            MockDraftPresenter window;
+            const QStringList rows = runDraft(fixture, window);
+            EXPECT_EQ(rows.size(), teams() * int32_t(League().TotalStartersAndReservesCount())) << at;
+            EXPECT_TRUE(everyTeamFull()) << at;
+            EXPECT_TRUE(fixture.league.messages.shown.empty())
+                << at << ": " << fixture.league.messages.prompts().join(" / ").toStdString();
+        }
+    }
+}
+
+void keeperAtTheFirstPick(db::Database& db)
+{
+    db.Execute(QStringLiteral("update DraftOrder set keeperId = ?, keeperCost = 30 where draftOrder = 1"),
+               {PlayerModule::PlayerTable(0).GetPlayerId(0)});
+}
+
+// The start button says what it will do: it starts a mock while only keepers are listed, resumes
+// one under way, and has nothing to do once no pick is left; a new window says the same.
+TEST(MockDraftRunTest, TheStartButtonSaysWhatItWillDo)
+{
+    MockDraftLeague fixture("BB", keeperAtTheFirstPick);
+    ASSERT_TRUE(fixture.present());
+    ASSERT_EQ(fixture.rosters().size(), 1) << "the keeper";
+    const auto button = [](const MockDraftPresenter& w) {
+        return w.controls().startStopCaption + (w.controls().startEnabled ? "" : " (disabled)");
+    };
+    const auto newWindow = [&] {
+        MockDraftPresenter fresh;
+        fresh.Load();
+        return button(fresh);
+    };
+    MockDraftPresenter window;
+    window.Load();
+    EXPECT_EQ(button(window), "Start Mock Draft") << "only the keeper listed";
+    window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+    fixture.progress.pauseAfter = 3;
+    window.StartStop();
+    EXPECT_EQ(button(window), "Resume Mock Draft") << "paused";
+    EXPECT_EQ(newWindow(), "Resume Mock Draft") << "paused";
+
+    fixture.progress.pauseAfter = -1;
+    window.StartStop();
+    ASSERT_TRUE(everyTeamFull());
+    EXPECT_EQ(button(window), "Start Mock Draft (disabled)") << "completed";
+    EXPECT_EQ(newWindow(), "Start Mock Draft (disabled)") << "completed";
+
+    fixture.league.messages.answer(6);
+    window.ClearDraft();
+    ASSERT_EQ(fixture.rosters().size(), 1) << "the keeper drafted again";
+    EXPECT_EQ(button(window), "Start Mock Draft") << "cleared";
+    EXPECT_EQ(newWindow(), "Start Mock Draft") << "cleared";
+}
+
 TEST(MockDraftRunTest, TheSameLeagueDraftsTheSameRostersAgain)
 {
     QStringList first;
@@ -253,6 +359,32 @@ TEST_F(FiveMockPicksTest, AnUndonePickLeavesTheListAndEveryOtherRowKeepsItsMaxBi
         EXPECT_NE(list.TextMatrix(row, 4), undone);
         EXPECT_EQ(list.TextMatrix(row, 10), maxBids[list.TextMatrix(row, 4)]) << row;
     }
+}
+
+// An undone pick made again, at another price, shows its team's figure after the new pick.
+TEST_F(FiveMockPicksTest, AnUndonePickMadeAgainShowsTheFigureOfItsNewPick)
+{
+    const int maxBid = list.ColIndex("Max Bid");
+    const QString before = list.TextMatrix(5, maxBid);
+    const RosterListEntry last = gRosterList[4];
+    DraftModule::UndraftPlayer(nullptr, last.playerId);
+    ASSERT_EQ(list.Rows(), 5);
+    int32_t type = -1, record = -1;
+    QString position, slot;
+    PlayerModule::GetPlayerLocation(last.playerId, type, position, record);
+    int32_t lastOpenRow = -1;
+    bool usedFlex = false;
+    const int32_t row = DraftModule::FindOpenRosterRow(last.playerId, last.teamNumber, position, slot, false,
+                                                       lastOpenRow, usedFlex);
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, last.teamNumber, slot, last.playerId, -1, last.cost + 7, false,
+                                         QString()));
+    ASSERT_EQ(list.Rows(), 6);
+    ASSERT_EQ(gRosterList[4].playerId, last.playerId);
+    MockDraftPresenter fresh;
+    fresh.Load();
+    EXPECT_EQ(list.TextMatrix(5, maxBid), fresh.fgDrafted().TextMatrix(5, maxBid));
+    EXPECT_NE(list.TextMatrix(5, maxBid), before) << "$7 more paid";
 }
 
 // A pick whose player his table no longer holds ends the list there; after an undo has shifted the
@@ -399,7 +531,8 @@ TEST(MockDraftRunTest, TheUsersTurnAsksAndNoEndsTheRunWhileYesDraftsTheProposal)
     EXPECT_TRUE(question.prompt.endsWith("\r\n\r\nDo you want to draft this player?"));
     EXPECT_EQ(DraftModule::GetCurrentTeamNumber(), *mine + 1);
     const int made = counter.drafted;
-    EXPECT_EQ(window.controls().startStopCaption, "Resume Mock Draft");
+    // Resumed only once a pick was made.
+    EXPECT_EQ(window.controls().startStopCaption, made > 0 ? "Resume Mock Draft" : "Start Mock Draft");
 
     // Yes: the player offered is the one drafted.
     fixture.league.messages.answer(6);
@@ -486,6 +619,102 @@ TEST(MockDraftRunTest, AComputerTeamWithNobodyLeftEndsTheDraftAtItsLastPickOnly)
             << fixture.league.messages.shown[0].prompt.toStdString();
     }
     EXPECT_TRUE(fixture.rosters().isEmpty());
+}
+
+// Spoils the draft once that many picks are made.
+class SpoilAfter : public AppEventListener {
+public:
+    SpoilAfter(int picks, std::function<void()> spoil) : picks_(picks), spoil_(std::move(spoil)) {}
+    void PlayerDraftedEvent(AppEventClass&) override
+    {
+        if (++made_ == picks_)
+            spoil_();
+    }
+
+private:
+    int picks_;
+    std::function<void()> spoil_;
+    int made_ = 0;
+};
+
+// What the Drafting window shows when the first message comes.
+class WindowAtMessage : public ScriptedMessageService {
+public:
+    explicit WindowAtMessage(MockDraftPresenter& window) : window_(window) {}
+    int16_t ShowMessage(const QString& prompt, int32_t style, const QString& title, int32_t icon) override
+    {
+        note();
+        return ScriptedMessageService::ShowMessage(prompt, style, title, icon);
+    }
+    void SystemMessage(const QString& prompt, const QString& title) override
+    {
+        note();
+        ScriptedMessageService::SystemMessage(prompt, title);
+    }
+
+    int listedPicks = -1;
+    QString round, team;
+
+private:
+    void note()
+    {
+        if (listedPicks >= 0)
+            return;
+        listedPicks = window_.fgDrafted().Rows() - 1;
+        round = window_.controls().txtRound;
+        team = window_.controls().txtPick;
+    }
+    MockDraftPresenter& window_;
+};
+
+void freezeEveryone()
+{
+    for (int16_t type = 0; type < gPlayerTypeCount; ++type) {
+        PlayerS& table = PlayerModule::PlayerTable(type);
+        for (int32_t record = 0; record < table.rows(); ++record)
+            table.SetTextMatrixRawRow(record, table.GetFrozenCol(), QStringLiteral("1"));
+    }
+}
+
+// A message that ends a run finds the window showing every pick made, even when the picks came
+// faster than the window paints.
+TEST(MockDraftRunTest, AMessageThatEndsTheRunComesAfterTheWindowShowsItsPicks)
+{
+    const struct {
+        const char* sport;
+        int32_t firstPick;
+        int picks;  // made before the spoil
+        void (*spoil)();
+        const char* message;
+    } cases[] = {
+        {"FB", 1, 3, freezeEveryone, "The auto draft ended early"},
+        // Pick 24 is the user's: My Team opens the serpentine order of 12 teams.
+        {"FB", 1, 23, freezeEveryone, "There are not enough players of a particular type"},
+        // The last pick of the draft is a computer team's.
+        {"BB", 273, 3, freezeEveryone, "Mock Draft is completed"},
+        {"FB", 1, 5, [] { gPlayerTypeMap.RemoveAll(); }, "The draft engine did not take the pick of "},
+    };
+    for (const auto& c : cases) {
+        MockDraftLeague fixture(c.sport);
+        ASSERT_TRUE(fixture.present());
+        DraftModule::SetDraftPosition(-1, c.firstPick);
+        MockDraftPresenter window;
+        window.Load();
+        window.CheckBoxChanged(MockDraftPresenter::askMe, 0);
+        SpoilAfter spoil(c.picks, c.spoil);
+        WindowAtMessage messages(window);
+        {
+            PaceOf onePace(3600 * 1000);
+            window.StartStop();
+        }
+        ASSERT_EQ(messages.shown.size(), 1u) << c.message;
+        EXPECT_TRUE(messages.shown[0].prompt.startsWith(QLatin1String(c.message)))
+            << messages.shown[0].prompt.toStdString();
+        EXPECT_EQ(fixture.rosters().size(), c.picks) << c.message;
+        EXPECT_EQ(messages.listedPicks, c.picks) << c.message;
+        EXPECT_EQ(messages.round, QString::number(DraftModule::GetCurrentRound())) << c.message;
+        EXPECT_EQ(messages.team, QString::number(DraftModule::GetCurrentTeamNumber())) << c.message;
+    }
 }
 
 // A pick the draft engine does not take ends the run with a message naming that pick, for the
