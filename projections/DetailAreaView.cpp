@@ -21,6 +21,9 @@ namespace {
 const char* const gamesPositions[DetailArea::gamesRows] = {"C",  "1B", "2B", "SS", "3B", "OF",
                                                            "LF", "CF", "RF", "DH", "P"};
 
+// The pictures' sides, the gap between them and their margin from the detail control's right edge.
+constexpr int badgeSide = 40, notesSide = 28, pictureGap = 4, picturesMargin = 8;
+
 QRect pixels(const ProjectionsLayout::Rect& r, int dpi)
 {
     return {grid::TwipsToPixels(r.left, dpi), grid::TwipsToPixels(r.top, dpi), grid::TwipsToPixels(r.width, dpi),
@@ -115,17 +118,21 @@ void DetailAreaView::Place(const ProjectionsLayout::Controls& c, int dpi)
 
 void DetailAreaView::placePictures()
 {
-    const int side = 40, notesSide = 28, gap = 4;
-    int right = detailRight_ - 8;
-    const auto place = [&](QLabel* picture, int width, int height) {
-        picture->setGeometry(right - width, nameTop_ + 2, width, height);
+    int right = detailRight_ - picturesMargin;
+    const auto place = [&](QLabel* picture, int side) {
+        picture->setGeometry(right - side, nameTop_ + 2, side, side);
         picture->setVisible(!picture->pixmap().isNull());
         if (picture->isVisibleTo(picture->parentWidget()))
-            right -= width + gap;
+            right -= side + pictureGap;
         picture->raise();
     };
-    place(logoImage_, side, side);
-    place(imgNotes_, notesSide, notesSide);
+    place(logoImage_, badgeSide);
+    place(imgNotes_, notesSide);
+}
+
+int DetailAreaView::PicturesRoom()
+{
+    return picturesMargin + badgeSide + pictureGap + notesSide;
 }
 
 int DetailAreaView::PicturesLeft() const

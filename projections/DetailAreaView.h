@@ -30,6 +30,8 @@ public:
     // The left edge of the pictures shown at the right end of the name line and of the detail
     // control's tab row, in the top frame's pixels; the control's right edge when none is shown.
     int PicturesLeft() const;
+    // The room both pictures take at the right end of the tab row, from the control's right edge.
+    static int PicturesRoom();
 
 private:
     // The shown pictures packed against the detail control's right edge, the badge outermost.

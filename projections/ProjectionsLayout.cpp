@@ -110,9 +110,9 @@ constexpr grid::Twips detailOverChart = 15;
 
 }  // namespace
 
-grid::Twips MinimumWidth(bool baseball)
+grid::Twips MinimumWidth(const Controls& c, bool baseball)
 {
-    return besideChartAndDetail(Controls{}, baseball) + minimumChartWidth + minimumDetailWidth;
+    return besideChartAndDetail(c, baseball) + minimumChartWidth + c.detailLeastWidth;
 }
 
 grid::Twips DetailWidth(const Controls& c, bool baseball)
@@ -120,12 +120,12 @@ grid::Twips DetailWidth(const Controls& c, bool baseball)
     const double width = baseball
                              ? c.frameTop.width - (c.chart.left + c.frameGames.width + c.chart.width) - 200
                              : c.frameTop.width - (3 * c.chart.left + c.chart.width);
-    return std::max(grid::Twips(std::lround(width)), minimumDetailWidth);
+    return std::max(grid::Twips(std::lround(width)), c.detailLeastWidth);
 }
 
 void ArrangeDetailArea(Controls& c, bool baseball)
 {
-    c.chart.width = std::clamp(c.frameTop.width - besideChartAndDetail(c, baseball) - minimumDetailWidth,
+    c.chart.width = std::clamp(c.frameTop.width - besideChartAndDetail(c, baseball) - c.detailLeastWidth,
                                minimumChartWidth, chartWidth);
     c.topProjCtl.left = c.chart.left + c.chart.width - detailOverChart;
     const grid::Twips w = DetailWidth(c, baseball);

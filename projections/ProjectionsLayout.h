@@ -16,7 +16,7 @@ struct Rect {
 
 // The detail area's height when shown.
 constexpr grid::Twips detailHeight = 3885;
-// The narrowest the detail control and the advanced grid become.
+// The narrowest the detail control and the advanced grid become, unless their tab row needs more.
 constexpr grid::Twips minimumDetailWidth = 2100;
 // The history chart's designed width, and the narrowest it becomes in a narrow window.
 constexpr grid::Twips chartWidth = 2865;
@@ -51,6 +51,9 @@ struct Controls {
     std::vector<Rect> listButtonPlaces;
     std::vector<Rect> listButtons;
     std::vector<bool> listButtonHidden;
+    // The narrowest the detail control becomes: its designed least, or more when its tab row needs
+    // more to show every caption whole beside the pictures at the row's right end.
+    grid::Twips detailLeastWidth = minimumDetailWidth;
 };
 
 // Shows (height 3885) or hides (height 0) the detail area.
@@ -60,7 +63,7 @@ void ShowDetails(Controls& c, bool visible);
 // further rows and the lists start below them.
 void Resize(Controls& c, grid::Twips scaleWidth, grid::Twips scaleHeight, bool baseball);
 // The detail width: what the chart (and in baseball the games frame) leave of the detail area,
-// at least 2100.
+// at least the detail control's least width.
 grid::Twips DetailWidth(const Controls& c, bool baseball);
 // Places the chart, the detail control, the advanced grid over it, the notes frame and the games
 // frame. A window too narrow for all of them side by side narrows the chart, down to its least width,
@@ -68,5 +71,5 @@ grid::Twips DetailWidth(const Controls& c, bool baseball);
 void ArrangeDetailArea(Controls& c, bool baseball);
 // The narrowest window whose detail area holds the chart, the detail control and (baseball) the
 // games frame at their least widths side by side; a narrower window scrolls in the workspace.
-grid::Twips MinimumWidth(bool baseball);
+grid::Twips MinimumWidth(const Controls& c, bool baseball);
 }  // namespace ProjectionsLayout

@@ -20,6 +20,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -262,6 +263,12 @@ public:
     void ShowDetails(bool visible);
     bool DetailsVisible() const { return layout_.frameTop.height > 0; }
     void Resize(grid::Twips scaleWidth, grid::Twips scaleHeight);
+    // What the detail control's tab row needs to show every caption whole; the next Resize keeps
+    // the control at least that wide.
+    void SetDetailTabRowWidth(grid::Twips width)
+    {
+        layout_.detailLeastWidth = std::max(width, ProjectionsLayout::minimumDetailWidth);
+    }
     const ProjectionsLayout::Controls& Layout() const { return layout_; }
     void ChooseColumns();
     void HideChooseColumns();

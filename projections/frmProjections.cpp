@@ -116,6 +116,10 @@ QPixmap flagPicture(int index)
 
 // Keeps a width of the detail control's tab row free: as a corner of the tab row, its fixed size
 // is the room it asks for.
+// The sort bar's places: "Sort by:" on the first row, the sort buttons on the second, each button
+// and its caption taking a step of their own beside the next, and the gap between controls.
+constexpr int sortByLeft = 8, sortRowTop = 18, sortStep = 28, sortGap = 6;
+
 class TabRowRoom : public QWidget {
 public:
     using QWidget::QWidget;
@@ -138,8 +142,7 @@ frmProjections::frmProjections(QWidget* parent, const QString& lookupFolder)
     setWindowTitle(QStringLiteral("Projections"));
     registerPictures();
     build();
-    // Narrower, the detail area's parts would cover one another: the workspace scrolls instead.
-    setMinimumWidth(grid::TwipsToPixels(ProjectionsLayout::MinimumWidth(Edition::IsBaseball()), logicalDpiX()));
+    keepLeastWidth();
     // The place of the window is kept when the program ends.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (loaded_)
@@ -185,8 +188,8 @@ void frmProjections::build()
 
     frameSort_ = new QFrame(frameTop_);
     frameSort_->setFrameShape(QFrame::StyledPanel);
-    auto* sortCaption = new QLabel(QStringLiteral("Sort by:"), frameSort_);
-    sortCaption->move(8, 2);
+    lblSortBy_ = new QLabel(QStringLiteral("Sort by:"), frameSort_);
+    lblSortBy_->move(sortByLeft, 2);
     for (int i = 0; i < SortBar::buttonCount; ++i) {
         cmdSort_[size_t(i)] = new QPushButton(frameSort_);
         lblSort_[size_t(i)] = new QLabel(frameSort_);
@@ -244,8 +247,41 @@ QRect frmProjections::pixels(const ProjectionsLayout::Rect& r) const
             grid::TwipsToPixels(r.height, dpi)};
 }
 
+void frmProjections::keepLeastWidth()
+{
+    const int dpi = logicalDpiX();
+    if (auto* tabs = qobject_cast<QTabWidget*>(topProjCtl1_.widget)) {
+        // The room kept for the pictures is a few pixels wider than they are, and the tab widget's
+        // frame takes its own.
+        const int slack = 12;
+        const int row = tabs->tabBar()->sizeHint().width() + DetailAreaView::PicturesRoom() + slack;
+        presenter_.SetDetailTabRowWidth(grid::PixelsToTwips(row, dpi));
+    }
+    // Narrower, the window's controls would cover one another: the workspace scrolls instead.
+    const int detailArea =
+        grid::TwipsToPixels(ProjectionsLayout::MinimumWidth(presenter_.Layout(), Edition::IsBaseball()), dpi);
+    setMinimumWidth(std::max(detailArea, sortBarLeastWidth()));
+}
+
+int frmProjections::sortBarLeastWidth() const
+{
+    // The sort captions' row, and the row of "Sort by:" that takes the check boxes when the
+    // captions leave them no room, each end before Choose Columns at the bar's right end.
+    int captions = grid::TwipsToPixels(presenter_.Layout().cmdSort0.left, logicalDpiX());
+    for (const QLabel* caption : lblSort_)
+        if (caption->isVisibleTo(frameSort_))
+            captions += sortStep + caption->sizeHint().width();
+    int boxes = sortByLeft + lblSortBy_->sizeHint().width();
+    for (const QCheckBox* box : {chkHideDrafted_, chkMLBRostered_})
+        if (box->isVisibleTo(frameSort_))
+            boxes += sortGap + box->sizeHint().width();
+    return pixels(presenter_.Layout().frameSort).left() + std::max(captions, boxes + sortGap) +
+           cmdChooseColumns_->sizeHint().width() + sortGap;
+}
+
 void frmProjections::place()
 {
+    keepLeastWidth();
     const int dpi = logicalDpiX();
     presenter_.Resize(grid::PixelsToTwips(width(), dpi), grid::PixelsToTwips(height(), dpi));
     const ProjectionsLayout::Controls& c = presenter_.Layout();
@@ -270,26 +306,26 @@ void frmProjections::place()
         view->setGeometry(pixels(c.playerGrid));
 
     // The sort bar's own row: each button with its caption to its right.
-    const int rowTop = 18;
     int x = grid::TwipsToPixels(c.cmdSort0.left, dpi);
     for (int i = 0; i < SortBar::buttonCount; ++i) {
-        cmdSort_[size_t(i)]->setGeometry(x, rowTop, 16, 16);
+        cmdSort_[size_t(i)]->setGeometry(x, sortRowTop, 16, 16);
         lblSort_[size_t(i)]->adjustSize();
-        lblSort_[size_t(i)]->move(x + 20, rowTop);
+        lblSort_[size_t(i)]->move(x + 20, sortRowTop);
         if (lblSort_[size_t(i)]->isVisibleTo(frameSort_))
-            x += 28 + lblSort_[size_t(i)]->width();
+            x += sortStep + lblSort_[size_t(i)]->width();
     }
-    // Choose Columns is widened to its caption, its right edge staying at the sort bar's end; the
-    // check boxes before it keep clear of it and of each other.
+    // Choose Columns is widened to its caption, its right edge staying at the sort bar's end, or
+    // at the window's edge when the window is narrower than designed; the check boxes before it
+    // keep clear of it and of each other.
     const QRect designedChooseColumns = pixels({c.cmdChooseColumns.left, 180, c.cmdChooseColumns.width, 330});
-    const QRect chooseColumns = designedChooseColumns.adjusted(
+    QRect chooseColumns = designedChooseColumns.adjusted(
         -std::max(cmdChooseColumns_->sizeHint().width() - designedChooseColumns.width(), 0), 0, 0, 0);
+    chooseColumns.moveRight(std::min(chooseColumns.right(), width() - frameSort_->x() - sortGap));
     cmdChooseColumns_->setGeometry(chooseColumns);
-    constexpr int gap = 6;
     // A check box as wide as its caption, at its place or further left, clear of what follows it.
     const auto clearOf = [](QRect box, const QWidget* control, int limit) {
         box.setWidth(control->sizeHint().width());
-        box.moveLeft(std::min(box.left(), limit - gap - box.width()));
+        box.moveLeft(std::min(box.left(), limit - sortGap - box.width()));
         return box;
     };
     QRect mlbRostered = clearOf(pixels({c.chkMLBRostered.left, 240, c.chkMLBRostered.width, 255}), chkMLBRostered_,

@@ -118,6 +118,10 @@ private:
     void ensureLoaded();
     void build();
     void place();
+    // Keeps the detail control as wide as its tab row with every caption whole, and the window
+    // as wide as that and its sort bar's controls side by side need.
+    void keepLeastWidth();
+    int sortBarLeastWidth() const;
     void showPlayerName();
     QRect pixels(const ProjectionsLayout::Rect& r) const;
 
@@ -132,6 +136,7 @@ private:
     // The balloon of each list grid (gWindowTooltips of the lists).
     std::vector<std::unique_ptr<ToolTips>> gridTooltips_;
     QFrame* frameSort_ = nullptr;
+    QLabel* lblSortBy_ = nullptr;
     std::array<QPushButton*, SortBar::buttonCount> cmdSort_{};
     std::array<QLabel*, SortBar::buttonCount> lblSort_{};
     QCheckBox* chkHideDrafted_ = nullptr;

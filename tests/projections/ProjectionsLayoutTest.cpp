@@ -46,25 +46,31 @@ TEST(ProjectionsLayoutTest, DetailWidthIsAtLeast2100)
 }
 
 // In a narrow window (a 1024 by 700 screen with the side panes open) the chart gives up width
-// before the detail control goes below its least width, so that the chart, the detail control and
-// the games frame stand side by side; a wide window keeps the chart's designed width.
+// before the detail control goes below its least width, the designed one or what its tab row
+// needs, so that the chart, the detail control and the games frame stand side by side; a wide
+// window keeps the chart's designed width.
 TEST(ProjectionsLayoutTest, ChartDetailControlAndGamesNeverCoverOneAnother)
 {
     for (const bool baseball : {false, true}) {
-        for (grid::Twips width = MinimumWidth(baseball); width <= 16000; width += 250) {
-            SCOPED_TRACE(testing::Message() << (baseball ? "baseball " : "football ") << width);
-            Controls c;
-            Resize(c, width, 8000, baseball);
-            EXPECT_GE(c.topProjCtl.width, minimumDetailWidth);
-            EXPECT_GE(c.chart.width, minimumChartWidth);
-            EXPECT_LE(c.chart.width, chartWidth);
-            EXPECT_LE(c.topProjCtl.left, c.chart.right());
-            EXPECT_GE(c.topProjCtl.left, c.chart.right() - 15);
-            EXPECT_EQ(c.lblPlayerName.left, c.chart.width);
-            EXPECT_LE(c.topProjCtl.right(), baseball ? c.frameGames.left : width);
-            EXPECT_LE(c.frameGames.right(), width);
-            if (c.topProjCtl.width > minimumDetailWidth) {
-                EXPECT_EQ(c.chart.width, chartWidth);
+        for (const grid::Twips least : {minimumDetailWidth, grid::Twips(5400)}) {
+            Controls designed;
+            designed.detailLeastWidth = least;
+            for (grid::Twips width = MinimumWidth(designed, baseball); width <= 16000; width += 250) {
+                SCOPED_TRACE(testing::Message() << (baseball ? "baseball " : "football ") << width << ", least "
+                                                << least);
+                Controls c = designed;
+                Resize(c, width, 8000, baseball);
+                EXPECT_GE(c.topProjCtl.width, least);
+                EXPECT_GE(c.chart.width, minimumChartWidth);
+                EXPECT_LE(c.chart.width, chartWidth);
+                EXPECT_LE(c.topProjCtl.left, c.chart.right());
+                EXPECT_GE(c.topProjCtl.left, c.chart.right() - 15);
+                EXPECT_EQ(c.lblPlayerName.left, c.chart.width);
+                EXPECT_LE(c.topProjCtl.right(), baseball ? c.frameGames.left : width);
+                EXPECT_LE(c.frameGames.right(), width);
+                if (c.topProjCtl.width > least) {
+                    EXPECT_EQ(c.chart.width, chartWidth);
+                }
             }
         }
     }

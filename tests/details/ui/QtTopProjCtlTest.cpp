@@ -129,8 +129,8 @@ TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
 }
 
 // In the window a 1024 by 700 screen leaves beside the side panes, and in wider ones, the detail
-// area stands whole: the name line's text is whole or cut at its end with "...", the badge and the
-// notes icon cover no tab, the history grid keeps every heading whole and scrolls, and the detail
+// area stands whole: the name line's text is whole or cut at its end with "...", every tab shows its
+// whole caption, the badge and the notes icon cover no tab, the history grid keeps every heading whole and scrolls, and the detail
 // control leaves the games frame uncovered.
 void expectDetailAreaWholeAtEveryWidth(frmProjections& form, QtTopProjCtl& control)
 {
@@ -166,14 +166,16 @@ void expectDetailAreaWholeAtEveryWidth(frmProjections& form, QtTopProjCtl& contr
             }
             EXPECT_LE(nameLine->fontMetrics().horizontalAdvance(shown), nameLine->width()) << shown.toStdString();
             EXPECT_FALSE(pictures.empty());
-            // The tabs as far as the tab row shows them, and its scroll buttons.
+            // Every tab stands whole in its row, which needs no scroll buttons.
             std::vector<QRect> tabRow;
             for (int t = 0; t < tabs->count(); ++t)
-                if (tabs->isTabVisible(t))
-                    tabRow.push_back(global(tabs, tabs->tabRect(t).intersected(tabs->rect())));
+                if (tabs->isTabVisible(t)) {
+                    EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(t))) << tabs->tabText(t).toStdString();
+                    tabRow.push_back(global(tabs, tabs->tabRect(t)));
+                }
             for (QWidget* button : tabs->findChildren<QToolButton*>())
-                if (button->isVisible())
-                    tabRow.push_back(global(button, button->rect()));
+                EXPECT_FALSE(button->isVisible());
+            EXPECT_LE(global(&control, control.rect()).right(), global(&form, form.rect()).right());
             for (QLabel* picture : pictures) {
                 EXPECT_FALSE(picture->geometry().intersects(nameLine->geometry()));
                 for (const QRect& tab : tabRow)

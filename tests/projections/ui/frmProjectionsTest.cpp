@@ -163,8 +163,9 @@ TEST_F(frmProjectionsTest, TheBaseballNameLineAndItsPicturesNeverOverlap)
     }
 }
 
-// The sort bar's captions, its check boxes and Choose Columns never cover one another, from the
-// width a 1024 by 700 screen leaves beside the side panes to a wide window.
+// The sort bar's captions, its check boxes and Choose Columns stand inside the bar and never cover
+// one another, from the window's least width (a 1024 by 700 screen with the side panes open leaves
+// less) to a wide window.
 void expectSortBarWholeAtEveryWidth(frmProjections& form)
 {
     QWidget* hideDrafted = nullptr;
@@ -173,7 +174,7 @@ void expectSortBarWholeAtEveryWidth(frmProjections& form)
             hideDrafted = control;
     ASSERT_NE(hideDrafted, nullptr);
     QWidget* sortBar = hideDrafted->parentWidget();
-    for (int width = 600; width <= 1600; width += 25) {
+    for (int width = form.minimumWidth(); width <= 1600; width += 25) {
         form.resize(width, 700);
         QApplication::processEvents();
         std::vector<std::pair<QString, QRect>> shown;
@@ -185,6 +186,7 @@ void expectSortBarWholeAtEveryWidth(frmProjections& form)
             if (!caption.isEmpty()) {
                 EXPECT_GE(control->width(), control->sizeHint().width()) << caption.toStdString();
             }
+            EXPECT_TRUE(sortBar->rect().contains(control->geometry())) << "at " << width << ": " << caption.toStdString();
             shown.emplace_back(caption, control->geometry());
         }
         for (size_t a = 0; a < shown.size(); ++a)
