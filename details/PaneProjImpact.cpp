@@ -150,11 +150,8 @@ void PaneProjImpact::refillSelection()
     // The list may be in another order by now: the player is looked for where it shows him.
     const PlayerS& table = PlayerModule::PlayerTable(rememberedType_);
     const int32_t record = rememberedPlayerId_ != 0 ? table.PlayerIdToRow(rememberedPlayerId_) : -1;
-    int32_t row = -1;
-    for (int32_t position = 0; record >= 0 && position < table.rows() && row < 0; ++position)
-        if (table.GetRealRow(position) == record)
-            row = position + 1;
-    UpdateImpactGrid(rememberedType_, row);
+    const int32_t position = record >= 0 ? table.PositionOfRecord(record) : -1;
+    UpdateImpactGrid(rememberedType_, position >= 0 ? position + 1 : -1);
 }
 
 void PaneProjImpact::PlayerDraftedEvent(AppEventClass& appEvent)

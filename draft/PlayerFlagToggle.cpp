@@ -60,11 +60,8 @@ bool TogglePlayerFlag(const void* sender, const QString& playerId, int32_t comma
     const int32_t toggled = int32_t(rt::RoundHalfEven(*value + 1)) % 2;
     table.SetTextMatrixRawRow(record, column, QString::number(toggled < 0 ? -toggled : toggled));
     // The flag is saved with the row's other edits only when the row is marked changed.
-    for (int32_t p = 0; p < table.rows(); ++p)
-        if (table.GetRealRow(p) == record) {
-            table.SetRowDirty(p, true);
-            break;
-        }
+    if (const int32_t position = table.PositionOfRecord(record); position >= 0)
+        table.SetRowDirty(position, true);
     DraftEngineWindows().SaveProjections();
     DraftEngineWindows().UpdatePlayerColor(sender, id, int16_t(type));
     AppEventClass event;

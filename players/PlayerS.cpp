@@ -282,6 +282,13 @@ int32_t PlayerS::GetRealRow(int32_t position) const
     return recordAt(position);
 }
 
+int32_t PlayerS::PositionOfRecord(int32_t record) const
+{
+    const auto end = rowOrder_.begin() + std::min<ptrdiff_t>(ptrdiff_t(rowOrder_.size()), std::max(rows_, 0));
+    const auto found = std::find(rowOrder_.begin(), end, record);
+    return found == end ? -1 : int32_t(found - rowOrder_.begin());
+}
+
 bool PlayerS::IsEditableCell(int32_t record, int32_t column) const
 {
     if (colInfo(column).Editable())

@@ -127,6 +127,8 @@ public:
     QString GetOrigData(int32_t position, int32_t column) const;
     QString GetRawData(int32_t record, int32_t column) const;
     int32_t GetRealRow(int32_t position) const;
+    // Where the list shows the record (the inverse of GetRealRow); -1 when it does not.
+    int32_t PositionOfRecord(int32_t record) const;
     bool RowDirty(int32_t record) const;
     void SetRowDirty(int32_t position, bool dirty);
 

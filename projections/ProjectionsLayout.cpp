@@ -1,7 +1,6 @@
 #include "projections/ProjectionsLayout.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace ProjectionsLayout {
 
@@ -117,10 +116,7 @@ grid::Twips MinimumWidth(const Controls& c, bool baseball)
 
 grid::Twips DetailWidth(const Controls& c, bool baseball)
 {
-    const double width = baseball
-                             ? c.frameTop.width - (c.chart.left + c.frameGames.width + c.chart.width) - 200
-                             : c.frameTop.width - (3 * c.chart.left + c.chart.width);
-    return std::max(grid::Twips(std::lround(width)), c.detailLeastWidth);
+    return std::max(c.frameTop.width - besideChartAndDetail(c, baseball) - c.chart.width, c.detailLeastWidth);
 }
 
 void ArrangeDetailArea(Controls& c, bool baseball)

@@ -114,12 +114,12 @@ QPixmap flagPicture(int index)
     return picture;
 }
 
-// Keeps a width of the detail control's tab row free: as a corner of the tab row, its fixed size
-// is the room it asks for.
 // The sort bar's places: "Sort by:" on the first row, the sort buttons on the second, each button
 // and its caption taking a step of their own beside the next, and the gap between controls.
 constexpr int sortByLeft = 8, sortRowTop = 18, sortStep = 28, sortGap = 6;
 
+// Keeps a width of the detail control's tab row free: as a corner of the tab row, its fixed size
+// is the room it asks for.
 class TabRowRoom : public QWidget {
 public:
     using QWidget::QWidget;
