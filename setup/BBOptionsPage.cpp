@@ -6,7 +6,6 @@
 
 namespace {
 
-const QString serpentine = QStringLiteral("Serpentine");
 const QString auction = QStringLiteral("Auction");
 
 }  // namespace
@@ -71,17 +70,12 @@ void BBOptionsPage::ChooseDraftType(const QString& type)
         setup_.notify();
         return;
     }
-    if ((setup_.btnDraftType.caption == serpentine) != (type == serpentine)) {
-        setup_.WarnKeepersLost(QStringLiteral("this setting"));
-        setup_.draftOrderChanged_ = true;
-    }
-    if (setup_.btnDraftType.caption == auction)
-        setup_.keepAuctionMoney();
-    setup_.SetDraftTypeChoice(type);
+    // An auction chosen here ticks "Auction Style Drafting" with its money.
     if (type == auction)
-        setup_.takeAuctionMoney();
+        setup_.auctionBoxCleared_ = false;
+    setup_.reshapeDraft(QStringLiteral("this setting"), [&] { setup_.SetDraftTypeChoice(type); });
     setup_.ApplyScoringSystem();
-    setup_.UpdateDraftOrderControl();
+    setup_.deriveMoney();
     setup_.dirty_ = true;
     setup_.notify();
 }
@@ -95,16 +89,14 @@ void BBOptionsPage::ChooseAdpType(const QString& vendor)
 
 void BBOptionsPage::ChooseCheatsheetDisplay(const QString& option)
 {
-    setup_.cheatsheetDisplayOption.Choose(option);
-    setup_.cheatsheetWanted_ = option;
+    setup_.chooseDisplay(setup_.displayChoices_[0], option);
     setup_.dirty_ = true;
     setup_.notify();
 }
 
 void BBOptionsPage::ChooseRankDisplay(const QString& option)
 {
-    setup_.rankDisplayOption.Choose(option);
-    setup_.rankWanted_ = option;
+    setup_.chooseDisplay(setup_.displayChoices_[1], option);
     setup_.dirty_ = true;
     setup_.notify();
 }

@@ -70,11 +70,8 @@ public:
     void BeforeEdit(int row, int col, bool& cancel) override
     {
         const grid::GridModel& fg = setup_.fg_;
-        if (row < 1 || col == colBatting || col == colPitching || fg.TextMatrix(row, col - 1).isEmpty()) {
+        if (row < 1 || col == colBatting || col == colPitching || fg.TextMatrix(row, col - 1).isEmpty())
             cancel = true;
-            return;
-        }
-        setup_.dirty_ = true;
     }
     void ValidateEdit(int row, int col, bool& cancel) override
     {
@@ -83,6 +80,20 @@ public:
             return;
         cancel = DataCheck::IsInvalidNumber(fg.EditText(), -100, 100);
         (void)row;
+    }
+    // The cell shows the score its edits give.
+    void AfterEdit(int row, int col) override
+    {
+        grid::GridModel& fg = setup_.fg_;
+        const auto parameter = fg.CellData(row, col).objectAs<ScoringParameter>();
+        if (!parameter)
+            return;
+        if (fg.ColDataType(col) == grid::DataType::Boolean)
+            setup_.giveTick(*parameter, fg.CellChecked(row, col));
+        else
+            setup_.giveScore(*parameter, fg.TextMatrix(row, col));
+        fg.SetTextMatrix(row, col, setup_.scoreShown(*parameter));
+        setup_.notify();
     }
 
 private:
@@ -95,12 +106,10 @@ public:
     explicit ExcludeGridRules(BBSetupPresenter& setup) : setup_(setup) {}
     void BeforeEdit(int row, int col, bool& cancel) override
     {
-        if (row < 1 || col == 0 || col == 2) {
+        if (row < 1 || col == 0 || col == 2)
             cancel = true;
-            return;
-        }
-        setup_.dirty_ = true;
     }
+    void AfterEdit(int, int) override { setup_.notify(); }
 
 private:
     BBSetupPresenter& setup_;
@@ -265,27 +274,22 @@ void BBSetupPresenter::ReloadFromObjects()
     {
         // The pages show one state of the league, read under one lock.
         db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
-        LoadLeagueParameters();
-        // The pages take the league's system and draft style without their defaults: the stored
-        // team budgets and display choices stay as stored, and the value columns take the kind
-        // of the league's system, so the save reads the scores as they stand.
         // What was typed goes with the reload.
         scoreEdits_.clear();
-        fg_.SetRows(1);
+        tickEdits_.clear();
+        LoadLeagueParameters();
+        // The pages take the league's system and draft style without their defaults: the stored
+        // display choices stay as stored, and the value columns take the kind of the league's
+        // system, so the save reads the scores as they stand.
         ShowScoringSystem();
         LoadPositionCounts();
         settings.Load();
         places = LeagueFormatting::Load();
-        teams_.InitFantasyTeams(this);
-        teams_.FollowFrom(numberOr0(txtDollarsAllowed.text));
+        // A league that drafts by no auction gives every team its Dollars Allowed.
+        teams_.InitFantasyTeams(this, budgetRule());
         // The goals follow the stored league, so a save never writes another league's goals.
         goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
         goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
-        if (!auctionStyle) {
-            teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
-            teams_.SetBudgetColVisible(false);
-            draftOrder_.SetCostColVisible(false);
-        }
         draftOrder_.InitDraftOrder();
     }
     ResetDirty();
@@ -303,7 +307,6 @@ void BBSetupPresenter::LoadLeagueParameters()
     btnAdpType.Choose(leagueText("adpType"));
     if (LeagueTypes().contains(leagueText("leagueType")))
         cmbLeague = leagueText("leagueType");
-    txtDollarsAllowed.text = txtDollarsAllowed.accepted = rt::NumberText(leagueNumber("DollarsAllowed"));
     // The pitching split is loaded last and decides when the two do not add up.
     sliderHittingSplit = int(rt::RoundHalfEven(100 * leagueNumber("hittingSplit")));
     sliderPitchingSplit_Change(int(rt::RoundHalfEven(100 * leagueNumber("pitchingSplit"))));
@@ -315,6 +318,8 @@ void BBSetupPresenter::LoadLeagueParameters()
     sliderInflation = int(rt::RoundHalfEven(Inflation().overall));
     SetDraftTypeChoice(leagueText("draftType"));
     auctionStyle = DraftModule::IsAuctionDraft();
+    auctionBoxCleared_ = false;
+    takeStoredMoney(rt::NumberText(leagueNumber("DollarsAllowed")), auctionStyle);
     // Exclusions: the league's keys, compared exactly with the names' short names.
     kv::FastDicPtr excluded = League().excludeTeams();
     for (int row = 1; row < fgExclude_.Rows(); ++row)
@@ -339,12 +344,8 @@ void BBSetupPresenter::LoadPositionCounts()
 void BBSetupPresenter::LoadScoringGrid()
 {
     const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
-    // A refill for another system or draft style keeps what was typed and not saved yet, so a
-    // switch there and back loses no score.
-    for (int row = 1; row < fg_.Rows(); ++row)
-        for (int col : {colBattingValue, colPitchingValue})
-            if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>())
-                scoreEdits_[parameter->scoringParameterId()] = fg_.TextMatrix(row, col);
+    // A refill for another system keeps what was typed and not saved yet, so a switch there and
+    // back loses no score.
     fg_.SetRows(1);
     fg_.SetRows(1 + ScoringList().list().Count());
     int batting = 1;
@@ -359,8 +360,7 @@ void BBSetupPresenter::LoadScoringGrid()
         // A category without a long name shows its short one, so its value can still be edited.
         const QString name = parameter->longParameterName();
         fg_.SetTextMatrix(row, col, name.isEmpty() ? parameter->parameterName() : name);
-        const auto typed = scoreEdits_.find(parameter->scoringParameterId());
-        fg_.SetTextMatrix(row, col + 1, typed != scoreEdits_.end() ? typed->second : rt::NumberText(parameter->score()));
+        fg_.SetTextMatrix(row, col + 1, scoreShown(*parameter));
         fg_.SetCellData(row, col + 1, entry.item);
         ++row;
     }
@@ -394,7 +394,17 @@ bool BBSetupPresenter::DirtyRequiresReset() const
 bool BBSetupPresenter::SupportsSave() const
 {
     return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_ || boxesChanged() ||
-           placesChanged();
+           placesChanged() || scoresChanged() || GetScreenExcludeTeams() != excludeLoaded_ || settings.Changed();
+}
+
+bool BBSetupPresenter::scoresChanged() const
+{
+    for (int row = 1; row < fg_.Rows(); ++row)
+        for (int col : {colBattingValue, colPitchingValue})
+            if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>())
+                if (numberOr0(fg_.TextMatrix(row, col)) != parameter->score())
+                    return true;
+    return false;
 }
 
 bool BBSetupPresenter::systemChanged() const
@@ -404,16 +414,16 @@ bool BBSetupPresenter::systemChanged() const
 
 void BBSetupPresenter::ResetDirty()
 {
-    dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
+    dirty_ = dirtyRequiresReset_ = keepersWarned_ = false;
     rememberLoaded();
     cmbLeagueLoaded_ = cmbLeague;
-    cheatsheetWanted_ = cheatsheetDisplayOption.caption;
-    rankWanted_ = rankDisplayOption.caption;
-    weightsKept_.clear();
-    teams_.ResetDirty();
+    excludeLoaded_ = GetScreenExcludeTeams();
+    for (DisplayChoice& choice : displayChoices_) {
+        choice.loaded = choice.button->caption;
+        choice.chosen.Clear();
+    }
     goals1_.ResetDirty();
     goals2_.ResetDirty();
-    draftOrder_.ResetDirty();
 }
 
 void BBSetupPresenter::ShowPage(int page)
@@ -500,7 +510,7 @@ void BBSetupPresenter::UpdateDraftOrderControl()
 {
     if (!activated_)
         return;
-    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType.caption, draftOrderChanged_);
+    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType.caption);
 }
 
 int BBSetupPresenter::slotOf(const QString& tag) const
@@ -524,16 +534,12 @@ void BBSetupPresenter::tbtnFantasy_Click()
 {
     fantasySelected = true;
     ApplyScoringSystem();
-    dirty_ = true;
-    notify();
 }
 
 void BBSetupPresenter::tbtnRoto_Click()
 {
     fantasySelected = false;
     ApplyScoringSystem();
-    dirty_ = true;
-    notify();
 }
 
 void BBSetupPresenter::frameAuctionStyle_Click(bool ticked)
@@ -542,23 +548,10 @@ void BBSetupPresenter::frameAuctionStyle_Click(bool ticked)
         notify();
         return;
     }
-    const QString type = ticked ? auction : serpentine;
-    if ((btnDraftType.caption == serpentine) != (type == serpentine))
-        WarnKeepersLost(QStringLiteral("this setting"));
-    auctionStyle = ticked;
-    if (ticked) {
-        teams_.SetBudgetColVisible(true);
-        draftOrder_.SetCostColVisible(true);
-        SetDraftTypeChoice(auction);
-        takeAuctionMoney();
-    } else {
-        keepAuctionMoney();
-        txtDollarsAllowed_Change(QStringLiteral("260"));
-        teams_.SetBudgetColVisible(false);
-        draftOrder_.SetCostColVisible(false);
-        teams_.SetTeamBudget(260);
-        SetDraftTypeChoice(serpentine);
-    }
+    auctionBoxCleared_ = !ticked;
+    reshapeDraft(QStringLiteral("this setting"), [&] { SetDraftTypeChoice(ticked ? auction : serpentine); });
+    ApplyScoringSystem();
+    deriveMoney();
     dirty_ = true;
     notify();
 }
@@ -571,11 +564,32 @@ QString BBSetupPresenter::displayDefault() const
 void BBSetupPresenter::ApplyScoringSystem()
 {
     ShowScoringSystem();
-    // Back at the league's system and style, the choices show as the league stores them.
-    const bool asLoaded = !systemChanged() && btnDraftType.caption == draftTypeLoaded();
-    for (auto [button, wanted] : {std::pair{&cheatsheetDisplayOption, cheatsheetWanted_}, std::pair{&rankDisplayOption, rankWanted_}})
-        button->Choose(asLoaded || button->Available(wanted) ? wanted : displayDefault());
+    deriveDisplayChoices();
     notify();
+}
+
+void BBSetupPresenter::deriveDisplayChoices()
+{
+    for (DisplayChoice& choice : displayChoices_)
+        choice.button->Choose(displayShown(choice, choice.chosen.All()));
+}
+
+QString BBSetupPresenter::displayShown(const DisplayChoice& choice, const UserEdits<QString, bool>::Edits& chosen) const
+{
+    // Back at the league's system and style, what is offered is what the league was stored with.
+    const bool asLoaded = !systemChanged() && (btnDraftType.caption == auction) == (draftTypeLoaded() == auction);
+    const ChoiceButton& button = *choice.button;
+    if (!chosen.empty() && button.Available(chosen.back().value))
+        return chosen.back().value;
+    if (asLoaded || button.Available(choice.loaded))
+        return choice.loaded;
+    return displayDefault();
+}
+
+void BBSetupPresenter::chooseDisplay(DisplayChoice& choice, const QString& option)
+{
+    choice.chosen.Give(option, false, [&](const auto& chosen) { return displayShown(choice, chosen); });
+    choice.button->Choose(displayShown(choice, choice.chosen.All()));
 }
 
 void BBSetupPresenter::ShowScoringSystem()
@@ -605,52 +619,59 @@ void BBSetupPresenter::SetScoreColumnType(grid::DataType type)
 
 void BBSetupPresenter::chkAdvanced_Click(int16_t value)
 {
-    const bool wereTicks = fg_.ColDataType(colBattingValue) == grid::DataType::Boolean;
     chkAdvanced = value;
-    auto eachValueCell = [this](const std::function<void(int, int, int32_t)>& visit) {
-        for (int row = 1; row < fg_.Rows(); ++row)
-            for (int col : {colBattingValue, colPitchingValue})
-                if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>())
-                    visit(row, col, parameter->scoringParameterId());
-    };
-    if (value == 1) {
-        SetScoreColumnType(grid::DataType::Number);
-        // A cell that was a number already keeps the weight it shows.
-        if (wereTicks)
-            eachValueCell([this](int row, int col, int32_t id) {
-                const QString text = fg_.TextMatrix(row, col);
-                const auto kept = weightsKept_.find(id);
-                if (kept != weightsKept_.end() && (numberOr0(kept->second) != 0) == fg_.CellChecked(row, col))
-                    fg_.SetTextMatrix(row, col, kept->second);
-                else if (!text.isEmpty() && numberOr0(text) == -1)
-                    fg_.SetTextMatrix(row, col, QStringLiteral("1"));
-            });
-        weightsKept_.clear();
-    } else {
-        if (!wereTicks)
-            eachValueCell([this](int row, int col, int32_t id) { weightsKept_[id] = fg_.TextMatrix(row, col); });
-        SetScoreColumnType(grid::DataType::Boolean);
-    }
+    // A cell shows its score either way; a tick box shows whether it counts.
+    SetScoreColumnType(fantasySelected || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
     dirty_ = true;
     notify();
+}
+
+QString BBSetupPresenter::scoreShown(const ScoringParameter& parameter) const
+{
+    const int32_t id = parameter.scoringParameterId();
+    const auto typed = scoreEdits_.find(id);
+    const QString score = typed != scoreEdits_.end() ? typed->second : rt::NumberText(parameter.score());
+    const auto tick = tickEdits_.find(id);
+    if (tick == tickEdits_.end())
+        return score;
+    // A category ticked keeps its weight and sign; one that had none counts once.
+    if (!tick->second)
+        return QStringLiteral("0");
+    return numberOr0(score) != 0 ? score : QStringLiteral("1");
+}
+
+void BBSetupPresenter::giveScore(const ScoringParameter& parameter, const QString& text)
+{
+    const int32_t id = parameter.scoringParameterId();
+    tickEdits_.erase(id);
+    if (numberOr0(text) == parameter.score())
+        scoreEdits_.erase(id);
+    else
+        scoreEdits_[id] = text;
+}
+
+void BBSetupPresenter::giveTick(const ScoringParameter& parameter, bool ticked)
+{
+    const int32_t id = parameter.scoringParameterId();
+    tickEdits_.erase(id);
+    if ((numberOr0(scoreShown(parameter)) != 0) != ticked)
+        tickEdits_[id] = ticked;
 }
 
 void BBSetupPresenter::cmbLeague_Change(const QString& text)
 {
     cmbLeague = text;
-    dirty_ = true;
     notify();
 }
 
 void BBSetupPresenter::cmbLeague_LostFocus()
 {
-    dirty_ = true;
+    notify();
 }
 
 void BBSetupPresenter::SetDraftTypeChoice(const QString& type)
 {
     btnDraftType.Choose(type);
-    draftOrderChanged_ = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -675,31 +696,32 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
         chkAdvanced = values.value(QStringLiteral("advanced")) == QLatin1String("1") ? 1 : 0;
     const bool templateAuction = numberOr0(values.value(QStringLiteral("auction"))) == 1;
     SetDraftTypeChoice(templateAuction ? auction : serpentine);
+    if (templateAuction)
+        auctionBoxCleared_ = false;
+    // The template's scores are the grid's from now on, over the ticks and scores given before.
+    tickEdits_.clear();
+    for (const auto& entry : ScoringList().list()) {
+        const auto parameter = entry.item.objectAs<ScoringParameter>();
+        if (!parameter || parameter->fantasySystem() != (fantasySelected ? QLatin1String("fantasy") : QLatin1String("roto")))
+            continue;
+        const QString key = (numberOr0(parameter->positionCategoryId()) != 0 ? QStringLiteral("p-") : QStringLiteral("b-")) +
+                            parameter->parameterName().toLower();
+        const QString value = values.value(key);
+        giveScore(*parameter, numberOf(value) ? value : QStringLiteral("0"));
+    }
     ShowScoringSystem();
     // The template's league takes the system's display choices, and gives every team its budget;
     // one without a usable budget keeps the one there was.
-    cheatsheetWanted_ = rankWanted_ = displayDefault();
-    cheatsheetDisplayOption.Choose(cheatsheetWanted_);
-    rankDisplayOption.Choose(rankWanted_);
+    for (DisplayChoice& choice : displayChoices_)
+        choice.chosen.Replace(displayDefault(), false);
+    deriveDisplayChoices();
     const bool templateBudget = SetupNumbers::IsNumberIn(values.value(QStringLiteral("budget")), 1, MaxDollarsAllowed);
     if (templateBudget)
         txtDollarsAllowed_Change(values.value(QStringLiteral("budget")));
     if (auctionStyle || templateBudget)
-        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
-    forgetAuctionMoney();
+        everyBudgetFollows();
     txtTeamCount_Change(values.value(QStringLiteral("numberteams")));
     txtTeamCount_LostFocus();
-    for (int row = 1; row < fg_.Rows(); ++row) {
-        for (int col : {colPitchingValue, colBattingValue}) {
-            const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>();
-            if (!parameter)
-                continue;
-            const QString key = (col == colPitchingValue ? QStringLiteral("p-") : QStringLiteral("b-")) +
-                                parameter->parameterName().toLower();
-            const QString value = values.value(key);
-            fg_.SetTextMatrix(row, col, numberOf(value) ? value : QStringLiteral("0"));
-        }
-    }
     InitGoalsFromScreen();
     dirty_ = dirtyRequiresReset_ = true;
     notify();

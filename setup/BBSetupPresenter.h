@@ -18,7 +18,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
+class ScoringParameter;
 class ScoringParamterList;
 
 // The logic of the baseball league setup window "League Setup": eight pages (menu, league and
@@ -45,7 +47,6 @@ public:
     bool Dirty() const;
     bool DirtyRequiresReset() const;
     bool SupportsSave() const;
-    bool DraftOrderChanged() const { return draftOrderChanged_; }
 
     // Pages and links.
     void ShowPage(int page) override;
@@ -83,15 +84,16 @@ public:
     void tbtnFantasy_Click();
     void tbtnRoto_Click();
     // Cleared, the draft is a serpentine one with the fixed budgets; ticked again within the visit,
-    // the auction's money comes back.
+    // the auction's money comes back, with a Dollars Allowed typed meanwhile.
     void frameAuctionStyle_Click(bool ticked);
-    // Ticked, the tick boxes become weights: one ticked before gives back the weight it had when
-    // Advanced was cleared within the visit, else 1.
+    // Ticked, the tick boxes become weights: a ticked category shows its weight, one ticked in
+    // this visit with none shows 1; cleared, every category with a weight shows ticked.
     void chkAdvanced_Click(int16_t value);
     void cmbLeague_Change(const QString& text);
     void cmbLeague_LostFocus();
-    // The user's change of the scoring system or the draft style: the pages follow it; a display
-    // choice no longer offered gives way to the system's default, and comes back when offered again.
+    // The user's change of the scoring system or the draft style: the pages follow it. A display
+    // choice shows the user's last choice while it is offered, else the league's where it is
+    // offered or where the system and style are the league's, else the system's default.
     void ApplyScoringSystem();
     // Before the save and the close: the minimum bid and the Max boxes covering every starter
     // and reserve, corrected on Yes.
@@ -149,6 +151,7 @@ protected:
     std::span<PositionRow> positionRows() override { return positions; }
     std::span<const PositionRow> positionRows() const override { return positions; }
     bool keepersWarningHeld() const override;
+    bool moneyFixed() const override { return auctionBoxCleared_; }
 
 private:
     friend class BBOptionsPage;
@@ -161,6 +164,8 @@ private:
     void ResetDirty();
     // The system shown is not the league's.
     bool systemChanged() const;
+    // A points grid cell shows another score than the league stores.
+    bool scoresChanged() const;
     void BindPositions();
     void FillExcludeNames();
     void LoadLeagueParameters();
@@ -173,19 +178,37 @@ private:
     void SetDraftTypeChoice(const QString& type);
     // The display choice that ApplyScoringSystem gives for the system and the draft style shown.
     QString displayDefault() const;
+    void deriveDisplayChoices();
+    // The score a points grid cell shows: the stored one with what the user typed or ticked.
+    QString scoreShown(const ScoringParameter& parameter) const;
+    // A score typed into a weight cell, or a tick given or taken.
+    void giveScore(const ScoringParameter& parameter, const QString& text);
+    void giveTick(const ScoringParameter& parameter, bool ticked);
     int slotOf(const QString& tag) const;
 
     GoalsPresenter goals1_;
     GoalsPresenter goals2_;
     grid::GridModel fg_;
-    // The scores typed into the points grid since the last load, by scoring parameter id.
+    // The scores typed into the points grid (or given by a template) and the ticks given or taken
+    // since the last load, by scoring parameter id; only those unlike the stored score.
     std::map<int32_t, QString> scoreEdits_;
-    // The weights of the points grid when Advanced was cleared, by scoring parameter id.
-    std::map<int32_t, QString> weightsKept_;
-    // The display choices the user made or the league stores, shown whenever they are offered.
-    QString cheatsheetWanted_;
-    QString rankWanted_;
+    std::map<int32_t, bool> tickEdits_;
+    // A display choice as the league stores it, and the user's choices (a template's default
+    // counts as one).
+    struct DisplayChoice {
+        ChoiceButton* button;
+        QString loaded;
+        UserEdits<QString, bool> chosen;
+    };
+    QString displayShown(const DisplayChoice& choice, const UserEdits<QString, bool>::Edits& chosen) const;
+    void chooseDisplay(DisplayChoice& choice, const QString& option);
+    std::array<DisplayChoice, 2> displayChoices_{DisplayChoice{&cheatsheetDisplayOption, {}, {}},
+                                                 DisplayChoice{&rankDisplayOption, {}, {}}};
+    // The user's last gesture on the draft style cleared "Auction Style Drafting": the money is
+    // fixed until the draft is an auction again.
+    bool auctionBoxCleared_ = false;
     QString cmbLeagueLoaded_;
+    QStringList excludeLoaded_;
     grid::GridModel fgExclude_;
     std::unique_ptr<ScoreGridRules> scoreRules_;
     std::unique_ptr<ExcludeGridRules> excludeRules_;

@@ -131,7 +131,7 @@ void BBSetupSave::SaveLeagueParameters(db::Database& db)
                                   "pitchingSplit=?, hittingSplit=?, leagueType=?, fantasySystem=?, useFP=?, "
                                   "eavOption=?, cheatsheetDisplayOption=?, rankDisplayOption=?, adpType=?, draftType=?, "
                                   "rotoAdvanced=?, autoInflation=?"),
-               {numberOr0(setup_.txtTeamCount.text), numberOr0(setup_.txtDollarsAllowed.text), numberOr0(setup_.txtMinBidValue.text),
+               {setup_.teams_.NumberTeams(), numberOr0(setup_.txtDollarsAllowed.text), numberOr0(setup_.txtMinBidValue.text),
                 numberOr0(setup_.txtPositionElig.text), setup_.sliderPitchingSplit / 100.0, setup_.sliderHittingSplit / 100.0, setup_.cmbLeague,
                 setup_.fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto"), setup_.chkUseFp == 1, eav,
                 setup_.cheatsheetDisplayOption.caption, setup_.rankDisplayOption.caption, setup_.btnAdpType.caption, setup_.btnDraftType.caption,
@@ -162,13 +162,9 @@ void BBSetupSave::SaveScoringScores(db::Database& db)
             const auto parameter = setup_.fg_.CellData(row, col).objectAs<ScoringParameter>();
             if (!parameter)
                 continue;
-            const double typed = numberOr0(setup_.fg_.TextMatrix(row, col));
-            // A tick box tells only whether the category counts: a tick left as it was keeps the
-            // stored score, the weight or sign an Advanced league gave it included.
-            const bool tickBox = setup_.fg_.ColDataType(col) == grid::DataType::Boolean;
-            if (tickBox && (typed != 0) == (parameter->score() != 0))
-                continue;
-            const double value = tickBox ? (typed != 0 ? 1 : 0) : typed;
+            // A tick box shows its score too: a tick left as it was keeps the weight or sign an
+            // Advanced league gave it.
+            const double value = numberOr0(setup_.fg_.TextMatrix(row, col));
             if (value != parameter->score())
                 db.Execute(QStringLiteral("update ") + sportTable("ScoringParameters") +
                                QStringLiteral(" set score=? where scoringParameterId=?"),
@@ -183,16 +179,14 @@ void BBSetupSave::WriteLeague(db::Database& db)
     // the user did not change here (the team names now, the program options in settings.Save), and
     // a league switch reloads every page.
     setup_.teams_.FollowStoredNames();
-    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text)));
-    setup_.teams_.InitFantasyTeamsByCount(count, numberOr0(setup_.txtDollarsAllowed.text));
-    League().SetNewNumberTeams(count);
+    League().SetNewNumberTeams(setup_.teams_.NumberTeams());
     LeagueFormatting::Save(db, setup_.places);
     SaveLeagueParameters(db);
     setup_.SavePositions(db);
     SaveScoringScores(db);
-    setup_.teams_.UpdateFantasyTeams();
+    const std::map<int32_t, int32_t> newTeamIds = setup_.teams_.UpdateFantasyTeams();
     setup_.UpdateDraftOrderControl();
-    setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType.caption);
+    setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType.caption, newTeamIds);
     setup_.goals1_.UpdateGoals(db);
     setup_.goals2_.UpdateGoals(db);
 }
@@ -200,7 +194,6 @@ void BBSetupSave::WriteLeague(db::Database& db)
 std::function<void()> BBSetupSave::UndoFailedWrite()
 {
     return [this, batters = setup_.goals1_.Dirty(), pitchers = setup_.goals2_.Dirty()] {
-        setup_.teams_.ForgetNewIds(setup_.teams_.RowsGivenNewIds());
         if (batters)
             setup_.goals1_.MarkChanged();
         if (pitchers)

@@ -14,7 +14,14 @@ using SetupNumbers::numberOr0;
 
 namespace {
 
-const QString auction = QStringLiteral("Auction");
+const char* const groupCaptions[] = {"QB", "RB", "WR", "TE", "K", "D", "IDP"};
+
+bool sameNumber(const QString& a, const QString& b)
+{
+    const auto x = numberOf(a);
+    const auto y = numberOf(b);
+    return x && y ? *x == *y : a == b;
+}
 
 }  // namespace
 
@@ -30,6 +37,11 @@ QString FBAuctionPage::DollarFrameCaption() const
                                   : QStringLiteral("Max Player $ Value (autocalc)");
 }
 
+QString FBAuctionPage::DollarCaption(int group)
+{
+    return QLatin1String(groupCaptions[group]) + QStringLiteral(" Max $");
+}
+
 QStringList FBAuctionPage::groupSettings(const char* suffix)
 {
     QStringList names;
@@ -43,67 +55,45 @@ double FBAuctionPage::dollarsAllowedOfLeague() const
     return leagueNumber("DollarsAllowed");
 }
 
+QString FBAuctionPage::ratioOf(const QString& dollars) const
+{
+    const double starters = League().TotalFBStartersCount();
+    double allowed = dollarsAllowedOfLeague();
+    if (allowed == 0) {
+        League().SetValue(QStringLiteral("DollarsAllowed"), rt::Variant(1.0));
+        allowed = 1;
+    }
+    return rt::NumberText(starters == 0 ? 0 : numberOr0(dollars) * starters / (9 * allowed));
+}
+
+QString FBAuctionPage::dollarsOf(const QString& ratio) const
+{
+    const double starters = League().TotalFBStartersCount();
+    const auto value = numberOf(ratio);
+    if (starters == 0 || !value)
+        return ratio.isEmpty() ? QString() : QString::number(numberOr0(ratio), 'f', 2);
+    return QString::number(dollarsAllowedOfLeague() * (*value * (9 / starters)), 'f', 2);
+}
+
 void FBAuctionPage::RefreshMaxPlayerDollars(bool format)
 {
     const double starters = League().TotalFBStartersCount();
     const double dollars = dollarsAllowedOfLeague();
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
-        const auto ratio = numberOf(setup_.txtParameter[size_t(setup_.ratioBox_[size_t(g)])].text);
-        if (starters == 0 || !ratio)
+    for (int g = 0; g < GroupCount; ++g) {
+        SetupBox& ratio = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(g)])];
+        const auto value = numberOf(ratio.text);
+        if (starters == 0 || !value)
             continue;
-        const QString text = rt::NumberText(dollars * (*ratio * (9 / starters)));
-        if (text != setup_.dollarFields[size_t(g)].text)
-            setDollarField(g, text, starters);
-    }
-    if (!format)
-        return;
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
-        const auto value = numberOf(setup_.dollarFields[size_t(g)].text);
-        if (!value)
+        QString& shown = setup_.dollarFields[size_t(g)].text;
+        shown = rt::NumberText(dollars * (*value * (9 / starters)));
+        if (!format)
             continue;
-        const QString text = QString::number(*value, 'f', 2);
-        if (text != setup_.dollarFields[size_t(g)].text)
-            setDollarField(g, text, starters);
+        // The ratio is the one the two-decimal dollars give back, as after every formatted refresh.
+        shown = QString::number(numberOr0(shown), 'f', 2);
+        ratio.text = ratio.accepted = ratioOf(shown);
     }
-}
-
-void FBAuctionPage::dollarField_Change(int group, const QString& text)
-{
-    setDollarField(group, text, League().TotalFBStartersCount());
-}
-
-void FBAuctionPage::setDollarField(int group, const QString& text, double starters)
-{
-    setup_.dollarFields[size_t(group)].text = text;
-    double dollars = dollarsAllowedOfLeague();
-    const int ratioIndex = setup_.ratioBox_[size_t(group)];
-    if (const auto value = numberOf(text)) {
-        if (dollars == 0) {
-            League().SetValue(QStringLiteral("DollarsAllowed"), rt::Variant(1.0));
-            dollars = 1;
-        }
-        setup_.writeBox(ratioIndex, rt::NumberText(starters == 0 ? 0 : *value * starters / (9 * dollars)));
-    } else if (starters != 0) {
-        const double ratio = numberOr0(setup_.txtParameter[size_t(ratioIndex)].text);
-        setup_.dollarFields[size_t(group)].text = rt::NumberText(dollars * (ratio * (9 / starters)));
-    }
-    setup_.notify();
-}
-
-void FBAuctionPage::btnAlloc_Click(const QString& tag, bool up)
-{
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
-        if (tag != QLatin1String(SetupPresenter::groupTags[g]))
-            continue;
-        const int index = setup_.allocBox_[size_t(g)];
-        const double p = numberOr0(setup_.txtParameter[size_t(index)].text);
-        if (up && p < 100)
-            setup_.writeBox(index, rt::NumberText(p + 1));
-        else if (!up && p > 0)
-            setup_.writeBox(index, rt::NumberText(p - 1));
-    }
-    UpdateAllocationTotal();
-    setup_.notify();
+    for (SetupBox& box : setup_.dollarFields)
+        box.accepted = box.text;
 }
 
 void FBAuctionPage::UpdateAllocationTotal()
@@ -127,126 +117,151 @@ QString FBAuctionPage::DefaultAutoFillColumn() const
     return QStringLiteral("nonIdpLeagueAutoFill");
 }
 
-void FBAuctionPage::AutoFillBudgetAllocation(QString& column)
+const QHash<QString, QString>& FBAuctionPage::autoFill(const QString& column)
 {
-    if (column.isEmpty())
-        column = DefaultAutoFillColumn();
-    fillBudgetAllocation(LeagueTemplates::Read(gLeagueDb, column, groupSettings("alloc")));
+    auto found = fills_.find(column);
+    if (found == fills_.end())
+        found = fills_.emplace(column, LeagueTemplates::Read(gLeagueDb, column, groupSettings("alloc") + groupSettings("ratio")))
+                    .first;
+    return found->second;
 }
 
-void FBAuctionPage::AutoFillMaxPlayerDollars(QString& column)
+QString FBAuctionPage::splitBase(int group, bool manual, const QString& column)
 {
-    if (column.isEmpty())
-        column = DefaultAutoFillColumn();
-    fillMaxPlayerDollars(LeagueTemplates::Read(gLeagueDb, column, groupSettings("ratio")));
+    const SetupBox& box = setup_.txtParameter[size_t(setup_.allocBox_[size_t(group)])];
+    if (template_ && (manual || template_->column == column))
+        return template_->split[size_t(group)];
+    if (manual || (!manualBudgetLoaded_ && column == columnLoaded_))
+        return box.loaded;
+    return autoFill(column).value(QLatin1String(SetupPresenter::groupTags[group]) + QStringLiteral("alloc"));
 }
 
-void FBAuctionPage::fillBudgetAllocation(const QHash<QString, QString>& values)
+QString FBAuctionPage::ratioBase(int group, bool manual, const QString& column)
 {
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g)
-        setup_.writeBox(setup_.allocBox_[size_t(g)], values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("alloc")));
+    const SetupBox& box = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(group)])];
+    // A ratio not as loaded shows through the two-decimal dollars, as a fill shows.
+    if (template_ && (manual || template_->column == column))
+        return ratioOf(dollarsOf(template_->ratio[size_t(group)]));
+    if (manual || (!manualDollarLoaded_ && column == columnLoaded_))
+        return box.loaded;
+    return ratioOf(dollarsOf(autoFill(column).value(QLatin1String(SetupPresenter::groupTags[group]) + QStringLiteral("ratio"))));
+}
+
+void FBAuctionPage::Derive()
+{
+    const QString column = DefaultAutoFillColumn();
+    const bool manualSplit = setup_.manualBudgetAllocation;
+    const bool manualDollars = setup_.manualDollarAllocation;
+    for (int g = 0; g < GroupCount; ++g) {
+        SetupBox& split = setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])];
+        const QString base = splitBase(g, manualSplit, column);
+        const int steps = autocalcSteps_[size_t(g)] + (manualSplit ? manualSteps_[size_t(g)] : 0);
+        split.text = split.accepted =
+            steps == 0 ? base : rt::NumberText(std::clamp(numberOr0(base) + steps, 0.0, 100.0));
+
+        SetupBox& ratio = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(g)])];
+        SetupBox& dollars = setup_.dollarFields[size_t(g)];
+        const auto typed = dollarsTyped_[size_t(g)].Last();
+        if (typed && (manualDollars || typed->state)) {
+            ratio.text = ratio.accepted = ratioOf(typed->value);
+            dollars.text = dollars.accepted = typed->value;
+        } else {
+            ratio.text = ratio.accepted = ratioBase(g, manualDollars, column);
+            dollars.text = dollars.accepted = ratio.text == ratio.loaded ? dollars.loaded : dollarsOf(ratio.text);
+        }
+    }
     UpdateAllocationTotal();
 }
 
-void FBAuctionPage::fillMaxPlayerDollars(const QHash<QString, QString>& values)
+void FBAuctionPage::dollarField_Change(int group, const QString& text)
 {
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g)
-        setup_.writeBox(setup_.ratioBox_[size_t(g)], values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("ratio")));
-    RefreshMaxPlayerDollars(true);
-}
-
-void FBAuctionPage::LoadAllocations(bool manualDollars, bool manualBudget)
-{
-    // One read of the templates fills both automatic frames.
-    QStringList settings;
-    if (!manualDollars)
-        settings << groupSettings("ratio");
-    if (!manualBudget)
-        settings << groupSettings("alloc");
-    const QHash<QString, QString> values =
-        settings.isEmpty() ? QHash<QString, QString>() : LeagueTemplates::Read(gLeagueDb, DefaultAutoFillColumn(), settings);
-    setup_.manualDollarAllocation = manualDollars;
-    if (!manualDollars)
-        fillMaxPlayerDollars(values);
-    setup_.manualBudgetAllocation = manualBudget;
-    if (!manualBudget)
-        fillBudgetAllocation(values);
+    SetupBox& dollars = setup_.dollarFields[size_t(group)];
+    if (!SetupNumbers::TakeText(dollars, text, 0, SetupPresenter::MaxDollarsAllowed)) {
+        setup_.notify();
+        return;
+    }
+    const bool autocalc = !setup_.manualDollarAllocation;
+    // What the box shows with a list of the group's edits, to tell a value typed back.
+    const auto shown = [this, group, autocalc](const UserEdits<QString, bool>::Edits& edits) {
+        if (!edits.empty() && (!autocalc || edits.back().state))
+            return edits.back().value;
+        const SetupBox& ratio = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(group)])];
+        const QString base = ratioBase(group, !autocalc, DefaultAutoFillColumn());
+        return base == ratio.loaded ? setup_.dollarFields[size_t(group)].loaded : dollarsOf(base);
+    };
+    dollarsTyped_[size_t(group)].Give(text, autocalc, shown, sameNumber);
+    Derive();
+    // The text as typed stays while it is the value shown ("65.0" while typing "65.05").
+    if (sameNumber(dollars.accepted, text))
+        dollars.text = dollars.accepted = text;
     setup_.dirty_ = true;
     setup_.notify();
 }
 
-FBAuctionPage::ManualValues FBAuctionPage::manualValues(const std::array<int, 7>& boxes) const
+void FBAuctionPage::btnAlloc_Click(const QString& tag, bool up)
 {
-    ManualValues values;
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
-        values.boxes[size_t(g)] = setup_.txtParameter[size_t(boxes[size_t(g)])].text;
-        values.dollars[size_t(g)] = setup_.dollarFields[size_t(g)].text;
+    for (int g = 0; g < GroupCount; ++g) {
+        if (tag != QLatin1String(SetupPresenter::groupTags[g]))
+            continue;
+        const double p = numberOr0(setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])].text);
+        if (up ? p >= 100 : p <= 0)
+            continue;
+        (setup_.manualBudgetAllocation ? manualSteps_ : autocalcSteps_)[size_t(g)] += up ? 1 : -1;
+        setup_.dirty_ = true;
     }
-    return values;
-}
-
-void FBAuctionPage::putBack(const ManualValues& values, const std::array<int, 7>& boxes, bool withDollars)
-{
-    for (int g = 0; g < SetupPresenter::GroupCount; ++g) {
-        setup_.writeBox(boxes[size_t(g)], values.boxes[size_t(g)]);
-        // The dollars as they were shown: converted again, the ratios would pass through their
-        // two-decimal display once more.
-        if (withDollars)
-            setup_.dollarFields[size_t(g)].text = values.dollars[size_t(g)];
-    }
+    Derive();
+    setup_.notify();
 }
 
 void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
 {
-    if (manual && !setup_.manualBudgetAllocation && manualSplit_) {
-        putBack(*manualSplit_, setup_.allocBox_, false);
-        manualSplit_.reset();
-        UpdateAllocationTotal();
-    } else if (!manual && setup_.manualBudgetAllocation) {
-        manualSplit_ = manualValues(setup_.allocBox_);
-    }
     setup_.manualBudgetAllocation = manual;
-    if (!manual) {
-        QString column;
-        AutoFillBudgetAllocation(column);
-    }
+    Derive();
     setup_.dirty_ = true;
     setup_.notify();
 }
 
 void FBAuctionPage::frameDollarAllocation_Check(bool manual)
 {
-    if (manual && !setup_.manualDollarAllocation && manualRatios_) {
-        putBack(*manualRatios_, setup_.ratioBox_, true);
-        manualRatios_.reset();
-    } else if (!manual && setup_.manualDollarAllocation) {
-        manualRatios_ = manualValues(setup_.ratioBox_);
-    }
     setup_.manualDollarAllocation = manual;
-    if (!manual) {
-        QString column;
-        AutoFillMaxPlayerDollars(column);
-    }
+    Derive();
     setup_.dirty_ = true;
     setup_.notify();
 }
 
-void FBAuctionPage::ForgetManualValues()
+void FBAuctionPage::TakeTemplate(const QHash<QString, QString>& values)
 {
-    manualSplit_.reset();
-    manualRatios_.reset();
-}
-
-void FBAuctionPage::RefreshAuctionFields()
-{
-    if (setup_.btnDraftType != auction) {
-        if (setup_.txtDollarsAllowed.text != QLatin1String("260"))
-            setup_.txtDollarsAllowed_Change(QStringLiteral("260"));
-        setup_.teams_.SetBudgetColVisible(false);
-        setup_.teams_.SetTeamBudget(260);
-    } else {
-        setup_.teams_.SetBudgetColVisible(true);
+    TemplateValues taken;
+    for (int g = 0; g < GroupCount; ++g) {
+        taken.split[size_t(g)] = values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("alloc"));
+        taken.ratio[size_t(g)] = values.value(QLatin1String(SetupPresenter::groupTags[g]) + QStringLiteral("ratio"));
     }
-    RefreshMaxPlayerDollars(true);
+    taken.column = DefaultAutoFillColumn();
+    template_ = taken;
+    manualSteps_ = {};
+    autocalcSteps_ = {};
+    for (auto& typed : dollarsTyped_)
+        typed.Clear();
+    setup_.manualBudgetAllocation = setup_.manualDollarAllocation = false;
+    Derive();
 }
 
+void FBAuctionPage::LoadAllocations(bool manualDollars, bool manualBudget)
+{
+    // The boxes show the values as stored, in either mode.
+    setup_.manualDollarAllocation = manualDollars;
+    setup_.manualBudgetAllocation = manualBudget;
+}
+
+void FBAuctionPage::TakeLoaded()
+{
+    manualBudgetLoaded_ = setup_.manualBudgetAllocation;
+    manualDollarLoaded_ = setup_.manualDollarAllocation;
+    columnLoaded_ = DefaultAutoFillColumn();
+    manualSteps_ = {};
+    autocalcSteps_ = {};
+    for (auto& typed : dollarsTyped_)
+        typed.Clear();
+    template_.reset();
+    fills_.clear();
+}

@@ -85,22 +85,6 @@ std::vector<int> FBScoringPage::copyTargets(int source, const QString& groupWord
     return targets;
 }
 
-void FBScoringPage::CopyParameterValue(const QString& sourceField, const QString& groupWord,
-                                       std::map<int, QString>* overwritten)
-{
-    const int source = FindParameterBox(sourceField);
-    if (source < 0)
-        return;
-    const auto value = numberOf(setup_.txtParameter[size_t(source)].text);
-    if (!value)
-        return;
-    for (int i : copyTargets(source, groupWord)) {
-        if (overwritten && i != source)
-            overwritten->emplace(i, setup_.txtParameter[size_t(i)].text);
-        setup_.writeBox(i, rt::NumberText(*value));
-    }
-}
-
 const FBScoringPage::Copy& FBScoringPage::rushing()
 {
     static const Copy copy{"Rushing",
@@ -123,62 +107,67 @@ const FBScoringPage::Copy& FBScoringPage::receiving()
     return copy;
 }
 
-void FBScoringPage::applyCopy(const Copy& copy, bool wasTicked, bool ticked, std::optional<Overwritten>& kept)
+bool FBScoringPage::copyTicked(const Copy& copy) const
 {
-    if (ticked) {
-        // Only the tick keeps what the copy writes over; the copies of every save after it keep nothing.
-        std::optional<Overwritten> found;
-        if (!wasTicked)
-            found.emplace();
-        for (const char* field : copy.fields)
-            CopyParameterValue(QLatin1String(field), QLatin1String(copy.groupWord), found ? &found->boxes : nullptr);
-        for (int target : copy.targetGrids) {
-            if (found) {
-                auto grid = std::make_unique<RangeGrid>(setup_.rangeGrid(target).RuleGroup(), [] {});
-                grid->CopyFrom(setup_.rangeGrid(target));
-                found->grids.emplace_back(target, std::move(grid));
+    return (&copy == &rushing() ? setup_.chkUseRushingRB : setup_.chkUseReceivingWR) == 1;
+}
+
+const std::vector<int>& FBScoringPage::copySources() const
+{
+    if (copySources_.empty()) {
+        copySources_.assign(size_t(ScoringBoxCount), -1);
+        for (const Copy* copy : {&rushing(), &receiving()})
+            for (const char* field : copy->fields) {
+                const int source = FindParameterBox(QLatin1String(field));
+                if (source < 0)
+                    continue;
+                for (int target : copyTargets(source, QLatin1String(copy->groupWord)))
+                    if (target != source)
+                        copySources_[size_t(target)] = source;
             }
-            setup_.rangeGrid(target).CopyFrom(setup_.rangeGrid(copy.sourceGrid));
-        }
-        if (found)
-            kept = std::move(found);
-    } else if (wasTicked && kept) {
-        for (const auto& [box, text] : kept->boxes)
-            setup_.writeBox(box, text);
-        for (const auto& [target, grid] : kept->grids)
-            setup_.rangeGrid(target).CopyFrom(*grid);
-        kept.reset();
     }
+    return copySources_;
+}
+
+QString FBScoringPage::ParameterText(int index) const
+{
+    const int source = copySources()[size_t(index)];
+    if (source >= 0) {
+        const Copy& copy = setup_.txtParameter[size_t(source)].tag.contains(QLatin1String(rushing().groupWord)) ? rushing()
+                                                                                                             : receiving();
+        // A source that is no number copies nothing.
+        if (copyTicked(copy) && numberOf(setup_.txtParameter[size_t(source)].text))
+            return rt::NumberText(*numberOf(setup_.txtParameter[size_t(source)].text));
+    }
+    return setup_.txtParameter[size_t(index)].text;
+}
+
+const RangeGrid& FBScoringPage::RangeGridShown(int n) const
+{
+    for (const Copy* copy : {&rushing(), &receiving()})
+        if (copyTicked(*copy) && std::find(copy->targetGrids.begin(), copy->targetGrids.end(), n) != copy->targetGrids.end())
+            return *setup_.rangeGrids_[size_t(copy->sourceGrid)];
+    return *setup_.rangeGrids_[size_t(n)];
 }
 
 void FBScoringPage::chkUseRushingRB_Click(int16_t value)
 {
-    const bool wasTicked = setup_.chkUseRushingRB == 1;
     setup_.chkUseRushingRB = value;
     for (int tab : {0, 2, 3})
         setup_.rushingSubTabEnabled[size_t(tab)] = value == 0;
     setup_.rushingSubTab = 1;
-    applyCopy(rushing(), wasTicked, value == 1, rushingOverwritten_);
     setup_.dirty_ = true;
     setup_.notify();
 }
 
 void FBScoringPage::chkUseReceivingWR_Click(int16_t value)
 {
-    const bool wasTicked = setup_.chkUseReceivingWR == 1;
     setup_.chkUseReceivingWR = value;
     for (int tab : {0, 2})
         setup_.receivingSubTabEnabled[size_t(tab)] = value == 0;
     setup_.receivingSubTab = 1;
-    applyCopy(receiving(), wasTicked, value == 1, receivingOverwritten_);
     setup_.dirty_ = true;
     setup_.notify();
-}
-
-void FBScoringPage::ForgetOverwritten()
-{
-    rushingOverwritten_.reset();
-    receivingOverwritten_.reset();
 }
 
 void FBScoringPage::chkSpecialTeams_Click(int16_t value)

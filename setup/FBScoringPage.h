@@ -5,17 +5,15 @@
 #include <QString>
 
 #include <cstdint>
-#include <map>
-#include <memory>
-#include <optional>
 #include <vector>
 
 class SetupPresenter;
 
 // The football league setup's scoring page: the scoring boxes read from and checked against the
 // league's scoring list, the range grids, and the check boxes that copy the running back's
-// rushing and the wide receiver's receiving scores to the other groups. A copy undone within the
-// visit gives the other groups back what it wrote over.
+// rushing and the wide receiver's receiving scores to the other groups. While a copy is ticked the
+// other groups' boxes and grids show the source's values (their tabs cannot be chosen), and the
+// save writes those; their own values stay underneath, so a copy cleared shows them again.
 class FBScoringPage {
 public:
     explicit FBScoringPage(SetupPresenter& setup) : setup_(setup) {}
@@ -30,14 +28,12 @@ public:
     void chkCombination_Click(int16_t value);
     int FindParameterBox(const QString& field) const;
     void SaveRangeGridToFile(int n, const QString& path);
-    void ForgetOverwritten();
+    // The text a scoring box shows and the save writes: the source's while a copy reaches it.
+    QString ParameterText(int index) const;
+    // The range grid whose rules the save writes for grid n.
+    const RangeGrid& RangeGridShown(int n) const;
 
 private:
-    // The boxes and range grids of the other groups as a copy found them.
-    struct Overwritten {
-        std::map<int, QString> boxes;
-        std::vector<std::pair<int, std::unique_ptr<RangeGrid>>> grids;
-    };
     // One of the two copies: its group word, its source fields and range grid, the grids it
     // reaches.
     struct Copy {
@@ -50,12 +46,10 @@ private:
     static const Copy& receiving();
     // The boxes of the source's caption and group, the source among them.
     std::vector<int> copyTargets(int source, const QString& groupWord) const;
-    // The source's value into every target; overwritten, when given, gets the other targets' texts.
-    void CopyParameterValue(const QString& sourceField, const QString& groupWord, std::map<int, QString>* overwritten);
-    // A copy box's click: ticked copies (keeping what it wrote over), cleared from ticked puts back.
-    void applyCopy(const Copy& copy, bool wasTicked, bool ticked, std::optional<Overwritten>& kept);
+    // The box each box shows while its copy is ticked, or -1; found once.
+    const std::vector<int>& copySources() const;
+    bool copyTicked(const Copy& copy) const;
 
     SetupPresenter& setup_;
-    std::optional<Overwritten> rushingOverwritten_;
-    std::optional<Overwritten> receivingOverwritten_;
+    mutable std::vector<int> copySources_;
 };

@@ -87,15 +87,18 @@ void FBSetupSave::SaveLeagueParameters(db::Database& db)
 
 void FBSetupSave::SaveScoring()
 {
-    for (SetupBox& box : setup_.txtParameter) {
+    for (int i = 0; i < ScoringBoxCount; ++i) {
+        // The box as the save writes it: with the copied value where a copy reaches it.
         struct BoxControl : DBTable::Control {
-            const SetupBox& b;
-            explicit BoxControl(const SetupBox& box) : b(box) {}
+            QString tag;
+            QString text;
             bool IsTextBox() const override { return true; }
-            QString Tag() const override { return b.tag; }
-            QString Text() const override { return b.text; }
+            QString Tag() const override { return tag; }
+            QString Text() const override { return text; }
             void SetText(const QString&) override {}
-        } control(box);
+        } control;
+        control.tag = setup_.txtParameter[size_t(i)].tag;
+        control.text = setup_.ParameterText(i);
         try {
             ScoringList().SetValueFromControl(control);
         } catch (const std::exception&) {
@@ -109,8 +112,8 @@ void FBSetupSave::SaveAdvancedScoring()
 {
     advScoringParameterList& rules = AdvScoringList();
     rules.clearParameterList();
-    for (auto& grid : setup_.rangeGrids_)
-        grid->Read(rules);
+    for (int n = 0; n < SetupPresenter::RangeGridCount; ++n)
+        setup_.RangeGridShown(n).Read(rules, setup_.rangeGrid(n).RuleGroup());
     rules.Save();
 }
 
@@ -127,11 +130,7 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
     // the user did not change here (the team names now, the program options in settings.Save), and
     // a league switch reloads every page.
     setup_.teams_.FollowStoredNames();
-    setup_.teams_.InitFantasyTeamsByCount(int32_t(rt::RoundHalfEven(numberOr0(setup_.txtTeamCount.text))),
-                                   numberOr0(setup_.txtDollarsAllowed.text));
     setup_.UpdateDraftOrderControl();
-    setup_.chkUseRushingRB_Click(setup_.chkUseRushingRB);
-    setup_.chkUseReceivingWR_Click(setup_.chkUseReceivingWR);
     const bool written = SetupSaveRunner::WriteLeague(
         [this](db::Database& db) {
             LeagueFormatting::Save(db, setup_.places);
@@ -140,13 +139,12 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
             setup_.SavePositions(db);
             SaveScoring();
             SaveAdvancedScoring();
-            setup_.teams_.UpdateFantasyTeams();
-            setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType);
+            const std::map<int32_t, int32_t> newTeamIds = setup_.teams_.UpdateFantasyTeams();
+            setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType, newTeamIds);
         },
         clearRosters,
         [this] {
             // Every table is as before: the memory follows them again, the edits stay on screen.
-            setup_.teams_.ForgetNewIds(setup_.teams_.RowsGivenNewIds());
             League().reload();
             ScoringList().reload();
             AdvScoringList().load(leagueText("fantasySystem"));

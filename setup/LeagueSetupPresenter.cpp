@@ -54,6 +54,7 @@ void LeagueSetupPresenter::UnFreeze()
 void LeagueSetupPresenter::ProgramSettingsChanged()
 {
     settings.LoadDialogOptions();
+    programSettingsStored();
     notify();
 }
 
@@ -74,55 +75,99 @@ bool LeagueSetupPresenter::txtTeamCount_LostFocus()
 {
     if (txtTeamCount_Validate())
         return true;
-    const int32_t count = int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text)));
-    // Only a count that changes the teams resets the rosters and rebuilds the draft order: a
-    // retyped count keeps the keepers.
-    if (count != teams_.NumberTeams()) {
-        WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
-        draftOrderChanged_ = true;
-        teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
-        UpdateDraftOrderControl();
-    }
-    notify();
+    txtTeamCount.text = txtTeamCount.accepted = QString::number(int32_t(rt::RoundHalfEven(numberOr0(txtTeamCount.text))));
+    followTeamCount();
     return false;
 }
 
 void LeagueSetupPresenter::TeamCountChanged(int16_t count)
 {
-    WarnKeepersLost(QStringLiteral("the number of fantasy teams"));
-    txtTeamCount_Change(QString::number(count));
-    txtTeamCount.accepted = txtTeamCount.text;
-    draftOrderChanged_ = true;
-    teams_.InitFantasyTeamsByCount(count, numberOr0(txtDollarsAllowed.text));
-    UpdateDraftOrderControl();
+    txtTeamCount.text = txtTeamCount.accepted = QString::number(count);
+    followTeamCount();
+}
+
+void LeagueSetupPresenter::followTeamCount()
+{
+    reshapeDraft(QStringLiteral("the number of fantasy teams"),
+                 [this] { teams_.InitFantasyTeamsByCount(int32_t(numberOr0(txtTeamCount.text))); });
     notify();
 }
+
+void LeagueSetupPresenter::reshapeDraft(const QString& what, const std::function<void()>& change)
+{
+    const int32_t keepers = draftOrder_.SelectedKeeperCount();
+    change();
+    UpdateDraftOrderControl();
+    if (draftOrder_.SelectedKeeperCount() < keepers)
+        WarnKeepersLost(what);
+}
+
+namespace {
+
+bool sameNumber(const QString& a, const QString& b)
+{
+    const auto x = numberOf(a);
+    const auto y = numberOf(b);
+    return x && y ? *x == *y : a == b;
+}
+
+}  // namespace
 
 void LeagueSetupPresenter::txtDollarsAllowed_Change(const QString& text)
 {
     // A text that is no budget yet waits for the box to be left; every keystroke asking would
-    // stack messages. Only the budgets Dollars Allowed gave follow it: a text put back gives them
-    // back, and a budget typed for a team stays.
-    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, maxDollarsAllowed_))
-        teams_.FollowDollarsAllowed(numberOr0(txtDollarsAllowed.text));
+    // stack messages.
+    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, maxDollarsAllowed_)) {
+        dollarsEdits_.Give(text, moneyFixed(), [this](const auto& edits) { return dollarsAllowedFor(edits); }, sameNumber);
+        deriveMoney();
+    }
     notify();
 }
 
-void LeagueSetupPresenter::keepAuctionMoney()
+QString LeagueSetupPresenter::dollarsAllowedFor(const UserEdits<QString, bool>::Edits& edits) const
 {
-    if (!auctionMoney_)
-        auctionMoney_ = AuctionMoney{txtDollarsAllowed.text, teams_.KeptBudgets()};
+    // A value typed while the money was fixed is the user's over the fixed one; one typed before
+    // gives way to it while the money stays fixed, and is back when it is not.
+    if (moneyFixed())
+        return !edits.empty() && edits.back().state ? edits.back().value : QStringLiteral("260");
+    return edits.empty() ? txtDollarsAllowed.loaded : edits.back().value;
 }
 
-void LeagueSetupPresenter::takeAuctionMoney()
+TeamSelectorPresenter::BudgetRule LeagueSetupPresenter::budgetRule() const
 {
-    if (!auctionMoney_) {
-        teams_.SetTeamBudget(numberOr0(txtDollarsAllowed.text));
-        return;
-    }
-    txtDollarsAllowed.text = txtDollarsAllowed.accepted = auctionMoney_->dollarsAllowed;
-    teams_.RestoreBudgets(auctionMoney_->budgets, numberOr0(txtDollarsAllowed.text));
-    auctionMoney_.reset();
+    using Rule = TeamSelectorPresenter::BudgetRule;
+    Rule rule;
+    rule.mode = moneyFixed() ? Rule::Fixed : storedAuction_ && !everyBudgetFollows_ ? Rule::Stored : Rule::Follow;
+    rule.dollarsAllowed = numberOr0(dollarsAllowedFor(dollarsEdits_.All()));
+    rule.storedDollarsAllowed = numberOr0(txtDollarsAllowed.loaded);
+    return rule;
+}
+
+void LeagueSetupPresenter::deriveMoney()
+{
+    const QString shown = dollarsAllowedFor(dollarsEdits_.All());
+    // The text as typed stays while it is the value shown ("250.0" while typing "250.05").
+    if (!sameNumber(txtDollarsAllowed.text, shown))
+        txtDollarsAllowed.text = shown;
+    txtDollarsAllowed.accepted = txtDollarsAllowed.text;
+    teams_.SetBudgetRule(budgetRule());
+}
+
+void LeagueSetupPresenter::takeStoredMoney(const QString& dollarsAllowed, bool auction)
+{
+    storedAuction_ = auction;
+    dollarsEdits_.Clear();
+    everyBudgetFollows_ = false;
+    // The league holds the budget as the box shows it when loaded: 260 while the money is fixed.
+    txtDollarsAllowed.loaded = dollarsAllowed;
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = txtDollarsAllowed.loaded = dollarsAllowedFor({});
+}
+
+void LeagueSetupPresenter::everyBudgetFollows()
+{
+    everyBudgetFollows_ = true;
+    teams_.ForgetTypedBudgets();
+    deriveMoney();
 }
 
 bool LeagueSetupPresenter::txtDollarsAllowed_Validate()
@@ -170,8 +215,11 @@ bool LeagueSetupPresenter::validatePosition(int slot, bool max)
     const bool refused = SetupNumbers::RefuseOnLeave(box, PositionCaption(row, max), positionLow, positionHigh);
     if (!refused)
         box.text = box.accepted = GuiHelper::FormatOneDecimal(numberOr0(box.text));
-    // Whichever box was left, a Max below its Start takes the Start's count.
+    // Whichever box was left, a Max below its Start takes the Start's count; the draft order
+    // follows the Start the box keeps.
     maxFollowsStart(row);
+    if (!max)
+        UpdateDraftOrderControl();
     notify();
     return refused;
 }
@@ -234,21 +282,9 @@ bool LeagueSetupPresenter::CheckNumberBoxes()
     return true;
 }
 
-namespace {
-
-// Two texts of a number box that stand for the same value ("2" and "2.0").
-bool sameValue(const QString& a, const QString& b)
-{
-    const auto x = numberOf(a);
-    const auto y = numberOf(b);
-    return x && y ? *x == *y : a == b;
-}
-
-}  // namespace
-
 bool LeagueSetupPresenter::boxChanged(const SetupBox& box)
 {
-    return !sameValue(box.text, box.loaded);
+    return !sameNumber(box.text, box.loaded);
 }
 
 void LeagueSetupPresenter::rememberLoaded()
@@ -257,7 +293,6 @@ void LeagueSetupPresenter::rememberLoaded()
         number.box->loaded = number.box->text;
     placesLoaded_ = places;
     draftTypeLoaded_ = DraftTypeCaption();
-    forgetAuctionMoney();
 }
 
 bool LeagueSetupPresenter::draftBasisChanged() const
@@ -294,7 +329,7 @@ int32_t LeagueSetupPresenter::GetTotalPositionCount() const
 
 void LeagueSetupPresenter::WarnKeepersLost(const QString& what)
 {
-    if (!activated_ || keepersWarningHeld() || keepersWarned_ || !draftOrder_.HasSelectedKeepers())
+    if (!activated_ || keepersWarningHeld() || keepersWarned_)
         return;
     SetupMessage::Show(QStringLiteral("Changing ") + what +
                            QStringLiteral(" will cause your keepers to be lost.  To prevent losing your keepers exit "

@@ -7,6 +7,7 @@
 #include "setup/SetupBox.h"
 #include "setup/SetupServices.h"
 #include "setup/TeamSelectorPresenter.h"
+#include "setup/UserEdits.h"
 #include "shell/AppEventListener.h"
 
 #include <QString>
@@ -71,9 +72,9 @@ public:
     // The leave checks of the number boxes: true when the text was refused (with a message) and
     // the box shows its last accepted text again.
     bool txtTeamCount_Validate();
-    // "# Teams" left, and every save before it writes the count: a count that changes the teams
-    // warns that the keepers go, grows or shrinks the team grid, and marks a change that resets
-    // the draft and reassigns its picks. True when refused.
+    // "# Teams" left, and every save before it writes the count: the count, rounded to a whole
+    // number, is the number of teams the grid and the draft order show; a count that drops the
+    // keepers warns once. True when refused.
     bool txtTeamCount_LostFocus();
     // A budget the box accepts goes to every team whose budget follows Dollars Allowed.
     void txtDollarsAllowed_Change(const QString& text);
@@ -84,6 +85,7 @@ public:
     bool txtPosition_Validate(int slot);
     bool txtPositionCap_Validate(int slot);
     int32_t GetTotalPositionCount() const;
+    // Warns once per visit that the change named will lose the keepers.
     void WarnKeepersLost(const QString& what);
     // Before a save or a close: the first number box whose text is no number of its range is
     // refused on its page as its leave check refuses it. False when one was; otherwise every Max
@@ -116,6 +118,12 @@ public:
     LeagueFormatting::Places places;
     // The settings dialog stored its options: the page takes them without marking a change.
     void ProgramSettingsChanged();
+    // A check box of the program settings page clicked.
+    void ProgramOptionClicked(ProgramSettingsPage::Option option, int16_t value)
+    {
+        programOptionClicked(option, value);
+        notify();
+    }
 
 protected:
     // A number box the save writes: the caption its messages name, its range, and how its page
@@ -146,16 +154,28 @@ protected:
     // the Start counts, the draft type, and the draft order with its trades and keepers. Only such
     // a difference resets the draft.
     bool draftBasisChanged() const;
-    // The save's reset question names the keepers when they were warned of and are gone.
-    bool keepersLost() const { return keepersWarned_ && draftOrder_.KeepersDropped(); }
-    // The draft stops being an auction: Dollars Allowed and the budgets are kept, to come back
-    // when it is an auction again within the visit.
-    void keepAuctionMoney();
-    // The draft becomes an auction: the kept money comes back, or else every team gets Dollars
-    // Allowed.
-    void takeAuctionMoney();
-    void forgetAuctionMoney() { auctionMoney_.reset(); }
+    // The save's reset question names the keepers when the order to be stored drops some the
+    // league holds.
+    bool keepersLost() const { return draftOrder_.KeepersLost(); }
     const QString& draftTypeLoaded() const { return draftTypeLoaded_; }
+    // A change of what the draft order stands on (the teams, the draft type): the order follows
+    // it, and when it drops keepers the order showed, the user is warned once, naming the change.
+    void reshapeDraft(const QString& what, const std::function<void()>& change);
+
+    // The money of the draft: Dollars Allowed and the teams' budgets as the league stores them
+    // with the user's edits. While the money is fixed (a draft that is no auction), Dollars
+    // Allowed is 260 unless the user typed it meanwhile, and every budget is 260.
+    virtual bool moneyFixed() const = 0;
+    // Dollars Allowed as the box shows it with the edits given.
+    QString dollarsAllowedFor(const UserEdits<QString, bool>::Edits& edits) const;
+    // The box and the team grid show the money.
+    void deriveMoney();
+    TeamSelectorPresenter::BudgetRule budgetRule() const;
+    // The league as loaded: its Dollars Allowed and whether it drafts by auction.
+    void takeStoredMoney(const QString& dollarsAllowed, bool auction);
+    // A template gives every team Dollars Allowed, its stored budget or the one typed for it
+    // before replaced.
+    void everyBudgetFollows();
     // The page of the edition that holds Dollars Allowed.
     virtual int dollarsAllowedPage() const = 0;
     // The edition's roster rows, the first PositionCount() of them bound to positions.
@@ -163,6 +183,9 @@ protected:
     virtual std::span<const PositionRow> positionRows() const = 0;
     // While true, a change that drops the keepers goes without the warning.
     virtual bool keepersWarningHeld() const = 0;
+    virtual void programOptionClicked(ProgramSettingsPage::Option option, int16_t value) { settings.setValue(option, value); }
+    // The settings dialog stored options the page now shows.
+    virtual void programSettingsStored() {}
     void notify();
     // The Start and Max of every bound position; "N/A" and other non-numbers keep the stored cap.
     void SavePositions(db::Database& db);
@@ -177,7 +200,6 @@ protected:
     double maxDollarsAllowed_;
     bool dirty_ = false;
     bool dirtyRequiresReset_ = false;
-    bool draftOrderChanged_ = false;
     bool keepersWarned_ = false;
     bool loaded_ = false;
     bool activated_ = false;
@@ -186,15 +208,15 @@ protected:
     int currentPage_ = 0;
 
 private:
-    struct AuctionMoney {
-        QString dollarsAllowed;
-        TeamSelectorPresenter::Budgets budgets;
-    };
-    std::optional<AuctionMoney> auctionMoney_;
+    UserEdits<QString, bool> dollarsEdits_;
+    bool storedAuction_ = true;
+    bool everyBudgetFollows_ = false;
     LeagueFormatting::Places placesLoaded_;
     QString draftTypeLoaded_;
 
     bool validatePosition(int slot, bool max);
+    // The team grid and the draft order show the teams of the box's count.
+    void followTeamCount();
     static void maxFollowsStart(PositionRow& row);
 
     std::unique_ptr<HourglassScope> hourglass_;

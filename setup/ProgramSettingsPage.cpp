@@ -73,9 +73,13 @@ void ProgramSettingsPage::Load()
 
 void ProgramSettingsPage::Refresh()
 {
-    for (int i = 0; i < OptionCount; ++i)
-        if (Has(Option(i)) && !edited_[size_t(i)])
-            values_[size_t(i)] = stored(i);
+    for (int i = 0; i < OptionCount; ++i) {
+        if (!Has(Option(i)))
+            continue;
+        stored_[size_t(i)] = stored(i);
+        if (!edited_[size_t(i)])
+            values_[size_t(i)] = stored_[size_t(i)];
+    }
 }
 
 void ProgramSettingsPage::LoadDialogOptions()
@@ -102,5 +106,6 @@ void ProgramSettingsPage::Save()
     if (Has(IncludeReserves))
         gIncludeReserves = values_[IncludeReserves] == 1;
     edited_ = {};
+    stored_ = values_;
     MockDraftPresenter::RecalcOptionStored();
 }

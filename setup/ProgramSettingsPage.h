@@ -37,10 +37,13 @@ public:
     // Another window stored the option: the box shows it, and an edit of it here is forgotten.
     void setStored(Option option, int16_t v)
     {
-        values_[size_t(option)] = v;
+        values_[size_t(option)] = stored_[size_t(option)] = v;
         edited_[size_t(option)] = false;
     }
     bool Edited(Option option) const { return edited_[size_t(option)]; }
+    // A box shows another value than the one last read from the settings store: a box ticked and
+    // cleared again is no change.
+    bool Changed() const { return values_ != stored_; }
     bool Has(Option option) const { return includeReserves_ || option != IncludeReserves; }
 
     // Reads every shown option from the settings store, its default where absent; no edits.
@@ -58,5 +61,6 @@ private:
 
     bool includeReserves_;
     std::array<int16_t, OptionCount> values_{};
+    std::array<int16_t, OptionCount> stored_{};
     std::array<bool, OptionCount> edited_{};
 };

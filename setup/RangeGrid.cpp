@@ -1,6 +1,5 @@
 #include "setup/RangeGrid.h"
 
-#include "gridui/GridCopy.h"
 #include "platform/runtime/Convert.h"
 #include "players/advScoringParameter.h"
 #include "players/advScoringParameterList.h"
@@ -86,26 +85,16 @@ void RangeGrid::Load(advScoringParameterList& rules)
     setAdvancedShown(anyUnit);
 }
 
-void RangeGrid::Read(advScoringParameterList& rules) const
+void RangeGrid::Read(advScoringParameterList& rules, const QString& ruleGroup) const
 {
     advScoringParameter* rule = nullptr;
     for (int row = 1; row < grid_.Rows(); ++row) {
         const QString category = grid_.TextMatrix(row, colCategory);
         if (!rule || category != grid_.TextMatrix(row - 1, colCategory))
-            rule = &rules.lookup(ruleGroup_, category);
+            rule = &rules.lookup(ruleGroup, category);
         rule->addRange(number(row, colFrom), number(row, colTo), number(row, colPoints), number(row, colUnit),
                        number(row, colThereafter));
     }
-}
-
-void RangeGrid::CopyFrom(const RangeGrid& source)
-{
-    GuiUtility::CopyGridCells(source.grid_, grid_);
-    // The cells' data travel with their texts: a range is both.
-    for (int row = 0; row < grid_.Rows(); ++row)
-        for (int col = 0; col < grid_.Cols(); ++col)
-            grid_.SetCellData(row, col, source.grid_.CellData(row, col));
-    setAdvancedShown(source.advancedShown_);
 }
 
 void RangeGrid::cmdAdvanced_Click()

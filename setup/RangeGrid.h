@@ -28,10 +28,9 @@ public:
 
     // Fills the grid from the group's rules; the Advanced columns show when a range has a unit.
     void Load(advScoringParameterList& rules);
-    // Adds the grid's ranges to the list as the group's rules.
-    void Read(advScoringParameterList& rules) const;
-    // Copies the rows, columns and every cell of another grid.
-    void CopyFrom(const RangeGrid& source);
+    // Adds the grid's ranges to the list as the rules of a group: its own, or one its rules are
+    // copied to.
+    void Read(advScoringParameterList& rules, const QString& ruleGroup) const;
 
     QString AdvancedCaption() const { return advancedShown_ ? QStringLiteral("Advanced  <<") : QStringLiteral("Advanced  >>"); }
     void cmdAdvanced_Click();

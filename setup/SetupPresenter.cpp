@@ -159,14 +159,13 @@ void SetupPresenter::ReloadFromObjects()
         scoring_.LoadAdvancedScoring();
         LoadFormatting();
         settings.Load();
-        teams_.InitFantasyTeams(this);
-        teams_.FollowFrom(numberOr0(txtDollarsAllowed.text));
+        teams_.InitFantasyTeams(this, budgetRule());
         draftOrder_.InitDraftOrder();
     }
     ApplyDraftTypeToColumns();
     btnLeagueTemplate = QStringLiteral("Select League Template");
     lblLeague = AppDefaults().leagueName();
-    RefreshAuctionFields();
+    RefreshMaxPlayerDollars(true);
     UpdateAllocationTotal();
     loading_ = false;
     ResetDirty();
@@ -175,14 +174,12 @@ void SetupPresenter::ReloadFromObjects()
 
 void SetupPresenter::ResetDirty()
 {
-    dirty_ = dirtyRequiresReset_ = draftOrderChanged_ = keepersWarned_ = false;
+    dirty_ = dirtyRequiresReset_ = keepersWarned_ = false;
     rememberLoaded();
     flexLoaded_ = flexDefinition;
-    popupKept_.reset();
-    scoring_.ForgetOverwritten();
-    auction_.ForgetManualValues();
-    teams_.ResetDirty();
-    draftOrder_.ResetDirty();
+    popupLoaded_ = settings.value(ProgramSettingsPage::PopupCost);
+    popupEdits_.Clear();
+    auction_.TakeLoaded();
 }
 
 void SetupPresenter::BindPositions()
@@ -225,7 +222,8 @@ void SetupPresenter::LoadLeagueParameters()
     rankDisplayOption = leagueText("rankDisplayOption");
     btnAdpType = leagueText("adpType");
     btnDraftType = leagueText("draftType");
-    txtDollarsAllowed.text = txtDollarsAllowed.accepted = rt::NumberText(leagueNumber("DollarsAllowed"));
+    // A league that drafts by no auction shows the fixed money.
+    takeStoredMoney(rt::NumberText(leagueNumber("DollarsAllowed")), btnDraftType == auction);
     txtMinBidValue.text = txtMinBidValue.accepted = rt::NumberText(leagueNumber("MinBidValue"));
     const int16_t rushing = int16_t(leagueNumber("copyRushingSettings"));
     if (rushing != chkUseRushingRB)
@@ -273,12 +271,13 @@ void SetupPresenter::LoadFormatting()
 // ---------------------------------------------------------------------------------------------
 // Change state
 
-// The number boxes, the decimal places, the teams and the draft order count as they compare with
-// the league, so a change undone, or a text refused and put back, asks for no save and resets
-// nothing.
+// The number boxes, the decimal places, the program options, the teams and the draft order count
+// as they compare with the league, so a change undone, or a text refused and put back, asks for no
+// save and resets nothing.
 bool SetupPresenter::Dirty() const
 {
-    return dirty_ || DirtyRequiresReset() || boxesChanged() || placesChanged();
+    return dirty_ || DirtyRequiresReset() || boxesChanged() || placesChanged() || settings.Changed() ||
+           teams_.Dirty() || draftOrder_.Dirty();
 }
 
 bool SetupPresenter::DirtyRequiresReset() const
@@ -293,6 +292,8 @@ std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()
     static const ScoringPage tabs[] = {ScoringPage::Passing,      ScoringPage::Rushing,           ScoringPage::Receiving,
                                        ScoringPage::Kicking,      ScoringPage::TeamDefense,       ScoringPage::IndividualDefense,
                                        ScoringPage::SpecialTeams, ScoringPage::Combination};
+    for (int g = 0; g < GroupCount; ++g)
+        boxes.push_back({&dollarFields[size_t(g)], FBAuctionPage::DollarCaption(g), 0, MaxDollarsAllowed, [this] { ShowPage(4); }});
     for (const ScoringBox& box : ScoringBoxes()) {
         SetupBox* shown = &txtParameter[size_t(box.index)];
         if (box.page == ScoringPage::Auction) {
@@ -391,8 +392,7 @@ void SetupPresenter::UpdateDraftOrderControl()
 {
     if (!activated_)
         return;
-    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType, draftOrderChanged_);
-    draftOrderChanged_ = false;
+    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType);
 }
 
 void SetupPresenter::LeagueChangedEvent(AppEventClass&)
@@ -414,15 +414,19 @@ void SetupPresenter::txtPosition_Change(int slot, const QString& text)
     // A text that is no count yet is checked once, when the box is left.
     if (!SetupNumbers::IsNumberIn(text, 0, 1000))
         return;
-    if (!manualBudgetAllocation && std::any_of(std::begin(idpRows), std::end(idpRows),
-                                               [&](const char* t) { return box.tag == QLatin1String(t); })) {
-        const double value = numberOr0(text);
-        QString column = value > 0 ? QStringLiteral("idpLeagueAutoFill") : QStringLiteral("nonIdpLeagueAutoFill");
-        if (value >= 0)
-            AutoFillBudgetAllocation(column);
-    }
+    // The autocalc split follows the defensive starters.
+    if (std::any_of(std::begin(idpRows), std::end(idpRows), [&](const char* t) { return box.tag == QLatin1String(t); }))
+        auction_.Derive();
     UpdateDraftOrderControl();
     notify();
+}
+
+bool SetupPresenter::dollarField_Validate(int group)
+{
+    const bool refused = refuseLeftBox(dollarFields[size_t(group)]);
+    if (refused)
+        notify();
+    return refused;
 }
 
 QString SetupPresenter::MaxToolTip(int slot) const
@@ -467,32 +471,49 @@ void SetupPresenter::ChooseDraftType(const QString& type)
         notify();
         return;
     }
-    // Only a switch into or out of a serpentine draft changes who picks when, so only then are
-    // the picks reassigned and the keepers dropped.
-    if ((btnDraftType == serpentine) != (type == serpentine)) {
-        WarnKeepersLost(QStringLiteral("this setting"));
-        draftOrderChanged_ = true;
-    }
-    if (btnDraftType == auction)
-        keepAuctionMoney();
-    SetDraftType(type);
-    if (type == auction)
-        takeAuctionMoney();
-    RefreshAuctionFields();
-    UpdateDraftOrderControl();
-    followDraftTypeWithPopup(type);
+    reshapeDraft(QStringLiteral("this setting"), [&] { SetDraftType(type); });
+    deriveMoney();
+    derivePopup();
     notify();
 }
 
-void SetupPresenter::followDraftTypeWithPopup(const QString& type)
+bool SetupPresenter::moneyFixed() const
 {
-    if (!popupKept_)
-        popupKept_ = settings.value(ProgramSettingsPage::PopupCost);
-    const int16_t popup = type == draftTypeLoaded() ? *popupKept_ : type == auction ? 1 : 0;
+    return btnDraftType != auction;
+}
+
+int16_t SetupPresenter::popupFor(const UserEdits<int16_t, bool>::Edits& edits) const
+{
+    const bool auctionNow = btnDraftType == auction;
+    const bool asLoaded = auctionNow == (draftTypeLoaded() == auction);
+    if (!edits.empty() && (edits.back().state == auctionNow || asLoaded))
+        return edits.back().value;
+    return asLoaded ? popupLoaded_ : int16_t(auctionNow ? 1 : 0);
+}
+
+void SetupPresenter::derivePopup()
+{
+    const int16_t popup = popupFor(popupEdits_.All());
+    const QString text = popup != 0 ? QStringLiteral("1") : QStringLiteral("0");
     gPopupCost = popup != 0;
+    if (Settings().GetSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost")) == text &&
+        settings.value(ProgramSettingsPage::PopupCost) == popup)
+        return;
     settings.setStored(ProgramSettingsPage::PopupCost, popup);
-    Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"),
-                           popup != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"), text);
+}
+
+void SetupPresenter::programOptionClicked(ProgramSettingsPage::Option option, int16_t value)
+{
+    settings.setValue(option, value);
+    if (option == ProgramSettingsPage::PopupCost)
+        popupEdits_.Give(value, btnDraftType == auction, [this](const auto& edits) { return popupFor(edits); });
+}
+
+void SetupPresenter::programSettingsStored()
+{
+    const int16_t popup = settings.value(ProgramSettingsPage::PopupCost);
+    popupEdits_.Give(popup, btnDraftType == auction, [this](const auto& edits) { return popupFor(edits); });
 }
 
 void SetupPresenter::SetDraftType(const QString& type)
@@ -500,7 +521,6 @@ void SetupPresenter::SetDraftType(const QString& type)
     btnDraftType = type;
     ApplyDraftTypeToColumns();
     lastPageIndex_ = PageCount - 1;
-    UpdateDraftOrderControl();
     dirty_ = true;
 }
 
@@ -588,15 +608,14 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
         if (FlexChoices().contains(value))
             flexDefinition[size_t(k)] = value;
     }
-    frameDollarAllocation_Check(true);
-    frameDollarAllocation_Check(false);
-    frameBudgetAllocation_Check(true);
-    frameBudgetAllocation_Check(false);
     for (int i = 0; i < ScoringBoxCount; ++i) {
         const QString field = txtParameter[size_t(i)].tag.section(QLatin1Char('|'), 1);
         if (!field.isEmpty())
             writeBox(i, values.value(field.toLower()));
     }
+    // Both frames in autocalc, with the template's split and maximum dollars, which are also what
+    // manual mode starts from.
+    auction_.TakeTemplate(values);
     writeBox(FindParameterBox(QStringLiteral("pointsPerKickoffReturnTD")), QStringLiteral("0"));
     writeBox(FindParameterBox(QStringLiteral("pointsPerPuntReturnTD")), QStringLiteral("0"));
     chkSpecialTeams = 0;
@@ -632,8 +651,6 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
                            SetupMessage::OkOnly, SetupMessage::Exclamation);
     if (currentPage_ == 2)
         ShowPage(0);
-    // The template's split and maximum dollars are what manual mode starts from.
-    auction_.ForgetManualValues();
     dirty_ = dirtyRequiresReset_ = true;
     notify();
 }

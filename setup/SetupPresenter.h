@@ -47,7 +47,6 @@ public:
     bool Dirty() const;
     bool DirtyRequiresReset() const;
     bool SupportsSave() const { return Dirty(); }
-    bool RecomputeDraftOrder() const { return draftOrderChanged_; }
     bool Loading() const { return loading_; }
 
     // Saving. SaveWithChecks sets cancel to 1 when it refuses or the user declines.
@@ -111,6 +110,8 @@ public:
     bool SpecialTeamsShown() const { return chkSpecialTeams == 1; }
     bool CombinationShown() const { return chkCombination == 1; }
     void txtParameter_Change(int index, const QString& text) { scoring_.txtParameter_Change(index, text); }
+    // What a scoring box shows and the save writes: the copied value while a copy reaches it.
+    QString ParameterText(int index) const { return scoring_.ParameterText(index); }
     bool txtParameter_Validate(int index) { return scoring_.txtParameter_Validate(index); }
     void chkUseRushingRB_Click(int16_t value) { scoring_.chkUseRushingRB_Click(value); }
     void chkUseReceivingWR_Click(int16_t value) { scoring_.chkUseReceivingWR_Click(value); }
@@ -119,6 +120,8 @@ public:
     // The box bound to a screen field, or -1 (after saying so).
     int FindParameterBox(const QString& field) const { return scoring_.FindParameterBox(field); }
     RangeGrid& rangeGrid(int n) { return *rangeGrids_[size_t(n)]; }
+    // The range grid whose rules the save writes for grid n: the source's while a copy reaches it.
+    const RangeGrid& RangeGridShown(int n) const { return scoring_.RangeGridShown(n); }
     // The blank grids: 1 and 3 on the Kicking tab, 4 on the Team Defense tab.
     BlankGrid& fbFg(int n) { return n == 1 ? blankGrids_[0] : n == 3 ? blankGrids_[1] : blankGrids_[2]; }
     static const QStringList& RuleGroups();
@@ -135,16 +138,14 @@ public:
     QString BudgetFrameCaption() const { return auction_.BudgetFrameCaption(); }
     QString DollarFrameCaption() const { return auction_.DollarFrameCaption(); }
     void dollarField_Change(int group, const QString& text) { auction_.dollarField_Change(group, text); }
+    bool dollarField_Validate(int group);
     void btnAlloc_Click(const QString& tag, bool up) { auction_.btnAlloc_Click(tag, up); }
     void frameBudgetAllocation_Check(bool manual) { auction_.frameBudgetAllocation_Check(manual); }
     void frameDollarAllocation_Check(bool manual) { auction_.frameDollarAllocation_Check(manual); }
     // Alt+click on the maximum-value frame.
     void frameDollarAllocation_AltClick() { ratiosRevealed = true; notify(); }
-    void RefreshAuctionFields() { auction_.RefreshAuctionFields(); }
     void RefreshMaxPlayerDollars(bool format) { auction_.RefreshMaxPlayerDollars(format); }
     void UpdateAllocationTotal() { auction_.UpdateAllocationTotal(); }
-    void AutoFillBudgetAllocation(QString& column) { auction_.AutoFillBudgetAllocation(column); }
-    void AutoFillMaxPlayerDollars(QString& column) { auction_.AutoFillMaxPlayerDollars(column); }
     // "idpLeagueAutoFill" when a DL, LB or DB row has starters, else "nonIdpLeagueAutoFill".
     QString DefaultAutoFillColumn() const { return auction_.DefaultAutoFillColumn(); }
 
@@ -184,6 +185,9 @@ protected:
     std::span<PositionRow> positionRows() override { return positions; }
     std::span<const PositionRow> positionRows() const override { return positions; }
     bool keepersWarningHeld() const override { return loading_; }
+    bool moneyFixed() const override;
+    void programOptionClicked(ProgramSettingsPage::Option option, int16_t value) override;
+    void programSettingsStored() override;
 
 private:
     friend class FBAuctionPage;
@@ -195,9 +199,12 @@ private:
 
     void ResetDirty();
     bool flexChanged() const { return flexDefinition != flexLoaded_; }
-    // The cost popup after each pick follows the draft type; back at the league's type it is the
-    // user's setting again.
-    void followDraftTypeWithPopup(const QString& type);
+    // The cost popup after each pick as the setting stood at the load, with the user's edits of
+    // it, and the draft type: a draft that becomes an auction shows the popup, one that stops
+    // being one does not, until the user sets it again; the draft type in force when the user set
+    // it keeps what the user set. Written at once, as a choice of the draft type writes it.
+    int16_t popupFor(const UserEdits<int16_t, bool>::Edits& edits) const;
+    void derivePopup();
     void BindPositions();
     void LoadLeagueParameters();
     void LoadPositions();
@@ -215,8 +222,8 @@ private:
     FBSetupSave save_{*this};
     bool loading_ = false;
     std::array<QString, 3> flexLoaded_;
-    // The cost popup setting before the visit's first change of the draft type.
-    std::optional<int16_t> popupKept_;
+    int16_t popupLoaded_ = 0;
+    UserEdits<int16_t, bool> popupEdits_;
     int lastPageIndex_ = 0;
     int leagueTab_ = 0;
     std::array<int, GroupCount> allocBox_{};

@@ -230,8 +230,7 @@ protected:
         check->setObjectName(QLatin1String(entry.box));
         check->setToolTip(QString::fromUtf8(entry.toolTip));
         connect(check, &QCheckBox::clicked, this, [this, option](bool on) {
-            presenter_.settings.setValue(option, on ? 1 : 0);
-            presenter_.SetDirty(true);
+            presenter_.ProgramOptionClicked(option, on ? 1 : 0);
         });
         syncers_.push_back([this, check, option] { check->setChecked(presenter_.settings.value(option) == 1); });
         return check;

@@ -9,6 +9,8 @@
 #include "platform/grid/GridTypes.h"
 #include "platform/runtime/Convert.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr grid::OleColor orange = 0x0099FF;      // RGB 255, 153, 0
@@ -22,6 +24,11 @@ std::optional<double> numberOf(const QString& text)
     return rt::ParseNumber(text);
 }
 
+QString checkText(bool checked)
+{
+    return checked ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
 }  // namespace
 
 TeamSelectorPresenter::TeamSelectorPresenter()
@@ -31,6 +38,12 @@ TeamSelectorPresenter::TeamSelectorPresenter()
     grid_.SetFixedRows(1);
     grid_.SetFixedCols(0);
     grid_.Options().Editable = 2;
+    const char* const headings[] = {"Team", "Name", "My Team", "Budget", "Id"};
+    for (int col = 0; col < 5; ++col)
+        grid_.SetTextMatrix(0, col, QString::fromLatin1(headings[col]));
+    grid_.SetColWidth(colName, 2500);
+    grid_.SetColDataType(colMyTeam, grid::DataType::Boolean);
+    grid_.SetColHidden(colId, true);
     grid_.AddListener(this);
 }
 
@@ -39,73 +52,143 @@ TeamSelectorPresenter::~TeamSelectorPresenter()
     grid_.RemoveListener(this);
 }
 
-void TeamSelectorPresenter::fillRow(int row, const TeamClass& team)
+void TeamSelectorPresenter::InitFantasyTeams(TeamSelectorHost* host, const BudgetRule& rule)
 {
-    grid_.SetTextMatrix(row, colId, QString::number(team.id()));
-    grid_.SetTextMatrix(row, colTeam, QString::number(team.Number()));
-    grid_.SetTextMatrix(row, colName, team.name());
-    grid_.SetTextMatrix(row, colMyTeam, team.myTeam() ? QStringLiteral("-1") : QStringLiteral("0"));
-    setBudget(row, rt::NumberText(team.budget()), false);
-}
-
-void TeamSelectorPresenter::setBudget(int row, const QString& text, bool follows)
-{
-    grid_.SetTextMatrix(row, colBudget, text);
-    grid_.SetCellData(row, colBudget, rt::Variant(follows));
-}
-
-bool TeamSelectorPresenter::follows(int row) const
-{
-    const rt::Variant data = grid_.CellData(row, colBudget);
-    return !data.isEmpty() && rt::CBool(data);
-}
-
-TeamSelectorPresenter::StoredTeam TeamSelectorPresenter::teamAt(int row) const
-{
-    return {grid_.TextMatrix(row, colId), rt::Val(grid_.TextMatrix(row, colTeam)), grid_.TextMatrix(row, colName),
-            grid_.CellChecked(row, colMyTeam), numberOf(grid_.TextMatrix(row, colBudget)).value_or(0)};
-}
-
-void TeamSelectorPresenter::ResetDirty()
-{
+    host_ = host;
     stored_.clear();
-    for (int row = 1; row < grid_.Rows(); ++row)
-        stored_.push_back(teamAt(row));
+    for (const TeamRef& team : League().GetFantasyTeams())
+        if (team)
+            stored_.push_back({team->id(), QString::number(team->Number()), team->name(), team->myTeam(),
+                               rt::NumberText(team->budget())});
+    count_.reset();
+    order_.clear();
+    names_.clear();
+    mine_.reset();
+    budgets_.clear();
+    // The budgets as the load shows them are what the grid counts as stored.
+    rule_ = rule;
+    const std::vector<Row> shown = rows();
+    for (size_t i = 0; i < stored_.size(); ++i)
+        stored_[i].budget = shown[i].budget;
+    fillGrid(shown);
+}
+
+int32_t TeamSelectorPresenter::teamCount() const
+{
+    return count_.value_or(int32_t(stored_.size()));
+}
+
+std::vector<TeamSelectorPresenter::Identity> TeamSelectorPresenter::teamsInOrder() const
+{
+    std::vector<Identity> all = order_;
+    for (size_t i = 0; i < stored_.size(); ++i)
+        if (std::find(all.begin(), all.end(), storedIdentity(i)) == all.end())
+            all.push_back(storedIdentity(i));
+    for (Identity k = -1; int(all.size()) < MaxTeams; --k)
+        if (std::find(all.begin(), all.end(), k) == all.end())
+            all.push_back(k);
+    return all;
+}
+
+QString TeamSelectorPresenter::defaultName(Identity who) const
+{
+    return isNew(who) ? QStringLiteral("Team ") + QString::number(int(stored_.size()) - who) : stored_[size_t(who)].name;
+}
+
+QString TeamSelectorPresenter::ruleBudget(Identity who) const
+{
+    switch (rule_.mode) {
+    case BudgetRule::Stored:
+        if (!isNew(who)) {
+            const QString& budget = stored_[size_t(who)].budget;
+            if (numberOf(budget) != rule_.storedDollarsAllowed)
+                return budget;
+        }
+        break;
+    case BudgetRule::Fixed:
+    case BudgetRule::Follow:
+        break;
+    }
+    return rt::NumberText(rule_.dollarsAllowed);
+}
+
+std::vector<TeamSelectorPresenter::Row> TeamSelectorPresenter::rows() const
+{
+    const std::vector<Identity> order = teamsInOrder();
+    const int32_t count = std::clamp(teamCount(), 0, MaxTeams);
+    std::optional<Identity> mine = mine_;
+    if (!mine)
+        for (size_t i = 0; i < stored_.size(); ++i)
+            if (stored_[i].mine)
+                mine = storedIdentity(i);
+    // The first team of a league without teams is the user's.
+    if (!mine && stored_.empty())
+        mine = order.front();
+    std::vector<Row> shown;
+    for (int32_t r = 0; r < count; ++r) {
+        const Identity who = order[size_t(r)];
+        Row row;
+        row.who = who;
+        row.number = !isNew(who) && order_.empty() && who == r ? stored_[size_t(who)].number : QString::number(r + 1);
+        const auto name = names_.find(who);
+        row.name = name != names_.end() ? name->second : defaultName(who);
+        row.mine = mine == who;
+        const auto budget = budgets_.find(who);
+        row.budget = budget != budgets_.end() && rule_.mode != BudgetRule::Fixed ? budget->second : ruleBudget(who);
+        shown.push_back(std::move(row));
+    }
+    return shown;
+}
+
+void TeamSelectorPresenter::fillGrid(const std::vector<Row>& rows)
+{
+    grid_.SetRows(int(rows.size()) + 1);
+    shown_.clear();
+    for (int r = 1; r <= int(rows.size()); ++r) {
+        const Row& row = rows[size_t(r - 1)];
+        grid_.SetTextMatrix(r, colTeam, row.number);
+        grid_.SetTextMatrix(r, colName, row.name);
+        grid_.SetTextMatrix(r, colMyTeam, checkText(row.mine));
+        grid_.SetTextMatrix(r, colBudget, row.budget);
+        grid_.SetTextMatrix(r, colId, isNew(row.who) ? QString() : QString::number(stored_[size_t(row.who)].id));
+        shown_.push_back(row.who);
+    }
+    FormatGrid();
+}
+
+void TeamSelectorPresenter::derive()
+{
+    fillGrid(rows());
 }
 
 bool TeamSelectorPresenter::Dirty() const
 {
-    if (int(stored_.size()) != NumberTeams())
+    if (shown_.size() != stored_.size())
         return true;
-    for (int row = 1; row < grid_.Rows(); ++row)
-        if (!(teamAt(row) == stored_[size_t(row - 1)]))
+    for (int r = 1; r < grid_.Rows(); ++r) {
+        const StoredTeam& team = stored_[size_t(r - 1)];
+        if (shown_[size_t(r - 1)] != storedIdentity(size_t(r - 1)) || grid_.TextMatrix(r, colTeam) != team.number ||
+            grid_.TextMatrix(r, colName) != team.name || grid_.CellChecked(r, colMyTeam) != team.mine ||
+            numberOf(grid_.TextMatrix(r, colBudget)) != numberOf(team.budget))
             return true;
+    }
     return false;
 }
 
-void TeamSelectorPresenter::InitFantasyTeams(TeamSelectorHost* host)
+bool TeamSelectorPresenter::DirtyRequiresReset() const
 {
-    host_ = host;
-    const std::vector<TeamRef> teams = League().GetFantasyTeams();
-    grid_.SetRows(int(teams.size()) + 1);
-    const char* const headings[] = {"Team", "Name", "My Team", "Budget", "Id"};
-    for (int col = 0; col < 5; ++col)
-        grid_.SetTextMatrix(0, col, QString::fromLatin1(headings[col]));
-    grid_.SetColWidth(colName, 2500);
-    grid_.SetColDataType(colMyTeam, grid::DataType::Boolean);
-    for (int row = 1; row <= int(teams.size()); ++row)
-        if (teams[size_t(row - 1)])
-            fillRow(row, *teams[size_t(row - 1)]);
-    grid_.SetColHidden(colId, true);
-    addEnabled_ = NumberTeams() < MaxTeams;
-    removeEnabled_ = NumberTeams() > 1;
-    newIdRows_.clear();
-    namesRead_.clear();
-    for (const TeamRef& team : teams)
-        if (team)
-            namesRead_[team->id()] = team->name();
-    ResetDirty();
-    FormatGrid();
+    if (shown_.size() != stored_.size())
+        return true;
+    for (int r = 1; r < grid_.Rows(); ++r) {
+        const Identity who = shown_[size_t(r - 1)];
+        const StoredTeam& team = stored_[size_t(r - 1)];
+        if (who != storedIdentity(size_t(r - 1)) || grid_.TextMatrix(r, colTeam) != team.number ||
+            grid_.TextMatrix(r, colName) != team.name || grid_.CellChecked(r, colMyTeam) != team.mine)
+            return true;
+        if (budgets_.count(who) != 0 && numberOf(grid_.TextMatrix(r, colBudget)) != numberOf(team.budget))
+            return true;
+    }
+    return false;
 }
 
 void TeamSelectorPresenter::FollowStoredNames()
@@ -115,21 +198,10 @@ void TeamSelectorPresenter::FollowStoredNames()
     for (; !rs.Eof(); rs.MoveNext())
         stored[rt::CLng(rs[0])] = rt::CStr(rs[1]);
     rs.Close();
-    for (int row = 1; row < grid_.Rows(); ++row) {
-        const auto id = numberOf(grid_.TextMatrix(row, colId));
-        if (!id)
-            continue;
-        const auto read = namesRead_.find(int32_t(*id));
-        const auto now = stored.find(int32_t(*id));
-        if (read == namesRead_.end() || now == stored.end() || grid_.TextMatrix(row, colName) != read->second)
-            continue;
-        grid_.SetTextMatrix(row, colName, now->second);
-        read->second = now->second;
-        // A name stored elsewhere is no change of this window's.
-        for (StoredTeam& team : stored_)
-            if (team.id == grid_.TextMatrix(row, colId))
-                team.name = now->second;
-    }
+    for (StoredTeam& team : stored_)
+        if (const auto now = stored.find(team.id); now != stored.end())
+            team.name = now->second;
+    derive();
 }
 
 void TeamSelectorPresenter::FormatGrid()
@@ -147,41 +219,29 @@ void TeamSelectorPresenter::FormatGrid()
     grid_.SetCell(grid::CellSetting::ForeColor, 0, 0, 0, 4, rt::Variant(int32_t(lightYellow)));
 }
 
-void TeamSelectorPresenter::AddTeamRow(double budget)
+void TeamSelectorPresenter::setCount(int32_t count)
 {
-    if (NumberTeams() >= MaxTeams) {
-        addEnabled_ = false;
-        return;
-    }
-    const int row = grid_.Rows();
-    grid_.SetRows(row + 1);
-    removeEnabled_ = true;
-    grid_.SetTextMatrix(row, colMyTeam, QStringLiteral("0"));
-    if (row == 1) {
-        grid_.SetTextMatrix(row, colTeam, QStringLiteral("1"));
-        grid_.SetTextMatrix(row, colMyTeam, QStringLiteral("-1"));
-    } else {
-        grid_.SetTextMatrix(row, colTeam, QString::number(NumberTeams()));
-    }
-    grid_.SetTextMatrix(row, colName, QStringLiteral("Team ") + QString::number(NumberTeams()));
-    setBudget(row, rt::NumberText(budget), true);
-    grid_.SetTextMatrix(row, colId, QString());
-    FormatGrid();
-    addEnabled_ = NumberTeams() < MaxTeams;
+    count = std::clamp(count, 1, MaxTeams);
+    if (count == int32_t(stored_.size()))
+        count_.reset();
+    else
+        count_ = count;
+    derive();
 }
 
-void TeamSelectorPresenter::InitFantasyTeamsByCount(int32_t count, double defaultBudget)
+void TeamSelectorPresenter::InitFantasyTeamsByCount(int32_t count)
 {
-    if (count > NumberTeams()) {
-        while (NumberTeams() < count && NumberTeams() < MaxTeams)
-            AddTeamRow(defaultBudget);
-    } else if (count < NumberTeams()) {
-        grid_.SetRows(std::max(count, 0) + 1);
-        addEnabled_ = NumberTeams() < MaxTeams;
-        removeEnabled_ = NumberTeams() > 1;
-        if (host_)
-            host_->TeamCountChanged(int16_t(count));
-    }
+    setCount(count);
+}
+
+TeamSelectorPresenter::Identity TeamSelectorPresenter::identityAt(int row) const
+{
+    return shown_[size_t(row - 1)];
+}
+
+int32_t TeamSelectorPresenter::idOf(Identity who) const
+{
+    return isNew(who) ? who : stored_[size_t(who)].id;
 }
 
 std::vector<TeamRef> TeamSelectorPresenter::GetFantasyTeams() const
@@ -189,8 +249,7 @@ std::vector<TeamRef> TeamSelectorPresenter::GetFantasyTeams() const
     std::vector<TeamRef> teams;
     for (int row = 1; row < grid_.Rows(); ++row) {
         auto team = std::make_shared<TeamClass>();
-        const QString id = grid_.TextMatrix(row, colId);
-        team->setId(id.isEmpty() ? 0 : int16_t(rt::CLng(rt::Variant(id))));
+        team->setId(int16_t(idOf(identityAt(row))));
         team->setNumber(int16_t(rt::Val(grid_.TextMatrix(row, colTeam))));
         team->setName(grid_.TextMatrix(row, colName));
         team->setMyTeam(grid_.CellChecked(row, colMyTeam));
@@ -200,73 +259,40 @@ std::vector<TeamRef> TeamSelectorPresenter::GetFantasyTeams() const
     return teams;
 }
 
-void TeamSelectorPresenter::UpdateFantasyTeams()
+std::map<int32_t, int32_t> TeamSelectorPresenter::UpdateFantasyTeams()
 {
     db::Database& db = GenericDb::Opened(gLeagueDb);
     db.Execute(QStringLiteral("delete from Teams"));
-    newIdRows_.clear();
+    std::map<int32_t, int32_t> newIds;
     for (int row = 1; row < grid_.Rows(); ++row) {
-        const QString idText = grid_.TextMatrix(row, colId);
-        const auto id = numberOf(idText);
+        const Identity who = identityAt(row);
         const double number = rt::Val(grid_.TextMatrix(row, colTeam));
         const bool mine = grid_.CellChecked(row, colMyTeam);
         const double budget = numberOf(grid_.TextMatrix(row, colBudget)).value_or(0);
-        if (id) {
+        if (!isNew(who)) {
             db.Execute(QStringLiteral("insert into Teams (teamId, teamNumber, name, myTeam, budget) values (?, ?, ?, ?, ?)"),
-                       {int32_t(*id), number, grid_.TextMatrix(row, colName), mine, budget});
+                       {idOf(who), number, grid_.TextMatrix(row, colName), mine, budget});
         } else {
             db.Execute(QStringLiteral("insert into Teams (teamNumber, name, myTeam, budget) values (?, ?, ?, ?)"),
                        {number, grid_.TextMatrix(row, colName), mine, budget});
-            grid_.SetTextMatrix(row, colId, QString::number(db.LastInsertId()));
-            newIdRows_.push_back(row);
+            newIds[idOf(who)] = int32_t(db.LastInsertId());
         }
     }
+    return newIds;
 }
 
-void TeamSelectorPresenter::ForgetNewIds(const std::vector<int>& rows)
+void TeamSelectorPresenter::SetBudgetRule(const BudgetRule& rule)
 {
-    for (int row : rows)
-        if (row < grid_.Rows())
-            grid_.SetTextMatrix(row, colId, QString());
+    if (rule == rule_)
+        return;
+    rule_ = rule;
+    derive();
 }
 
-void TeamSelectorPresenter::SetTeamBudget(double budget)
+void TeamSelectorPresenter::ForgetTypedBudgets()
 {
-    for (int row = 1; row < grid_.Rows(); ++row)
-        setBudget(row, rt::NumberText(budget), true);
-}
-
-void TeamSelectorPresenter::FollowDollarsAllowed(double dollarsAllowed)
-{
-    for (int row = 1; row < grid_.Rows(); ++row)
-        if (follows(row))
-            setBudget(row, rt::NumberText(dollarsAllowed), true);
-}
-
-void TeamSelectorPresenter::FollowFrom(double dollarsAllowed)
-{
-    for (int row = 1; row < grid_.Rows(); ++row)
-        grid_.SetCellData(row, colBudget, rt::Variant(numberOf(grid_.TextMatrix(row, colBudget)) == dollarsAllowed));
-}
-
-TeamSelectorPresenter::Budgets TeamSelectorPresenter::KeptBudgets() const
-{
-    Budgets budgets;
-    for (int row = 1; row < grid_.Rows(); ++row)
-        if (!grid_.TextMatrix(row, colId).isEmpty())
-            budgets[grid_.TextMatrix(row, colId)] = {grid_.TextMatrix(row, colBudget), follows(row)};
-    return budgets;
-}
-
-void TeamSelectorPresenter::RestoreBudgets(const Budgets& budgets, double otherBudget)
-{
-    for (int row = 1; row < grid_.Rows(); ++row) {
-        const auto kept = budgets.find(grid_.TextMatrix(row, colId));
-        if (kept != budgets.end() && !grid_.TextMatrix(row, colId).isEmpty())
-            setBudget(row, kept->second.text, kept->second.follows);
-        else
-            setBudget(row, rt::NumberText(otherBudget), true);
-    }
+    budgets_.clear();
+    derive();
 }
 
 double TeamSelectorPresenter::GetLeagueBudget() const
@@ -279,24 +305,22 @@ double TeamSelectorPresenter::GetLeagueBudget() const
 
 void TeamSelectorPresenter::cmdAddTeam_Click()
 {
-    if (NumberTeams() >= MaxTeams) {
-        addEnabled_ = false;
+    if (!AddEnabled())
         return;
-    }
-    removeEnabled_ = true;
     if (host_)
         host_->TeamCountChanged(int16_t(NumberTeams() + 1));
+    else
+        setCount(NumberTeams() + 1);
 }
 
 void TeamSelectorPresenter::cmdRemoveTeam_Click()
 {
-    if (NumberTeams() > 1)
-        grid_.SetRows(grid_.Rows() - 1);
-    removeEnabled_ = NumberTeams() > 1;
-    if (NumberTeams() < MaxTeams)
-        addEnabled_ = true;
+    if (!RemoveEnabled())
+        return;
     if (host_)
-        host_->TeamCountChanged(int16_t(NumberTeams()));
+        host_->TeamCountChanged(int16_t(NumberTeams() - 1));
+    else
+        setCount(NumberTeams() - 1);
 }
 
 void TeamSelectorPresenter::cmdSave_Click()
@@ -305,13 +329,13 @@ void TeamSelectorPresenter::cmdSave_Click()
         db::Transaction transaction(GenericDb::Opened(gLeagueDb));
         UpdateFantasyTeams();
         transaction.Commit();
-        ResetDirty();
     } catch (const std::exception& error) {
-        // The table is as it was, and so are the grid's ids.
-        ForgetNewIds(newIdRows_);
         SetupMessage::Show(QStringLiteral("The teams could not be saved: ") + QString::fromUtf8(error.what()),
                            SetupMessage::OkOnly, SetupMessage::Critical);
+        return;
     }
+    League().reload();
+    InitFantasyTeams(host_);
 }
 
 void TeamSelectorPresenter::cmdCancel_Click()
@@ -347,48 +371,59 @@ void TeamSelectorPresenter::BeforeEdit(int row, int col, bool& cancel)
 
 void TeamSelectorPresenter::AfterEdit(int row, int col)
 {
+    const Identity who = identityAt(row);
     if (col == colMyTeam) {
-        for (int r = 1; r < grid_.Rows(); ++r)
-            grid_.SetTextMatrix(r, colMyTeam, r == row ? QStringLiteral("-1") : QStringLiteral("0"));
+        // Exactly one team is the user's: unticking it ticks it again.
+        mine_ = who;
+        if (who >= 0 && stored_[size_t(who)].mine)
+            mine_.reset();
     } else if (col == colBudget) {
         // A refused budget is named with its range and the budget it keeps, as every number box
         // of the setup refuses: a budget put back without a word looked taken. 0 and budgets
         // above the edition's Dollars Allowed limit are refused too, since no draft can spend them.
-        if (!SetupNumbers::IsNumberIn(grid_.TextMatrix(row, colBudget), 1, maxBudget_)) {
-            grid_.SetTextMatrix(row, colBudget, textBeforeEdit_);
+        const QString typed = grid_.TextMatrix(row, colBudget);
+        if (!SetupNumbers::IsNumberIn(typed, 1, maxBudget_)) {
             SetupNumbers::SayRefused(QStringLiteral("Budget"), 1, maxBudget_, textBeforeEdit_);
-            return;
+        } else if (numberOf(typed) != numberOf(textBeforeEdit_)) {
+            budgets_.erase(who);
+            // A budget typed back to the one the team has without it is no edit.
+            if (numberOf(typed) != numberOf(ruleBudget(who)))
+                budgets_[who] = typed;
         }
-        // A budget typed for the team is its own from now on.
-        if (grid_.TextMatrix(row, colBudget) != textBeforeEdit_)
-            grid_.SetCellData(row, colBudget, rt::Variant(false));
     } else if (col == colName) {
         const QString name = grid_.TextMatrix(row, colName);
+        bool taken = false;
+        for (int r = 1; r < grid_.Rows(); ++r)
+            taken = taken || (r != row && grid_.TextMatrix(r, colName).compare(name, Qt::CaseInsensitive) == 0);
         // A team without a name could be told apart nowhere else: the blank goes back, as a
-        // budget that is no number does.
-        if (name.trimmed().isEmpty()) {
-            grid_.SetTextMatrix(row, colName, textBeforeEdit_);
-            return;
+        // budget that is no number does; so does a name another team has, and only that name.
+        if (taken)
+            SetupMessage::Show(QStringLiteral("There is already a team named '") + name + QLatin1Char('\''),
+                               SetupMessage::OkOnly, SetupMessage::Exclamation);
+        if (!taken && !name.trimmed().isEmpty()) {
+            names_.erase(who);
+            if (name != defaultName(who))
+                names_[who] = name;
         }
-        for (int r = 1; r < grid_.Rows(); ++r) {
-            if (r != row && grid_.TextMatrix(r, colName).compare(name, Qt::CaseInsensitive) == 0) {
-                SetupMessage::Show(QStringLiteral("There is already a team named '") + name + QLatin1Char('\''),
-                                    SetupMessage::OkOnly, SetupMessage::Exclamation);
-                // Only the refused name goes back; the other edits of the grid stay.
-                grid_.SetTextMatrix(row, colName, textBeforeEdit_);
-                return;
-            }
-        }
-        if (host_)
-            host_->UpdateTeamNames();
     }
+    derive();
+    if (col == colName && host_)
+        host_->UpdateTeamNames();
 }
 
-void TeamSelectorPresenter::AfterMoveRow(int, int)
+void TeamSelectorPresenter::AfterMoveRow(int row, int position)
 {
-    for (int row = 1; row < grid_.Rows(); ++row)
-        grid_.SetTextMatrix(row, colTeam, QString::number(row));
-    FormatGrid();
+    // The order of the teams is the user's from now on; the order as stored is no edit.
+    std::vector<Identity> dragged = shown_;
+    const Identity moved = dragged[size_t(row - 1)];
+    dragged.erase(dragged.begin() + (row - 1));
+    dragged.insert(dragged.begin() + (position - 1), moved);
+    order_.clear();
+    const std::vector<Identity> natural = teamsInOrder();
+    order_ = dragged;
+    if (teamsInOrder() == natural)
+        order_.clear();
+    derive();
     if (host_)
         host_->UpdateTeamOrder();
 }
@@ -406,6 +441,5 @@ void TeamSelectorPresenter::MouseUp(int, int, double, double)
     dragRow_ = -1;
     if (from < 1 || to < 1 || to >= grid_.Rows() || to == from)
         return;
-    grid_.MoveRow(from, to);
     AfterMoveRow(from, to);
 }

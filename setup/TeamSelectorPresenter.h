@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 // What the team selector calls back on the setup window that hosts it.
@@ -22,10 +23,32 @@ public:
 // The logic of the fantasy team selector: the league's teams in a five-column grid (draft place,
 // name, the user's team, budget, hidden id), 1 to 50 of them, renamed, reordered by dragging
 // their place cell, and written back to the Teams table.
+//
+// The grid shows the teams as stored with the user's own edits: the team count the host gives,
+// the order of a drag, the names, the user's team and the budgets typed. A team dropped by a lower
+// count and brought back by a higher one is the same team again; a team beyond the stored ones is
+// a new one, known by a provisional id (-1, -2, ...) until the save gives it its own. Budgets not
+// typed follow the host's money rule. So a change put back leaves the grid as stored.
 class TeamSelectorPresenter : public grid::GridListener {
 public:
     enum Column { colTeam = 0, colName, colMyTeam, colBudget, colId };
     static constexpr int MaxTeams = 50;
+
+    // The budget a team shows while the user has typed none for it.
+    struct BudgetRule {
+        enum Mode {
+            // The draft is no auction: every team has Dollars Allowed, a budget typed for it too.
+            Fixed,
+            // A stored budget unlike the stored Dollars Allowed stays; the others follow Dollars Allowed.
+            Stored,
+            // Every team follows Dollars Allowed.
+            Follow
+        };
+        Mode mode = Stored;
+        double dollarsAllowed = 0;
+        double storedDollarsAllowed = 0;
+        bool operator==(const BudgetRule&) const = default;
+    };
 
     TeamSelectorPresenter();
     ~TeamSelectorPresenter() override;
@@ -37,48 +60,37 @@ public:
 
     int32_t NumberTeams() const { return grid_.Rows() - 1; }
     int16_t GetCurrentCount() const { return int16_t(NumberTeams()); }
-    // The grid counts as what the Teams table holds.
-    void ResetDirty();
-    // The teams differ from what the table holds; every difference resets the draft.
+    // The teams differ from what the table holds.
     bool Dirty() const;
-    bool DirtyRequiresReset() const { return Dirty(); }
+    // A difference the draft stands on: the teams, their order, names and the user's team, or a
+    // budget typed for a team. Budgets that only follow the money settings are the host's to judge.
+    bool DirtyRequiresReset() const;
 
-    void InitFantasyTeams(TeamSelectorHost* host);
-    void InitFantasyTeamsByCount(int32_t count, double defaultBudget);
-    // The teams of the grid in grid order.
+    // Reads the league's teams, shows them with the budgets the rule gives and takes that as stored.
+    void InitFantasyTeams(TeamSelectorHost* host, const BudgetRule& rule);
+    void InitFantasyTeams(TeamSelectorHost* host) { InitFantasyTeams(host, rule_); }
+    // The teams the grid shows: the first count of the stored teams (in the order of a drag), then
+    // new ones; 1 to 50.
+    void InitFantasyTeamsByCount(int32_t count);
+    // The teams of the grid in grid order; a new team has its provisional id.
     std::vector<TeamRef> GetFantasyTeams() const;
-    // Rewrites the Teams table; new teams' ids are written back into the grid. The caller owns
-    // the transaction, and once it commits, the grid is what the table holds (ResetDirty).
-    void UpdateFantasyTeams();
+    // Rewrites the Teams table from the grid, inside the caller's transaction. The grid is not
+    // changed: the caller reads the league again once the transaction commits. The answer gives
+    // each new team's table id by its provisional id.
+    std::map<int32_t, int32_t> UpdateFantasyTeams();
     bool BudgetColVisible() const { return !grid_.ColHidden(colBudget); }
     void SetBudgetColVisible(bool visible) { grid_.SetColHidden(colBudget, !visible); }
-    // Every team's budget; all of them follow Dollars Allowed from then on.
-    void SetTeamBudget(double budget);
-    // The budgets that Dollars Allowed gave (those equal to it when the grid was filled, those of
-    // teams added, those SetTeamBudget set) take its new value; a budget typed in the grid stays.
-    void FollowDollarsAllowed(double dollarsAllowed);
-    // The budgets that follow a Dollars Allowed of the league's teams, those equal to it.
-    void FollowFrom(double dollarsAllowed);
-    // Each team's budget cell and whether it follows Dollars Allowed, by team id.
-    struct Budget {
-        QString text;
-        bool follows = true;
-    };
-    using Budgets = std::map<QString, Budget>;
-    Budgets KeptBudgets() const;
-    // The teams kept take their budgets back; the others get otherBudget.
-    void RestoreBudgets(const Budgets& budgets, double otherBudget);
+    void SetBudgetRule(const BudgetRule& rule);
+    // Every budget typed is forgotten: each team's budget is the rule's from now on.
+    void ForgetTypedBudgets();
     double GetLeagueBudget() const;
-    // The names of the Teams table for the rows whose name the user has not changed here (another
-    // window renamed them); a row renamed here keeps its new name.
+    // Another window renamed teams: the stored names follow the Teams table, and a name typed here
+    // stays.
     void FollowStoredNames();
-    // Empties the Id cells of the teams a failed save had written back.
-    void ForgetNewIds(const std::vector<int>& rows);
-    const std::vector<int>& RowsGivenNewIds() const { return newIdRows_; }
 
     QString TeamCountCaption() const { return QString::number(NumberTeams()) + QStringLiteral(" Teams"); }
-    bool AddEnabled() const { return addEnabled_; }
-    bool RemoveEnabled() const { return removeEnabled_; }
+    bool AddEnabled() const { return NumberTeams() < MaxTeams; }
+    bool RemoveEnabled() const { return NumberTeams() > 1; }
     void cmdAddTeam_Click();
     void cmdRemoveTeam_Click();
     // The largest budget a team takes: the host's Dollars Allowed limit.
@@ -89,7 +101,7 @@ public:
     void HideAddRemoveButtons() { addRemoveShown_ = false; }
     bool SaveCancelShown() const { return saveCancelShown_; }
     bool AddRemoveShown() const { return addRemoveShown_; }
-    // Save writes the grid to the Teams table in one transaction; Cancel fills it from the league.
+    // Save writes the grid to the Teams table in one transaction; Cancel forgets the edits.
     void cmdSave_Click();
     void cmdCancel_Click();
     // The grid's tool tip for the cell under the mouse.
@@ -103,34 +115,56 @@ public:
     void MouseUp(int button, int shift, double x, double y) override;
 
 private:
-    // A team as the Teams table stores it.
+    // A team as the table stores it, or as the load showed it (its budget after the load's rule).
     struct StoredTeam {
-        QString id;
-        double number = 0;
+        int32_t id = 0;
+        QString number;
         QString name;
         bool mine = false;
-        double budget = 0;
-        bool operator==(const StoredTeam&) const = default;
+        QString budget;
     };
-    StoredTeam teamAt(int row) const;
-    bool follows(int row) const;
-    void setBudget(int row, const QString& text, bool follows);
-    void AddTeamRow(double budget);
+    // A team the grid shows: a stored one by its index, or the k-th new one (from 1) by -k.
+    using Identity = int32_t;
+    struct Row {
+        Identity who = 0;
+        QString number;
+        QString name;
+        bool mine = false;
+        QString budget;
+    };
+
+    static Identity storedIdentity(size_t index) { return Identity(index); }
+    static bool isNew(Identity who) { return who < 0; }
+    int32_t teamCount() const;
+    // Every team there could be, in the order of the last drag: the stored ones, then new ones.
+    std::vector<Identity> teamsInOrder() const;
+    QString defaultName(Identity who) const;
+    QString ruleBudget(Identity who) const;
+    std::vector<Row> rows() const;
+    // The grid shows the rows.
+    void derive();
+    void fillGrid(const std::vector<Row>& rows);
     void FormatGrid();
-    void fillRow(int row, const TeamClass& team);
+    Identity identityAt(int row) const;
+    int32_t idOf(Identity who) const;
+    void setCount(int32_t count);
 
     grid::GridModel grid_;
     TeamSelectorHost* host_ = nullptr;
     std::vector<StoredTeam> stored_;
+    BudgetRule rule_;
+    // The user's edits.
+    std::optional<int32_t> count_;
+    std::vector<Identity> order_;
+    std::map<Identity, QString> names_;
+    std::optional<Identity> mine_;
+    std::map<Identity, QString> budgets_;
+    // The rows the grid shows.
+    std::vector<Identity> shown_;
     bool renameNoticeShown_ = false;
-    bool addEnabled_ = true;
-    bool removeEnabled_ = true;
     bool saveCancelShown_ = false;
     bool addRemoveShown_ = true;
     double maxBudget_ = 100000000;
     QString textBeforeEdit_;
     int dragRow_ = -1;
-    std::vector<int> newIdRows_;
-    // The names as the grid was filled or last followed the table, by team id.
-    std::map<int32_t, QString> namesRead_;
 };

@@ -459,7 +459,7 @@ QWidget* frmWizardFB::buildScoringTab(ScoringPage page, int subTab, int rangeGri
                 edit->setFocus();
         });
         syncers_.push_back([this, edit, index, page] {
-            edit->setText(presenter_.txtParameter[size_t(index)].text);
+            edit->setText(presenter_.ParameterText(index));
             if (page == ScoringPage::SpecialTeams)
                 edit->setVisible(presenter_.SpecialTeamsShown());
         });
@@ -591,6 +591,8 @@ QWidget* frmWizardFB::buildAuctionPage()
         dollarGrid->addWidget(new QLabel(QLatin1String(groups[g]), dollars), g, 0);
         dollarGrid->addWidget(edit, g, 1);
         connect(edit, &QLineEdit::textEdited, this, [this, g](const QString& text) { presenter_.dollarField_Change(g, text); });
+        checkOnLeave(edit, QStringLiteral("txtMaxDollars%1").arg(g).toLatin1().constData(), presenter_.dollarFields[size_t(g)],
+                     [this, g] { return presenter_.dollarField_Validate(g); });
         // The stored ratio beside it: hidden and never typed into, shown by an Alt+click on the frame.
         auto* ratio = new QLineEdit(dollars);
         ratio->setObjectName(QStringLiteral("txtRatio%1").arg(g));

@@ -1,307 +1,9 @@
 #include "setup/LeagueSetupPresenter.h"
 
-#include "common/AppDefaultsClass.h"
-#include "common/Edition.h"
-#include "common/SettingsStore.h"
-#include "draft/DemoDraftLeague.h"
-#include "draft/DraftPicks.h"
-#include "draft/RosterBoardFile.h"
-#include "draft/RosterBoardGrid.h"
-#include "draft/RosterBoardWindow.h"
-#include "league/Converters.h"
-#include "setup/BBSetupPresenter.h"
-#include "setup/SetupMessage.h"
-#include "setup/SetupPresenter.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
+#include "draft/FullDisk.h"
+#include "setup/SetupGestureFixture.h"
 
 namespace {
-
-// Every row of the tables a setup save writes, each as its table's name and its cells, sorted;
-// the ids of the ranged rules are left out, since every save numbers them afresh. The cost popup
-// setting comes last.
-QStringList storedLeague()
-{
-    const QString sport = Edition::SportCode();
-    QStringList tables = {sport + QStringLiteral("LeagueParameters"), sport + QStringLiteral("PositionParameters"),
-                          sport + QStringLiteral("ScoringParameters"), sport + QStringLiteral("Rosters"),
-                          QStringLiteral("Teams"), QStringLiteral("DraftOrder"), QStringLiteral("Formatting")};
-    tables << (Edition::IsBaseball() ? QStringLiteral("ExcludeTeams") : QStringLiteral("FBAdvScoringParameters"));
-    QStringList rows;
-    for (const QString& table : tables) {
-        const int first = table == QLatin1String("FBAdvScoringParameters") ? 1 : 0;
-        for (db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral("select * from ") + table); !rs.Eof(); rs.MoveNext()) {
-            QStringList cells{table};
-            for (int col = first; col < rs.FieldCount(); ++col)
-                cells << (rs[col].isNull() ? QStringLiteral("<null>") : rt::CStr(rs[col]));
-            rows << cells.join(QLatin1Char('|'));
-        }
-    }
-    rows.sort();
-    rows << QStringLiteral("PopupCost=") +
-                Settings().GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("PopupCost"));
-    return rows;
-}
-
-// The rows one list holds and the other does not, a line each, marked "-" (before only) and "+"
-// (after only).
-std::string differences(const QStringList& before, const QStringList& after)
-{
-    QStringList changed;
-    for (const QString& row : before)
-        if (!after.contains(row))
-            changed << QStringLiteral("- ") + row;
-    for (const QString& row : after)
-        if (!before.contains(row))
-            changed << QStringLiteral("+ ") + row;
-    return changed.join(QLatin1Char('\n')).toStdString();
-}
-
-// A demo league with values the user typed everywhere a setup cascade could reach: team budgets
-// unlike Dollars Allowed but one, a traded pick, a keeper with his price, a drafted player on the
-// board with its file, display choices and the cost popup switched off. Each case starts from
-// the league as a plain save left it.
-template <class Presenter>
-class SetupGestureTest : public ::testing::Test {
-protected:
-    explicit SetupGestureTest(const char* sport) : league(sport) {}
-
-    // The edition's own values, before the shared ones.
-    virtual void seedEdition() = 0;
-
-    void SetUp() override
-    {
-        if (!league.present())
-            GTEST_SKIP() << "shipped demo league missing";
-        seedEdition();
-        db::Database& db = league.db();
-        db.Execute(QStringLiteral("update Teams set budget = ? + 3 * teamNumber where teamNumber <> 4"), {dollarsAllowed() - 10});
-        db.Execute(QStringLiteral("update Teams set budget = ? where teamNumber = 4"), {dollarsAllowed()});
-        db.Execute(QStringLiteral("update DraftOrder set fantasyTeamId = (select teamId from Teams where teamNumber = 9) "
-                                  "where draftOrder = 2"));
-        keeper = PlayerModule::PlayerTable(0).GetPlayerId(1);
-        db.Execute(QStringLiteral("update DraftOrder set keeperId = ?, keeperCost = 17 where draftOrder = 5"), {keeper});
-        League().reload();
-        ScoringList().reload();
-        draftOnePlayer();
-        popupOff();
-        openSetup();
-        // The plain save: the pages written back as they were loaded, the draft kept.
-        const QString rosters = QStringLiteral("select count(*) from ") + Edition::SportCode() + QStringLiteral("Rosters");
-        const int32_t picks = league.count(rosters);
-        ASSERT_GT(picks, 0);
-        setup->SetDirty(true);
-        ASSERT_TRUE(setup->Save());
-        ASSERT_EQ(league.count(rosters), picks);
-        league.keepFiles();
-        baseline = storedLeague();
-    }
-
-    double dollarsAllowed() const { return Edition::IsBaseball() ? 280 : 200; }
-    void popupOff()
-    {
-        Settings().SaveSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("PopupCost"),
-                               QStringLiteral("0"));
-    }
-    // A player of the first list on the first team, saved to the board file.
-    void draftOnePlayer()
-    {
-        RosterBoardWindow& board = RosterBoard::CreateHidden();
-        const int team = 1;
-        QString slot = board.fg().TextMatrix(DraftModule::kFirstSlotRow, 0);
-        const int16_t type = Converters::PlayerTypeFromPosition(slot);
-        ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, DraftModule::kFirstSlotRow, team, slot,
-                                             PlayerModule::PlayerTable(type).GetPlayerId(0), -1, 5, false, QString()));
-        DraftModule::FlushRosterFile();
-    }
-    void openSetup()
-    {
-        SetupServices services;
-        services.programFolder = QStringLiteral(TOLVERN_BIN_DIR);
-        services.loadPlayers = [] {};
-        services.recalculate = [] {};
-        setup = std::make_unique<Presenter>(services);
-        setup->Load();
-        setup->Activate();
-    }
-    // The league as the plain save left it, and a new window on it.
-    void startCase()
-    {
-        league.restoreFiles();
-        ScoringList().reload();
-        popupOff();
-        openSetup();
-        league.messages.shown.clear();
-    }
-    bool resetAsked() const
-    {
-        return league.messages.prompts().filter(QStringLiteral("Applying these changes")).size() > 0;
-    }
-
-    // The Team cell of a pick set to the team of a number, as the user picks it from the list.
-    void tradePick(int pick, int teamNumber)
-    {
-        grid::GridModel& order = setup->draftOrder().fgDraftOrder();
-        ASSERT_TRUE(order.EditCell(pick, DraftOrderPresenter::colTeam));
-        order.SetComboIndex(teamNumber);  // the blank entry first, then the teams in their order
-        ASSERT_TRUE(order.CommitEdit());
-    }
-    void chooseKeeper(int pick, int32_t player)
-    {
-        DraftOrderPresenter& order = setup->draftOrder();
-        const std::vector<int32_t>& ids = order.KeeperIds();
-        const auto found = std::find(ids.begin(), ids.end(), player);
-        ASSERT_NE(found, ids.end());
-        ASSERT_TRUE(order.fgDraftOrder().EditCell(pick, DraftOrderPresenter::colKeeper));
-        order.fgDraftOrder().SetComboIndex(int(found - ids.begin()));
-        ASSERT_TRUE(order.fgDraftOrder().CommitEdit());
-    }
-    int slot(const char* position) const
-    {
-        for (int i = 0; i < setup->PositionCount(); ++i)
-            if (setup->positions[size_t(i)].start.tag == QLatin1String(position))
-                return i;
-        return -1;
-    }
-    // A Start typed and left.
-    void typeStart(const char* position, const QString& text)
-    {
-        setup->txtPosition_Change(slot(position), text);
-        setup->txtPosition_Validate(slot(position));
-    }
-    void typeTeamCount(const QString& text)
-    {
-        setup->txtTeamCount_Change(text);
-        setup->txtTeamCount_LostFocus();
-    }
-    QString stored(const QString& sql)
-    {
-        db::Recordset rs = gLeagueDb->OpenRecordset(sql);
-        return rs.Eof() ? QStringLiteral("<none>") : rt::CStr(rs[0]);
-    }
-
-    struct Gesture {
-        const char* what;
-        std::function<void()> run;
-    };
-    // The gestures of both editions, and those given, end where they started or choose what is in
-    // force: after Finish, which writes every page as some other change would have it, the league
-    // holds what it held, the draft stands, and no reset was asked.
-    void expectNothingStored(const std::vector<Gesture>& editionGestures)
-    {
-        const QString allowed = QString::number(dollarsAllowed());
-        std::vector<Gesture> gestures = {
-            {"Dollars Allowed retyped", [&] { setup->txtDollarsAllowed_Change(allowed); }},
-            {"Dollars Allowed changed and back", [&] {
-                 setup->txtDollarsAllowed_Change(allowed.left(2));
-                 setup->txtDollarsAllowed_Change(allowed);
-             }},
-            {"# Teams 12, 13 and 12 again", [&] {
-                 typeTeamCount(QStringLiteral("13"));
-                 typeTeamCount(QStringLiteral("12"));
-             }},
-            {"Add Team, Remove Team", [&] {
-                 setup->teamSelector().cmdAddTeam_Click();
-                 setup->teamSelector().cmdRemoveTeam_Click();
-             }},
-            {"a pick traded and traded back", [&] {
-                 tradePick(2, 5);
-                 tradePick(2, 9);
-             }},
-            {"the keeper chosen again", [&] { chooseKeeper(5, keeper); }},
-            {"Auction chosen again", [&] { setup->ChooseDraftType(QStringLiteral("Auction")); }},
-            {"Straight and back", [&] {
-                 setup->ChooseDraftType(QStringLiteral("Straight"));
-                 setup->ChooseDraftType(QStringLiteral("Auction"));
-             }},
-            {"Serpentine and back", [&] {
-                 setup->ChooseDraftType(QStringLiteral("Serpentine"));
-                 setup->ChooseDraftType(QStringLiteral("Auction"));
-             }},
-        };
-        gestures.insert(gestures.end(), editionGestures.begin(), editionGestures.end());
-        for (const Gesture& gesture : gestures) {
-            SCOPED_TRACE(gesture.what);
-            startCase();
-            gesture.run();
-            setup->SetDirty(true);
-            EXPECT_TRUE(setup->cmdOk_Click());
-            EXPECT_FALSE(resetAsked());
-            EXPECT_EQ(differences(baseline, storedLeague()), "");
-        }
-    }
-
-    struct Change {
-        const char* what;
-        std::function<void()> run;
-        // What the league holds afterwards: a query and its answer.
-        std::vector<std::pair<const char*, const char*>> stored;
-    };
-    // Real changes, saved with Yes to the reset question when it comes.
-    void expectStored(const std::vector<Change>& changes)
-    {
-        for (const Change& change : changes) {
-            SCOPED_TRACE(change.what);
-            startCase();
-            change.run();
-            league.messages.answer(SetupMessage::Yes);
-            EXPECT_TRUE(setup->cmdOk_Click());
-            for (const auto& [sql, answer] : change.stored)
-                EXPECT_EQ(this->stored(QLatin1String(sql)), QLatin1String(answer)) << sql;
-        }
-    }
-
-    DemoDraftLeague league;
-    std::unique_ptr<Presenter> setup;
-    QStringList baseline;
-    int32_t keeper = 0;
-};
-
-class FBSetupGestureTest : public SetupGestureTest<SetupPresenter> {
-protected:
-    FBSetupGestureTest() : SetupGestureTest("FB") {}
-    void seedEdition() override
-    {
-        db::Database& db = league.db();
-        db.Execute(QStringLiteral(
-            "update FBLeagueParameters set dollarsAllowed = 200, cheatsheetDisplayOption = 'Adjusted Inflation Value', "
-            "rankDisplayOption = 'Fantasy Points', manualBudgetAllocation = -1, manualDollarAllocation = -1, "
-            "flexDefinition = 'RB / WR', flexDefinition2 = 'WR / TE', flexDefinition3 = 'RB / WR / TE / QB'"));
-        const std::pair<const char*, double> scores[] = {
-            {"qbAlloc", 20},  {"rbAlloc", 33},  {"wrAlloc", 30},  {"teAlloc", 12},  {"kAlloc", 2},   {"dAlloc", 3},
-            {"idpAlloc", 0},  {"qbRatio", 0.26}, {"rbRatio", 0.33}, {"wrRatio", 0.31}, {"teRatio", 0.14}, {"kRatio", 0.04},
-            {"dRatio", 0.06}, {"idpRatio", 0.05}, {"pointsPerRushingTDforQB", 4}, {"pointsPerRushingTDforWR", 5},
-            {"pointsPerRushingTDforTE", 5.5}, {"pointsPerReceivingTDforRB", 5}, {"pointsPerReceivingTDforTE", 7}};
-        for (const auto& [field, score] : scores)
-            db.Execute(QStringLiteral("update FBScoringParameters set score = ? where screenFieldName = ?"),
-                       {score, QString::fromLatin1(field)});
-        db.Execute(QStringLiteral("update FBAdvScoringParameters set basePoints = 3 where position = 'Rushing_QB'"));
-    }
-};
-
-class BBSetupGestureTest : public SetupGestureTest<BBSetupPresenter> {
-protected:
-    // The program's defaults are made once per process, in the football edition the other tests
-    // of this executable expect.
-    static void SetUpTestSuite() { AppDefaults(); }
-    BBSetupGestureTest() : SetupGestureTest("BB") {}
-    void seedEdition() override
-    {
-        db::Database& db = league.db();
-        db.Execute(QStringLiteral(
-            "update BBLeagueParameters set dollarsAllowed = 280, rotoAdvanced = 1, "
-            "cheatsheetDisplayOption = 'Adjusted Inflation Value', rankDisplayOption = 'Roto Scoring Value'"));
-        db.Execute(QStringLiteral("update BBScoringParameters set score = 1.5 where fantasySystem = 'roto' and "
-                                  "parameterName = 'HR' and positionCategoryId = 0"));
-        db.Execute(QStringLiteral("update BBScoringParameters set score = -1 where fantasySystem = 'roto' and "
-                                  "parameterName = 'WHIP'"));
-        db.Execute(QStringLiteral("insert into ExcludeTeams (teamName) values ('ARI')"));
-    }
-};
 
 TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
 {
@@ -336,6 +38,31 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              setup->comboFlexDefinition_Click(1, QStringLiteral("All Positions"));
              setup->comboFlexDefinition_Click(1, QStringLiteral("WR / TE"));
          }},
+        {"a Start refused as out of range", [&] { typeStart("QB", QStringLiteral("150")); }},
+        {"a max $ refused", [&] {
+             setup->dollarField_Change(0, QStringLiteral("-5"));
+             setup->dollarField_Validate(0);
+         }},
+        {"Dollars Allowed 150, DL Start 2, Serpentine, DL Start 0, Dollars Allowed 200, Auction", [&] {
+             setup->txtDollarsAllowed_Change(QStringLiteral("150"));
+             typeStart("DL", QStringLiteral("2"));
+             setup->ChooseDraftType(QStringLiteral("Serpentine"));
+             typeStart("DL", QStringLiteral("0"));
+             setup->txtDollarsAllowed_Change(QStringLiteral("200"));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Straight, the cost popup ticked and cleared, Auction", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             clickPopup(true);
+             clickPopup(false);
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"split arrow up in autocalc, down in manual", [&] {
+             setup->frameBudgetAllocation_Check(false);
+             setup->btnAlloc_Click(QStringLiteral("qb"), true);
+             setup->frameBudgetAllocation_Check(true);
+             setup->btnAlloc_Click(QStringLiteral("qb"), false);
+         }},
     });
 }
 
@@ -365,6 +92,46 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
         {"C Start changed and back", [&] {
              typeStart("C", QStringLiteral("3"));
              typeStart("C", QStringLiteral("2"));
+         }},
+        {"Serpentine from the list, Auction Style Drafting ticked", [&] {
+             setup->ChooseDraftType(QStringLiteral("Serpentine"));
+             setup->frameAuctionStyle_Click(true);
+         }},
+        {"Auction Style Drafting cleared, Dollars Allowed typed and typed back, ticked", [&] {
+             setup->frameAuctionStyle_Click(false);
+             setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+             setup->txtDollarsAllowed_Change(QStringLiteral("260"));
+             setup->frameAuctionStyle_Click(true);
+         }},
+        {"Fantasy, rank display Fantasy Points, Rotisserie", [&] {
+             setup->tbtnFantasy_Click();
+             setup->ChooseRankDisplay(QStringLiteral("Fantasy Points"));
+             setup->tbtnRoto_Click();
+         }},
+        {"Serpentine, cheatsheet display Roto Scoring Value, Auction", [&] {
+             setup->ChooseDraftType(QStringLiteral("Serpentine"));
+             setup->ChooseCheatsheetDisplay(QStringLiteral("Roto Scoring Value"));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Advanced cleared, WHIP unticked and ticked, Advanced ticked", [&] {
+             setup->chkAdvanced_Click(0);
+             toggleScore("WHIP");
+             toggleScore("WHIP");
+             setup->chkAdvanced_Click(1);
+         }},
+        {"a weight typed and typed back", [&] {
+             typeScore("HR", QStringLiteral("3"));
+             typeScore("HR", QStringLiteral("1.5"));
+         }},
+        {"C Start 3, pick 2 to team 5, C Start 2, # Teams 13, pick 2 back, # Teams 12, Dollars Allowed 300 and 280", [&] {
+             typeStart("C", QStringLiteral("3"));
+             tradePick(2, 5);
+             typeStart("C", QStringLiteral("2"));
+             typeTeamCount(QStringLiteral("13"));
+             tradePick(2, 9);
+             typeTeamCount(QStringLiteral("12"));
+             setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+             setup->txtDollarsAllowed_Change(QStringLiteral("280"));
          }},
     });
 }
@@ -417,6 +184,301 @@ TEST_F(BBSetupGestureTest, ARealChangeReplacesOnlyWhatItNeeds)
     EXPECT_FALSE(setup->cmdOk_Click());
     EXPECT_TRUE(resetAsked());
     EXPECT_EQ(differences(baseline, storedLeague()), "");
+}
+
+// A draft style changed and changed back beside a real Start change: the Start alone decides the
+// order, which keeps the traded pick and the keeper with his price, and adds a round at the end.
+template <class Test>
+void expectStyleUndoneKeepsTheOrder(Test& test, const char* position, const char* start,
+                                    const std::vector<std::pair<const char*, std::function<void()>>>& styles)
+{
+    const char* picks = "select count(*) from DraftOrder";
+    for (const auto& [what, style] : styles)
+        for (const bool styleFirst : {true, false}) {
+            SCOPED_TRACE(std::string(what) + (styleFirst ? " before the Start" : " after the Start"));
+            test.startCase();
+            const QString before = test.stored(QLatin1String(picks));
+            if (styleFirst)
+                style();
+            test.typeStart(position, QLatin1String(start));
+            if (!styleFirst)
+                style();
+            test.league.messages.answer(SetupMessage::Yes);
+            EXPECT_TRUE(test.setup->cmdOk_Click());
+            EXPECT_TRUE(test.resetAsked());
+            EXPECT_FALSE(test.keepersNamed());
+            EXPECT_EQ(test.stored(QLatin1String(picks)).toInt(), before.toInt() + 12);
+            EXPECT_EQ(test.storedPick(2), QStringLiteral("9|0|0"));
+            EXPECT_EQ(test.storedPick(5), QStringLiteral("5|") + QString::number(test.keeper) + QStringLiteral("|17"));
+        }
+}
+
+TEST_F(FBSetupGestureTest, AStyleUndoneBesideAStartChangeKeepsTradesAndKeepers)
+{
+    expectStyleUndoneKeepsTheOrder(*this, "WR", "4",
+                                   {{"Serpentine and back", [&] {
+                                         setup->ChooseDraftType(QStringLiteral("Serpentine"));
+                                         setup->ChooseDraftType(QStringLiteral("Auction"));
+                                     }},
+                                    {"Straight and back", [&] {
+                                         setup->ChooseDraftType(QStringLiteral("Straight"));
+                                         setup->ChooseDraftType(QStringLiteral("Auction"));
+                                     }}});
+}
+
+TEST_F(BBSetupGestureTest, AStyleUndoneBesideAStartChangeKeepsTradesAndKeepers)
+{
+    expectStyleUndoneKeepsTheOrder(*this, "OF", "6",
+                                   {{"Straight and Auction again", [&] {
+                                         setup->ChooseDraftType(QStringLiteral("Straight"));
+                                         setup->ChooseDraftType(QStringLiteral("Auction"));
+                                     }},
+                                    {"Auction Style Drafting cleared and ticked", [&] {
+                                         setup->frameAuctionStyle_Click(false);
+                                         setup->frameAuctionStyle_Click(true);
+                                     }}});
+}
+
+// What the save keeps of money typed: Dollars Allowed typed while the draft was no auction is the
+// league's once it is one again; in baseball a Dollars Allowed change leaves the draft standing,
+// while a budget typed for a team resets it.
+TEST_F(FBSetupGestureTest, DollarsAllowedTypedWhileNoAuctionStays)
+{
+    const char* budgets = "select group_concat(budget, ' ') from (select budget from Teams order by teamNumber)";
+    expectStored({{"Straight, Dollars Allowed 300, Auction", [&] {
+                       setup->ChooseDraftType(QStringLiteral("Straight"));
+                       setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+                       setup->ChooseDraftType(QStringLiteral("Auction"));
+                   },
+                   {{"select dollarsAllowed from FBLeagueParameters", "300"},
+                    {budgets, "193.0 196.0 199.0 300.0 205.0 208.0 211.0 214.0 217.0 220.0 223.0 226.0"}}}});
+}
+
+TEST_F(BBSetupGestureTest, DollarsAllowedTypedWhileNoAuctionStays)
+{
+    expectStored({{"Auction Style Drafting cleared, Dollars Allowed 300, ticked", [&] {
+                       setup->frameAuctionStyle_Click(false);
+                       setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+                       setup->frameAuctionStyle_Click(true);
+                   },
+                   {{"select dollarsAllowed from BBLeagueParameters", "300"},
+                    {"select budget from Teams where teamNumber = 4", "300.0"}}}});
+}
+
+TEST_F(BBSetupGestureTest, ADollarsAllowedChangeKeepsTheDraftAndATypedBudgetResetsIt)
+{
+    const QString rosters = QStringLiteral("select count(*) from BBRosters");
+    const int32_t picks = league.count(rosters);
+    startCase();
+    setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_FALSE(resetAsked());
+    EXPECT_EQ(league.count(rosters), picks);
+    EXPECT_EQ(stored(QStringLiteral("select dollarsAllowed from BBLeagueParameters")), QStringLiteral("300"));
+
+    startCase();
+    typeBudget(1, QStringLiteral("150"));
+    league.messages.answer(SetupMessage::No);
+    EXPECT_FALSE(setup->cmdOk_Click());
+    EXPECT_TRUE(resetAsked());
+}
+
+// A weight of an Advanced league keeps its sign over visits that clear and tick Advanced again.
+TEST_F(BBSetupGestureTest, AWeightKeepsItsSignOverTwoVisits)
+{
+    const char* whip = "select score from BBScoringParameters where fantasySystem = 'roto' and parameterName = 'WHIP'";
+    startCase();
+    setup->chkAdvanced_Click(0);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("-1.0"));
+    openSetup();
+    setup->chkAdvanced_Click(1);
+    EXPECT_EQ(setup->fg().TextMatrix(scoreCell("WHIP").first, scoreCell("WHIP").second), QStringLiteral("-1"));
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("-1.0"));
+    // A category ticked in a visit without a weight counts once.
+    openSetup();
+    setup->chkAdvanced_Click(0);
+    typeScore("WHIP", QStringLiteral("0"));
+    toggleScore("WHIP");
+    setup->chkAdvanced_Click(1);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("1.0"));
+}
+
+// A template replaces what the gestures before it set: the same league is stored with or without
+// them.
+TEST_F(FBSetupGestureTest, ATemplateReplacesWhatWasSetBeforeIt)
+{
+    const auto template_ = [&] { setup->ApplyLeagueTemplate(setup->TemplateNames().first()); };
+    const QStringList alone = storedAfter(template_);
+    for (const auto& [what, before] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"rushing copy ticked", [&] { setup->chkUseRushingRB_Click(1); }},
+             {"receiving copy ticked", [&] { setup->chkUseReceivingWR_Click(1); }},
+             {"split in autocalc with an arrow", [&] {
+                  setup->frameBudgetAllocation_Check(false);
+                  setup->btnAlloc_Click(QStringLiteral("rb"), true);
+              }}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(differences(alone, storedAfter([&] {
+                                  before();
+                                  template_();
+                              })),
+                  "");
+    }
+}
+
+TEST_F(BBSetupGestureTest, ATemplateReplacesWhatWasSetBeforeIt)
+{
+    const auto template_ = [&] {
+        setup->ApplyLeagueTemplate(setup->TemplateNames().first());
+        setup->chkAdvanced_Click(1);
+    };
+    const QStringList alone = storedAfter(template_);
+    for (const auto& [what, before] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"Advanced cleared", [&] { setup->chkAdvanced_Click(0); }},
+             {"a weight typed", [&] { typeScore("HR", QStringLiteral("4")); }},
+             {"a display chosen", [&] { setup->ChooseRankDisplay(QStringLiteral("Expected Auction Value")); }}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(differences(alone, storedAfter([&] {
+                                  before();
+                                  template_();
+                              })),
+                  "");
+    }
+}
+
+// Switching a frame to manual keeps the values it shows, those set in autocalc included; the cost
+// popup set on the settings page stays over a later draft-type change.
+TEST_F(FBSetupGestureTest, ManualModeAndThePopupKeepTheValuesLastSet)
+{
+    startCase();
+    setup->frameBudgetAllocation_Check(false);
+    setup->btnAlloc_Click(QStringLiteral("qb"), true);
+    const QString split = setup->txtParameter[size_t(setup->FindParameterBox(QStringLiteral("|qbAlloc")))].text;
+    setup->frameBudgetAllocation_Check(true);
+    setup->frameDollarAllocation_Check(false);
+    setup->dollarField_Change(0, QStringLiteral("55"));
+    setup->frameDollarAllocation_Check(true);
+    EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("55"));
+    EXPECT_EQ(setup->txtParameter[size_t(setup->FindParameterBox(QStringLiteral("|qbAlloc")))].text, split);
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(stored(QStringLiteral("select score from FBScoringParameters where screenFieldName = 'qbAlloc'")).toDouble(),
+              split.toDouble());
+    EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("55.00"));
+
+    startCase();
+    setup->ChooseDraftType(QStringLiteral("Straight"));
+    clickPopup(true);
+    setup->ChooseDraftType(QStringLiteral("Auction"));
+    EXPECT_EQ(setup->settings.value(ProgramSettingsPage::PopupCost), 1);
+    league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(popupStored(), QStringLiteral("1"));
+}
+
+// A display choice the system and style do not offer is never stored; back at the league's system
+// and style, the league's choice shows.
+TEST_F(BBSetupGestureTest, ADisplayChoiceNotOfferedIsNeverStored)
+{
+    const char* display = "select cheatsheetDisplayOption || '|' || rankDisplayOption from BBLeagueParameters";
+    expectStored({
+        {"Serpentine, rank Roto Scoring Value, Fantasy", [&] {
+             setup->ChooseDraftType(QStringLiteral("Serpentine"));
+             setup->ChooseRankDisplay(QStringLiteral("Roto Scoring Value"));
+             setup->tbtnFantasy_Click();
+         },
+         {{display, "Adjusted Inflation Value|ADP - (Not our Ranking!)"}}},
+        {"Fantasy, rank Fantasy Points, Serpentine", [&] {
+             setup->tbtnFantasy_Click();
+             setup->ChooseRankDisplay(QStringLiteral("Fantasy Points"));
+             setup->ChooseDraftType(QStringLiteral("Serpentine"));
+         },
+         {{display, "Adjusted Inflation Value|Fantasy Points"}}},
+    });
+}
+
+// A save the disk refuses leaves the visit as it was: the trade, its only change, is saved by the
+// next Finish.
+template <class Test>
+void expectFailedSaveKeepsTheTrade(Test& test)
+{
+    test.startCase();
+    FullDisk disk([&] { test.league.openDatabases(); });
+    test.tradePick(2, 5);
+    test.league.messages.answer(SetupMessage::Yes);
+    disk.Fill();
+    EXPECT_FALSE(test.setup->cmdOk_Click());
+    disk.Free();
+    EXPECT_TRUE(test.setup->DirtyRequiresReset());
+    test.league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(test.setup->cmdOk_Click());
+    EXPECT_EQ(test.storedPick(2), QStringLiteral("5|0|0"));
+}
+
+TEST_F(FBSetupGestureTest, AFailedSaveKeepsTheTradeToSaveAgain)
+{
+    expectFailedSaveKeepsTheTrade(*this);
+}
+
+TEST_F(BBSetupGestureTest, AFailedSaveKeepsTheTradeToSaveAgain)
+{
+    expectFailedSaveKeepsTheTrade(*this);
+}
+
+// Bad input is refused in its box with the number boxes' message, or rounded, and never stored.
+TEST_F(FBSetupGestureTest, AMaxDollarsOutOfRangeIsRefusedInItsBox)
+{
+    for (const char* typed : {"-5", "1e12", "abc"}) {
+        SCOPED_TRACE(typed);
+        startCase();
+        const QString shown = setup->dollarFields[0].text;
+        setup->dollarField_Change(0, QLatin1String(typed));
+        EXPECT_TRUE(setup->dollarField_Validate(0));
+        EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("QB Max $ takes a number from 0 to ")));
+        EXPECT_EQ(setup->dollarFields[0].text, shown);
+        setup->SetDirty(true);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        EXPECT_EQ(differences(baseline, storedLeague()), "");
+    }
+}
+
+TEST_F(BBSetupGestureTest, AHalfTeamCountIsRoundedAsFootballRoundsIt)
+{
+    startCase();
+    typeTeamCount(QStringLiteral("12.5"));
+    EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("12"));
+    setup->SetDirty(true);
+    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_EQ(differences(baseline, storedLeague()), "");
+}
+
+// The draft order shows the teams it will store, new ones by their names, before the save; and a
+// cost popup ticked and cleared again on the settings page leaves nothing to save.
+template <class Test>
+void expectOrderAndOptionsShowTheEdits(Test& test)
+{
+    test.startCase();
+    test.typeTeamCount(QStringLiteral("13"));
+    const grid::GridModel& order = test.setup->draftOrder().fgDraftOrder();
+    EXPECT_EQ(order.TextMatrix(13, DraftOrderPresenter::colTeam), QStringLiteral("Team 13"));
+    test.startCase();
+    test.clickPopup(true);
+    test.clickPopup(false);
+    EXPECT_FALSE(test.setup->Dirty());
+    EXPECT_TRUE(test.setup->QueryUnload());
+    EXPECT_TRUE(test.league.messages.prompts().isEmpty());
+}
+
+TEST_F(FBSetupGestureTest, TheShownValuesFollowTheEdits)
+{
+    expectOrderAndOptionsShowTheEdits(*this);
+}
+
+TEST_F(BBSetupGestureTest, TheShownValuesFollowTheEdits)
+{
+    expectOrderAndOptionsShowTheEdits(*this);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The values the user gave one control during a visit, each with the state of the setting that
+// can override the control at the time (whether the draft was an auction, say). What the control
+// shows is worked out from them by its owner. Giving the control the value it shows changes
+// nothing, and giving it back the value it showed before the last edit undoes that edit: a value
+// typed and put back leaves no trace, so the edits that count never depend on the way there.
+template <class Value, class State>
+class UserEdits {
+public:
+    struct Edit {
+        Value value;
+        State state;
+    };
+    using Edits = std::vector<Edit>;
+    using Shown = std::function<Value(const Edits&)>;
+    using Same = std::function<bool(const Value&, const Value&)>;
+
+    // shown gives what the control shows with a list of edits; same tells two values apart.
+    void Give(const Value& value, const State& state, const Shown& shown, const Same& same = std::equal_to<Value>())
+    {
+        if (same(shown(edits_), value))
+            return;
+        if (!edits_.empty()) {
+            const Edits fewer(edits_.begin(), edits_.end() - 1);
+            if (same(shown(fewer), value)) {
+                edits_.pop_back();
+                return;
+            }
+        }
+        edits_.push_back({value, state});
+    }
+    const Edits& All() const { return edits_; }
+    std::optional<Edit> Last() const { return edits_.empty() ? std::nullopt : std::optional<Edit>(edits_.back()); }
+    void Clear() { edits_.clear(); }
+    // A value that replaces every edit before it, given the control shows it or not.
+    void Replace(const Value& value, const State& state) { edits_.assign(1, {value, state}); }
+
+private:
+    Edits edits_;
+};
