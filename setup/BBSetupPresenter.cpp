@@ -413,7 +413,6 @@ void BBSetupPresenter::ResetDirty()
     teams_.ResetDirty();
     goals1_.ResetDirty();
     goals2_.ResetDirty();
-    draftOrder_.ResetDirty();
 }
 
 void BBSetupPresenter::ShowPage(int page)
@@ -500,7 +499,7 @@ void BBSetupPresenter::UpdateDraftOrderControl()
 {
     if (!activated_)
         return;
-    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType.caption, draftOrderChanged_);
+    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType.caption);
 }
 
 int BBSetupPresenter::slotOf(const QString& tag) const

@@ -192,7 +192,7 @@ void BBSetupSave::WriteLeague(db::Database& db)
     SaveScoringScores(db);
     setup_.teams_.UpdateFantasyTeams();
     setup_.UpdateDraftOrderControl();
-    setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType.caption);
+    setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType.caption, {});
     setup_.goals1_.UpdateGoals(db);
     setup_.goals2_.UpdateGoals(db);
 }

@@ -141,7 +141,7 @@ bool FBSetupSave::saveFromScreen(bool clearRosters)
             SaveScoring();
             SaveAdvancedScoring();
             setup_.teams_.UpdateFantasyTeams();
-            setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType);
+            setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType, {});
         },
         clearRosters,
         [this] {

@@ -146,8 +146,8 @@ protected:
     // the Start counts, the draft type, and the draft order with its trades and keepers. Only such
     // a difference resets the draft.
     bool draftBasisChanged() const;
-    // The save's reset question names the keepers when they were warned of and are gone.
-    bool keepersLost() const { return keepersWarned_ && draftOrder_.KeepersDropped(); }
+    // The save's reset question names the keepers when they are gone.
+    bool keepersLost() const { return draftOrder_.KeepersLost(); }
     // The draft stops being an auction: Dollars Allowed and the budgets are kept, to come back
     // when it is an auction again within the visit.
     void keepAuctionMoney();

@@ -182,7 +182,6 @@ void SetupPresenter::ResetDirty()
     scoring_.ForgetOverwritten();
     auction_.ForgetManualValues();
     teams_.ResetDirty();
-    draftOrder_.ResetDirty();
 }
 
 void SetupPresenter::BindPositions()
@@ -391,7 +390,7 @@ void SetupPresenter::UpdateDraftOrderControl()
 {
     if (!activated_)
         return;
-    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType, draftOrderChanged_);
+    draftOrder_.PopulateGrid(teams_.GetFantasyTeams(), GetTotalPositionCount(), btnDraftType);
     draftOrderChanged_ = false;
 }
 
