@@ -17,7 +17,8 @@
 #include "players/PlayerS.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,26 @@ QString shownName(int32_t playerId, const QString& position)
     return record >= 0 && col >= 0 ? table.TextMatrixRawRow(record, col) : QString();
 }
 
+// A player's EAV$ of the stat period to one decimal; none for a player no list holds.
+std::optional<QString> eavCost(int32_t playerId)
+{
+    int32_t type = -1;
+    int32_t record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(playerId, type, position, record);
+    if (record < 0)
+        return std::nullopt;
+    PlayerS& table = PlayerModule::PlayerTable(type);
+    InSeasonModule::SetColumnIndexes(table, gStatPeriod);
+    const rt::Variant eav(table.TextMatrixRawRow(record, gColumnIndexes.EAVDollar));
+    return rt::Format(rt::Variant(rt::ParseNumber(eav.stringValue()).value_or(0)), u"0.0");
+}
+
+int32_t roundOf(int32_t pick, int32_t teams)
+{
+    return (pick - 1) / teams + 1;
+}
+
 }  // namespace
 
 DraftOrderPresenter::DraftOrderPresenter(DraftOrderHost& host) : host_(host)
@@ -59,7 +80,6 @@ DraftOrderPresenter::DraftOrderPresenter(DraftOrderHost& host) : host_(host)
     for (int col = 0; col < 6; ++col)
         grid_.SetTextMatrix(0, col, QString::fromLatin1(headings[col]));
     grid_.AddListener(this);
-    ResetDirty();
 }
 
 DraftOrderPresenter::~DraftOrderPresenter()
@@ -67,146 +87,164 @@ DraftOrderPresenter::~DraftOrderPresenter()
     grid_.RemoveListener(this);
 }
 
-bool DraftOrderPresenter::HasSelectedKeepers() const
+int32_t DraftOrderPresenter::SelectedKeeperCount() const
 {
-    for (int row = 1; row < grid_.Rows(); ++row)
-        if (!grid_.TextMatrix(row, colKeeper).trimmed().isEmpty())
-            return true;
-    return false;
+    return int32_t(std::count_if(shown_.begin(), shown_.end(), [](const Pick& pick) { return pick.keeper.id != 0; }));
 }
 
-bool DraftOrderPresenter::KeepersDropped() const
+bool DraftOrderPresenter::KeepersLost() const
 {
-    if (!stored_)
-        return false;
-    const std::vector<StoredPick> now = picks();
-    for (const StoredPick& pick : *stored_)
-        if (pick.keeper != 0 && std::none_of(now.begin(), now.end(), [&](const StoredPick& p) { return p.keeper == pick.keeper; }))
+    std::set<int32_t> shown;
+    for (const Pick& pick : shown_)
+        if (pick.keeper.id != 0)
+            shown.insert(pick.keeper.id);
+    for (int32_t pick = 1; pick <= int32_t(stored_.size()); ++pick) {
+        const int32_t keeper = stored_[size_t(pick - 1)].keeper.id;
+        if (keeper == 0 || shown.count(keeper) != 0)
+            continue;
+        const auto edit = keepers_.find(pick);
+        if (edit == keepers_.end() || edit->second.id == keeper)
             return true;
+    }
     return false;
-}
-
-void DraftOrderPresenter::ResetDirty()
-{
-    stored_.reset();
-    differs_ = false;
-    kept_.reset();
-    rebuilt_ = false;
 }
 
 bool DraftOrderPresenter::DirtyRequiresReset() const
 {
-    if (!stored_)
-        return false;
     if (!differs_)
-        differs_ = picks() != *stored_;
+        differs_ = !std::equal(shown_.begin(), shown_.end(), stored_.begin(), stored_.end(), storesAs);
     return *differs_;
 }
 
-void DraftOrderPresenter::keepStored()
-{
-    if (!stored_)
-        stored_ = picks();
-}
-
-void DraftOrderPresenter::markChanged()
-{
-    differs_.reset();
-}
-
-DraftOrderPresenter::StoredPick DraftOrderPresenter::pickAt(int row) const
-{
-    const QString keeperText = grid_.TextMatrix(row, colKeeper);
-    const rt::Variant keeperData = grid_.CellData(row, colKeeper);
-    const bool noKeeper = keeperText.isEmpty() || keeperText == QLatin1String(" ") || keeperData.isEmpty();
-    StoredPick pick;
-    pick.team = rt::ParseNumber(grid_.TextMatrix(row, colTeam)).value_or(0);
-    pick.keeper = noKeeper ? 0 : rt::CLng(keeperData);
-    const QString costText = grid_.TextMatrix(row, colCost).trimmed();
-    pick.cost = pick.keeper == 0 || costText.isEmpty() ? 0 : rt::ParseNumber(costText).value_or(0);
-    return pick;
-}
-
-std::vector<DraftOrderPresenter::StoredPick> DraftOrderPresenter::picks() const
-{
-    std::vector<StoredPick> all;
-    all.reserve(size_t(std::max(grid_.Rows() - 1, 0)));
-    for (int row = 1; row < grid_.Rows(); ++row)
-        all.push_back(pickAt(row));
-    return all;
-}
-
-DraftOrderPresenter::Shape DraftOrderPresenter::shapeOf(const TeamList& teams, int32_t picks, const QString& draftType)
+DraftOrderPresenter::Shape DraftOrderPresenter::shapeOf(const TeamList& teams, const QString& draftType)
 {
     Shape shape;
+    shape.teams.reserve(teams.size());
     for (const TeamRef& team : teams)
         shape.teams.push_back(team ? team->id() : 0);
-    shape.picks = picks;
     shape.serpentine = draftType == QLatin1String("Serpentine");
     return shape;
 }
 
-DraftOrderPresenter::RowCells DraftOrderPresenter::rowAt(int row) const
+int32_t DraftOrderPresenter::dealtTeam(const Shape& shape, int32_t pick)
 {
-    return {grid_.TextMatrix(row, colTeam), grid_.TextMatrix(row, colKeeper), grid_.CellData(row, colKeeper),
-            grid_.TextMatrix(row, colCost), grid_.CellData(row, colCost)};
-}
-
-void DraftOrderPresenter::setRow(int row, const RowCells& cells)
-{
-    grid_.SetTextMatrix(row, colTeam, cells.team);
-    grid_.SetTextMatrix(row, colKeeper, cells.keeper);
-    grid_.SetCellData(row, colKeeper, cells.keeperId);
-    grid_.SetTextMatrix(row, colCost, cells.cost);
-    grid_.SetCellData(row, colCost, cells.costValue);
-}
-
-void DraftOrderPresenter::keepBefore()
-{
-    keepStored();
-    if (kept_ && (rebuilt_ || shape_ != kept_->shape))
-        return;
-    KeptOrder kept{shape_, {}};
-    kept.rows.reserve(size_t(std::max(grid_.Rows() - 1, 0)));
-    for (int row = 1; row < grid_.Rows(); ++row)
-        kept.rows.push_back(rowAt(row));
-    kept_ = std::move(kept);
-}
-
-int32_t DraftOrderPresenter::TeamSlot(int32_t pick, int32_t teams, const QString& draftType)
-{
-    const int32_t round = (pick - 1) / teams + 1;
+    const int32_t teams = int32_t(shape.teams.size());
+    if (teams == 0)
+        return 0;
     const int32_t inRound = (pick - 1) % teams + 1;
-    return draftType == QLatin1String("Serpentine") && round % 2 == 0 ? teams + 1 - inRound : inRound;
+    const bool turned = shape.serpentine && roundOf(pick, teams) % 2 == 0;
+    return shape.teams[size_t((turned ? teams + 1 - inRound : inRound) - 1)];
+}
+
+double DraftOrderPresenter::storedCost(const Keeper& keeper)
+{
+    return keeper.id == 0 ? 0 : rt::ParseNumber(keeper.cost.trimmed()).value_or(0);
+}
+
+bool DraftOrderPresenter::storesAs(const Pick& a, const Pick& b)
+{
+    return a.team == b.team && a.keeper.id == b.keeper.id && storedCost(a.keeper) == storedCost(b.keeper);
+}
+
+DraftOrderPresenter::Pick DraftOrderPresenter::storedPick(int32_t pick) const
+{
+    return pick <= int32_t(stored_.size()) ? stored_[size_t(pick - 1)] : Pick{dealtTeam(storedShape_, pick), {}};
+}
+
+std::vector<DraftOrderPresenter::Pick> DraftOrderPresenter::asStored(int32_t picks) const
+{
+    std::vector<Pick> order;
+    order.reserve(size_t(std::max(picks, 0)));
+    for (int32_t pick = 1; pick <= picks; ++pick)
+        order.push_back(storedPick(pick));
+    for (const auto& [pick, team] : trades_)
+        if (pick <= picks)
+            order[size_t(pick - 1)].team = team;
+    for (const auto& [pick, keeper] : keepers_)
+        if (pick <= picks)
+            order[size_t(pick - 1)].keeper = keeper;
+    return order;
+}
+
+std::vector<DraftOrderPresenter::Pick> DraftOrderPresenter::derived() const
+{
+    const int32_t teams = int32_t(shape_.teams.size());
+    if (teams == 0)
+        return {};
+    std::vector<Pick> order = asStored(picks_);
+    if (shape_ == storedShape_)
+        return order;
+    std::vector<int32_t> ids = shape_.teams;
+    std::vector<int32_t> storedIds = storedShape_.teams;
+    std::sort(ids.begin(), ids.end());
+    std::sort(storedIds.begin(), storedIds.end());
+    const bool reordered = ids == storedIds && shape_.serpentine == storedShape_.serpentine;
+    // A keeper stays with his team in his round; of two a team keeps in one round, the later.
+    std::map<std::pair<int32_t, int32_t>, Keeper> kept;
+    for (int32_t pick = 1; reordered && pick <= int32_t(order.size()); ++pick) {
+        const Pick& stored = order[size_t(pick - 1)];
+        if (stored.keeper.id != 0)
+            kept[{stored.team, roundOf(pick, teams)}] = stored.keeper;
+    }
+    for (int32_t pick = 1; pick <= int32_t(order.size()); ++pick) {
+        Pick& dealt = order[size_t(pick - 1)];
+        dealt = Pick{dealtTeam(shape_, pick), {}};
+        const auto found = kept.find({dealt.team, roundOf(pick, teams)});
+        if (found != kept.end())
+            dealt.keeper = found->second;
+    }
+    return order;
+}
+
+void DraftOrderPresenter::show(std::vector<Pick> picks)
+{
+    const int32_t teams = int32_t(shape_.teams.size());
+    const int before = int(shown_.size());
+    if (int(picks.size()) != before)
+        grid_.SetRows(int(picks.size()) + 1);
+    for (int row = 1; row <= int(picks.size()); ++row) {
+        const bool added = row > before;
+        if (added || teams != numberedTeams_)
+            numberRow(row, row, teams);
+        if (added || picks[size_t(row - 1)] != shown_[size_t(row - 1)])
+            writePick(row, picks[size_t(row - 1)]);
+    }
+    shown_ = std::move(picks);
+    numberedTeams_ = teams;
+    differs_.reset();
+}
+
+void DraftOrderPresenter::writePick(int row, const Pick& pick)
+{
+    grid_.SetTextMatrix(row, colTeam, QString::number(pick.team));
+    grid_.SetTextMatrix(row, colKeeper, pick.keeper.text);
+    grid_.SetCellData(row, colKeeper, rt::Variant(pick.keeper.id));
+    grid_.SetTextMatrix(row, colCost, pick.keeper.cost);
+    grid_.SetCellData(row, colCost, rt::Variant(rt::ParseNumber(pick.keeper.cost.trimmed()).value_or(0)));
 }
 
 void DraftOrderPresenter::numberRow(int row, int32_t pick, int32_t teams)
 {
     grid_.SetTextMatrix(row, colDraftOrder, QString::number(pick));
-    grid_.SetTextMatrix(row, colRound, QString::number((pick - 1) / teams + 1));
+    grid_.SetTextMatrix(row, colRound, QString::number(roundOf(pick, teams)));
     grid_.SetTextMatrix(row, colPick, QString::number((pick - 1) % teams + 1));
 }
 
-void DraftOrderPresenter::clearKeeper(int row)
+void DraftOrderPresenter::setTrade(int32_t pick, int32_t team)
 {
-    grid_.SetTextMatrix(row, colKeeper, QString());
-    grid_.SetCellData(row, colKeeper, rt::Variant(int32_t(0)));
-    grid_.SetTextMatrix(row, colCost, QString());
-    grid_.SetCellData(row, colCost, rt::Variant(0.0));
+    if (team == storedPick(pick).team)
+        trades_.erase(pick);
+    else
+        trades_[pick] = team;
 }
 
-void DraftOrderPresenter::InitDraftOrderByCount(int32_t count)
+void DraftOrderPresenter::setKeeper(int32_t pick, const Keeper& keeper)
 {
-    const int current = grid_.Rows() - 1;
-    if (count != current) {
-        keepStored();
-        grid_.SetRows(count + 1);
-        for (int row = current + 1; row <= count; ++row)
-            for (int col = colDraftOrder; col <= colPick; ++col)
-                grid_.SetTextMatrix(row, col, QString::number(row));
-        markChanged();
-    }
-    FormatOrderGrid();
+    const Keeper stored = storedPick(pick).keeper;
+    if (keeper.id == stored.id && storedCost(keeper) == storedCost(stored))
+        keepers_.erase(pick);
+    else
+        keepers_[pick] = keeper;
 }
 
 void DraftOrderPresenter::InitDraftOrder()
@@ -217,51 +255,45 @@ void DraftOrderPresenter::InitDraftOrder()
     FillKeeperFilter();
     filterIndex_ = 0;
     keeperFilterText_ = kNoFilter;
-    // The load formats the grid it fills and takes it as stored.
     LoadDraftOrder();
     keeperListRead_ = false;
 }
 
 void DraftOrderPresenter::LoadDraftOrder()
 {
-    grid_.SetRows(1);
-    orderPending_ = false;
     const QString players = sport() + QStringLiteral("Players");
     db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(
-        QStringLiteral("select DraftOrder.draftOrder, DraftOrder.roundNumber, DraftOrder.pickNumber, "
-                       "DraftOrder.fantasyTeamId, DraftOrder.keeperId, DraftOrder.keeperCost, %1.teamName, %1.position "
-                       "from DraftOrder LEFT OUTER JOIN %1 on DraftOrder.keeperId=%1.playerId order by draftOrder")
+        QStringLiteral("select DraftOrder.fantasyTeamId, DraftOrder.keeperId, DraftOrder.keeperCost, %1.teamName, "
+                       "%1.position from DraftOrder LEFT OUTER JOIN %1 on DraftOrder.keeperId=%1.playerId "
+                       "order by draftOrder")
             .arg(players));
-    // Rows come in doubling steps, the unused ones dropped at the end: a row added for each pick
-    // would grow the grid and tell its views for every pick.
-    int row = 1;
-    for (; !rs.Eof(); rs.MoveNext(), ++row) {
-        if (row >= grid_.Rows())
-            grid_.SetRows(2 * row);
-        for (int col = colDraftOrder; col <= colTeam; ++col)
-            grid_.SetTextMatrix(row, col, rt::CStr(rs[col]));
-        clearKeeper(row);
-        const int32_t keeperId = rs[4].isNull() ? 0 : rt::CLng(rs[4]);
-        if (keeperId != 0) {
-            grid_.SetCellData(row, colKeeper, rt::Variant(keeperId));
-            const QString position = rs[7].isNull() ? QString() : rt::CStr(rs[7]);
-            const QString name = shownName(keeperId, position);
+    stored_.clear();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        Pick pick;
+        pick.team = rs[0].isNull() ? 0 : rt::CLng(rs[0]);
+        pick.keeper.id = rs[1].isNull() ? 0 : rt::CLng(rs[1]);
+        if (pick.keeper.id != 0) {
+            const QString position = rs[4].isNull() ? QString() : rt::CStr(rs[4]);
+            const QString name = shownName(pick.keeper.id, position);
             // A keeper no list holds shows as his id and is saved back unchanged.
-            grid_.SetTextMatrix(row, colKeeper,
-                                name.isEmpty() ? QString::number(keeperId)
-                                               : name + QStringLiteral(" - ") + rt::CStr(rs[6]) + QStringLiteral(" - ") + position);
+            pick.keeper.text = name.isEmpty() ? QString::number(pick.keeper.id)
+                                              : name + QStringLiteral(" - ") + rt::CStr(rs[3]) + QStringLiteral(" - ") + position;
         }
-        const double cost = rs[5].isNull() ? 0 : rt::CDbl(rs[5]);
-        if (cost != 0) {
-            grid_.SetTextMatrix(row, colCost, rt::CStr(rt::Variant(cost)));
-            grid_.SetCellData(row, colCost, rt::Variant(cost));
-        }
+        const double cost = rs[2].isNull() ? 0 : rt::CDbl(rs[2]);
+        if (cost != 0)
+            pick.keeper.cost = rt::CStr(rt::Variant(cost));
+        stored_.push_back(std::move(pick));
     }
     rs.Close();
-    grid_.SetRows(row);
     // The shape the stored order was made for: the league's teams, and the draft type shown.
-    shape_ = shapeOf(League().GetFantasyTeams(), grid_.Rows() - 1, host_.DraftTypeCaption());
-    ResetDirty();
+    storedShape_ = shapeOf(League().GetFantasyTeams(), host_.DraftTypeCaption());
+    shape_ = storedShape_;
+    picks_ = int32_t(stored_.size());
+    trades_.clear();
+    keepers_.clear();
+    shown_.clear();
+    grid_.SetRows(1);
+    show(derived());
     FormatOrderGrid();
 }
 
@@ -284,134 +316,52 @@ void DraftOrderPresenter::UpdateTeamNames(const TeamList& teams)
 
 void DraftOrderPresenter::UpdateTeamOrder(const TeamList& teams)
 {
-    const QString draftType = host_.DraftTypeCaption();
-    const Shape next = shapeOf(teams, grid_.Rows() - 1, draftType);
-    keepBefore();
-    shape_ = next;
-    markChanged();
-    // The teams back in the order the kept one was made for: its trades and keepers come back.
-    if (next == kept_->shape) {
-        for (int row = 1; row < grid_.Rows(); ++row)
-            setRow(row, kept_->rows[size_t(row - 1)]);
-        rebuilt_ = orderPending_ = false;
-        return;
-    }
-    struct Kept {
-        int32_t id;
-        QString text;
-        QString cost;
-    };
-    // Keyed by team, round and the team's n-th pick of the round, so a team with two picks in a
-    // round keeps both keepers.
-    std::map<QString, Kept> kept;
-    std::map<QString, int> seen;
-    auto keyOf = [&](const QString& team, const QString& round) {
-        const QString base = team + QChar('-') + round;
-        return base + QChar('-') + QString::number(seen[base]++);
-    };
-    for (int row = 1; row < grid_.Rows(); ++row) {
-        const QString key = keyOf(grid_.TextMatrix(row, colTeam), grid_.TextMatrix(row, colRound));
-        const int32_t id = rt::CLng(grid_.CellData(row, colKeeper).isEmpty() ? rt::Variant(0) : grid_.CellData(row, colKeeper));
-        if (id != 0)
-            kept[key] = {id, grid_.TextMatrix(row, colKeeper), grid_.TextMatrix(row, colCost)};
-    }
-    seen.clear();
-    const int32_t n = int32_t(teams.size());
-    for (int row = 1; row < grid_.Rows() && n > 0; ++row) {
-        numberRow(row, row, n);
-        const TeamRef& team = teams[size_t(TeamSlot(row, n, draftType) - 1)];
-        grid_.SetTextMatrix(row, colTeam, QString::number(team ? team->id() : 0));
-        clearKeeper(row);
-        const auto found = kept.find(keyOf(grid_.TextMatrix(row, colTeam), grid_.TextMatrix(row, colRound)));
-        if (found != kept.end()) {
-            grid_.SetTextMatrix(row, colKeeper, found->second.text);
-            grid_.SetTextMatrix(row, colCost, found->second.cost);
-            grid_.SetCellData(row, colKeeper, rt::Variant(found->second.id));
-        }
-    }
-    rebuilt_ = orderPending_ = true;
+    shape_.teams = shapeOf(teams, {}).teams;
+    show(derived());
+    FormatOrderGrid();
 }
 
 bool DraftOrderPresenter::MissingIds() const
 {
-    for (int row = 1; row < grid_.Rows(); ++row)
-        if (grid_.TextMatrix(row, colTeam) == QLatin1String("0"))
-            return true;
-    return false;
+    return std::any_of(shown_.begin(), shown_.end(), [](const Pick& pick) { return pick.team == 0; });
 }
 
-void DraftOrderPresenter::PopulateGrid(const TeamList& teams, int32_t positionCount, const QString& draftType,
-                                       bool recomputeDraftOrder)
+void DraftOrderPresenter::PopulateGrid(const TeamList& teams, int32_t positionCount, const QString& draftType)
 {
-    const int32_t n = int32_t(teams.size());
-    const Shape next = shapeOf(teams, n * positionCount, draftType);
-    keepBefore();
-    markChanged();
-    const int old = grid_.Rows();
-    grid_.SetRows(n * positionCount + 1);
-    // The shape the kept order was made for: after a rebuild the whole kept order comes back, else
-    // the picks added again come back as they were.
-    const bool keptShape = next == kept_->shape && (recomputeDraftOrder || rebuilt_);
-    const bool keptRows = !keptShape && !rebuilt_ && next.teams == kept_->shape.teams &&
-                          next.serpentine == kept_->shape.serpentine;
-    shape_ = next;
-    if (keptShape) {
-        for (int row = 1; row < grid_.Rows(); ++row) {
-            numberRow(row, row, n);
-            setRow(row, kept_->rows[size_t(row - 1)]);
-        }
-        rebuilt_ = orderPending_ = false;
-        FormatOrderGrid();
-        return;
-    }
-    for (int row = old; row < grid_.Rows(); ++row) {
-        for (int col = 0; col < 6; ++col)
-            grid_.SetTextMatrix(row, col, QString());
-        if (keptRows && row <= int(kept_->rows.size()))
-            setRow(row, kept_->rows[size_t(row - 1)]);
-    }
-    orderPending_ = recomputeDraftOrder;
-    rebuilt_ = rebuilt_ || recomputeDraftOrder;
-    for (int row = 1; row < grid_.Rows(); ++row) {
-        const TeamRef& team = teams[size_t(TeamSlot(row, n, draftType) - 1)];
-        const QString teamId = QString::number(team ? team->id() : 0);
-        if (recomputeDraftOrder) {
-            clearKeeper(row);
-            grid_.SetTextMatrix(row, colTeam, teamId);
-        }
-        const auto current = rt::ParseNumber(grid_.TextMatrix(row, colTeam));
-        if (!current || *current == 0)
-            grid_.SetTextMatrix(row, colTeam, teamId);
-        numberRow(row, row, n);
-    }
+    shape_ = shapeOf(teams, draftType);
+    picks_ = int32_t(teams.size()) * positionCount;
+    show(derived());
     FormatOrderGrid();
 }
 
-void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString& draftType)
+void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString& draftType,
+                                           const std::map<int32_t, int32_t>& newTeamIds)
 {
     const int32_t n = int32_t(teams.size());
-    db::Transaction transaction(GenericDb::Opened(gLeagueDb));
-    GenericDb::Opened(gLeagueDb).Execute(QStringLiteral("delete from DraftOrder"));
+    const auto storedId = [&](int32_t team) {
+        const auto found = newTeamIds.find(team);
+        return found == newTeamIds.end() ? team : found->second;
+    };
+    db::Database& db = GenericDb::Opened(gLeagueDb);
+    db::Transaction transaction(db);
+    db.Execute(QStringLiteral("delete from DraftOrder"));
     // One statement, prepared once and bound anew for each pick: no parameter lists of hundreds of
     // values to build and free.
     const QString insert = QStringLiteral("insert into DraftOrder (draftOrder, roundNumber, pickNumber, fantasyTeamId, "
                                           "keeperId, keeperCost) values (?, ?, ?, ?, ?, ?)");
-    for (int row = 1; row < grid_.Rows(); ++row) {
-        const int32_t pick = rt::ParseNumber(grid_.TextMatrix(row, colDraftOrder)).value_or(row);
-        const int32_t round = rt::ParseNumber(grid_.TextMatrix(row, colRound)).value_or(1);
-        const int32_t inRound = rt::ParseNumber(grid_.TextMatrix(row, colPick)).value_or(1);
-        StoredPick stored = pickAt(row);
-        if (grid_.TextMatrix(row, colTeam) == QLatin1String("0") && n > 0) {
+    for (int32_t pick = 1; pick <= int32_t(shown_.size()); ++pick) {
+        const Pick& shown = shown_[size_t(pick - 1)];
+        const int32_t round = roundOf(pick, numberedTeams_);
+        const int32_t inRound = (pick - 1) % numberedTeams_ + 1;
+        int32_t team = shown.team;
+        if (team == 0 && n > 0) {
             const int32_t slot = draftType == QLatin1String("Serpentine") && round % 2 == 0 ? n + 1 - inRound : inRound;
-            const TeamRef& team = teams[size_t(std::clamp(slot, 1, n) - 1)];
-            stored.team = team ? team->id() : 0;
+            const TeamRef& slotTeam = teams[size_t(std::clamp(slot, 1, n) - 1)];
+            team = slotTeam ? slotTeam->id() : 0;
         }
-        if (stored.keeper == 0)
-            grid_.SetCellData(row, colKeeper, rt::Variant(int32_t(0)));
-        GenericDb::Opened(gLeagueDb).Execute(insert, {pick, round, inRound, stored.team, stored.keeper, stored.cost});
+        db.Execute(insert, {pick, round, inRound, storedId(team), shown.keeper.id, storedCost(shown.keeper)});
     }
     transaction.Commit();
-    ResetDirty();
 }
 
 void DraftOrderPresenter::FormatOrderGrid()
@@ -573,17 +523,16 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
     keeperListRead_ = true;
 }
 
+
 void DraftOrderPresenter::btnClearKeepers_Click()
 {
-    bool cleared = false;
-    keepStored();
-    for (int row = 1; row < grid_.Rows(); ++row)
-        if (!grid_.TextMatrix(row, colKeeper).trimmed().isEmpty()) {
-            clearKeeper(row);
-            cleared = true;
-        }
-    if (cleared)
-        markChanged();
+    // Also while the picks are dealt afresh: the keepers of the stored order are cleared, so none
+    // comes back with its shape.
+    const std::vector<Pick> order = asStored(picks_);
+    for (int32_t pick = 1; pick <= int32_t(order.size()); ++pick)
+        if (order[size_t(pick - 1)].keeper.id != 0)
+            setKeeper(pick, {});
+    show(derived());
 }
 
 void DraftOrderPresenter::refuse(const QString& message)
@@ -595,34 +544,20 @@ void DraftOrderPresenter::refuse(const QString& message)
 
 void DraftOrderPresenter::BeforeEdit(int row, int col, bool& cancel)
 {
-    keepStored();
     if (col <= colPick) {
         cancel = true;
         return;
     }
-    if (col == colTeam) {
-        if (orderPending_) {
-            refuse(QStringLiteral("Please save current changes before changing draft order"));
-            cancel = true;
-        }
-        return;
-    }
-    if (orderPending_) {
-        refuse(QStringLiteral("Please save current changes before adding keepers"));
+    if (OrderPending()) {
+        refuse(col == colTeam ? QStringLiteral("Please save current changes before changing draft order")
+                              : QStringLiteral("Please save current changes before adding keepers"));
         cancel = true;
         return;
     }
-    const rt::Variant keeper = grid_.CellData(row, colKeeper);
-    const int32_t keeperId = keeper.isEmpty() ? 0 : rt::CLng(keeper);
-    if (col == colKeeper) {
+    if (col == colKeeper)
         grid_.SetEditComboList(KeeperComboList());
-        previousKeeperText_ = grid_.TextMatrix(row, colKeeper);
-        previousKeeperId_ = keeperId;
-    } else if (col == colCost) {
-        if (keeperId == 0)
-            cancel = true;
-        previousCostText_ = grid_.TextMatrix(row, colCost);
-    }
+    else if (col == colCost && shown_[size_t(row - 1)].keeper.id == 0)
+        cancel = true;
 }
 
 void DraftOrderPresenter::ValidateEdit(int, int col, bool&)
@@ -634,62 +569,53 @@ void DraftOrderPresenter::ValidateEdit(int, int col, bool&)
 void DraftOrderPresenter::AfterEdit(int row, int col)
 {
     if (col == colTeam) {
-        markChanged();
-        return;
-    }
-    if (col == colCost) {
-        const QString text = grid_.TextMatrix(row, colCost).trimmed();
-        if (!text.isEmpty() && DataCheck::IsInvalidNumber(text, 0, 1000000000)) {
-            grid_.SetTextMatrix(row, colCost, previousCostText_);
-            return;
+        setTrade(row, int32_t(rt::ParseNumber(grid_.TextMatrix(row, colTeam)).value_or(0)));
+    } else if (col == colCost) {
+        const QString text = grid_.TextMatrix(row, colCost);
+        // A refused cost leaves the pick as it was.
+        if (text.trimmed().isEmpty() || !DataCheck::IsInvalidNumber(text.trimmed(), 0, 1000000000)) {
+            Keeper keeper = shown_[size_t(row - 1)].keeper;
+            keeper.cost = text;
+            setKeeper(row, keeper);
         }
-        markChanged();
+    } else if (col == colKeeper) {
+        grid_.AutoSize(colKeeper);
+        placeFilter();
+        keeperEdited(row);
+    } else {
         return;
     }
-    if (col != colKeeper)
-        return;
-    grid_.AutoSize(colKeeper);
-    placeFilter();
+    show(derived());
+    // The cell shows the pick, also where the edit left it as it was.
+    writePick(row, shown_[size_t(row - 1)]);
+}
+
+void DraftOrderPresenter::keeperEdited(int row)
+{
+    const Keeper shown = shown_[size_t(row - 1)].keeper;
     const QString text = grid_.TextMatrix(row, colKeeper);
     const int chosen = editComboIndex_;
     editComboIndex_ = -1;
-    // The same player on another pick is refused; players are told apart by id, not by text.
-    if (chosen > 0 && chosen < int(keeperIds_.size())) {
-        for (int other = 1; other < grid_.Rows(); ++other) {
-            const rt::Variant data = grid_.CellData(other, colKeeper);
-            if (other != row && !data.isEmpty() && rt::CLng(data) == keeperIds_[size_t(chosen)]) {
-                Messages().SystemMessage(text + QStringLiteral(" is already on a team"), Shared::ProgramTitle);
-                grid_.SetTextMatrix(row, colKeeper, previousKeeperText_);
-                grid_.SetCellData(row, colKeeper, rt::Variant(previousKeeperId_));
-                return;
-            }
-        }
+    if (chosen == 0) {
+        setKeeper(row, {});
+        return;
     }
     if (chosen < 0 || chosen >= int(keeperIds_.size())) {
-        // The earlier keeper is kept when the list did not offer him to choose again.
-        if (previousKeeperId_ != 0 && text == previousKeeperText_)
-            return;
-        grid_.SetTextMatrix(row, colKeeper, QString());
-        grid_.SetCellData(row, colKeeper, rt::Variant(int32_t(0)));
-    } else if (chosen == 0) {
-        grid_.SetCellData(row, colKeeper, rt::Variant(int32_t(0)));
-        grid_.SetTextMatrix(row, colCost, QString());
-    } else if (keeperIds_[size_t(chosen)] == previousKeeperId_) {
-        // The keeper the pick had, chosen again, keeps the price typed for him.
-        grid_.SetCellData(row, colKeeper, rt::Variant(previousKeeperId_));
-    } else {
-        const int32_t id = keeperIds_[size_t(chosen)];
-        grid_.SetCellData(row, colKeeper, rt::Variant(id));
-        int32_t type = -1;
-        int32_t record = -1;
-        QString position;
-        PlayerModule::GetPlayerLocation(id, type, position, record);
-        if (record >= 0) {
-            PlayerS& table = PlayerModule::PlayerTable(type);
-            InSeasonModule::SetColumnIndexes(table, gStatPeriod);
-            const rt::Variant eav(table.TextMatrixRawRow(record, gColumnIndexes.EAVDollar));
-            grid_.SetTextMatrix(row, colCost, rt::Format(rt::Variant(rt::ParseNumber(eav.stringValue()).value_or(0)), u"0.0"));
-        }
+        // The keeper shown stays when the list did not offer him to choose again.
+        if (shown.id == 0 || text != shown.text)
+            setKeeper(row, {0, {}, shown.cost});
+        return;
     }
-    markChanged();
+    const int32_t id = keeperIds_[size_t(chosen)];
+    // The keeper shown chosen again keeps the cost shown.
+    if (id == shown.id)
+        return;
+    // Players are told apart by id, not by text.
+    if (std::any_of(shown_.begin(), shown_.end(), [&](const Pick& pick) { return pick.keeper.id == id; })) {
+        Messages().SystemMessage(text + QStringLiteral(" is already on a team"), Shared::ProgramTitle);
+        return;
+    }
+    // The keeper the table holds for the pick keeps his stored price; another gets his EAV$.
+    const Keeper stored = storedPick(row).keeper;
+    setKeeper(row, {id, text, stored.id == id ? stored.cost : eavCost(id).value_or(shown.cost)});
 }

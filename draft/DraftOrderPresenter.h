@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -24,9 +25,10 @@ public:
 
 // The logic of the draft order control: every pick of the draft in a six-column grid (pick,
 // round, pick in the round, team, keeper, cost), keepers chosen through a filtered list, the whole
-// order written to DraftOrder in one transaction. The order counts as changed while it differs
-// from what the table holds, and an order rebuilt for other teams, picks or draft type comes back
-// with its trades and keepers when those return to what they were.
+// order written to DraftOrder in one transaction. The control holds the order as the table stores
+// it and the user's own trades and keepers by pick; the grid is worked out from these two and the
+// shape the host gives last (the teams in their slots, the number of picks, the draft type), so
+// a shape that comes back brings back the stored order with the user's edits.
 class DraftOrderPresenter : public grid::GridListener {
 public:
     enum Column { colDraftOrder = 0, colRound, colPick, colTeam, colKeeper, colCost };
@@ -50,23 +52,31 @@ public:
     // column shown or hidden).
     void SetPlaceFilter(std::function<void()> place) { placeFilter_ = std::move(place); }
 
-    bool KeepersWillBeLostOnSave() const { return orderPending_ && HasSelectedKeepers(); }
-    bool HasSelectedKeepers() const;
-    // A keeper the table holds is on no pick of the grid.
-    bool KeepersDropped() const;
-    // The grid counts as what the table holds.
-    void ResetDirty();
+    bool KeepersWillBeLostOnSave() const { return OrderPending() && HasSelectedKeepers(); }
+    bool HasSelectedKeepers() const { return SelectedKeeperCount() > 0; }
+    // The keepers the grid shows.
+    int32_t SelectedKeeperCount() const;
+    // A keeper the table holds is on no pick of the grid, and the user did not take him off his
+    // pick himself.
+    bool KeepersLost() const;
     // Every difference from the table resets the draft.
     bool Dirty() const { return DirtyRequiresReset(); }
     bool DirtyRequiresReset() const;
-    bool OrderPending() const { return orderPending_; }
-    void InitDraftOrderByCount(int32_t count);
+    // The picks are dealt for other teams or another draft type than the stored order's; the
+    // grid takes no trade or keeper until they are saved.
+    bool OrderPending() const { return shape_ != storedShape_; }
+    // Reads the stored order and forgets the user's edits.
     void InitDraftOrder();
+    // The teams in another order, for the picks and the draft type given last.
     void UpdateTeamOrder(const TeamList& teams);
     void UpdateTeamNames(const TeamList& teams);
     bool MissingIds() const;
-    void PopulateGrid(const TeamList& teams, int32_t positionCount, const QString& draftType, bool recomputeDraftOrder);
-    void UpdateDraftOrder(const TeamList& teams, const QString& draftType);
+    void PopulateGrid(const TeamList& teams, int32_t positionCount, const QString& draftType);
+    // Writes the order the grid shows. A team the save has just stored is written by its id in
+    // newTeamIds (from the provisional id it had), a pick without team as its slot's team. The
+    // control stays as it is, also when the write fails: the host reads it again after its save.
+    void UpdateDraftOrder(const TeamList& teams, const QString& draftType,
+                          const std::map<int32_t, int32_t>& newTeamIds);
     bool CostColVisible() const { return !grid_.ColHidden(colCost); }
     void SetCostColVisible(bool visible)
     {
@@ -88,61 +98,59 @@ public:
     const QString& KeeperComboList();
     const std::vector<int32_t>& KeeperIds();
 
-    // The slot (from 1) of the team making pick i of n teams.
-    static int32_t TeamSlot(int32_t pick, int32_t teams, const QString& draftType);
-
     void BeforeEdit(int row, int col, bool& cancel) override;
     void ValidateEdit(int row, int col, bool& cancel) override;
     void AfterEdit(int row, int col) override;
 
 private:
-    // A pick as the table stores it.
-    struct StoredPick {
-        int32_t team = 0;
-        int32_t keeper = 0;
-        double cost = 0;
-        bool operator==(const StoredPick&) const = default;
+    // What a pick keeps: a player (0 none) as the Keeper cell shows him, and his cost as typed.
+    struct Keeper {
+        int32_t id = 0;
+        QString text;
+        QString cost;
+        bool operator==(const Keeper&) const = default;
     };
-    // What decides who makes which pick: the teams in their slots, the number of picks, and
-    // whether the rounds turn.
+    struct Pick {
+        int32_t team = 0;
+        Keeper keeper;
+        bool operator==(const Pick&) const = default;
+    };
+    // Who makes which pick: the team ids in slot order, and whether the rounds turn.
     struct Shape {
         std::vector<int32_t> teams;
-        int32_t picks = 0;
         bool serpentine = false;
         bool operator==(const Shape&) const = default;
     };
-    // The cells of a pick row that the user sets.
-    struct RowCells {
-        QString team;
-        QString keeper;
-        rt::Variant keeperId;
-        QString cost;
-        rt::Variant costValue;
-    };
-    // An order as it stood before the visit first changed its shape.
-    struct KeptOrder {
-        Shape shape;
-        std::vector<RowCells> rows;
-    };
 
-    // Before a change: the grid is taken as what the table holds, unless a change since the
-    // last load or save took it already.
-    void keepStored();
-    void markChanged();
-    StoredPick pickAt(int row) const;
-    std::vector<StoredPick> picks() const;
-    static Shape shapeOf(const TeamList& teams, int32_t picks, const QString& draftType);
-    // The order is about to take another shape: the one it has is kept, unless it is a rebuilt one.
-    void keepBefore();
-    RowCells rowAt(int row) const;
-    void setRow(int row, const RowCells& cells);
+    static Shape shapeOf(const TeamList& teams, const QString& draftType);
+    // The team the shape deals pick (from 1).
+    static int32_t dealtTeam(const Shape& shape, int32_t pick);
+    // The cost the table holds for a keeper: none without a player.
+    static double storedCost(const Keeper& keeper);
+    // The same pick to the table: team, player and cost.
+    static bool storesAs(const Pick& a, const Pick& b);
+    // A pick as the table holds it; past its picks, as the stored shape deals it.
+    Pick storedPick(int32_t pick) const;
+    // The first picks of the stored order with the user's edits.
+    std::vector<Pick> asStored(int32_t picks) const;
+    // The order for the shape given last: the stored one with the edits while the teams and the
+    // turn are the stored ones; for the same teams in another order the picks dealt afresh, each
+    // keeper with his team in his round; else the picks dealt afresh without keepers.
+    std::vector<Pick> derived() const;
+    // The grid shows the picks: only the rows that differ are written.
+    void show(std::vector<Pick> picks);
+    void writePick(int row, const Pick& pick);
+    void numberRow(int row, int32_t pick, int32_t teams);
+    // An edit of a pick's team or keeper: one that gives the pick back as stored is no edit.
+    void setTrade(int32_t pick, int32_t team);
+    void setKeeper(int32_t pick, const Keeper& keeper);
+    // The keeper the edit of the row chose, by the rules of the keeper list.
+    void keeperEdited(int row);
     void LoadDraftOrder();
     void LoadKeeperList(const QString& query);
     void keeperListNeeded();
     void FormatOrderGrid();
     void placeFilter();
-    void clearKeeper(int row);
-    void numberRow(int row, int32_t pick, int32_t teams);
     QString teamComboList(const TeamList& teams) const;
     QString excludeTeamsClause() const;
     void refuse(const QString& message);
@@ -151,23 +159,24 @@ private:
     grid::GridModel grid_;
     std::function<void()> focusFilter_;
     std::function<void()> placeFilter_;
-    // The picks as the table holds them, taken before the first change since the last load or
-    // save; none while the grid is as stored.
-    std::optional<std::vector<StoredPick>> stored_;
-    mutable std::optional<bool> differs_;
+    // The order as the table holds it, and the shape it was dealt for.
+    std::vector<Pick> stored_;
+    Shape storedShape_;
+    // The user's edits by pick: the team chosen, and the keeper with his cost.
+    std::map<int32_t, int32_t> trades_;
+    std::map<int32_t, Keeper> keepers_;
+    // The shape given last, and its number of picks.
     Shape shape_;
-    std::optional<KeptOrder> kept_;
-    // The picks were assigned afresh since the kept order.
-    bool rebuilt_ = false;
-    bool orderPending_ = false;
+    int32_t picks_ = 0;
+    // The picks the grid shows, and the number of teams its rows are numbered for.
+    std::vector<Pick> shown_;
+    int32_t numberedTeams_ = 0;
+    mutable std::optional<bool> differs_;
     bool keeperListRead_ = false;
     QString keeperComboList_;
     std::vector<int32_t> keeperIds_;
     std::vector<FilterEntry> filterEntries_;
     int filterIndex_ = -1;
     QString keeperFilterText_ = QStringLiteral("No Filter");
-    QString previousKeeperText_;
-    int32_t previousKeeperId_ = 0;
-    QString previousCostText_;
     int editComboIndex_ = -1;
 };

@@ -57,13 +57,14 @@ TEST_F(DraftEngineWindowsTest, DraftOrderControlShowsTheOrderAndSavesATeamEdit)
     grid.SetComboIndex(5);
     ASSERT_TRUE(grid.CommitEdit());
     EXPECT_TRUE(order.Dirty());
-    order.UpdateDraftOrder(League().GetFantasyTeams(), host.DraftTypeCaption());
+    order.UpdateDraftOrder(League().GetFantasyTeams(), host.DraftTypeCaption(), {});
     EXPECT_EQ(league.count("select fantasyTeamId from DraftOrder where draftOrder=2"), League().GetFantasyTeams()[4]->id());
 
     // Clear Keepers through its button.
-    grid.SetTextMatrix(3, DraftOrderPresenter::colKeeper, "Someone");
-    grid.SetCellData(3, DraftOrderPresenter::colKeeper, rt::Variant(int32_t(5)));
-    order.ResetDirty();
+    league.db().Execute("update DraftOrder set keeperId = 5, keeperCost = 3 where draftOrder = 3");
+    control.InitDraftOrder();
+    ASSERT_TRUE(order.HasSelectedKeepers());
+    ASSERT_FALSE(order.Dirty());
     for (QPushButton* button : control.findChildren<QPushButton*>())
         if (button->text() == "Clear Keepers")
             button->click();
@@ -95,7 +96,6 @@ TEST_F(DraftEngineWindowsTest, TheKeeperFilterFollowsTheKeeperColumn)
     ASSERT_NE(label, nullptr);
     const std::vector<TeamRef> teams = League().GetFantasyTeams();
     const QString shortName = teams[0]->name();
-    const int picks = orderGrid.Rows() - 1;
     const struct {
         const char* step;
         std::function<void()> act;
@@ -108,12 +108,12 @@ TEST_F(DraftEngineWindowsTest, TheKeeperFilterFollowsTheKeeperColumn)
         {"the name short again, then the grid populated", [&] {
              teams[0]->setName(shortName);
              order.UpdateTeamNames(teams);
-             order.PopulateGrid(teams, 16, "Serpentine", false);
+             order.PopulateGrid(teams, 16, "Serpentine");
          }},
-        {"a long team name, then the count", [&] {
+        {"a long team name, then fewer roster slots", [&] {
              teams[0]->setName("A fantasy team with a very long name indeed");
              order.UpdateTeamNames(teams);
-             order.InitDraftOrderByCount(picks);
+             order.PopulateGrid(teams, 15, "Serpentine");
          }},
     };
     int leftBefore = -1;
