@@ -332,6 +332,8 @@ void DraftOrderPresenter::PopulateGrid(const TeamList& teams, int32_t positionCo
     picks_ = int32_t(teams.size()) * positionCount;
     show(derived());
     FormatOrderGrid();
+    // The Team cells name the teams given, a team not saved yet by its name too.
+    UpdateTeamNames(teams);
 }
 
 void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString& draftType,

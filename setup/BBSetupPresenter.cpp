@@ -579,9 +579,11 @@ QString BBSetupPresenter::displayShown(const DisplayChoice& choice, const UserEd
     // Back at the league's system and style, what is offered is what the league was stored with.
     const bool asLoaded = !systemChanged() && (btnDraftType.caption == auction) == (draftTypeLoaded() == auction);
     const ChoiceButton& button = *choice.button;
+    // The user's choice shows while it is offered; where it is not, it gives way to the system's
+    // default.
     if (!chosen.empty() && button.Available(chosen.back().value))
         return chosen.back().value;
-    if (asLoaded || button.Available(choice.loaded))
+    if (asLoaded || (chosen.empty() && button.Available(choice.loaded)))
         return choice.loaded;
     return displayDefault();
 }

@@ -92,8 +92,9 @@ public:
     void cmbLeague_Change(const QString& text);
     void cmbLeague_LostFocus();
     // The user's change of the scoring system or the draft style: the pages follow it. A display
-    // choice shows the user's last choice while it is offered, else the league's where it is
-    // offered or where the system and style are the league's, else the system's default.
+    // choice shows the user's last choice while it is offered, the league's where the system and
+    // style are the league's, and else the system's default; the league's shows wherever it is
+    // offered while the user made no choice.
     void ApplyScoringSystem();
     // Before the save and the close: the minimum bid and the Max boxes covering every starter
     // and reserve, corrected on Yes.

@@ -152,9 +152,12 @@ void FBAuctionPage::Derive()
     const QString column = DefaultAutoFillColumn();
     const bool manualSplit = setup_.manualBudgetAllocation;
     const bool manualDollars = setup_.manualDollarAllocation;
+    // Manual mode keeps the split autocalc showed once the user stepped it there; else the split
+    // as loaded.
+    const bool steppedInAutocalc = std::any_of(autocalcSteps_.begin(), autocalcSteps_.end(), [](int s) { return s != 0; });
     for (int g = 0; g < GroupCount; ++g) {
         SetupBox& split = setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])];
-        const QString base = splitBase(g, manualSplit, column);
+        const QString base = splitBase(g, manualSplit && !steppedInAutocalc, column);
         const int steps = autocalcSteps_[size_t(g)] + (manualSplit ? manualSteps_[size_t(g)] : 0);
         split.text = split.accepted =
             steps == 0 ? base : rt::NumberText(std::clamp(numberOr0(base) + steps, 0.0, 100.0));

@@ -909,7 +909,9 @@ TEST_F(BBSetupTest, TypedScoresSurviveTheRefillsOfThePointsGrid)
     setup->LeagueChangedEvent(record);
     const auto [row, col] = scoreCell("HR");
     ASSERT_GE(row, 1);
-    setup->fg().SetTextMatrix(row, col, QStringLiteral("6"));
+    ASSERT_TRUE(setup->fg().EditCell(row, col));
+    setup->fg().SetEditText(QStringLiteral("6"));
+    ASSERT_TRUE(setup->fg().CommitEdit());
     setup->ChooseDraftType(QStringLiteral("Straight"));
     EXPECT_EQ(scoreOf("HR"), QStringLiteral("6"));
     setup->tbtnRoto_Click();
@@ -919,7 +921,9 @@ TEST_F(BBSetupTest, TypedScoresSurviveTheRefillsOfThePointsGrid)
     EXPECT_EQ(text(QStringLiteral("select score from BBScoringParameters where fantasySystem = 'fantasy' and parameterName = 'HR'")),
               QStringLiteral("6"));
     // A reload drops what was typed.
-    setup->fg().SetTextMatrix(scoreCell("HR").first, scoreCell("HR").second, QStringLiteral("9"));
+    ASSERT_TRUE(setup->fg().EditCell(scoreCell("HR").first, scoreCell("HR").second));
+    setup->fg().SetEditText(QStringLiteral("9"));
+    ASSERT_TRUE(setup->fg().CommitEdit());
     setup->ReloadFromObjects();
     EXPECT_EQ(scoreOf("HR"), QStringLiteral("6"));
 }
@@ -942,8 +946,8 @@ TEST_F(BBSetupTest, AChangeUndoneOrRefusedAsksNoResetAndRefusalsNoSave)
         {"# Teams 0", [&] { setup->txtTeamCount_Change(QStringLiteral("0")); setup->txtTeamCount_LostFocus(); }, false},
         {"C Start -5", [&] { set("C", "-5", nullptr); setup->txtPosition_Validate(slot("C")); }, false},
         {"Min Bid typed back", [&] { setup->txtMinBidValue_Change(QStringLiteral("7")); setup->txtMinBidValue_Change(minBid); }, false},
-        // The switch gave the display choices their defaults again: a change to save, no reset.
-        {"the system there and back", [&] { setup->tbtnFantasy_Click(); setup->tbtnRoto_Click(); }, true},
+        // Back at the league's system, the display choices are the league's again.
+        {"the system there and back", [&] { setup->tbtnFantasy_Click(); setup->tbtnRoto_Click(); }, false},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);

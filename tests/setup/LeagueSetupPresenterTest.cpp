@@ -123,12 +123,13 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              typeScore("HR", QStringLiteral("3"));
              typeScore("HR", QStringLiteral("1.5"));
          }},
-        {"C Start 3, pick 2 to team 5, C Start 2, # Teams 13, pick 2 back, # Teams 12, Dollars Allowed 300 and 280", [&] {
+        // The order takes no trade while it is dealt for other teams, so the pick goes back first.
+        {"C Start 3, pick 2 to team 5, C Start 2, pick 2 back, # Teams 13 and 12, Dollars Allowed 300 and 280", [&] {
              typeStart("C", QStringLiteral("3"));
              tradePick(2, 5);
              typeStart("C", QStringLiteral("2"));
-             typeTeamCount(QStringLiteral("13"));
              tradePick(2, 9);
+             typeTeamCount(QStringLiteral("13"));
              typeTeamCount(QStringLiteral("12"));
              setup->txtDollarsAllowed_Change(QStringLiteral("300"));
              setup->txtDollarsAllowed_Change(QStringLiteral("280"));
@@ -355,6 +356,7 @@ TEST_F(FBSetupGestureTest, ManualModeAndThePopupKeepTheValuesLastSet)
     startCase();
     setup->frameBudgetAllocation_Check(false);
     setup->btnAlloc_Click(QStringLiteral("qb"), true);
+    setup->btnAlloc_Click(QStringLiteral("rb"), false);
     const QString split = setup->txtParameter[size_t(setup->FindParameterBox(QStringLiteral("|qbAlloc")))].text;
     setup->frameBudgetAllocation_Check(true);
     setup->frameDollarAllocation_Check(false);
@@ -363,7 +365,7 @@ TEST_F(FBSetupGestureTest, ManualModeAndThePopupKeepTheValuesLastSet)
     EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("55"));
     EXPECT_EQ(setup->txtParameter[size_t(setup->FindParameterBox(QStringLiteral("|qbAlloc")))].text, split);
     league.messages.answer(SetupMessage::Yes);
-    EXPECT_TRUE(setup->cmdOk_Click());
+    EXPECT_TRUE(setup->cmdOk_Click()) << league.messages.prompts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(stored(QStringLiteral("select score from FBScoringParameters where screenFieldName = 'qbAlloc'")).toDouble(),
               split.toDouble());
     EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("55.00"));
@@ -436,7 +438,7 @@ TEST_F(FBSetupGestureTest, AMaxDollarsOutOfRangeIsRefusedInItsBox)
         const QString shown = setup->dollarFields[0].text;
         setup->dollarField_Change(0, QLatin1String(typed));
         EXPECT_TRUE(setup->dollarField_Validate(0));
-        EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("QB Max $ takes a number from 0 to ")));
+        EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("\"QB Max $\" takes a number from 0 to ")));
         EXPECT_EQ(setup->dollarFields[0].text, shown);
         setup->SetDirty(true);
         EXPECT_TRUE(setup->cmdOk_Click());
@@ -462,7 +464,7 @@ void expectOrderAndOptionsShowTheEdits(Test& test)
     test.startCase();
     test.typeTeamCount(QStringLiteral("13"));
     const grid::GridModel& order = test.setup->draftOrder().fgDraftOrder();
-    EXPECT_EQ(order.TextMatrix(13, DraftOrderPresenter::colTeam), QStringLiteral("Team 13"));
+    EXPECT_EQ(order.DisplayText(13, DraftOrderPresenter::colTeam), QStringLiteral("Team 13"));
     test.startCase();
     test.clickPopup(true);
     test.clickPopup(false);

@@ -18,7 +18,14 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+
+// Lets GoogleTest print texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Every row of the tables a setup save writes, each as its table's name and its cells, sorted;
 // the ids of the ranged rules are left out, since every save numbers them afresh. The cost popup
@@ -185,7 +192,7 @@ public:
     // The team of a pick and its keeper with his price, as the league stores them.
     QString storedPick(int pick)
     {
-        return stored(QStringLiteral("select t.teamNumber || '|' || d.keeperId || '|' || d.keeperCost from DraftOrder d "
+        return stored(QStringLiteral("select t.teamNumber || '|' || d.keeperId || '|' || printf('%g', d.keeperCost) from DraftOrder d "
                                      "join Teams t on t.teamId = d.fantasyTeamId where d.draftOrder = ") +
                       QString::number(pick));
     }

@@ -416,7 +416,7 @@ TEST_F(SetupTest, ATeamCountThatChangesNoTeamKeepsTheKeepers)
         setup->txtTeamCount_Change(QLatin1String(typed));
         setup->txtTeamCount_LostFocus();
     }
-    EXPECT_FALSE(setup->RecomputeDraftOrder());
+    EXPECT_FALSE(setup->draftOrder().OrderPending());
     league.messages.answer(SetupMessage::Yes);  // the rosters are reset
     int16_t cancel = 0;
     setup->SaveWithChecks(cancel);
@@ -467,7 +467,7 @@ TEST_F(SetupTest, DraftTypeRebuildsTheOrderOnlyWhenTheSerpentineStateChanges)
     EXPECT_TRUE(setup->teamSelector().BudgetColVisible());
     EXPECT_EQ(Settings().GetSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("PopupCost")),
               QStringLiteral("1"));
-    EXPECT_FALSE(setup->RecomputeDraftOrder());
+    EXPECT_FALSE(setup->draftOrder().OrderPending());
 }
 
 TEST_F(SetupTest, TemplateFillsTheFieldsAndTheSaveStoresThem)

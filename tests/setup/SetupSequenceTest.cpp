@@ -99,7 +99,7 @@ void addGrid(QStringList& screen, const char* name, const grid::GridModel& grid)
     for (int row = 0; row < grid.Rows(); ++row) {
         QStringList cells{QLatin1String(name)};
         for (int col = 0; col < grid.Cols(); ++col)
-            cells << normal(grid.TextMatrix(row, col));
+            cells << normal(grid.DisplayText(row, col));
         screen << cells.join(QLatin1Char('|'));
     }
 }

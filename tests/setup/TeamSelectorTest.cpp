@@ -27,7 +27,7 @@ void edit(grid::GridModel& grid, int row, int col, const QString& text)
 TEST_F(TeamSelectorTest, TheTeamCountStaysBetweenOneAndFifty)
 {
     TeamSelectorPresenter& teams = setup->teamSelector();
-    teams.InitFantasyTeamsByCount(60, 200);
+    teams.InitFantasyTeamsByCount(60);
     EXPECT_EQ(teams.NumberTeams(), 50);
     EXPECT_FALSE(teams.AddEnabled());
     EXPECT_EQ(teams.fgFantasyTeams().TextMatrix(50, TeamSelectorPresenter::colName), QStringLiteral("Team 50"));
@@ -39,7 +39,7 @@ TEST_F(TeamSelectorTest, TheTeamCountStaysBetweenOneAndFifty)
     EXPECT_TRUE(teams.AddEnabled());
     EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("49"));
 
-    teams.InitFantasyTeamsByCount(1, 200);
+    teams.InitFantasyTeamsByCount(1);
     EXPECT_FALSE(teams.RemoveEnabled());
     teams.cmdRemoveTeam_Click();
     EXPECT_EQ(teams.NumberTeams(), 1);
@@ -118,21 +118,26 @@ TEST_F(TeamSelectorTest, AnApostropheNameAndANewTeamAreWrittenAndReadBack)
     TeamSelectorPresenter& teams = setup->teamSelector();
     grid::GridModel& grid = teams.fgFantasyTeams();
     edit(grid, 2, TeamSelectorPresenter::colName, QStringLiteral("Bears' Den"));
-    teams.InitFantasyTeamsByCount(teams.NumberTeams() + 1, 150);
+    teams.InitFantasyTeamsByCount(teams.NumberTeams() + 1);
     const int added = teams.NumberTeams();
     EXPECT_TRUE(grid.TextMatrix(added, TeamSelectorPresenter::colId).isEmpty());
+    const int32_t provisional = teams.GetFantasyTeams().back()->id();
+    EXPECT_LT(provisional, 0);
 
-    teams.UpdateFantasyTeams();
+    const std::map<int32_t, int32_t> newIds = teams.UpdateFantasyTeams();
     EXPECT_EQ(text("select name from Teams where teamNumber = 2"), QStringLiteral("Bears' Den"));
     EXPECT_EQ(count("select count(*) from Teams"), added);
-    const QString id = grid.TextMatrix(added, TeamSelectorPresenter::colId);
-    EXPECT_EQ(text("select teamId from Teams where name = 'Team " + QString::number(added) + "'"), id);
+    ASSERT_EQ(newIds.size(), 1u);
+    EXPECT_EQ(text("select teamId from Teams where name = 'Team " + QString::number(added) + "'"),
+              QString::number(newIds.at(provisional)));
 
+    // The new team has the league's Dollars Allowed.
     League().reload();
     teams.InitFantasyTeams(setup.get());
     EXPECT_FALSE(teams.Dirty());
     EXPECT_EQ(grid.TextMatrix(2, TeamSelectorPresenter::colName), QStringLiteral("Bears' Den"));
-    EXPECT_EQ(grid.TextMatrix(added, TeamSelectorPresenter::colBudget), QStringLiteral("150"));
+    EXPECT_EQ(grid.TextMatrix(added, TeamSelectorPresenter::colBudget), setup->txtDollarsAllowed.text);
+    EXPECT_EQ(grid.TextMatrix(added, TeamSelectorPresenter::colId), QString::number(newIds.at(provisional)));
 }
 
 }  // namespace
