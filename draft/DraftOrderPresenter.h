@@ -122,6 +122,7 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
+    static std::vector<int32_t> teamIds(const TeamList& teams);
     static Shape shapeOf(const TeamList& teams, const QString& draftType);
     // The team the shape deals pick (from 1).
     static int32_t dealtTeam(const Shape& shape, int32_t pick);
