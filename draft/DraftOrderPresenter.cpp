@@ -209,7 +209,7 @@ void DraftOrderPresenter::show(std::vector<Pick> picks)
     for (int row = 1; row <= int(picks.size()); ++row) {
         const bool added = row > before;
         if (added || teams != numberedTeams_)
-            numberRow(row, row, teams);
+            numberRow(row, teams);
         if (added || picks[size_t(row - 1)] != shown_[size_t(row - 1)])
             writePick(row, picks[size_t(row - 1)]);
     }
@@ -227,11 +227,11 @@ void DraftOrderPresenter::writePick(int row, const Pick& pick)
     grid_.SetCellData(row, colCost, rt::Variant(rt::ParseNumber(pick.keeper.cost.trimmed()).value_or(0)));
 }
 
-void DraftOrderPresenter::numberRow(int row, int32_t pick, int32_t teams)
+void DraftOrderPresenter::numberRow(int pick, int32_t teams)
 {
-    grid_.SetTextMatrix(row, colDraftOrder, QString::number(pick));
-    grid_.SetTextMatrix(row, colRound, QString::number(roundOf(pick, teams)));
-    grid_.SetTextMatrix(row, colPick, QString::number((pick - 1) % teams + 1));
+    grid_.SetTextMatrix(pick, colDraftOrder, QString::number(pick));
+    grid_.SetTextMatrix(pick, colRound, QString::number(roundOf(pick, teams)));
+    grid_.SetTextMatrix(pick, colPick, QString::number((pick - 1) % teams + 1));
 }
 
 void DraftOrderPresenter::setTrade(int32_t pick, int32_t team)

@@ -141,7 +141,8 @@ private:
     // The grid shows the picks: only the rows that differ are written.
     void show(std::vector<Pick> picks);
     void writePick(int row, const Pick& pick);
-    void numberRow(int row, int32_t pick, int32_t teams);
+    // Row and pick are one number.
+    void numberRow(int pick, int32_t teams);
     // An edit of a pick's team or keeper: one that gives the pick back as stored is no edit.
     void setTrade(int32_t pick, int32_t team);
     void setKeeper(int32_t pick, const Keeper& keeper);
