@@ -116,14 +116,18 @@ bool DraftOrderPresenter::DirtyRequiresReset() const
     return *differs_;
 }
 
+std::vector<int32_t> DraftOrderPresenter::teamIds(const TeamList& teams)
+{
+    std::vector<int32_t> ids;
+    ids.reserve(teams.size());
+    for (const TeamRef& team : teams)
+        ids.push_back(team ? team->id() : 0);
+    return ids;
+}
+
 DraftOrderPresenter::Shape DraftOrderPresenter::shapeOf(const TeamList& teams, const QString& draftType)
 {
-    Shape shape;
-    shape.teams.reserve(teams.size());
-    for (const TeamRef& team : teams)
-        shape.teams.push_back(team ? team->id() : 0);
-    shape.serpentine = draftType == QLatin1String("Serpentine");
-    return shape;
+    return {teamIds(teams), draftType == QLatin1String("Serpentine")};
 }
 
 int32_t DraftOrderPresenter::dealtTeam(const Shape& shape, int32_t pick)
@@ -205,7 +209,7 @@ void DraftOrderPresenter::show(std::vector<Pick> picks)
     for (int row = 1; row <= int(picks.size()); ++row) {
         const bool added = row > before;
         if (added || teams != numberedTeams_)
-            numberRow(row, row, teams);
+            numberRow(row, teams);
         if (added || picks[size_t(row - 1)] != shown_[size_t(row - 1)])
             writePick(row, picks[size_t(row - 1)]);
     }
@@ -223,11 +227,11 @@ void DraftOrderPresenter::writePick(int row, const Pick& pick)
     grid_.SetCellData(row, colCost, rt::Variant(rt::ParseNumber(pick.keeper.cost.trimmed()).value_or(0)));
 }
 
-void DraftOrderPresenter::numberRow(int row, int32_t pick, int32_t teams)
+void DraftOrderPresenter::numberRow(int pick, int32_t teams)
 {
-    grid_.SetTextMatrix(row, colDraftOrder, QString::number(pick));
-    grid_.SetTextMatrix(row, colRound, QString::number(roundOf(pick, teams)));
-    grid_.SetTextMatrix(row, colPick, QString::number((pick - 1) % teams + 1));
+    grid_.SetTextMatrix(pick, colDraftOrder, QString::number(pick));
+    grid_.SetTextMatrix(pick, colRound, QString::number(roundOf(pick, teams)));
+    grid_.SetTextMatrix(pick, colPick, QString::number((pick - 1) % teams + 1));
 }
 
 void DraftOrderPresenter::setTrade(int32_t pick, int32_t team)
@@ -316,7 +320,7 @@ void DraftOrderPresenter::UpdateTeamNames(const TeamList& teams)
 
 void DraftOrderPresenter::UpdateTeamOrder(const TeamList& teams)
 {
-    shape_.teams = shapeOf(teams, {}).teams;
+    shape_.teams = teamIds(teams);
     show(derived());
     FormatOrderGrid();
 }
@@ -339,7 +343,7 @@ void DraftOrderPresenter::PopulateGrid(const TeamList& teams, int32_t positionCo
 void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString& draftType,
                                            const std::map<int32_t, int32_t>& newTeamIds)
 {
-    const int32_t n = int32_t(teams.size());
+    const Shape saved = shapeOf(teams, draftType);
     const auto storedId = [&](int32_t team) {
         const auto found = newTeamIds.find(team);
         return found == newTeamIds.end() ? team : found->second;
@@ -355,13 +359,8 @@ void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString&
         const Pick& shown = shown_[size_t(pick - 1)];
         const int32_t round = roundOf(pick, numberedTeams_);
         const int32_t inRound = (pick - 1) % numberedTeams_ + 1;
-        int32_t team = shown.team;
-        if (team == 0 && n > 0) {
-            const int32_t slot = draftType == QLatin1String("Serpentine") && round % 2 == 0 ? n + 1 - inRound : inRound;
-            const TeamRef& slotTeam = teams[size_t(std::clamp(slot, 1, n) - 1)];
-            team = slotTeam ? slotTeam->id() : 0;
-        }
-        db.Execute(insert, {pick, round, inRound, storedId(team), shown.keeper.id, storedCost(shown.keeper)});
+        const int32_t team = storedId(shown.team != 0 ? shown.team : dealtTeam(saved, pick));
+        db.Execute(insert, {pick, round, inRound, team, shown.keeper.id, storedCost(shown.keeper)});
     }
     transaction.Commit();
 }

@@ -122,6 +122,7 @@ private:
         bool operator==(const Shape&) const = default;
     };
 
+    static std::vector<int32_t> teamIds(const TeamList& teams);
     static Shape shapeOf(const TeamList& teams, const QString& draftType);
     // The team the shape deals pick (from 1).
     static int32_t dealtTeam(const Shape& shape, int32_t pick);
@@ -140,7 +141,8 @@ private:
     // The grid shows the picks: only the rows that differ are written.
     void show(std::vector<Pick> picks);
     void writePick(int row, const Pick& pick);
-    void numberRow(int row, int32_t pick, int32_t teams);
+    // Row and pick are one number.
+    void numberRow(int pick, int32_t teams);
     // An edit of a pick's team or keeper: one that gives the pick back as stored is no edit.
     void setTrade(int32_t pick, int32_t team);
     void setKeeper(int32_t pick, const Keeper& keeper);

@@ -61,24 +61,18 @@ protected:
         }
         return rows;
     }
-    // The team of a number chosen in the row's Team cell: the blank entry first, then the teams.
-    bool trade(int row, int teamNumber)
+    // Entry index of the list a cell's edit offers chosen; false when the edit is refused.
+    bool choose(int row, int col, int index)
     {
         grid::GridModel& grid = control.fgDraftOrder();
-        if (!grid.EditCell(row, DraftOrderPresenter::colTeam))
-            return false;
-        grid.SetComboIndex(teamNumber);
-        return grid.CommitEdit();
-    }
-    // Chooses entry index of the keeper list in the row's Keeper cell.
-    bool chooseKeeper(int row, int index)
-    {
-        grid::GridModel& grid = control.fgDraftOrder();
-        if (!grid.EditCell(row, DraftOrderPresenter::colKeeper))
+        if (!grid.EditCell(row, col))
             return false;
         grid.SetComboIndex(index);
         return grid.CommitEdit();
     }
+    // The team of a number chosen: the blank entry first, then the teams.
+    bool trade(int row, int teamNumber) { return choose(row, DraftOrderPresenter::colTeam, teamNumber); }
+    bool chooseKeeper(int row, int index) { return choose(row, DraftOrderPresenter::colKeeper, index); }
     bool choosePlayer(int row, int32_t playerId)
     {
         const std::vector<int32_t>& ids = control.KeeperIds();
