@@ -338,6 +338,7 @@ void BBSetupPresenter::LoadPositionCounts()
             row.start.text = row.start.accepted = GuiHelper::FormatOneDecimal(leagueNumber(row.start.tag.toLatin1().constData()));
         if (row.max.enabled && !row.max.tag.isEmpty())
             row.max.text = row.max.accepted = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
+        row.maxSet.reset();
     }
 }
 
@@ -689,7 +690,7 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
         if (!row.start.tag.isEmpty() && values.contains(row.start.tag.toLower()))
             row.start.text = values.value(row.start.tag.toLower());
         if (row.max.enabled)
-            row.max.text = QStringLiteral("12");
+            row.maxSet = row.max.text = QStringLiteral("12");
     }
     if (LeagueTypes().contains(values.value(QStringLiteral("leagues"))))
         cmbLeague = values.value(QStringLiteral("leagues"));

@@ -8,6 +8,8 @@
 #include "setup/SetupNumbers.h"
 #include "setup/SetupPresenter.h"
 
+#include <algorithm>
+
 using LeagueValues::leagueNumber;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;

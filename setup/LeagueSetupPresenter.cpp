@@ -127,9 +127,13 @@ void LeagueSetupPresenter::txtDollarsAllowed_Change(const QString& text)
 QString LeagueSetupPresenter::dollarsAllowedFor(const UserEdits<QString, bool>::Edits& edits) const
 {
     // A value typed while the money was fixed is the user's over the fixed one; one typed before
-    // gives way to it while the money stays fixed, and is back when it is not.
-    if (moneyFixed())
-        return !edits.empty() && edits.back().state ? edits.back().value : QStringLiteral("260");
+    // gives way to it while the money stays fixed, and is back when it is not. A league stored as
+    // no auction keeps its own.
+    if (moneyFixed()) {
+        if (!edits.empty() && edits.back().state)
+            return edits.back().value;
+        return storedAuction_ ? QStringLiteral("260") : txtDollarsAllowed.loaded;
+    }
     return edits.empty() ? txtDollarsAllowed.loaded : edits.back().value;
 }
 
@@ -158,9 +162,7 @@ void LeagueSetupPresenter::takeStoredMoney(const QString& dollarsAllowed, bool a
     storedAuction_ = auction;
     dollarsEdits_.Clear();
     everyBudgetFollows_ = false;
-    // The league holds the budget as the box shows it when loaded: 260 while the money is fixed.
-    txtDollarsAllowed.loaded = dollarsAllowed;
-    txtDollarsAllowed.text = txtDollarsAllowed.accepted = txtDollarsAllowed.loaded = dollarsAllowedFor({});
+    txtDollarsAllowed.text = txtDollarsAllowed.accepted = txtDollarsAllowed.loaded = dollarsAllowed;
 }
 
 void LeagueSetupPresenter::everyBudgetFollows()
@@ -213,9 +215,12 @@ bool LeagueSetupPresenter::validatePosition(int slot, bool max)
     // Not through refuseLeftBox: a Max that is not enabled is no box the save checks, yet a text
     // left in it is refused here, never rewritten.
     const bool refused = SetupNumbers::RefuseOnLeave(box, PositionCaption(row, max), positionLow, positionHigh);
-    if (!refused)
+    if (!refused) {
         box.text = box.accepted = GuiHelper::FormatOneDecimal(numberOr0(box.text));
-    // Whichever box was left, a Max below its Start takes the Start's count; the draft order
+        if (max)
+            row.maxSet = box.text;
+    }
+    // Whichever box was left, a Max below its Start shows the Start's count; the draft order
     // follows the Start the box keeps.
     maxFollowsStart(row);
     if (!max)
@@ -226,10 +231,14 @@ bool LeagueSetupPresenter::validatePosition(int slot, bool max)
 
 void LeagueSetupPresenter::maxFollowsStart(PositionRow& row)
 {
+    if (!row.max.enabled)
+        return;
+    const QString own = row.maxSet.value_or(row.max.loaded);
     const auto start = numberOf(row.start.text);
-    const auto cap = numberOf(row.max.text);
-    if (start && cap && *start > *cap && row.max.enabled)
-        row.max.text = row.max.accepted = row.start.text;
+    const auto cap = numberOf(own);
+    if (!cap)
+        return;
+    row.max.text = row.max.accepted = start && *start > *cap ? row.start.text : own;
 }
 
 QString LeagueSetupPresenter::PositionCaption(const PositionRow& row, bool max)
@@ -274,10 +283,14 @@ bool LeagueSetupPresenter::CheckNumberBoxes()
         notify();
         return false;
     }
-    // A Start typed above its Max and saved without leaving the box gets the rule of the leave.
+    // A Start typed above its Max and saved without leaving the box gets the rule of the leave; a
+    // Max typed and not left is the one set.
     for (PositionRow& row : positionRows().first(size_t(positionCount_)))
-        if (!row.start.tag.isEmpty())
+        if (!row.start.tag.isEmpty()) {
+            if (row.max.text != row.max.accepted)
+                row.maxSet = row.max.text;
             maxFollowsStart(row);
+        }
     notify();
     return true;
 }

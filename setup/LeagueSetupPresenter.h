@@ -163,8 +163,9 @@ protected:
     void reshapeDraft(const QString& what, const std::function<void()>& change);
 
     // The money of the draft: Dollars Allowed and the teams' budgets as the league stores them
-    // with the user's edits. While the money is fixed (a draft that is no auction), Dollars
-    // Allowed is 260 unless the user typed it meanwhile, and every budget is 260.
+    // with the user's edits. While the money is fixed (a draft that stopped being an auction),
+    // Dollars Allowed is 260 unless the user typed it meanwhile, and every budget is Dollars
+    // Allowed.
     virtual bool moneyFixed() const = 0;
     // Dollars Allowed as the box shows it with the edits given.
     QString dollarsAllowedFor(const UserEdits<QString, bool>::Edits& edits) const;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // A text box of the setup window as its logic sees it.
 struct SetupBox {
     QString text;
@@ -20,4 +22,7 @@ struct PositionRow {
     QString label;
     SetupBox start;
     SetupBox max;
+    // The Max the user left in the box, or a template gave; none while it is the Max as loaded.
+    // The box shows it, or the Start where that is higher.
+    std::optional<QString> maxSet;
 };

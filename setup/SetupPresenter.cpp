@@ -179,6 +179,7 @@ void SetupPresenter::ResetDirty()
     flexLoaded_ = flexDefinition;
     popupLoaded_ = settings.value(ProgramSettingsPage::PopupCost);
     popupEdits_.Clear();
+    popupWritten_ = false;
     auction_.TakeLoaded();
 }
 
@@ -260,6 +261,7 @@ void SetupPresenter::LoadPositions()
         row.start.text = row.start.accepted = rt::NumberText(rt::CDbl(League().val(row.start.tag)));
         if (row.max.enabled)
             row.max.text = row.max.accepted = GuiHelper::FormatOneDecimal(League().maxAllowedCap(row.max.tag));
+        row.maxSet.reset();
     }
 }
 
@@ -501,13 +503,19 @@ void SetupPresenter::derivePopup()
         return;
     settings.setStored(ProgramSettingsPage::PopupCost, popup);
     Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"), text);
+    popupWritten_ = true;
 }
 
 void SetupPresenter::programOptionClicked(ProgramSettingsPage::Option option, int16_t value)
 {
     settings.setValue(option, value);
-    if (option == ProgramSettingsPage::PopupCost)
-        popupEdits_.Give(value, btnDraftType == auction, [this](const auto& edits) { return popupFor(edits); });
+    if (option != ProgramSettingsPage::PopupCost)
+        return;
+    popupEdits_.Give(value, btnDraftType == auction, [this](const auto& edits) { return popupFor(edits); });
+    // Once a draft-type change wrote the setting, it follows the box too, so that it never holds
+    // a value the user took back.
+    if (popupWritten_)
+        derivePopup();
 }
 
 void SetupPresenter::programSettingsStored()
@@ -599,7 +607,7 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
     }
     for (int i = 0; i < positionCount_; ++i)
         if (positions[size_t(i)].max.enabled)
-            positions[size_t(i)].max.text = QStringLiteral("12");
+            positions[size_t(i)].maxSet = positions[size_t(i)].max.text = QStringLiteral("12");
     if (const QString league = values.value(QStringLiteral("leagues")); LeagueTypes().contains(league))
         cmbLeague = league;
     const char* const flexKeys[] = {"flexdefinition", "flexdefinition2", "flexdefinition3"};

@@ -224,6 +224,8 @@ private:
     std::array<QString, 3> flexLoaded_;
     int16_t popupLoaded_ = 0;
     UserEdits<int16_t, bool> popupEdits_;
+    // A draft-type change of this visit wrote the cost popup setting.
+    bool popupWritten_ = false;
     int lastPageIndex_ = 0;
     int leagueTab_ = 0;
     std::array<int, GroupCount> allocBox_{};

@@ -167,8 +167,15 @@ TEST_F(BBSetupTest, ABadNumberIsRefusedOnceWhenTheBoxIsLeftAndTheOldValueStays)
 
     // Start above Max raises Max; Max below Start takes Start back; "2.0" reads "2".
     set("C", "3", "2");
+    setup->txtPositionCap_Validate(slot("C"));
     setup->txtPosition_Validate(slot("C"));
     EXPECT_EQ(maxOf("C"), QStringLiteral("3"));
+    // The Max left is the one the box shows again once the Start is below it.
+    set("C", "1", nullptr);
+    setup->txtPosition_Validate(slot("C"));
+    EXPECT_EQ(maxOf("C"), QStringLiteral("2"));
+    set("C", "3", nullptr);
+    setup->txtPosition_Validate(slot("C"));
     set("1B", "2.0", "1");
     setup->txtPositionCap_Validate(slot("1B"));
     EXPECT_EQ(maxOf("1B"), QStringLiteral("2.0"));

@@ -57,11 +57,11 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              clickPopup(false);
              setup->ChooseDraftType(QStringLiteral("Auction"));
          }},
-        {"split arrow up in autocalc, down in manual", [&] {
+        {"split arrow up and down in autocalc, manual again", [&] {
              setup->frameBudgetAllocation_Check(false);
              setup->btnAlloc_Click(QStringLiteral("qb"), true);
-             setup->frameBudgetAllocation_Check(true);
              setup->btnAlloc_Click(QStringLiteral("qb"), false);
+             setup->frameBudgetAllocation_Check(true);
          }},
     });
 }
@@ -263,7 +263,7 @@ TEST_F(BBSetupGestureTest, DollarsAllowedTypedWhileNoAuctionStays)
                        setup->frameAuctionStyle_Click(true);
                    },
                    {{"select dollarsAllowed from BBLeagueParameters", "300"},
-                    {"select budget from Teams where teamNumber = 4", "300.0"}}}});
+                    {"select budget from Teams where teamNumber = 4", "300"}}}});
 }
 
 TEST_F(BBSetupGestureTest, ADollarsAllowedChangeKeepsTheDraftAndATypedBudgetResetsIt)
@@ -291,20 +291,22 @@ TEST_F(BBSetupGestureTest, AWeightKeepsItsSignOverTwoVisits)
     startCase();
     setup->chkAdvanced_Click(0);
     EXPECT_TRUE(setup->cmdOk_Click());
-    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("-1.0"));
+    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("-1"));
     openSetup();
     setup->chkAdvanced_Click(1);
     EXPECT_EQ(setup->fg().TextMatrix(scoreCell("WHIP").first, scoreCell("WHIP").second), QStringLiteral("-1"));
     EXPECT_TRUE(setup->cmdOk_Click());
-    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("-1.0"));
-    // A category ticked in a visit without a weight counts once.
+    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("-1"));
+    // A category without a weight ticked counts once.
+    openSetup();
+    typeScore("WHIP", QStringLiteral("0"));
+    EXPECT_TRUE(setup->cmdOk_Click());
     openSetup();
     setup->chkAdvanced_Click(0);
-    typeScore("WHIP", QStringLiteral("0"));
     toggleScore("WHIP");
     setup->chkAdvanced_Click(1);
     EXPECT_TRUE(setup->cmdOk_Click());
-    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("1.0"));
+    EXPECT_EQ(stored(QLatin1String(whip)), QStringLiteral("1"));
 }
 
 // A template replaces what the gestures before it set: the same league is stored with or without

@@ -66,14 +66,17 @@ TEST_F(SettingsDialogTest, F2SwitchesAtOnceAndTheSetupPageFollowsWithoutAChange)
                                                                "select opponent team and positions during the draft"));
 
     // OK (or a Cancel after the switch) and the setup page shows what is stored; its own
-    // IncludeReserves edit stays and nothing counts as changed.
-    setup->settings.setValue(ProgramSettingsPage::IncludeReserves, 0);
+    // IncludeReserves edit stays and is the only change, which clicked back leaves none.
+    const int16_t reserves = setup->settings.value(ProgramSettingsPage::IncludeReserves);
+    setup->ProgramOptionClicked(ProgramSettingsPage::IncludeReserves, int16_t(1 - reserves));
     dialog.page.setValue(ProgramSettingsPage::PopupCost, 0);
     dialog.cmdOk_Click();
     setup->ProgramSettingsChanged();
     EXPECT_EQ(setup->settings.value(ProgramSettingsPage::QuickDraft), 1);
     EXPECT_EQ(setup->settings.value(ProgramSettingsPage::PopupCost), 0);
-    EXPECT_EQ(setup->settings.value(ProgramSettingsPage::IncludeReserves), 0);
+    EXPECT_EQ(setup->settings.value(ProgramSettingsPage::IncludeReserves), 1 - reserves);
+    EXPECT_TRUE(setup->Dirty());
+    setup->ProgramOptionClicked(ProgramSettingsPage::IncludeReserves, reserves);
     EXPECT_FALSE(setup->Dirty());
 }
 

@@ -175,9 +175,10 @@ TEST_F(SetupTest, AFailingStatementLeavesEveryTableAsBeforeAndTheEditsOnScreen)
     EXPECT_EQ(setup->teamSelector().NumberTeams(), 14);
     EXPECT_TRUE(setup->Dirty());
     EXPECT_EQ(League().GetNumberFantasyTeams(), 12);
+    // The teams the failed save did not store keep their provisional ids.
     for (const TeamRef& team : setup->teamSelector().GetFantasyTeams())
         if (team->Number() > 12) {
-            EXPECT_EQ(team->id(), 0);
+            EXPECT_LT(team->id(), 0);
         }
     EXPECT_TRUE(league.events.names.filter(QStringLiteral("SettingsChanged")).isEmpty());
 }
@@ -288,17 +289,19 @@ TEST_F(SetupTest, CopyingTheRushingSettingsReachesOnlyTheRushingBoxes)
     setup->rangeGrid(2).fg().SetTextMatrix(1, RangeGrid::colPoints, QStringLiteral("42"));
     setup->chkUseRushingRB_Click(1);
     for (const char* field : {"pointsPerRushingTDforQB", "pointsPerRushingTDforWR", "pointsPerRushingTDforTE"})
-        EXPECT_EQ(setup->txtParameter[size_t(box(field))].text, QStringLiteral("6")) << field;
+        EXPECT_EQ(setup->ParameterText(box(field)), QStringLiteral("6")) << field;
     for (const char* field : {"2PointConversionsRushingQB", "2PointConversionsRushingWR", "2PointConversionsRushingTE"})
-        EXPECT_EQ(setup->txtParameter[size_t(box(field))].text, QStringLiteral("2")) << field;
-    EXPECT_EQ(setup->txtParameter[size_t(box("bonus1to9"))].text, passing);
-    EXPECT_EQ(setup->txtParameter[size_t(box("bonus1to9ReceivingforRB"))].text, receiving);
-    EXPECT_EQ(setup->rangeGrid(1).fg().TextMatrix(1, RangeGrid::colPoints), QStringLiteral("42"));
+        EXPECT_EQ(setup->ParameterText(box(field)), QStringLiteral("2")) << field;
+    EXPECT_EQ(setup->ParameterText(box("bonus1to9")), passing);
+    EXPECT_EQ(setup->ParameterText(box("bonus1to9ReceivingforRB")), receiving);
+    EXPECT_EQ(setup->RangeGridShown(1).fg().TextMatrix(1, RangeGrid::colPoints), QStringLiteral("42"));
     EXPECT_FALSE(setup->rushingSubTabEnabled[0]);
     EXPECT_TRUE(setup->rushingSubTabEnabled[1]);
     EXPECT_TRUE(setup->Dirty());
+    // Cleared, the boxes show their own values again.
     setup->chkUseRushingRB_Click(0);
     EXPECT_TRUE(setup->rushingSubTabEnabled[0]);
+    EXPECT_EQ(setup->ParameterText(box("pointsPerRushingTDforQB")), QStringLiteral("1"));
 }
 
 // A scoring box left with a text that is no number from -1000 to 1000 says so once, naming the
@@ -437,7 +440,9 @@ TEST_F(SetupTest, MoneyConversions)
     EXPECT_EQ(setup->txtParameter[size_t(qbRatio)].text, QStringLiteral("0.25"));
     setup->dollarField_Change(0, QStringLiteral("65"));
     EXPECT_EQ(setup->txtParameter[size_t(qbRatio)].text, QStringLiteral("0.25"));
+    // A text that is no amount is refused when the box is left.
     setup->dollarField_Change(0, QStringLiteral("abc"));
+    EXPECT_TRUE(setup->dollarField_Validate(0));
     EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("65"));
 
     const char* const split[] = {"12.5", "30", "30", "12.5", "5", "5", "5"};
@@ -451,7 +456,8 @@ TEST_F(SetupTest, MoneyConversions)
     setup->RefreshMaxPlayerDollars(true);
     EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("48.75"));  // 12 starter slots
 
-    setup->btnAlloc_Click(QStringLiteral("idp"), false);
+    // An arrow steps the split as loaded.
+    setup->btnAlloc_Click(QStringLiteral("rb"), false);
     EXPECT_EQ(setup->lblAllocTotal, QStringLiteral("99%"));
     EXPECT_TRUE(setup->allocTotalRed);
 }

@@ -88,8 +88,13 @@ struct RealChange {
     std::function<bool()> run;
 };
 
+// A text as the save reads it: a number as its value, a tick as -1 or 0.
 QString normal(const QString& text)
 {
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("-1");
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("0");
     const auto number = numberOf(text);
     return number ? rt::NumberText(*number) : text;
 }
@@ -262,10 +267,12 @@ public:
             std::mt19937 random(seed);
             const std::vector<size_t> changes = drawChanges(random);
             const size_t split = random() % (changes.size() + 1);
+            if (orderedOtherwiseAcrossVisits(changes, split))
+                continue;
             test_.startCase();
             QStringList steps;
             const std::vector<bool> made = runChanges(changes, steps, [](size_t) {});
-            if (!finish())
+            if (!finish(steps))
                 continue;
             const QStringList oneVisit = comparable(storedLeague());
 
@@ -274,7 +281,7 @@ public:
             std::vector<bool> madeTwice;
             for (size_t c = 0; c < changes.size(); ++c) {
                 if (c == split) {
-                    if (!finish())
+                    if (!finish(twoVisits))
                         break;
                     test_.openSetup();
                     twoVisits << QStringLiteral("save");
@@ -282,7 +289,7 @@ public:
                 madeTwice.push_back(changes_[changes[c]].run());
                 twoVisits << QLatin1String(changes_[changes[c]].what);
             }
-            if (madeTwice != made || !finish())
+            if (madeTwice != made || !finish(twoVisits))
                 continue;
             const QStringList after = comparable(storedLeague());
             if (after != oneVisit) {
@@ -306,12 +313,25 @@ private:
         test_.league.messages.shown.clear();
     }
 
-    bool finish()
+    bool finish(const QStringList& steps)
     {
         test_.league.messages.answer(SetupMessage::Yes);
         const bool saved = test_.setup->cmdOk_Click();
-        EXPECT_TRUE(saved) << lines(test_.league.messages.prompts());
+        EXPECT_TRUE(saved) << lines(steps) << "\n" << lines(test_.league.messages.prompts());
         return saved;
+    }
+
+    // Where the Parts order otherwise across visits: a league stored as no auction gives every
+    // team Dollars Allowed at its next load, so money changed after such a save differs; and an
+    // order saved dealt afresh has lost its trades and keepers, which no later shape brings back.
+    bool orderedOtherwiseAcrossVisits(const std::vector<size_t>& changes, size_t split) const
+    {
+        const uint32_t shape = TeamCount | Style;
+        uint32_t before = 0;
+        uint32_t after = 0;
+        for (size_t c = 0; c < changes.size(); ++c)
+            (c < split ? before : after) |= changes_[changes[c]].kind;
+        return ((before & Style) && (after & (Money | Budget))) || ((before & shape) && (after & shape));
     }
 
     static QStringList comparable(QStringList rows)
@@ -633,8 +653,9 @@ TEST_F(FBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
                            s->frameBudgetAllocation_Check(false);
                            return true;
                        }});
-    changes.push_back({"RB split up", Arrow, [&] {
+    changes.push_back({"RB split up, QB down", Arrow, [&] {
                            s->btnAlloc_Click(QStringLiteral("rb"), true);
+                           s->btnAlloc_Click(QStringLiteral("qb"), false);
                            return true;
                        }});
     changes.push_back({"first flex All Positions", Flex, [&] {
@@ -666,10 +687,13 @@ TEST_F(BBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
                               s->txtPositionElig_Validate();
                           },
                           QStringLiteral("15")));
-    pairs.push_back({"Auction Style Drafting clicked and clicked back", Style, [&]() -> std::function<void()> {
-                         const bool before = s->auctionStyle;
-                         s->frameAuctionStyle_Click(!before);
-                         return [&, before] { s->frameAuctionStyle_Click(before); };
+    // Cleared, the box fixes the money, which a serpentine draft chosen from the list leaves: only
+    // an auction's box cleared and ticked again is a gesture undone.
+    pairs.push_back({"Auction Style Drafting cleared and ticked", Style, [&]() -> std::function<void()> {
+                         if (!s->auctionStyle)
+                             return {};
+                         s->frameAuctionStyle_Click(false);
+                         return [&] { s->frameAuctionStyle_Click(true); };
                      }});
     pairs.push_back({"the other system and back", System, [&]() -> std::function<void()> {
                          const bool fantasy = s->fantasySelected;
