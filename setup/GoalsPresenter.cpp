@@ -8,6 +8,8 @@
 #include "players/ScoringParamterList.h"
 #include "setup/SetupNumbers.h"
 
+#include <QStringList>
+
 namespace {
 
 constexpr grid::OleColor parameterBack = grid::Rgb(255, 153, 0);
@@ -19,14 +21,24 @@ bool isNumber(const QString& text)
     return rt::IsNumeric(rt::Variant(text));
 }
 
+// The rates of the shipped league that count a part of a whole (hits of the at bats, times on base
+// of the plate appearances): none can pass 1.
+bool isShare(const QString& name)
+{
+    static const QStringList shares = {QStringLiteral("AVG"),  QStringLiteral("OBP"),   QStringLiteral("K/PA"),
+                                       QStringLiteral("BB/PA"), QStringLiteral("K/AB"), QStringLiteral("SB%"),
+                                       QStringLiteral("OAVG"), QStringLiteral("OOBP")};
+    return shares.contains(name);
+}
+
 // What a team total of a category can reach: a count up to a million, however it is shown (innings
-// come with a decimal); a rate (its formula averages) up to 100, or up to 1 when shown as a share.
-// No goal is below 0.
+// come with a decimal); a rate (its formula averages) up to 100, or up to 1 when it is a share,
+// whatever its format, or shown as one. No goal is below 0.
 double highestGoal(const ScoringParameter& category)
 {
     if (!category.formula().startsWith(QLatin1String("AVG")))
         return 1000000;
-    return category.GoalFormat().contains(u'%') ? 1 : 100;
+    return isShare(category.parameterName()) || category.GoalFormat().contains(u'%') ? 1 : 100;
 }
 
 }  // namespace

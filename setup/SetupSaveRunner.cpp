@@ -15,18 +15,26 @@
 #include "league/DraftRoster.h"
 #include "league/LeagueInfo.h"
 #include "link/Comm.h"
+#include "platform/database/SqlError.h"
 #include "platform/database/Transaction.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "setup/SetupMessage.h"
 #include "shell/ProjectionsWindow.h"
+
+#include <cerrno>
 
 namespace SetupSaveRunner {
 
 namespace {
 
 const QString crLf = QStringLiteral("\r\n");
+// The save is undone whole and the window keeps the edits: the user only needs room to save again.
+const QString fullDiskMessage = QStringLiteral("The league settings were not saved: the disk is full. Nothing of the save "
+                                               "was kept; your changes stay on screen: free some space on the disk and "
+                                               "save again.");
 
 QString rostersTable()
 {
@@ -47,6 +55,12 @@ void keepAsRead(bool reset)
         for (int32_t record = 0; record < table.rows(); ++record)
             table.StoreReadValue(record, aav, table.getOrigPlayerArray().Value(record, aav));
     }
+}
+
+bool diskFull(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const rt::Error*>(&error);
+    return failure && (failure->number() == db::jetDiskFull || failure->lastSystemError() == ENOSPC);
 }
 
 }  // namespace
@@ -124,10 +138,10 @@ bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRos
             db.Execute(QStringLiteral("delete from ") + rostersTable());
         transaction.Commit();
     } catch (const std::exception& error) {
-        Calculations::WriteErrorLog(QStringLiteral("The league settings could not be saved"));
+        const QString failed = QStringLiteral("The league settings could not be saved: ") + QString::fromUtf8(error.what());
+        Calculations::WriteErrorLog(failed);
         restore();
-        SetupMessage::Show(QStringLiteral("The league settings could not be saved: ") + QString::fromUtf8(error.what()),
-                           SetupMessage::OkOnly, SetupMessage::Critical);
+        SetupMessage::Show(diskFull(error) ? fullDiskMessage : failed, SetupMessage::OkOnly, SetupMessage::Critical);
         return false;
     }
     return true;

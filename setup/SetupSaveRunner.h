@@ -35,9 +35,9 @@ private:
     bool closed_ = false;
 };
 // Runs the writes in one transaction, clearing the rosters, the drafted counters and the current
-// pick inside it for a reset. On a failure
-// every table stays as it was, restore brings the memory back in line with them, the user is
-// told, and the result is false.
+// pick inside it for a reset. On a failure every table stays as it was, restore brings the memory
+// back in line with them, the error log and the user are told why (a full disk as such, with the
+// changes on screen to save again), and the result is false.
 bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRosters,
                  const std::function<void()>& restore);
 // After the writes: the reset, the player reload where the writes changed what the tables read

@@ -8,6 +8,8 @@
 #include "OtherWindows.h"
 #include "PlayerCells.h"
 #include "draft/DemoDraftLeague.h"
+#include "draft/FullDisk.h"
+#include "FailedSave.h"
 #include "link/Comm.h"
 #include "setup/GoalsDisplayPresenter.h"
 #include "setup/LeagueTemplates.h"
@@ -304,6 +306,32 @@ TEST_F(BBSetupTest, SaveWritesTheLeagueAndAFailingStatementChangesNoTable)
     EXPECT_TRUE(setup->Dirty());
     EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("8"));
     EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("The league settings could not be saved: ")));
+}
+
+// A save the full disk refuses keeps nothing of itself and says so, with the cause in the log; the
+// edits stay on screen and are saved once there is room again.
+TEST_F(BBSetupTest, ASaveTheFullDiskRefusesKeepsNothingAndTheEditsSaveOnceThereIsRoom)
+{
+    FullDisk disk([this] { league.openDatabases(); });
+    const QString before = StoredTables(league.db());
+    setup->txtTeamCount_Change(QStringLiteral("10"));
+    setup->txtTeamCount_LostFocus();
+    set("C", "1", nullptr);
+
+    disk.Fill();
+    EXPECT_FALSE(setup->Save());
+    disk.Free();
+
+    ExpectFullDiskSaid(league.messages.prompts(), league.folder());
+    EXPECT_EQ(StoredTables(league.db()), before);
+    EXPECT_EQ(setup->txtTeamCount.text, QStringLiteral("10"));
+    EXPECT_EQ(setup->positions[size_t(slot("C"))].start.text, QStringLiteral("1"));
+    EXPECT_TRUE(setup->Dirty());
+
+    EXPECT_TRUE(setup->Save());
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from Teams")), 10);
+    EXPECT_EQ(text(QStringLiteral("select maxAllowed from BBPositionParameters where positionName = 'C'")),
+              QStringLiteral("1"));
 }
 
 TEST_F(BBSetupTest, GoalsFollowThePointsGridAsShownAndTheSaveWritesThem)

@@ -27,9 +27,11 @@ struct Category {
 };
 
 // Batting and pitching categories of both systems: some do not count, one rate shows its goal as a
-// share, one has no format, one count shows a decimal.
+// share, two rates share a format though only one can pass 1, one has no format, one count shows a
+// decimal.
 const Category categories[] = {
     {1, "HR", "0", "roto", 1, 250, "#", "SUM(HR)"},       {2, "AVG", "0", "roto", 1, 0.275, "#.000", "AVG(AVG)"},
+    {10, "OPS", "0", "roto", 1, 0.78, "#.000", "AVG(OPS)"},
     {3, "AB", "0", "roto", 0, 0, "#", "SUM(AB)"},         {4, "SB", "0", "fantasy", 2, 140, "#", "SUM(SB)"},
     {5, "W", "1", "roto", 1, 90, "#,##0", "SUM(W)"},      {6, "WHIP", "1", "roto", 1, 1.2, "", "AVG(WHIP)"},
     {7, "SV%", "1", "roto", 1, 0.8, "0%", "AVG(SV%)"},    {8, "K", "1", "fantasy", 1, 1300, "#", "SUM(K)"},
@@ -96,7 +98,7 @@ TEST_F(GoalsPresenterTest, RowsAreTheCountedCategoriesOfTheTypeAndSystemWithForm
         const char* system;
         QStringList expected;
     } cases[] = {
-        {0, "roto", {"HR=250", "AVG=.275"}},
+        {0, "roto", {"HR=250", "AVG=.275", "OPS=.780"}},
         {1, "roto", {"W=90", "WHIP=1.2", "SV%=80%", "IP=1200.0"}},
         {0, "fantasy", {"SB=140"}},
         // The system is compared exactly.
@@ -143,8 +145,13 @@ TEST_F(GoalsPresenterTest, OnlyGoalsTheCategoryCanReachAreTakenAndEveryCompleted
         {0, 1, "1,000", "1000", nullptr},
         {0, 1, "0", "", nullptr},
         {0, 1, "-5", "", "\"HR Goal\" takes a number from 0 to 1000000; it stays empty."},
-        {0, 2, "3.55", "3.550", nullptr},
-        {0, 2, "101", "3.550", "\"AVG Goal\" takes a number from 0 to 100; it stays 3.550."},
+        // A batting average is a share of the at bats, whatever its format.
+        {0, 2, "5", ".275", "\"AVG Goal\" takes a number from 0 to 1; it stays .275."},
+        {0, 2, ".3", ".300", nullptr},
+        {0, 2, "1", "1.000", nullptr},
+        {0, 2, "1.001", "1.000", "\"AVG Goal\" takes a number from 0 to 1; it stays 1.000."},
+        {0, 3, "3.55", "3.550", nullptr},
+        {0, 3, "101", "3.550", "\"OPS Goal\" takes a number from 0 to 100; it stays 3.550."},
         // Innings count, though shown with a decimal.
         {1, 4, "1400", "1400.0", nullptr},
         {1, 4, "1000001", "1400.0", "\"IP Goal\" takes a number from 0 to 1000000; it stays 1400.0."},
@@ -169,7 +176,7 @@ TEST_F(GoalsPresenterTest, OnlyGoalsTheCategoryCanReachAreTakenAndEveryCompleted
     // A page shown again keeps the control changed.
     goals.InitGoals(0, QStringLiteral("roto"), list);
     EXPECT_TRUE(goals.Dirty());
-    EXPECT_EQ(rows(), QStringList({"HR=250", "AVG=.275"}));
+    EXPECT_EQ(rows(), QStringList({"HR=250", "AVG=.275", "OPS=.780"}));
 }
 
 TEST_F(GoalsPresenterTest, UpdateWritesEveryRowToTheSystemTheGridWasBuiltFor)

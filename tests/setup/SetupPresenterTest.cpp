@@ -3,8 +3,10 @@
 #include "common/AppDefaultsClass.h"
 #include "common/SettingsStore.h"
 #include "draft/DraftPicks.h"
+#include "draft/FullDisk.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
+#include "FailedSave.h"
 #include "league/Converters.h"
 #include "mockdraft/MockDraftSettings.h"
 #include "OtherWindows.h"
@@ -171,6 +173,7 @@ TEST_F(SetupTest, AFailingStatementLeavesEveryTableAsBeforeAndTheEditsOnScreen)
     EXPECT_EQ(text(QStringLiteral("select inflation from FBLeagueParameters")), QStringLiteral("0"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from FBAdvScoringParameters")) > 0, true);
     EXPECT_TRUE(league.messages.prompts().last().startsWith(QStringLiteral("The league settings could not be saved: ")));
+    EXPECT_TRUE(ErrorLogIn(league.folder()).contains(QStringLiteral("Msg: The league settings could not be saved: injected")));
     EXPECT_EQ(setup->txtParameter[size_t(box("pointsPerPassingTD"))].text, QStringLiteral("7"));
     EXPECT_EQ(setup->teamSelector().NumberTeams(), 14);
     EXPECT_TRUE(setup->Dirty());
@@ -181,6 +184,35 @@ TEST_F(SetupTest, AFailingStatementLeavesEveryTableAsBeforeAndTheEditsOnScreen)
             EXPECT_LT(team->id(), 0);
         }
     EXPECT_TRUE(league.events.names.filter(QStringLiteral("SettingsChanged")).isEmpty());
+}
+
+// A save the full disk refuses keeps nothing of itself and says so, with the cause in the log; the
+// edits stay on screen and are saved once there is room again.
+TEST_F(SetupTest, ASaveTheFullDiskRefusesKeepsNothingAndTheEditsSaveOnceThereIsRoom)
+{
+    FullDisk disk([this] { league.openDatabases(); });
+    const QString before = StoredTables(league.db());
+    setup->txtParameter_Change(box("pointsPerPassingTD"), QStringLiteral("7"));
+    setup->TeamCountChanged(14);
+
+    disk.Fill();
+    int16_t cancel = 0;
+    setup->SaveWithChecks(cancel);
+    disk.Free();
+
+    EXPECT_EQ(cancel, 1);
+    ExpectFullDiskSaid(league.messages.prompts(), league.folder());
+    EXPECT_EQ(StoredTables(league.db()), before);
+    EXPECT_EQ(setup->txtParameter[size_t(box("pointsPerPassingTD"))].text, QStringLiteral("7"));
+    EXPECT_EQ(setup->teamSelector().NumberTeams(), 14);
+    EXPECT_TRUE(setup->Dirty());
+
+    cancel = 0;
+    setup->SaveWithChecks(cancel);
+    EXPECT_EQ(cancel, 0);
+    EXPECT_EQ(text(QStringLiteral("select score from FBScoringParameters where screenFieldName='pointsPerPassingTD'")),
+              QStringLiteral("7"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from Teams")), 14);
 }
 
 // The board unloaded for a reset comes back when the writes fail, showing the picks the tables
