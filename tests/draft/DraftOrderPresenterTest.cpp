@@ -70,8 +70,13 @@ protected:
         grid.SetComboIndex(index);
         return grid.CommitEdit();
     }
-    // The team of a number chosen: the blank entry first, then the teams.
-    bool trade(int row, int teamNumber) { return choose(row, DraftOrderPresenter::colTeam, teamNumber); }
+    // The team of a number chosen (0 the blank entry), found in the list as the control gives it.
+    bool trade(int row, int teamNumber)
+    {
+        const QString id = teamNumber == 0 ? QStringLiteral("0") : QString::number(teams[size_t(teamNumber - 1)]->id());
+        const grid::ComboList list(control.fgDraftOrder().ColComboList(DraftOrderPresenter::colTeam));
+        return choose(row, DraftOrderPresenter::colTeam, list.IndexOf(id));
+    }
     bool chooseKeeper(int row, int index) { return choose(row, DraftOrderPresenter::colKeeper, index); }
     bool choosePlayer(int row, int32_t playerId)
     {
