@@ -101,12 +101,24 @@ int main(int argc, char** argv)
         auto refused = [] { throw rt::Error(0, QStringLiteral("the save was refused"), QStringLiteral("setup-bench")); };
         double loadMs = 0;
         double saveMs = 0;
+        double startLeftMs = 0;
+        double dollarsKeystrokeMs = 0;
+        // The gestures the user makes most: a Start typed and left (the draft order follows), a
+        // keystroke in Dollars Allowed (the budgets follow).
+        const auto measureGestures = [&](auto& setup) {
+            startLeftMs = MedianMs(quickRuns, [&] {
+                setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
+                setup.txtPosition_Validate(0);
+            });
+            dollarsKeystrokeMs = MedianMs(quickRuns, [&] { setup.txtDollarsAllowed_Change(QString::number(250 + (flip++ % 2))); });
+        };
         int32_t differing = 0;
         if (baseball) {
             BBSetupPresenter setup(services);
             setup.Load();
             loadMs = MedianMs(quickRuns, [&] { setup.Load(); });
             setup.Activate();
+            measureGestures(setup);
             saveMs = MedianMs(runs, [&] {
                 setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
                 if (!setup.Save() || setup.Dirty())
@@ -118,6 +130,7 @@ int main(int argc, char** argv)
             setup.Load();
             loadMs = MedianMs(quickRuns, [&] { setup.Load(); });
             setup.Activate();
+            measureGestures(setup);
             saveMs = MedianMs(runs, [&] {
                 setup.txtPosition_Change(0, QString::number(1 + (flip++ % 2)));
                 int16_t cancel = 0;
@@ -132,6 +145,8 @@ int main(int argc, char** argv)
         PrintMeasure("setup_load", loadMs, "ms");
         PrintMeasure("full_recalculation", recalcMs, "ms");
         PrintMeasure("resetting_save", saveMs, "ms");
+        PrintMeasure("start_typed_and_left", startLeftMs, "ms");
+        PrintMeasure("dollars_allowed_keystroke", dollarsKeystrokeMs, "ms");
         PrintMeasure("setup_load_to_league_reload", loadMs / reloadMs, "x (goal 2)");
         PrintMeasure("resetting_save_to_recalculation", saveMs / recalcMs, "x (goal 2)");
         PrintMeasure("player_cells_differing_from_a_read_again", differing, "cells");
