@@ -253,9 +253,8 @@ void DraftOrderPresenter::setKeeper(int32_t pick, const Keeper& keeper)
 
 void DraftOrderPresenter::InitDraftOrder()
 {
-    grid_.SetColComboList(colTeam, QStringLiteral("#0; |")
-                                       + GenericDb::QueryIdNameList(gLeagueDb, QStringLiteral("select teamId, name from "
-                                                                                              "Teams order by teamNumber")));
+    setTeamList(QStringLiteral("#0; |") + GenericDb::QueryIdNameList(gLeagueDb, QStringLiteral("select teamId, name from "
+                                                                                               "Teams order by teamNumber")));
     FillKeeperFilter();
     filterIndex_ = 0;
     keeperFilterText_ = kNoFilter;
@@ -301,17 +300,25 @@ void DraftOrderPresenter::LoadDraftOrder()
     FormatOrderGrid();
 }
 
-QString DraftOrderPresenter::teamComboList(const TeamList& teams) const
+void DraftOrderPresenter::listTeams(const TeamList& teams)
 {
-    QStringList entries;
+    QString list = QStringLiteral("#0; ");
     for (const TeamRef& team : teams)
-        entries << QStringLiteral("#%1;%2").arg(team ? team->id() : 0).arg(team ? team->name() : QString());
-    return QStringLiteral("#0; |") + entries.join(QChar('|'));
+        list += QStringLiteral("|#") + QString::number(team ? team->id() : 0) + QChar(';') + (team ? team->name() : QString());
+    setTeamList(list);
+}
+
+void DraftOrderPresenter::setTeamList(const QString& list)
+{
+    if (list == teamList_)
+        return;
+    teamList_ = list;
+    grid_.SetColComboList(colTeam, list);
 }
 
 void DraftOrderPresenter::UpdateTeamNames(const TeamList& teams)
 {
-    grid_.SetColComboList(colTeam, teamComboList(teams));
+    listTeams(teams);
     // A longer name widens the column rather than losing its start; the keeper filter moves with
     // the Keeper column's left edge.
     grid_.AutoSize(colTeam);
@@ -334,10 +341,11 @@ void DraftOrderPresenter::PopulateGrid(const TeamList& teams, int32_t positionCo
 {
     shape_ = shapeOf(teams, draftType);
     picks_ = int32_t(teams.size()) * positionCount;
+    // The Team cells name the teams given, a team not saved yet by its name too; the list is in
+    // place before the columns are sized to the names.
+    listTeams(teams);
     show(derived());
     FormatOrderGrid();
-    // The Team cells name the teams given, a team not saved yet by its name too.
-    UpdateTeamNames(teams);
 }
 
 void DraftOrderPresenter::UpdateDraftOrder(const TeamList& teams, const QString& draftType,

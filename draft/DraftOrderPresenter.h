@@ -153,7 +153,9 @@ private:
     void keeperListNeeded();
     void FormatOrderGrid();
     void placeFilter();
-    QString teamComboList(const TeamList& teams) const;
+    // The Team column's list of teams; a list as it stands is not given to the grid again.
+    void listTeams(const TeamList& teams);
+    void setTeamList(const QString& list);
     QString excludeTeamsClause() const;
     void refuse(const QString& message);
 
@@ -176,6 +178,7 @@ private:
     mutable std::optional<bool> differs_;
     bool keeperListRead_ = false;
     QString keeperComboList_;
+    QString teamList_;
     std::vector<int32_t> keeperIds_;
     std::vector<FilterEntry> filterEntries_;
     int filterIndex_ = -1;

@@ -44,6 +44,7 @@ TeamSelectorPresenter::TeamSelectorPresenter()
     grid_.SetColWidth(colName, 2500);
     grid_.SetColDataType(colMyTeam, grid::DataType::Boolean);
     grid_.SetColHidden(colId, true);
+    FormatGrid();
     grid_.AddListener(this);
 }
 
@@ -112,6 +113,12 @@ QString TeamSelectorPresenter::ruleBudget(Identity who) const
     return rt::NumberText(rule_.dollarsAllowed);
 }
 
+QString TeamSelectorPresenter::budgetOf(Identity who) const
+{
+    const auto budget = budgets_.find(who);
+    return budget != budgets_.end() && rule_.mode != BudgetRule::Fixed ? budget->second : ruleBudget(who);
+}
+
 std::vector<TeamSelectorPresenter::Row> TeamSelectorPresenter::rows() const
 {
     const std::vector<Identity> order = teamsInOrder();
@@ -133,8 +140,7 @@ std::vector<TeamSelectorPresenter::Row> TeamSelectorPresenter::rows() const
         const auto name = names_.find(who);
         row.name = name != names_.end() ? name->second : defaultName(who);
         row.mine = mine == who;
-        const auto budget = budgets_.find(who);
-        row.budget = budget != budgets_.end() && rule_.mode != BudgetRule::Fixed ? budget->second : ruleBudget(who);
+        row.budget = budgetOf(who);
         shown.push_back(std::move(row));
     }
     return shown;
@@ -142,18 +148,27 @@ std::vector<TeamSelectorPresenter::Row> TeamSelectorPresenter::rows() const
 
 void TeamSelectorPresenter::fillGrid(const std::vector<Row>& rows)
 {
-    grid_.SetRows(int(rows.size()) + 1);
+    const bool reshaped = int(rows.size()) + 1 != grid_.Rows();
+    if (reshaped)
+        grid_.SetRows(int(rows.size()) + 1);
     shown_.clear();
     for (int r = 1; r <= int(rows.size()); ++r) {
         const Row& row = rows[size_t(r - 1)];
-        grid_.SetTextMatrix(r, colTeam, row.number);
-        grid_.SetTextMatrix(r, colName, row.name);
-        grid_.SetTextMatrix(r, colMyTeam, checkText(row.mine));
-        grid_.SetTextMatrix(r, colBudget, row.budget);
-        grid_.SetTextMatrix(r, colId, isNew(row.who) ? QString() : QString::number(stored_[size_t(row.who)].id));
+        putText(r, colTeam, row.number);
+        putText(r, colName, row.name);
+        putText(r, colMyTeam, checkText(row.mine));
+        putText(r, colBudget, row.budget);
+        putText(r, colId, isNew(row.who) ? QString() : QString::number(stored_[size_t(row.who)].id));
         shown_.push_back(row.who);
     }
-    FormatGrid();
+    if (reshaped)
+        FormatGrid();
+}
+
+void TeamSelectorPresenter::putText(int row, int col, const QString& text)
+{
+    if (grid_.TextMatrix(row, col) != text)
+        grid_.SetTextMatrix(row, col, text);
 }
 
 void TeamSelectorPresenter::derive()
@@ -286,7 +301,9 @@ void TeamSelectorPresenter::SetBudgetRule(const BudgetRule& rule)
     if (rule == rule_)
         return;
     rule_ = rule;
-    derive();
+    // Only the budgets follow the rule: a keystroke in Dollars Allowed touches no other cell.
+    for (int r = 1; r < grid_.Rows(); ++r)
+        putText(r, colBudget, budgetOf(shown_[size_t(r - 1)]));
 }
 
 void TeamSelectorPresenter::ForgetTypedBudgets()

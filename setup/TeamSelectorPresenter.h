@@ -140,10 +140,14 @@ private:
     std::vector<Identity> teamsInOrder() const;
     QString defaultName(Identity who) const;
     QString ruleBudget(Identity who) const;
+    // The budget a team shows: the one typed for it unless the draft fixes the money.
+    QString budgetOf(Identity who) const;
     std::vector<Row> rows() const;
     // The grid shows the rows.
     void derive();
     void fillGrid(const std::vector<Row>& rows);
+    // Writes a cell whose text changes; the others stay untouched.
+    void putText(int row, int col, const QString& text);
     void FormatGrid();
     Identity identityAt(int row) const;
     int32_t idOf(Identity who) const;

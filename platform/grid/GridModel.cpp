@@ -564,12 +564,20 @@ void GridModel::AutoSize(int col1, int col2)
     const bool merging = c_.mergeCells != MergeMode::Never;
     for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c) {
         Twips width = 0;
+        bool empty = false;
         for (int r = 0; r < rows; ++r) {
             // A text merged across columns spans them all: it widens none of them.
             if (merging && MergeRow(r) && !horizontalRun(r, c).IsSingle())
                 continue;
-            width = std::max(width, measure(DisplayText(r, c), Style(r, c).bold));
+            const QString text = DisplayText(r, c);
+            // An empty cell is as wide in any style: it is measured once.
+            if (text.isEmpty())
+                empty = true;
+            else
+                width = std::max(width, measure(text, Style(r, c).bold));
         }
+        if (empty)
+            width = std::max(width, measure(QString(), false));
         c_.cols[c].width = std::max(width, c_.colWidthMin);
     }
     columnsResized(std::min(col1, col2), std::max(col1, col2));
