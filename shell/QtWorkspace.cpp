@@ -1,10 +1,15 @@
 #include "shell/QtWorkspace.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QPointer>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 namespace QtWorkspace {
 
@@ -36,6 +41,47 @@ void showTab(QWidget* outer, bool shown)
     if (tabs && index >= 0 && index < tabs->count() && tabs->isTabVisible(index) != shown)
         tabs->setTabVisible(index, shown);
 }
+
+// The tabs of the workspace's hidden windows leave the bar once the program next waits for the
+// user with no question open. A window hidden just before a question (the setup's Finish hides its
+// window, then may ask whether to reset the draft) keeps its tab while the question is open, so the
+// bar stands still under the question, and after No the window is back in its place.
+class LeavingTabs : public QObject {
+public:
+    static LeavingTabs& Of(QMdiArea* workspace)
+    {
+        // Found by its name: the class has no meta-object of its own to find it by.
+        QObject* tabs = workspace->findChild<QObject*>(objectName, Qt::FindDirectChildrenOnly);
+        return tabs ? *static_cast<LeavingTabs*>(tabs) : *new LeavingTabs(workspace);
+    }
+
+    void Add(QMdiSubWindow* sub)
+    {
+        leaving_.emplace_back(sub);
+        if (!waiting_)
+            waiting_ = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                               [this] { settle(); });
+    }
+
+private:
+    static constexpr const char* objectName = "leavingTabs";
+
+    explicit LeavingTabs(QMdiArea* workspace) : QObject(workspace) { setObjectName(QLatin1String(objectName)); }
+
+    void settle()
+    {
+        if (QApplication::activeModalWidget())
+            return;
+        disconnect(waiting_);
+        waiting_ = {};
+        for (const QPointer<QMdiSubWindow>& sub : std::exchange(leaving_, {}))
+            if (sub && !sub->isVisible())
+                showTab(sub, false);
+    }
+
+    std::vector<QPointer<QMdiSubWindow>> leaving_;
+    QMetaObject::Connection waiting_;
+};
 
 // Watches the workspace's windows leave it and puts the window of the current tab in front,
 // maximised, after Qt's own bookkeeping of the removal.
@@ -122,7 +168,8 @@ void Hide(QWidget* window)
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     const bool wasActive = area && area->activeSubWindow() == sub;
     outer->hide();
-    showTab(outer, false);
+    if (area)
+        LeavingTabs::Of(area).Add(sub);
     if (!wasActive)
         return;
     const QList<QMdiSubWindow*> recent = area->subWindowList(QMdiArea::ActivationHistoryOrder);

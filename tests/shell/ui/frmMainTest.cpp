@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -225,9 +228,12 @@ TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
         delete QtWorkspace::Frame(widget);
 }
 
-// A hidden window takes its tab with it: no greyed tab stays in the bar where a click does
-// nothing (the setup's Finish); showing the window again brings the tab back.
-TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTab)
+// A hidden window takes its tab with it once the program waits for the user: no greyed tab stays
+// in the bar where a click does nothing. A question asked right after the hide (the setup's Finish
+// hides its window, then may ask whether to reset the draft) finds every tab in the bar, and the
+// bar keeps them until it is answered: after No the window is shown again in its place, after Yes
+// its tab goes.
+TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTabAndTheBarStandsStillUnderAQuestion)
 {
     QMdiArea* workspace = window->findChild<QMdiArea*>();
     ASSERT_NE(workspace, nullptr);
@@ -247,22 +253,63 @@ TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTab)
                 shown << tabs->tabText(i) + (tabs->isTabEnabled(i) ? QString() : QStringLiteral(" (grey)"));
         return shown;
     };
+    // As after a click's handler: the program waits for the user.
+    const auto waitForUser = [] {
+        QEventLoop idle;
+        QTimer::singleShot(0, &idle, &QEventLoop::quit);
+        idle.exec();
+    };
     // The user moves a tab first: the tabs follow the windows, not the order they came in.
     tabs->moveTab(0, 2);
     const QStringList all = shownTabs();
     ASSERT_TRUE(all.contains(QStringLiteral("Setup B"))) << all.join(u',').toStdString();
-    QtWorkspace::BringToFront(windows["Setup B"]);
-    QtWorkspace::Hide(windows["Setup B"]);
-    QStringList expected = all;
-    expected.removeAll(QStringLiteral("Setup B"));
-    EXPECT_EQ(shownTabs(), expected);
-    ASSERT_NE(workspace->activeSubWindow(), nullptr);
-    EXPECT_NE(workspace->activeSubWindow()->widget(), windows["Setup B"]);
-    QtWorkspace::Show(windows["Setup B"]);
-    QtWorkspace::BringToFront(windows["Setup B"]);
-    EXPECT_EQ(shownTabs(), all);
-    EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Setup B"]);
-    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Setup B");
+    QStringList withoutSetup = all;
+    withoutSetup.removeAll(QStringLiteral("Setup B"));
+    // The hidden window's tab stays, greyed as Qt greys it, so that no click reaches it meanwhile.
+    QStringList waiting = all;
+    waiting.replaceInStrings(QStringLiteral("Setup B"), QStringLiteral("Setup B (grey)"));
+
+    const struct {
+        const char* gesture;
+        bool question;
+        bool shownAgain;  // the answer keeps the window
+        QStringList after;
+    } cases[] = {
+        {"hidden", false, false, withoutSetup},
+        {"question answered No", true, true, all},
+        {"question answered Yes", true, false, withoutSetup},
+    };
+    for (const auto& c : cases) {
+        QtWorkspace::Show(windows["Setup B"]);
+        QtWorkspace::BringToFront(windows["Setup B"]);
+        waitForUser();
+        ASSERT_EQ(shownTabs(), all) << c.gesture;
+        QtWorkspace::Hide(windows["Setup B"]);
+        ASSERT_NE(workspace->activeSubWindow(), nullptr) << c.gesture;
+        EXPECT_NE(workspace->activeSubWindow()->widget(), windows["Setup B"]) << c.gesture;
+        if (c.question) {
+            QApplication::processEvents();
+            QDialog question(window.get());
+            question.setModal(true);
+            QStringList underQuestion;
+            QTimer::singleShot(0, &question, [&] {
+                underQuestion = shownTabs();
+                question.done(0);
+            });
+            question.exec();
+            EXPECT_EQ(underQuestion, waiting) << c.gesture;
+            if (c.shownAgain) {
+                QtWorkspace::Show(windows["Setup B"]);
+                QtWorkspace::BringToFront(windows["Setup B"]);
+            }
+        }
+        waitForUser();
+        EXPECT_EQ(shownTabs(), c.after) << c.gesture;
+        if (c.shownAgain) {
+            EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Setup B"]) << c.gesture;
+            EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Setup B") << c.gesture;
+        }
+    }
     for (auto& [caption, widget] : windows)
         delete QtWorkspace::Frame(widget);
 }
