@@ -249,37 +249,16 @@ TEST(MockDraftPresenterTest, EachPicksMaxBidIsItsTeamsFigureRightAfterThatPick)
     }
 }
 
-// The draft room's board, which opens the cost popup after the picks while that setting is on, and
-// the popup, whose user gives the price.
-class PricingBoard {
-public:
-    PricingBoard() { RosterBoard::SetFactory([] { return std::make_unique<RosterBoardPresenter>(); }); }
-    ~PricingBoard()
-    {
-        RosterBoard::Unload();
-        RosterBoard::SetFactory({});
-        PlayerPopupPresenter::Unload();
-        PlayerPopupPresenter::SetViewFactory({});
-        gPopupCost = popupCost_;
-    }
-    PricingBoard(const PricingBoard&) = delete;
-    PricingBoard& operator=(const PricingBoard&) = delete;
-
-    // Every popup shown from now on gets the price typed and OK pressed.
-    void TypePrice(double price)
-    {
-        PlayerPopupPresenter::SetViewFactory([price](PlayerPopupPresenter& popup) {
-            return std::make_unique<ScriptedPopupView>([&popup, price] {
-                popup.txtCost = QString::number(price);
-                popup.okCmd_Click();
-            });
+// Every cost popup shown from now on gets the price typed and OK pressed.
+void typeInEveryCostPopup(double price)
+{
+    PlayerPopupPresenter::SetViewFactory([price](PlayerPopupPresenter& popup) {
+        return std::make_unique<ScriptedPopupView>([&popup, price] {
+            popup.txtCost = QString::number(price);
+            popup.okCmd_Click();
         });
-    }
-    RosterBoardPresenter& board() { return static_cast<RosterBoardPresenter&>(RosterBoard::CreateHidden()); }
-
-private:
-    bool popupCost_ = gPopupCost;
-};
+    });
+}
 
 QString maxBidOf(MockDraftPresenter& window, const QString& player)
 {
@@ -300,18 +279,19 @@ TEST(MockDraftPresenterTest, APicksMaxBidIsItsTeamsFigureAtThePriceTheCostPopupG
     for (const char* sport : {"FB", "BB"}) {
         for (const Popup popup : {Popup::BeforeTheWindowHears, Popup::AfterTheWindowHears, Popup::Later}) {
             const std::string at = std::string(sport) + " popup " + std::to_string(int(popup));
-            PricingBoard pricing;
+            // The draft room's board, which opens the cost popup after the picks while that setting is on.
+            DraftRoomBoard room;
             MockDraftLeague fixture(sport);
             ASSERT_TRUE(fixture.present()) << at;
             const double price = std::ceil(rt::CDbl(League().val(QStringLiteral("MinBidValue")))) + 2;
-            pricing.TypePrice(price);
+            typeInEveryCostPopup(price);
             gPopupCost = popup != Popup::Later;
             MockDraftPresenter window;
             window.Load();
             // A board made after the window (as a setup save makes it anew) hears the pick after it.
             if (popup == Popup::AfterTheWindowHears) {
                 RosterBoard::Unload();
-                pricing.board();
+                room.board();
             }
             // The most valued player left, whose price by default is far above the one typed.
             const PlayerS& table = PlayerModule::PlayerTable(0);
@@ -334,7 +314,7 @@ TEST(MockDraftPresenterTest, APicksMaxBidIsItsTeamsFigureAtThePriceTheCostPopupG
             ASSERT_GE(row, 0) << at;
             ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, team, slot, id, -1, -1, false, QString())) << at;
             if (popup == Popup::Later)
-                PlayerPopupPresenter::Instance().Open(pricing.board(), row,
+                PlayerPopupPresenter::Instance().Open(room.board(), row,
                                                       DraftModule::GetRosterCol(team, DraftModule::fieldPlayer));
             EXPECT_EQ(fixture.league.count(QStringLiteral("select cost from ") + Edition::SportCode() +
                                            QStringLiteral("Rosters where playerId = ") + QString::number(id)),
