@@ -183,7 +183,8 @@ void DetailAreaView::Show(const DetailArea& area, const QString& gamesCaption)
     axisY_->applyNiceNumbers();
     // A season the player has no figure for shows no box, rather than an empty coloured one.
     for (size_t i = 0; i < lblChartHeader_.size(); ++i) {
-        lblChartHeader_[i]->setText(history.ValueBox(int(i)));
-        lblChartHeader_[i]->setVisible(!history.ValueBox(int(i)).isEmpty());
+        const QString& figure = history.ValueBox(int(i));
+        lblChartHeader_[i]->setText(figure);
+        lblChartHeader_[i]->setVisible(!figure.isEmpty());
     }
 }

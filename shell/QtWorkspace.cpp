@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTabBar>
 #include <QPointer>
+#include <QTabBar>
 #include <QTimer>
 
 #include <utility>
