@@ -230,16 +230,20 @@ TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
 
 // A hidden window takes its tab with it once the program waits for the user: no greyed tab stays
 // in the bar where a click does nothing. A question asked right after the hide (the setup's Finish
-// hides its window, then may ask whether to reset the draft) finds every tab in the bar, and the
-// bar keeps them until it is answered: after No the window is shown again in its place, after Yes
-// its tab goes.
+// hides its window, then may ask whether to reset the draft) finds the bar as it was, every tab in
+// it and the same ones in view in a bar too narrow for all (1024 wide), and the bar keeps them
+// until it is answered: after No the window is shown again in its place, after Yes its tab goes.
 TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTabAndTheBarStandsStillUnderAQuestion)
 {
     QMdiArea* workspace = window->findChild<QMdiArea*>();
     ASSERT_NE(workspace, nullptr);
     auto* tabs = workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    window->showNormal();
+    window->resize(1024, 700);
     std::map<QString, QWidget*> windows;
-    for (const char* caption : {"Sheet A", "Setup B", "Board C"}) {
+    // The window shown before the setup's stands at the far end of the bar, out of view beside it.
+    for (const char* caption : {"Sheet A", "Setup B", "Report 1", "Report 2", "Report 3", "Report 4", "Report 5",
+                                "Report 6", "Report 7", "Report 8", "Board C"}) {
         auto* widget = new QLabel(QString::fromLatin1(caption));
         widget->setWindowTitle(QString::fromLatin1(caption));
         windows[QString::fromLatin1(caption)] = widget;
@@ -252,6 +256,13 @@ TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTabAndTheBarStandsStillUnderAQuesti
             if (tabs->isTabVisible(i))
                 shown << tabs->tabText(i) + (tabs->isTabEnabled(i) ? QString() : QStringLiteral(" (grey)"));
         return shown;
+    };
+    const auto tabsInView = [&] {
+        QStringList inView;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i) && tabs->rect().contains(tabs->tabRect(i)))
+                inView << tabs->tabText(i);
+        return inView;
     };
     // As after a click's handler: the program waits for the user.
     const auto waitForUser = [] {
@@ -280,10 +291,15 @@ TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTabAndTheBarStandsStillUnderAQuesti
         {"question answered Yes", true, false, withoutSetup},
     };
     for (const auto& c : cases) {
+        // The user goes from the window at the far end to the setup's.
         QtWorkspace::Show(windows["Setup B"]);
+        QtWorkspace::BringToFront(windows["Board C"]);
         QtWorkspace::BringToFront(windows["Setup B"]);
         waitForUser();
         ASSERT_EQ(shownTabs(), all) << c.gesture;
+        const QStringList inView = tabsInView();
+        ASSERT_TRUE(inView.contains(QStringLiteral("Setup B")) && !inView.contains(QStringLiteral("Board C")))
+            << inView.join(u',').toStdString();
         QtWorkspace::Hide(windows["Setup B"]);
         ASSERT_NE(workspace->activeSubWindow(), nullptr) << c.gesture;
         EXPECT_NE(workspace->activeSubWindow()->widget(), windows["Setup B"]) << c.gesture;
@@ -292,12 +308,15 @@ TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTabAndTheBarStandsStillUnderAQuesti
             QDialog question(window.get());
             question.setModal(true);
             QStringList underQuestion;
+            QStringList inViewUnderQuestion;
             QTimer::singleShot(0, &question, [&] {
                 underQuestion = shownTabs();
+                inViewUnderQuestion = tabsInView();
                 question.done(0);
             });
             question.exec();
             EXPECT_EQ(underQuestion, waiting) << c.gesture;
+            EXPECT_EQ(inViewUnderQuestion.join(u','), inView.join(u',')) << c.gesture;
             if (c.shownAgain) {
                 QtWorkspace::Show(windows["Setup B"]);
                 QtWorkspace::BringToFront(windows["Setup B"]);
@@ -305,9 +324,11 @@ TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTabAndTheBarStandsStillUnderAQuesti
         }
         waitForUser();
         EXPECT_EQ(shownTabs(), c.after) << c.gesture;
+        // The current tab is the window in front's.
+        ASSERT_NE(workspace->activeSubWindow(), nullptr) << c.gesture;
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), workspace->activeSubWindow()->windowTitle()) << c.gesture;
         if (c.shownAgain) {
             EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Setup B"]) << c.gesture;
-            EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Setup B") << c.gesture;
         }
     }
     for (auto& [caption, widget] : windows)
