@@ -56,6 +56,19 @@ void showTab(QWidget* outer, bool shown)
         tabs->setTabVisible(index, shown);
 }
 
+// A maximised window hidden while the page changed size (a window too wide for it in front made it
+// scroll) keeps the size of then: shown again before its tab left the bar, it fills the page.
+void fillPage(QWidget* outer)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !sub->isMaximized())
+        return;
+    const QSize page = area->viewport()->size();
+    if (sub->width() < page.width() || sub->height() < page.height())
+        sub->resize(sub->size().expandedTo(page));
+}
+
 // The tabs of the workspace's hidden windows leave the bar once the program next waits for the
 // user with no question open. A window hidden just before a question (the setup's Finish hides its
 // window, then may ask whether to reset the draft) keeps its tab while the question is open, so the
@@ -196,6 +209,7 @@ void Show(QWidget* window)
     window->show();
     Frame(window)->show();
     showTab(Frame(window), true);
+    fillPage(Frame(window));
 }
 
 void Hide(QWidget* window)
@@ -241,6 +255,7 @@ void Maximize(QWidget* window)
     window->show();
     Frame(window)->showMaximized();
     showTab(Frame(window), true);
+    fillPage(Frame(window));
 }
 
 void SetNormalGeometry(QWidget* window, const QRect& geometry)
