@@ -12,6 +12,8 @@
 #include "draft/DraftLookups.h"
 #include "draft/DraftWindows.h"
 #include "draft/Keepers.h"
+#include "draft/RosterBoardGrid.h"
+#include "draft/RosterBoardWindow.h"
 #include "draft/RosterList.h"
 #include "draftroom/DraftRoomHost.h"
 #include "gridui/PercentileColors.h"
@@ -44,6 +46,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 
 namespace {
 
@@ -108,14 +111,26 @@ double cellNumber(const PlayerS& table, int32_t record, const QString& key)
     return column >= 0 ? table.NumberRawRow(record, column) : 0.0;
 }
 
-// The drafted list's Max Bid of a pick: the highest bid its team can still make, in baseball no more
+// The drafted list's Max Bid figure of a team: the highest bid it can still make, in baseball no more
 // than the money it has left.
-QString maxBidText(const TeamClass& team)
+double maxBidFigure(const TeamClass& team)
 {
     double figure = team.MaxBid();
     if (Edition::IsBaseball())
         figure = std::min(figure, team.budget() - team.SpentHitting() - team.SpentPitching());
-    return DraftModule::FormatDollars(figure, dollarKey);
+    return figure;
+}
+
+// The price the board holds for the pick in the slot the record names, of which the team's figures
+// are made; none when the record names no slot of the board.
+std::optional<double> slotPrice(const AppEventClass& record, int32_t teamNumber)
+{
+    const grid::GridModel* board = RosterBoard::Grid();
+    const int32_t col = DraftModule::GetRosterCol(teamNumber, DraftModule::fieldCost);
+    if (!board || record.rosterRow < DraftModule::kFirstSlotRow || record.rosterRow >= board->Rows() ||
+        col >= board->Cols())
+        return std::nullopt;
+    return rt::ParseNumber(board->TextMatrix(record.rosterRow, col)).value_or(0);
 }
 
 // Whether a pick other than a keeper has been made.
@@ -441,7 +456,7 @@ void MockDraftPresenter::FillDraftedList()
     // The fill ends at the first pick it cannot show. The rows from there on are emptied: after an
     // undone pick they would still hold the texts of the picks that shifted up, one player on two rows.
     for (int32_t i = filled; i < picks; ++i) {
-        if (shownPicks_[size_t(i)] == std::pair<int32_t, int32_t>{})
+        if (shownPicks_[size_t(i)] == ShownPick{})
             continue;
         for (int col = 0; col < fgDrafted_.Cols(); ++col)
             fgDrafted_.SetTextMatrix(i + 1, col, QString());
@@ -464,7 +479,7 @@ bool MockDraftPresenter::fillDraftedRow(int32_t i, int32_t teams, bool refillAll
         return false;
     const int r = i + 1;
     const int32_t d = entry.draftOrder;
-    const std::pair<int32_t, int32_t> pickKey{d, entry.playerId};
+    const ShownPick pickKey{d, entry.playerId, entry.cost};
     // The row shows this pick already; the player's texts are those of his table.
     if (shownPicks_[size_t(i)] == pickKey && !refillAll)
         return true;
@@ -492,14 +507,14 @@ bool MockDraftPresenter::fillDraftedRow(int32_t i, int32_t teams, bool refillAll
     const double eav = rt::Val(rt::Format(cellNumber(table, record, QStringLiteral("EAV$")), u"0.0"));
     put(dEAV, DraftModule::FormatDollars(eav, dollarKey));
     put(dVAM, rt::Format(cellNumber(table, record, QStringLiteral("VAM")), u"0.00"));
-    auto held = maxBids_.find(entry.playerId);
-    if (held == maxBids_.end()) {
+    auto held = maxBidsBesidePrice_.find(entry.playerId);
+    if (held == maxBidsBesidePrice_.end()) {
         const TeamRef team = League().TeamFromTeamId(int16_t(entry.teamId));
         if (!team)
             return false;
-        held = maxBids_.emplace(entry.playerId, maxBidText(*team)).first;
+        held = maxBidsBesidePrice_.emplace(entry.playerId, maxBidFigure(*team) + entry.cost).first;
     }
-    put(dMaxBid, held->second);
+    put(dMaxBid, DraftModule::FormatDollars(held->second - entry.cost, dollarKey));
     shownPicks_[size_t(i)] = pickKey;
     if (rowChanged)
         draftedWidths_.RowChanged(r);
@@ -844,7 +859,7 @@ void MockDraftPresenter::ClearDraftFromMenu()
     // The emptied list is as wide as its headings, as a new window's.
     draftedWidths_.Reset();
     draftedWidths_.Fit(fgDrafted_);
-    maxBids_.clear();
+    maxBidsBesidePrice_.clear();
     run_.setCurrentTeamNumber(1);
     mockRunning_ = false;
     startCaption();
@@ -935,14 +950,17 @@ void MockDraftPresenter::SetBusyPointer(bool busy)
 
 void MockDraftPresenter::PlayerDraftedEvent(AppEventClass& record)
 {
-    // The team's figure right after its pick, whenever the row is filled; a pick that names no team
-    // (a drop on the board) takes it when its row is filled, at once outside a run.
-    maxBids_.erase(record.playerId);
+    // The team's figure right after its pick, whenever the row is filled, with the pick's price given
+    // back: the row takes off the price the pick has then, which the cost popup may set before or
+    // after this. A pick that names no team (a drop on the board) takes it when its row is filled,
+    // at once outside a run.
+    maxBidsBesidePrice_.erase(record.playerId);
     bool named = false;
     const int team = record.teamNo.toInt(&named);
     if (named)
         if (const TeamRef drafting = League().TeamFromTeamNumber(int16_t(team + 1)))
-            maxBids_.emplace(record.playerId, maxBidText(*drafting));
+            if (const std::optional<double> price = slotPrice(record, team + 1))
+                maxBidsBesidePrice_.emplace(record.playerId, maxBidFigure(*drafting) + *price);
     // During a run the lists follow the picks at the pace the windows paint; the run reads none of them.
     PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
 }
@@ -950,9 +968,33 @@ void MockDraftPresenter::PlayerDraftedEvent(AppEventClass& record)
 void MockDraftPresenter::PlayerUnDraftedEvent(AppEventClass& record)
 {
     // Made again, the pick takes the figure of then.
-    maxBids_.erase(record.playerId);
+    maxBidsBesidePrice_.erase(record.playerId);
     emptyWorkingTables();
     PumpPace::Refresh(this, [this] { RefreshMockDraft(); });
+}
+
+void MockDraftPresenter::RosterChangeEvent(AppEventClass&)
+{
+    // Only rows already shown: a board change within a pick comes before the pick's own refresh,
+    // which writes its row.
+    DraftModule::GetRosterList();
+    std::vector<int32_t> repriced;
+    for (int32_t i = 0; i < int32_t(shownPicks_.size()) && i < gRosterListCount; ++i) {
+        const RosterListEntry& entry = gRosterList[size_t(i)];
+        const ShownPick& shown = shownPicks_[size_t(i)];
+        if (shown.draftOrder == entry.draftOrder && shown.playerId == entry.playerId && shown.price != entry.cost)
+            repriced.push_back(i);
+    }
+    if (repriced.empty())
+        return;
+    {
+        grid::RedrawScope off(fgDrafted_);
+        const int32_t teams = rt::CLng(League().val(QStringLiteral("NumberTeams")));
+        for (int32_t i : repriced)
+            fillDraftedRow(i, teams, false);
+        draftedWidths_.Fit(fgDrafted_);
+    }
+    changed();
 }
 
 void MockDraftPresenter::RosterClearedEvent()

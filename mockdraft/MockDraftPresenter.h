@@ -113,6 +113,8 @@ public:
     // Application events.
     void PlayerDraftedEvent(AppEventClass& record) override;
     void PlayerUnDraftedEvent(AppEventClass& record) override;
+    // A pick priced anew on the board (the cost popup of its slot) shows its Max Bid at that price.
+    void RosterChangeEvent(AppEventClass& record) override;
     void RosterClearedEvent() override;
     void SettingsChangedEvent() override;
     void LeagueChangedEvent(AppEventClass& record) override;
@@ -206,14 +208,22 @@ private:
     // (new values or settings, rows formatted from elsewhere).
     bool intelShownRunning_ = false;
     bool intelRebuild_ = true;
-    // Max Bid texts by the drafted player: his team's figure taken as the pick is made (a run fills
-    // the list only at the pace the windows paint, after the team may have picked again) and
-    // forgotten when the pick is undone; a pick made before the window opened takes the figure
-    // when its row is first filled. Kept per pick, so an undo does not move them onto other picks.
-    std::unordered_map<int32_t, QString> maxBids_;
-    // The pick (draftOrder, player) each row of fgDrafted shows, so a refill rewrites only rows
-    // whose pick changed.
-    std::vector<std::pair<int32_t, int32_t>> shownPicks_;
+    // Max Bid figures by the drafted player, each with the pick's own price added back: his team's
+    // figure taken as the pick is made (a run fills the list only at the pace the windows paint,
+    // after the team may have picked again) and forgotten when the pick is undone; a pick made
+    // before the window opened takes the figure when its row is first filled. The row shows it
+    // less the price the pick has now, so that the price the cost popup gives counts whenever it
+    // is given. Kept per pick, so an undo does not move them onto other picks.
+    std::unordered_map<int32_t, double> maxBidsBesidePrice_;
+    // The pick each row of fgDrafted shows, at its price then, so a refill rewrites only rows whose
+    // pick or price changed.
+    struct ShownPick {
+        int32_t draftOrder = 0;
+        int32_t playerId = 0;
+        double price = 0;
+        bool operator==(const ShownPick&) const = default;
+    };
+    std::vector<ShownPick> shownPicks_;
     GridRowWidths draftedWidths_;  // of every column of fgDrafted
     // Set by a recalculation or new settings: the next refill writes every row again.
     bool valuesChanged_ = true;

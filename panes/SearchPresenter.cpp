@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -36,6 +37,22 @@ QString teamName(const QString& marker)
         return QString();
     const TeamRef team = League().TeamFromTeamNumber(int16_t(*number));
     return team ? team->name() : QString();
+}
+
+// Beside a bold name in the PLAYER column, for its flag picture.
+constexpr grid::Twips pictureRoom = 300;
+
+// The "Player Name" the player's table holds, which a fill shows; none for a player no table holds.
+std::optional<QString> tableName(int32_t playerId)
+{
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(playerId, type, position, record);
+    if (record < 0)
+        return std::nullopt;
+    const PlayerS& table = PlayerModule::PlayerTable(type);
+    const int32_t column = table.ColIndex(QStringLiteral("Player Name"));
+    return column >= 0 ? table.TextMatrixRawRow(record, column) : QString();
 }
 
 }  // namespace
@@ -110,7 +127,6 @@ void SearchPresenter::FillSearchGrid()
     fgsearch_.SetColWidth(colPos, 400);
     fgsearch_.SetColWidth(colFP, 400);
     // The design's width, or the longest bold name's with room for its flag picture.
-    constexpr grid::Twips pictureRoom = 300;
     fgsearch_.SetColWidth(colPlayer, std::max<grid::Twips>(Edition::IsBaseball() ? 1230 : 1460,
                                                            fgsearch_.ColWidth(colPlayer) + pictureRoom));
     SortFgSearch();
@@ -181,7 +197,18 @@ void SearchPresenter::SettingsChangedEvent()
 
 void SearchPresenter::LeagueChangedEvent(AppEventClass&) { FillSearchGrid(); }
 
-void SearchPresenter::ProjectionsEditedEvent(AppEventClass& record) { reformatPlayer(record.playerId); }
+void SearchPresenter::ProjectionsEditedEvent(AppEventClass& record)
+{
+    // The edit may be a new name, the user's or that of a player added in a placeholder's row: the
+    // row shows the name his table holds now, as a fill would (the formatting writes his position).
+    const int row = GuiHelper::FindPlayerRow(fgsearch_, record.playerId);
+    if (const std::optional<QString> name = tableName(record.playerId); name && row >= 1) {
+        fgsearch_.SetTextMatrix(row, colPlayer, *name);
+        fgsearch_.SetColWidth(colPlayer,
+                              std::max(fgsearch_.ColWidth(colPlayer), fgsearch_.TextWidth(*name, true) + pictureRoom));
+    }
+    reformatPlayer(record.playerId);
+}
 
 void SearchPresenter::PlayerListUpdatedEvent(AppEventClass& record) { reformatPlayer(record.playerId); }
 

@@ -1,6 +1,7 @@
 #include "projections/AddPlayerPresenter.h"
 
 #include "common/AppDefaultsClass.h"
+#include "common/AppEventRaiser.h"
 #include "common/Edition.h"
 #include "common/GenericDb.h"
 #include "common/ProgramGlobals.h"
@@ -95,8 +96,12 @@ bool AddPlayerPresenter::placePlayer(const QString& name, const QString& positio
                 grid.SetTextMatrix(located, posCol, position);
             // The detail heading was the placeholder's.
             projections_.detailArea().ShowPlayerDetails(list, located, 1);
-            // The new name waits for Save like any edit.
+            // The new name waits for Save like any edit, and the other windows hear of it as of one.
             projections_.SetUnsavedEdits();
+            AppEventClass record;
+            record.playerId = *id;
+            record.position = grid.TextMatrix(located, posCol);
+            AppEvents().BroadcastAppEvent(&projections_, QStringLiteral("ProjectionsEdited"), record);
             return true;
         }
     return false;

@@ -7,7 +7,8 @@ class ProjectionsPresenter;
 
 // "Add Player to League" without its widgets: a missing player takes a free placeholder of his
 // position (or, when none is left, of any position, which then takes his) in the projections
-// window's list; the name is saved with the projections.
+// window's list, as an edit of the list: the other windows hear of it, and the name is saved with
+// the projections.
 class AddPlayerPresenter {
 public:
     explicit AddPlayerPresenter(ProjectionsPresenter& projections) : projections_(projections) {}

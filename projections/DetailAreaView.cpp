@@ -74,6 +74,8 @@ DetailAreaView::DetailAreaView(QWidget* frameTop)
         palette.setColor(QPalette::Window, grid::ToQColor(0x0077BBFF));
         box->setPalette(palette);
         box->setAutoFillBackground(true);
+        // Shown with a figure only (Show).
+        box->hide();
     }
     imgNotes_ = new QLabel(frameTop);
     logoImage_ = new QLabel(frameTop);
@@ -179,6 +181,10 @@ void DetailAreaView::Show(const DetailArea& area, const QString& gamesCaption)
     }
     axisY_->setRange(low, high > low ? high * 1.1 : low + 1);
     axisY_->applyNiceNumbers();
-    for (size_t i = 0; i < lblChartHeader_.size(); ++i)
-        lblChartHeader_[i]->setText(history.ValueBox(int(i)));
+    // A season the player has no figure for shows no box, rather than an empty coloured one.
+    for (size_t i = 0; i < lblChartHeader_.size(); ++i) {
+        const QString& figure = history.ValueBox(int(i));
+        lblChartHeader_[i]->setText(figure);
+        lblChartHeader_[i]->setVisible(!figure.isEmpty());
+    }
 }

@@ -22,9 +22,10 @@ QWidget* MainWindow();
 QWidget* Frame(QWidget* window);
 
 void Show(QWidget* window);
-// Hides the window and its tab; when it was the active one, the window shown most recently before
-// it comes to the front (Qt leaves the hidden window active and the others as they were). Show and
-// Maximize bring the tab back.
+// Hides the window; when it was the active one, the window shown most recently before it comes to
+// the front (Qt leaves the hidden window active and the others as they were). Its tab leaves the
+// bar once the program next waits for the user with no question open, so that a question asked
+// right after the hide finds the bar as it was. Show and Maximize bring the tab back.
 void Hide(QWidget* window);
 // Closes the window with its workspace tab, so that no empty tab stays behind.
 void Close(QWidget* window);

@@ -116,7 +116,7 @@ GridView::GridView(GridModel& grid, QWidget* parent)
     connect(model_, &GridQtModel::selectionReset, this, &GridView::resetSelection);
     connect(model_, &GridQtModel::scrollChanged, this, &GridView::scrollToModel);
     connect(model_, &GridQtModel::showCellRequested, this,
-            [this](int r, int c) { body_->scrollTo(model_->index(r, c)); });
+            [this](int r, int c) { showCell(r, c); });
     connect(model_, &GridQtModel::editorOpened, this, &GridView::openEditor);
     connect(model_, &GridQtModel::editorClosed, this, [this] {
         for (GridDelegate* delegate : delegates_)
@@ -412,7 +412,7 @@ void GridView::viewScrolled()
     if (syncing_ || !grid_)
         return;
     // The first scrolling row and column are those just past the frozen area.
-    const QRect frozen(0, 0, left_ && left_->isVisible() ? left_->width() : 0, top_ && top_->isVisible() ? top_->height() : 0);
+    const QSize frozen = frozenSize();
     const int row = body_->rowAt(frozen.height() + 1);
     const int col = body_->columnAt(frozen.width() + 1);
     syncing_ = true;
@@ -428,12 +428,11 @@ void GridView::scrollToModel()
     if (syncing_ || !grid_)
         return;
     syncing_ = true;
-    const int fixedHeight = top_ && top_->isVisible() ? top_->height() : 0;
-    const int fixedWidth = left_ && left_->isVisible() ? left_->width() : 0;
+    const QSize frozen = frozenSize();
     QScrollBar* v = body_->verticalScrollBar();
     QScrollBar* h = body_->horizontalScrollBar();
-    const int top = v->value() + body_->rowViewportPosition(grid_->TopRow()) - fixedHeight;
-    const int left = h->value() + body_->columnViewportPosition(grid_->LeftCol()) - fixedWidth;
+    const int top = v->value() + body_->rowViewportPosition(grid_->TopRow()) - frozen.height();
+    const int left = h->value() + body_->columnViewportPosition(grid_->LeftCol()) - frozen.width();
     // The views lay out rows and columns just added later: until then their scroll bars end short
     // of what the headers already hold, and a scroll there would stop short.
     const bool barsShort = v->maximum() + body_->viewport()->height() < body_->verticalHeader()->length() ||
@@ -444,6 +443,26 @@ void GridView::scrollToModel()
     v->setValue(top);
     h->setValue(left);
     syncing_ = false;
+}
+
+QSize GridView::frozenSize() const
+{
+    return {left_ && left_->isVisible() ? left_->width() : 0, top_ && top_->isVisible() ? top_->height() : 0};
+}
+
+void GridView::showCell(int row, int col)
+{
+    const QModelIndex index = model_->index(row, col);
+    body_->scrollTo(index);
+    // The body counts the room under the frozen rows and columns as in view.
+    const QSize frozen = frozenSize();
+    const QRect cell = body_->visualRect(index);
+    QScrollBar* v = body_->verticalScrollBar();
+    QScrollBar* h = body_->horizontalScrollBar();
+    if (row >= grid_->FixedRows() && cell.top() < frozen.height())
+        v->setValue(v->value() - (frozen.height() - cell.top()));
+    if (col >= grid_->FixedCols() && cell.left() < frozen.width())
+        h->setValue(h->value() - (frozen.width() - cell.left()));
 }
 
 void GridView::openEditor(int row, int col)
@@ -735,7 +754,7 @@ void GridView::moveCurrentCell(int row, int col)
     const bool wholeRows = body_->selectionBehavior() == QAbstractItemView::SelectRows;
     body_->selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | (wholeRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate));
-    body_->scrollTo(index);
+    showCell(row, col);
 }
 
 void GridView::openMenuOfCurrentCell()

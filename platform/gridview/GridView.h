@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -65,6 +66,10 @@ private:
     void makeOverlays();
     void placeOverlays();
     void scrollToModel();
+    // The frozen rows' height and the frozen columns' width over the body, in pixels.
+    QSize frozenSize() const;
+    // Scrolls the body so that the cell shows clear of the frozen rows and columns.
+    void showCell(int row, int col);
     void viewScrolled();
     void openEditor(int row, int col);
     void startDrag();

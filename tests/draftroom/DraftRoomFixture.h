@@ -31,15 +31,12 @@ private:
     std::function<void()> onShow_;
 };
 
-// The demo league (12 teams, auction) with the draft room's board window installed in the
-// engine, created hidden, and the events delivered.
-class DraftRoomFixture {
+// The draft room's board window installed in the engine while it lives, created hidden on first
+// use; at its end the board and the cost popup go, and the popup setting is off.
+class DraftRoomBoard {
 public:
-    explicit DraftRoomFixture(const char* sport = "FB") : league(sport)
-    {
-        RosterBoard::SetFactory([] { return std::make_unique<RosterBoardPresenter>(); });
-    }
-    ~DraftRoomFixture()
+    DraftRoomBoard() { RosterBoard::SetFactory([] { return std::make_unique<RosterBoardPresenter>(); }); }
+    ~DraftRoomBoard()
     {
         RosterBoard::Unload();
         RosterBoard::SetFactory({});
@@ -47,8 +44,19 @@ public:
         PlayerPopupPresenter::SetViewFactory({});
         gPopupCost = false;
     }
+    DraftRoomBoard(const DraftRoomBoard&) = delete;
+    DraftRoomBoard& operator=(const DraftRoomBoard&) = delete;
 
     RosterBoardPresenter& board() { return static_cast<RosterBoardPresenter&>(RosterBoard::CreateHidden()); }
+};
+
+// The demo league (12 teams, auction) with the draft room's board window installed in the
+// engine, created hidden, and the events delivered.
+class DraftRoomFixture {
+public:
+    explicit DraftRoomFixture(const char* sport = "FB") : league(sport) {}
+
+    RosterBoardPresenter& board() { return installed.board(); }
     grid::GridModel& fg() { return board().fg(); }
 
     // The first player of the type's table, drafted by the engine into the team's row.
@@ -79,4 +87,6 @@ public:
 
     DemoDraftLeague league;
     DispatchedAppEvents events;
+    // After the league: the board goes before the league closes.
+    DraftRoomBoard installed;
 };

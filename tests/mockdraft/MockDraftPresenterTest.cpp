@@ -5,8 +5,13 @@
 #include "common/PumpPace.h"
 #include "draft/CurrentPick.h"
 #include "draft/DraftPicks.h"
+#include "draft/RosterBoardGrid.h"
 #include "draft/RosterList.h"
 #include "draft/RosterBoardWindow.h"
+#include "draft/SlotFinder.h"
+#include "draftroom/DraftRoomFixture.h"
+#include "draftroom/PlayerPopupPresenter.h"
+#include "draftroom/RosterBoardPresenter.h"
 #include "league/DraftRoster.h"
 #include "MockDraftLeague.h"
 #include "platform/runtime/Convert.h"
@@ -17,6 +22,7 @@
 
 #include <QSet>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -240,6 +246,85 @@ TEST(MockDraftPresenterTest, EachPicksMaxBidIsItsTeamsFigureRightAfterThatPick)
             figures[row.section(" | ", 0, 0)].insert(row.section(" | ", 2));
         for (const auto& [team, shown] : figures)
             EXPECT_EQ(shown.size(), 2) << sport << " " << team.toStdString();
+    }
+}
+
+// Every cost popup shown from now on gets the price typed and OK pressed.
+void typeInEveryCostPopup(double price)
+{
+    PlayerPopupPresenter::SetViewFactory([price](PlayerPopupPresenter& popup) {
+        return std::make_unique<ScriptedPopupView>([&popup, price] {
+            popup.txtCost = QString::number(price);
+            popup.okCmd_Click();
+        });
+    });
+}
+
+QString maxBidOf(MockDraftPresenter& window, const QString& player)
+{
+    const grid::GridModel& list = window.fgDrafted();
+    for (int r = 1; r < list.Rows(); ++r)
+        if (list.TextMatrix(r, list.ColIndex("Player")) == player)
+            return list.TextMatrix(r, list.ColIndex("Max Bid"));
+    return QStringLiteral("no row of ") + player;
+}
+
+// A pick made at its price by default, then priced anew in the cost popup: its row's Max Bid is its
+// team's figure after that pick at the price it has at last, as a window opened then shows it,
+// whether the popup opens at the pick before or after the Drafting window hears of the pick, or
+// later on a double click of the slot.
+TEST(MockDraftPresenterTest, APicksMaxBidIsItsTeamsFigureAtThePriceTheCostPopupGives)
+{
+    enum class Popup { BeforeTheWindowHears, AfterTheWindowHears, Later };
+    for (const char* sport : {"FB", "BB"}) {
+        for (const Popup popup : {Popup::BeforeTheWindowHears, Popup::AfterTheWindowHears, Popup::Later}) {
+            const std::string at = std::string(sport) + " popup " + std::to_string(int(popup));
+            // The draft room's board, which opens the cost popup after the picks while that setting is on.
+            DraftRoomBoard room;
+            MockDraftLeague fixture(sport);
+            ASSERT_TRUE(fixture.present()) << at;
+            const double price = std::ceil(rt::CDbl(League().val(QStringLiteral("MinBidValue")))) + 2;
+            typeInEveryCostPopup(price);
+            gPopupCost = popup != Popup::Later;
+            MockDraftPresenter window;
+            window.Load();
+            // A board made after the window (as a setup save makes it anew) hears the pick after it.
+            if (popup == Popup::AfterTheWindowHears) {
+                RosterBoard::Unload();
+                room.board();
+            }
+            // The most valued player left, whose price by default is far above the one typed.
+            const PlayerS& table = PlayerModule::PlayerTable(0);
+            const int32_t eav = table.ColIndex("EAV$"), drafted = table.ColIndex("Drafted");
+            int32_t best = -1;
+            for (int32_t r = 0; r < table.rows(); ++r)
+                if (table.TextMatrixRawRow(r, drafted).isEmpty() &&
+                    (best < 0 || table.NumberRawRow(r, eav) > table.NumberRawRow(best, eav)))
+                    best = r;
+            ASSERT_GE(best, 0) << at;
+            ASSERT_GT(table.NumberRawRow(best, eav), price + 10) << at;
+            const int32_t id = table.GetPlayerId(best);
+            const QString name = table.TextMatrixRawRow(best, table.ColIndex("PLAYER"));
+            const int16_t team = DraftModule::GetCurrentTeamNumber();
+            QString slot;
+            int32_t lastOpen = 0;
+            bool usedFlex = false;
+            const int16_t row = DraftModule::FindOpenRosterRow(
+                id, team, table.TextMatrixRawRow(best, table.ColIndex("POS")), slot, false, lastOpen, usedFlex);
+            ASSERT_GE(row, 0) << at;
+            ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, row, team, slot, id, -1, -1, false, QString())) << at;
+            if (popup == Popup::Later)
+                PlayerPopupPresenter::Instance().Open(room.board(), row,
+                                                      DraftModule::GetRosterCol(team, DraftModule::fieldPlayer));
+            EXPECT_EQ(fixture.league.count(QStringLiteral("select cost from ") + Edition::SportCode() +
+                                           QStringLiteral("Rosters where playerId = ") + QString::number(id)),
+                      int32_t(price))
+                << at;
+
+            MockDraftPresenter fresh;
+            fresh.Load();
+            EXPECT_EQ(maxBidOf(window, name).toStdString(), maxBidOf(fresh, name).toStdString()) << at;
+        }
     }
 }
 

@@ -344,6 +344,71 @@ TEST_F(GridViewTest, KeysMoveOverTheShownRowsAndTheMenuKeyIsARightClickOnTheCurr
     g.RemoveListener(&clicks);
 }
 
+// Every key that moves the current cell brings it into view clear of the frozen heading row and
+// column, which lie over the body's top and left, in both directions and whichever way it scrolls.
+TEST_F(GridViewTest, AKeyBringsTheNewCurrentCellIntoViewClearOfTheFrozenCells)
+{
+    fillSixtyRows();
+    g.SetCols(12);
+    for (int c = 0; c < g.Cols(); ++c)
+        g.SetColWidth(c, 1500);
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    QApplication::processEvents();
+    g.Select(1, 1);
+    QTableView* body = view.body();
+    const int headingHeight = body->rowHeight(0), firstWidth = body->columnWidth(0);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int row, col;
+    } moves[] = {
+        {Qt::Key_End, Qt::NoModifier, 59, 1},           {Qt::Key_PageUp, Qt::NoModifier, -1, 1},
+        {Qt::Key_Up, Qt::NoModifier, -1, 1},            {Qt::Key_Home, Qt::ControlModifier, 1, 1},
+        {Qt::Key_PageDown, Qt::NoModifier, -1, 1},      {Qt::Key_End, Qt::ControlModifier, 59, 1},
+        {Qt::Key_Home, Qt::NoModifier, 1, 1},           {Qt::Key_Right, Qt::NoModifier, 1, 2},
+    };
+    const auto press = [&](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(body, &event);
+        QApplication::processEvents();
+    };
+    const auto expectClear = [&](const std::string& at) {
+        const QRect cell = body->visualRect(body->model()->index(g.Row(), g.Col()));
+        EXPECT_GE(cell.top(), headingHeight) << at << " row " << g.Row();
+        EXPECT_LE(cell.bottom(), body->viewport()->height()) << at << " row " << g.Row();
+        EXPECT_GE(cell.left(), firstWidth) << at << " column " << g.Col();
+        EXPECT_LE(cell.right(), body->viewport()->width()) << at << " column " << g.Col();
+    };
+    for (const auto& move : moves) {
+        const std::string at = "key " + std::to_string(move.key) + " " + std::to_string(int(move.modifiers));
+        // A move up or left from the first cell clear of the frozen ones goes under them.
+        for (int step = 0; step < (move.row < 0 ? 3 : 1); ++step) {
+            const int before = g.Row();
+            press(move.key, move.modifiers);
+            if (move.row >= 0)
+                EXPECT_EQ(g.Row(), move.row) << at;
+            else
+                EXPECT_NE(g.Row(), before) << at;
+            EXPECT_EQ(g.Col(), move.col) << at;
+            expectClear(at);
+        }
+    }
+    // Right to the last column and back left to the first scrolls the columns both ways.
+    for (int c = 2; c < g.Cols(); ++c)
+        press(Qt::Key_Right, Qt::NoModifier);
+    ASSERT_EQ(g.Col(), g.Cols() - 1);
+    expectClear("right");
+    for (int c = g.Cols() - 1; c > 1; --c) {
+        press(Qt::Key_Left, Qt::NoModifier);
+        expectClear("left to " + std::to_string(g.Col()));
+    }
+    EXPECT_EQ(g.Col(), 1);
+    // The first row the body shows past the frozen one is the grid's top row.
+    EXPECT_EQ(g.TopRow(), g.Row());
+}
+
 // What a drop target hears of a drag, and how it answers: no drop on the first row.
 struct DropListener : GridListener {
     explicit DropListener(GridModel& grid) : grid_(grid) {}

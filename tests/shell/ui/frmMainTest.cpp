@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -225,15 +228,22 @@ TEST_F(frmMainTest, TheWindowInFrontOfTheWorkspaceAlwaysFillsIt)
         delete QtWorkspace::Frame(widget);
 }
 
-// A hidden window takes its tab with it: no greyed tab stays in the bar where a click does
-// nothing (the setup's Finish); showing the window again brings the tab back.
-TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTab)
+// A hidden window takes its tab with it once the program waits for the user: no greyed tab stays
+// in the bar where a click does nothing. A question asked right after the hide (the setup's Finish
+// hides its window, then may ask whether to reset the draft) finds the bar as it was, every tab in
+// it and the same ones in view in a bar too narrow for all (1024 wide), and the bar keeps them
+// until it is answered: after No the window is shown again in its place, after Yes its tab goes.
+TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTabAndTheBarStandsStillUnderAQuestion)
 {
     QMdiArea* workspace = window->findChild<QMdiArea*>();
     ASSERT_NE(workspace, nullptr);
     auto* tabs = workspace->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+    window->showNormal();
+    window->resize(1024, 700);
     std::map<QString, QWidget*> windows;
-    for (const char* caption : {"Sheet A", "Setup B", "Board C"}) {
+    // The window shown before the setup's stands at the far end of the bar, out of view beside it.
+    for (const char* caption : {"Sheet A", "Setup B", "Report 1", "Report 2", "Report 3", "Report 4", "Report 5",
+                                "Report 6", "Report 7", "Report 8", "Board C"}) {
         auto* widget = new QLabel(QString::fromLatin1(caption));
         widget->setWindowTitle(QString::fromLatin1(caption));
         windows[QString::fromLatin1(caption)] = widget;
@@ -247,22 +257,80 @@ TEST_F(frmMainTest, AHiddenWindowLeavesNoDeadTab)
                 shown << tabs->tabText(i) + (tabs->isTabEnabled(i) ? QString() : QStringLiteral(" (grey)"));
         return shown;
     };
+    const auto tabsInView = [&] {
+        QStringList inView;
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->isTabVisible(i) && tabs->rect().contains(tabs->tabRect(i)))
+                inView << tabs->tabText(i);
+        return inView;
+    };
+    // As after a click's handler: the program waits for the user.
+    const auto waitForUser = [] {
+        QEventLoop idle;
+        QTimer::singleShot(0, &idle, &QEventLoop::quit);
+        idle.exec();
+    };
     // The user moves a tab first: the tabs follow the windows, not the order they came in.
     tabs->moveTab(0, 2);
     const QStringList all = shownTabs();
     ASSERT_TRUE(all.contains(QStringLiteral("Setup B"))) << all.join(u',').toStdString();
-    QtWorkspace::BringToFront(windows["Setup B"]);
-    QtWorkspace::Hide(windows["Setup B"]);
-    QStringList expected = all;
-    expected.removeAll(QStringLiteral("Setup B"));
-    EXPECT_EQ(shownTabs(), expected);
-    ASSERT_NE(workspace->activeSubWindow(), nullptr);
-    EXPECT_NE(workspace->activeSubWindow()->widget(), windows["Setup B"]);
-    QtWorkspace::Show(windows["Setup B"]);
-    QtWorkspace::BringToFront(windows["Setup B"]);
-    EXPECT_EQ(shownTabs(), all);
-    EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Setup B"]);
-    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Setup B");
+    QStringList withoutSetup = all;
+    withoutSetup.removeAll(QStringLiteral("Setup B"));
+    // The hidden window's tab stays, greyed as Qt greys it, so that no click reaches it meanwhile.
+    QStringList waiting = all;
+    waiting.replaceInStrings(QStringLiteral("Setup B"), QStringLiteral("Setup B (grey)"));
+
+    const struct {
+        const char* gesture;
+        bool question;
+        bool shownAgain;  // the answer keeps the window
+        QStringList after;
+    } cases[] = {
+        {"hidden", false, false, withoutSetup},
+        {"question answered No", true, true, all},
+        {"question answered Yes", true, false, withoutSetup},
+    };
+    for (const auto& c : cases) {
+        // The user goes from the window at the far end to the setup's.
+        QtWorkspace::Show(windows["Setup B"]);
+        QtWorkspace::BringToFront(windows["Board C"]);
+        QtWorkspace::BringToFront(windows["Setup B"]);
+        waitForUser();
+        ASSERT_EQ(shownTabs(), all) << c.gesture;
+        const QStringList inView = tabsInView();
+        ASSERT_TRUE(inView.contains(QStringLiteral("Setup B")) && !inView.contains(QStringLiteral("Board C")))
+            << inView.join(u',').toStdString();
+        QtWorkspace::Hide(windows["Setup B"]);
+        ASSERT_NE(workspace->activeSubWindow(), nullptr) << c.gesture;
+        EXPECT_NE(workspace->activeSubWindow()->widget(), windows["Setup B"]) << c.gesture;
+        if (c.question) {
+            QApplication::processEvents();
+            QDialog question(window.get());
+            question.setModal(true);
+            QStringList underQuestion;
+            QStringList inViewUnderQuestion;
+            QTimer::singleShot(0, &question, [&] {
+                underQuestion = shownTabs();
+                inViewUnderQuestion = tabsInView();
+                question.done(0);
+            });
+            question.exec();
+            EXPECT_EQ(underQuestion, waiting) << c.gesture;
+            EXPECT_EQ(inViewUnderQuestion.join(u','), inView.join(u',')) << c.gesture;
+            if (c.shownAgain) {
+                QtWorkspace::Show(windows["Setup B"]);
+                QtWorkspace::BringToFront(windows["Setup B"]);
+            }
+        }
+        waitForUser();
+        EXPECT_EQ(shownTabs(), c.after) << c.gesture;
+        // The current tab is the window in front's.
+        ASSERT_NE(workspace->activeSubWindow(), nullptr) << c.gesture;
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), workspace->activeSubWindow()->windowTitle()) << c.gesture;
+        if (c.shownAgain) {
+            EXPECT_EQ(workspace->activeSubWindow()->widget(), windows["Setup B"]) << c.gesture;
+        }
+    }
     for (auto& [caption, widget] : windows)
         delete QtWorkspace::Frame(widget);
 }
