@@ -532,7 +532,6 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
     keeperListRead_ = true;
 }
 
-
 void DraftOrderPresenter::btnClearKeepers_Click()
 {
     // Also while the picks are dealt afresh: the keepers of the stored order are cleared, so none

@@ -28,8 +28,6 @@
 
 #include <QStringList>
 
-#include <cerrno>
-
 namespace DraftModule {
 
 namespace {
@@ -564,7 +562,7 @@ bool MovePlayerToTeam(const void* sender, const QString& moveChoice)
 
 QString NotRecordedMessage(const QString& step, const rt::Error& error)
 {
-    const bool diskFull = error.number() == db::jetDiskFull || error.lastSystemError() == ENOSPC;
+    const bool diskFull = db::IsDiskFull(error);
     QString cause = diskFull ? QStringLiteral("the disk is full") : error.description();
     while (cause.endsWith(u'.'))
         cause.chop(1);

@@ -608,8 +608,13 @@ void BBSetupPresenter::ShowScoringSystem()
     auctionStyle = a;
     teams_.SetBudgetColVisible(a);
     draftOrder_.SetCostColVisible(a);
-    SetScoreColumnType(f || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
+    SetScoreColumnType(scoreColumnType());
     LoadScoringGrid();
+}
+
+grid::DataType BBSetupPresenter::scoreColumnType() const
+{
+    return fantasySelected || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean;
 }
 
 void BBSetupPresenter::SetScoreColumnType(grid::DataType type)
@@ -624,7 +629,7 @@ void BBSetupPresenter::chkAdvanced_Click(int16_t value)
 {
     chkAdvanced = value;
     // A cell shows its score either way; a tick box shows whether it counts.
-    SetScoreColumnType(fantasySelected || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean);
+    SetScoreColumnType(scoreColumnType());
     dirty_ = true;
     notify();
 }

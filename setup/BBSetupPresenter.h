@@ -18,7 +18,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 class ScoringParameter;
 class ScoringParamterList;
@@ -175,6 +174,8 @@ private:
     // The pages follow the scoring system and the draft style shown, the stored values kept.
     void ShowScoringSystem();
     void InitGoalsFromScreen();
+    // Weights in a fantasy or Advanced league, else tick boxes.
+    grid::DataType scoreColumnType() const;
     void SetScoreColumnType(grid::DataType type);
     void SetDraftTypeChoice(const QString& type);
     // The display choice that ApplyScoringSystem gives for the system and the draft style shown.

@@ -13,17 +13,11 @@
 using LeagueValues::leagueNumber;
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
+using SetupNumbers::sameNumber;
 
 namespace {
 
 const char* const groupCaptions[] = {"QB", "RB", "WR", "TE", "K", "D", "IDP"};
-
-bool sameNumber(const QString& a, const QString& b)
-{
-    const auto x = numberOf(a);
-    const auto y = numberOf(b);
-    return x && y ? *x == *y : a == b;
-}
 
 }  // namespace
 
@@ -128,6 +122,20 @@ const QHash<QString, QString>& FBAuctionPage::autoFill(const QString& column)
     return found->second;
 }
 
+bool FBAuctionPage::typedCounts(const UserEdits<QString, bool>::Edits& typed, bool manual)
+{
+    return !typed.empty() && (manual || typed.back().state);
+}
+
+QString FBAuctionPage::dollarsShownFor(int group, const QString& ratio) const
+{
+    // The ratio as loaded shows the dollars as loaded: converted again, it would pass through the
+    // two-decimal display once more.
+    return ratio == setup_.txtParameter[size_t(setup_.ratioBox_[size_t(group)])].loaded
+               ? setup_.dollarFields[size_t(group)].loaded
+               : dollarsOf(ratio);
+}
+
 QString FBAuctionPage::splitBase(int group, bool manual, const QString& column)
 {
     const SetupBox& box = setup_.txtParameter[size_t(setup_.allocBox_[size_t(group)])];
@@ -166,13 +174,13 @@ void FBAuctionPage::Derive()
 
         SetupBox& ratio = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(g)])];
         SetupBox& dollars = setup_.dollarFields[size_t(g)];
-        const auto typed = dollarsTyped_[size_t(g)].Last();
-        if (typed && (manualDollars || typed->state)) {
-            ratio.text = ratio.accepted = ratioOf(typed->value);
-            dollars.text = dollars.accepted = typed->value;
+        const UserEdits<QString, bool>::Edits& typed = dollarsTyped_[size_t(g)].All();
+        if (typedCounts(typed, manualDollars)) {
+            ratio.text = ratio.accepted = ratioOf(typed.back().value);
+            dollars.text = dollars.accepted = typed.back().value;
         } else {
             ratio.text = ratio.accepted = ratioBase(g, manualDollars, column);
-            dollars.text = dollars.accepted = ratio.text == ratio.loaded ? dollars.loaded : dollarsOf(ratio.text);
+            dollars.text = dollars.accepted = dollarsShownFor(g, ratio.text);
         }
     }
     UpdateAllocationTotal();
@@ -188,11 +196,9 @@ void FBAuctionPage::dollarField_Change(int group, const QString& text)
     const bool autocalc = !setup_.manualDollarAllocation;
     // What the box shows with a list of the group's edits, to tell a value typed back.
     const auto shown = [this, group, autocalc](const UserEdits<QString, bool>::Edits& edits) {
-        if (!edits.empty() && (!autocalc || edits.back().state))
+        if (typedCounts(edits, !autocalc))
             return edits.back().value;
-        const SetupBox& ratio = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(group)])];
-        const QString base = ratioBase(group, !autocalc, DefaultAutoFillColumn());
-        return base == ratio.loaded ? setup_.dollarFields[size_t(group)].loaded : dollarsOf(base);
+        return dollarsShownFor(group, ratioBase(group, !autocalc, DefaultAutoFillColumn()));
     };
     dollarsTyped_[size_t(group)].Give(text, autocalc, shown, sameNumber);
     Derive();

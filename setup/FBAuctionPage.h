@@ -60,6 +60,10 @@ private:
     // The frame values a mode starts from: the template's, or the values as loaded, or the fill.
     QString splitBase(int group, bool manual, const QString& column);
     QString ratioBase(int group, bool manual, const QString& column);
+    // The last dollars typed count in manual mode, and in autocalc when typed in autocalc.
+    static bool typedCounts(const UserEdits<QString, bool>::Edits& typed, bool manual);
+    // The dollars a group shows for a ratio that is no typed one.
+    QString dollarsShownFor(int group, const QString& ratio) const;
 
     struct TemplateValues {
         std::array<QString, GroupCount> split;

@@ -112,10 +112,10 @@ bool FBScoringPage::copyTicked(const Copy& copy) const
     return (&copy == &rushing() ? setup_.chkUseRushingRB : setup_.chkUseReceivingWR) == 1;
 }
 
-const std::vector<int>& FBScoringPage::copySources() const
+const std::vector<FBScoringPage::CopySource>& FBScoringPage::copySources() const
 {
     if (copySources_.empty()) {
-        copySources_.assign(size_t(ScoringBoxCount), -1);
+        copySources_.assign(size_t(ScoringBoxCount), CopySource{});
         for (const Copy* copy : {&rushing(), &receiving()})
             for (const char* field : copy->fields) {
                 const int source = FindParameterBox(QLatin1String(field));
@@ -123,7 +123,7 @@ const std::vector<int>& FBScoringPage::copySources() const
                     continue;
                 for (int target : copyTargets(source, QLatin1String(copy->groupWord)))
                     if (target != source)
-                        copySources_[size_t(target)] = source;
+                        copySources_[size_t(target)] = {source, copy};
             }
     }
     return copySources_;
@@ -131,13 +131,11 @@ const std::vector<int>& FBScoringPage::copySources() const
 
 QString FBScoringPage::ParameterText(int index) const
 {
-    const int source = copySources()[size_t(index)];
-    if (source >= 0) {
-        const Copy& copy = setup_.txtParameter[size_t(source)].tag.contains(QLatin1String(rushing().groupWord)) ? rushing()
-                                                                                                             : receiving();
+    const CopySource& from = copySources()[size_t(index)];
+    if (from.copy && copyTicked(*from.copy)) {
         // A source that is no number copies nothing.
-        if (copyTicked(copy) && numberOf(setup_.txtParameter[size_t(source)].text))
-            return rt::NumberText(*numberOf(setup_.txtParameter[size_t(source)].text));
+        if (const auto value = numberOf(setup_.txtParameter[size_t(from.box)].text))
+            return rt::NumberText(*value);
     }
     return setup_.txtParameter[size_t(index)].text;
 }

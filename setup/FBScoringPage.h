@@ -46,10 +46,15 @@ private:
     static const Copy& receiving();
     // The boxes of the source's caption and group, the source among them.
     std::vector<int> copyTargets(int source, const QString& groupWord) const;
-    // The box each box shows while its copy is ticked, or -1; found once.
-    const std::vector<int>& copySources() const;
+    // The box each box shows while its copy is ticked, and that copy (none for a box no copy
+    // reaches); found once.
+    struct CopySource {
+        int box = -1;
+        const Copy* copy = nullptr;
+    };
+    const std::vector<CopySource>& copySources() const;
     bool copyTicked(const Copy& copy) const;
 
     SetupPresenter& setup_;
-    mutable std::vector<int> copySources_;
+    mutable std::vector<CopySource> copySources_;
 };

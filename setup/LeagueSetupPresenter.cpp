@@ -9,6 +9,7 @@
 
 using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
+using SetupNumbers::sameNumber;
 
 namespace {
 
@@ -101,17 +102,6 @@ void LeagueSetupPresenter::reshapeDraft(const QString& what, const std::function
     if (draftOrder_.SelectedKeeperCount() < keepers)
         WarnKeepersLost(what);
 }
-
-namespace {
-
-bool sameNumber(const QString& a, const QString& b)
-{
-    const auto x = numberOf(a);
-    const auto y = numberOf(b);
-    return x && y ? *x == *y : a == b;
-}
-
-}  // namespace
 
 void LeagueSetupPresenter::txtDollarsAllowed_Change(const QString& text)
 {

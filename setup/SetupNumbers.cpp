@@ -22,6 +22,13 @@ double numberOr0(const QString& text)
     return numberOf(text).value_or(0);
 }
 
+bool sameNumber(const QString& a, const QString& b)
+{
+    const auto x = numberOf(a);
+    const auto y = numberOf(b);
+    return x && y ? *x == *y : a == b;
+}
+
 bool IsNumberIn(const QString& text, double low, double high)
 {
     const auto value = numberOf(text);

@@ -12,6 +12,8 @@ namespace SetupNumbers {
 // A number the setup can write: no "$", no digit grouping, finite.
 std::optional<double> numberOf(const QString& text);
 double numberOr0(const QString& text);
+// Two texts that stand for the same number ("2" and "2.0"), or the same text where either is none.
+bool sameNumber(const QString& a, const QString& b);
 // A number from low to high (both valid), silently.
 bool IsNumberIn(const QString& text, double low, double high);
 // The one message of a refused number: the box or cell by its caption, its range, and the value it

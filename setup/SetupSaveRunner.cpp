@@ -24,8 +24,6 @@
 #include "setup/SetupMessage.h"
 #include "shell/ProjectionsWindow.h"
 
-#include <cerrno>
-
 namespace SetupSaveRunner {
 
 namespace {
@@ -60,7 +58,7 @@ void keepAsRead(bool reset)
 bool diskFull(const std::exception& error)
 {
     const auto* failure = dynamic_cast<const rt::Error*>(&error);
-    return failure && (failure->number() == db::jetDiskFull || failure->lastSystemError() == ENOSPC);
+    return failure && db::IsDiskFull(*failure);
 }
 
 }  // namespace

@@ -178,15 +178,12 @@ void TeamSelectorPresenter::derive()
 
 bool TeamSelectorPresenter::Dirty() const
 {
-    if (shown_.size() != stored_.size())
+    if (DirtyRequiresReset())
         return true;
-    for (int r = 1; r < grid_.Rows(); ++r) {
-        const StoredTeam& team = stored_[size_t(r - 1)];
-        if (shown_[size_t(r - 1)] != storedIdentity(size_t(r - 1)) || grid_.TextMatrix(r, colTeam) != team.number ||
-            grid_.TextMatrix(r, colName) != team.name || grid_.CellChecked(r, colMyTeam) != team.mine ||
-            numberOf(grid_.TextMatrix(r, colBudget)) != numberOf(team.budget))
+    // The same teams as stored: only a budget that follows the money settings can differ.
+    for (int r = 1; r < grid_.Rows(); ++r)
+        if (numberOf(grid_.TextMatrix(r, colBudget)) != numberOf(stored_[size_t(r - 1)].budget))
             return true;
-    }
     return false;
 }
 
@@ -234,7 +231,7 @@ void TeamSelectorPresenter::FormatGrid()
     grid_.SetCell(grid::CellSetting::ForeColor, 0, 0, 0, 4, rt::Variant(int32_t(lightYellow)));
 }
 
-void TeamSelectorPresenter::setCount(int32_t count)
+void TeamSelectorPresenter::InitFantasyTeamsByCount(int32_t count)
 {
     count = std::clamp(count, 1, MaxTeams);
     if (count == int32_t(stored_.size()))
@@ -242,11 +239,6 @@ void TeamSelectorPresenter::setCount(int32_t count)
     else
         count_ = count;
     derive();
-}
-
-void TeamSelectorPresenter::InitFantasyTeamsByCount(int32_t count)
-{
-    setCount(count);
 }
 
 TeamSelectorPresenter::Identity TeamSelectorPresenter::identityAt(int row) const
@@ -327,7 +319,7 @@ void TeamSelectorPresenter::cmdAddTeam_Click()
     if (host_)
         host_->TeamCountChanged(int16_t(NumberTeams() + 1));
     else
-        setCount(NumberTeams() + 1);
+        InitFantasyTeamsByCount(NumberTeams() + 1);
 }
 
 void TeamSelectorPresenter::cmdRemoveTeam_Click()
@@ -337,7 +329,7 @@ void TeamSelectorPresenter::cmdRemoveTeam_Click()
     if (host_)
         host_->TeamCountChanged(int16_t(NumberTeams() - 1));
     else
-        setCount(NumberTeams() - 1);
+        InitFantasyTeamsByCount(NumberTeams() - 1);
 }
 
 void TeamSelectorPresenter::cmdSave_Click()

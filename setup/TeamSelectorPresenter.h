@@ -151,7 +151,6 @@ private:
     void FormatGrid();
     Identity identityAt(int row) const;
     int32_t idOf(Identity who) const;
-    void setCount(int32_t count);
 
     grid::GridModel grid_;
     TeamSelectorHost* host_ = nullptr;

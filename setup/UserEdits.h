@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 // The values the user gave one control during a visit, each with the state of the setting that
@@ -35,7 +34,6 @@ public:
         edits_.push_back({value, state});
     }
     const Edits& All() const { return edits_; }
-    std::optional<Edit> Last() const { return edits_.empty() ? std::nullopt : std::optional<Edit>(edits_.back()); }
     void Clear() { edits_.clear(); }
     // A value that replaces every edit before it, given the control shows it or not.
     void Replace(const Value& value, const State& state) { edits_.assign(1, {value, state}); }

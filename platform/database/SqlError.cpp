@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 
 namespace db {
 
@@ -53,6 +54,11 @@ void ThrowSqlite(sqlite3* handle, int rc, const QString& source)
 void ThrowDb(int number, const QString& description, const QString& source)
 {
     throw rt::Error(number, description, source);
+}
+
+bool IsDiskFull(const rt::Error& error)
+{
+    return error.number() == jetDiskFull || error.lastSystemError() == ENOSPC;
 }
 
 }  // namespace db

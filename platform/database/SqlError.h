@@ -4,6 +4,10 @@
 
 struct sqlite3;
 
+namespace rt {
+class Error;
+}
+
 namespace db {
 
 // Error numbers of the Jet engine that callers show or test for.
@@ -21,5 +25,7 @@ enum JetError : int {
 // and, as source, the SQL text or file name involved.
 [[noreturn]] void ThrowSqlite(sqlite3* handle, int rc, const QString& source);
 [[noreturn]] void ThrowDb(int number, const QString& description, const QString& source);
+// The failure is a full disk: the engine's, or the system's when a file could not be written.
+bool IsDiskFull(const rt::Error& error);
 
 }  // namespace db
