@@ -21,6 +21,7 @@
 #include "platform/database/Database.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Convert.h"
+#include "platform/runtime/Error.h"
 #include "players/InSeasonCalcs.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
@@ -29,6 +30,8 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace DraftModule {
 
@@ -179,6 +182,31 @@ void DraftKeepers(const void* owner)
     CalcDraftInflation();
     if (RosterBoardWindow* window = RosterBoard::Window())
         window->Update();
+}
+
+void CompleteKeepers()
+{
+    QSet<int32_t> rostered;
+    db::Recordset rs = GenericDb::Opened(gLeagueDb).OpenRecordset(QStringLiteral("select playerId from ")
+                                                + Edition::SportCode() + QStringLiteral("Rosters where teamId >= 0"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int32_t playerId = rt::CLng(rs[0]);
+        // A pick beyond the keepers: the draft has begun, and what it holds stands as the user left it.
+        if (!League().isKeeper(playerId))
+            return;
+        rostered.insert(playerId);
+    }
+    rs.Close();
+    const std::vector<DraftPickRef> order = League().GetDraftOrder();
+    if (std::none_of(order.begin(), order.end(),
+                     [&](const DraftPickRef& pick) { return pick->KeeperId > 0 && !rostered.contains(pick->KeeperId); }))
+        return;
+    try {
+        DraftKeepers(nullptr);
+    } catch (const rt::Error& error) {
+        // The rosters table keeps the keepers drafted so far; the next open drafts the rest.
+        Calculations::WriteErrorLog(QStringLiteral("The keepers could not be drafted again"), error);
+    }
 }
 
 bool HasDuplicateKeepers()

@@ -10,6 +10,10 @@ extern bool gKeepersRepaired;
 // the first open row that takes him, else the last open row examined; then the inflation and the
 // board's summary pane.
 void DraftKeepers(const void* owner);
+// At the open of a league, its board made: a draft that holds keepers only and lacks some of them
+// (a reset stopped before it drafted them all again) gets them, as a new draft's first board save
+// drafts them. A keeper that cannot be recorded is logged and the open goes on.
+void CompleteKeepers();
 // A keeper stands more than once in his own team's block.
 bool HasDuplicateKeepers();
 // Once per opened league, when the board file exists and a keeper stands twice: the board is

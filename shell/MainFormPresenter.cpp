@@ -230,6 +230,7 @@ void MainFormPresenter::Load()
     floatingLbl_.SetCols(14);
     debug2Box("m21");
     RosterBoardWindow& board = RosterBoard::CreateHidden();
+    DraftModule::CompleteKeepers();
     board.Update();
     debug2Box("m22");
     // The teams' money, which the windows of the draft show, follows the board from the start.

@@ -644,6 +644,7 @@ void openSwitchedLeague(const QString& databaseFile, const QString& leagueName)
     });
     readStep("its roster board", [] {
         RosterBoardWindow& board = RosterBoard::CreateHidden();
+        DraftModule::CompleteKeepers();
         if (gProjections && !gProjections->IsMaximized())
             gProjections->Maximize();
         board.SetVisible(false);

@@ -7,6 +7,7 @@
 #include "common/ProgramGlobals.h"
 #include "draft/DraftLookups.h"
 #include "draft/DraftReset.h"
+#include "draft/Keepers.h"
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/RosterBoardWindow.h"
@@ -87,7 +88,8 @@ public:
 
     // The league as the next start finds it on the disk: the databases opened again, the league,
     // the Drafted cells from the rosters table, then the board (a league without its board file
-    // starts its draft afresh, as at start), loaded and brought in line with the rosters table.
+    // starts its draft afresh, as at start), loaded and brought in line with the rosters table,
+    // and the keepers a draft of keepers only lacks.
     void reopen()
     {
         RosterBoard::Unload();
@@ -101,6 +103,7 @@ public:
         if (!QFile::exists(DraftModule::GetRosterFileName(AppDefaults().leagueName())))
             DraftModule::ClearRosters();
         RosterBoard::CreateHidden();
+        DraftModule::CompleteKeepers();
     }
 
     // The league's files (database, shared database, board file) kept aside, for restoreFiles.

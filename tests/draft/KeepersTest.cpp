@@ -65,6 +65,56 @@ TEST(KeepersTest, ClearBringsTheKeepersBackAtTheirCostsWithoutThePopup)
     EXPECT_TRUE(league.messages.shown.empty());
 }
 
+// A draft of keepers only gets the keepers it lacks, each at his pick; a draft with a pick beyond
+// its keepers stays as it stands, a keeper taken off it included.
+TEST(KeepersTest, CompletingTheKeepersDraftsThoseADraftOfKeepersOnlyLacks)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    const int32_t first = playerAt(0, 0);
+    const int32_t second = playerAt(1, 0);
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=12 where draftOrder=3"), {first});
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=0 where draftOrder=14"), {second});
+    League().reload();
+    RosterBoard::CreateHidden().SaveTeams();
+    const auto picksOf = [&] {
+        return league.count(QStringLiteral("select count(*) from FBRosters"));
+    };
+    ASSERT_EQ(picksOf(), 2);
+
+    struct Case {
+        const char* what;
+        std::function<void()> stop;
+        int32_t picks;
+        bool secondBack;
+    };
+    const Case cases[] = {
+        {"no pick stored", [&] { ClearRosters(); }, 2, true},
+        {"one keeper stored", [&] { UndraftPlayer(nullptr, second); }, 2, true},
+        {"a pick beyond the keepers",
+         [&] {
+             UndraftPlayer(nullptr, second);
+             QString slot = QStringLiteral("WR");
+             ASSERT_TRUE(DraftPlayer(nullptr, 6, 1, slot, playerAt(2, 0), -1, 5, false, QString()));
+         },
+         2, false},
+    };
+    league.keepFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        league.restoreFiles();
+        c.stop();
+        CompleteKeepers();
+        EXPECT_EQ(picksOf(), c.picks);
+        EXPECT_EQ(teamOf(QString::number(first)), 3);
+        EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(first)), 3);
+        EXPECT_EQ(teamOf(QString::number(second)), c.secondBack ? 11 : -1);
+        if (c.secondBack) {
+            EXPECT_EQ(league.count(QStringLiteral("select draftOrder from FBRosters where playerId=%1").arg(second)), 14);
+        }
+    }
+}
+
 TEST(KeepersTest, ClearAsksAndANoChangesNothing)
 {
     DemoDraftLeague league;

@@ -4,6 +4,7 @@
 #include "common/GenericDb.h"
 #include "common/ProcessingModule.h"
 #include "draft/CurrentPick.h"
+#include "draft/DraftLookups.h"
 #include "draft/DraftPicks.h"
 #include "draft/RosterBoardWindow.h"
 #include "draft/RosterList.h"
@@ -192,6 +193,24 @@ TEST_F(LeagueSwitchTest, EachLeagueShowsItsOwnPicksAndItsBoardsInflation)
         EXPECT_GT(team->MaxBid(), 0) << team->name().toStdString();
     EXPECT_DOUBLE_EQ(Inflation().overall, inflation);
     EXPECT_DOUBLE_EQ(rt::CDbl(GenericDb::QueryValue(gLeagueDb, "select overall from Inflation")), inflation);
+}
+
+// A league whose save reset its draft and stopped before it drafted its keeper again (its board
+// file put in place, empty): the switch to it finds the keeper on his pick, in the rosters table
+// and on the board.
+TEST_F(LeagueSwitchTest, TheSwitchDraftsTheKeepersAStoppedResetLeftUndrafted)
+{
+    RosterBoard::CreateHidden().SaveTeams();
+    ASSERT_TRUE(QFile::copy(DraftModule::GetRosterFileName("Quorvantel"), DraftModule::GetRosterFileName("Other")));
+    db::Database::Open(dataFile("Other-f.mdb"))->Execute("update DraftOrder set keeperId = 1192 where draftOrder = 3");
+
+    MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false);
+    const int32_t team = rt::CLng(GenericDb::QueryValue(gLeagueDb, "select fantasyTeamId from DraftOrder where draftOrder = 3"));
+    EXPECT_EQ(rt::CStr(GenericDb::QueryValueOrEmpty(gLeagueDb, "select teamId || '|' || draftOrder from FBRosters where "
+                                                               "playerId = 1192")),
+              QString::number(team) + "|3");
+    QString slot;
+    EXPECT_EQ(DraftModule::FindPlayerOnRoster("1192", slot), League().TeamNumberFromTeamId(int16_t(team)));
 }
 
 }  // namespace

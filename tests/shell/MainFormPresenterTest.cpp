@@ -4,6 +4,7 @@
 #include "StartupFixture.h"
 
 #include "common/GenericDb.h"
+#include "draft/DraftLookups.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/BalloonTooltips.h"
 #include "league/InflationClass.h"
@@ -336,6 +337,53 @@ TEST_F(InSeasonMainFormTest, TheSplitButtonShowsTheStoredPeriodAndTheTop100Title
     presenter.CheckInSeasonStatus();
     EXPECT_EQ(gStatPeriod, 2);
     EXPECT_TRUE(view.splitButtonShown);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo league stopped in a save that reset its draft before it drafted its keepers again:
+// a keeper at the third pick, no pick stored, and a board file or none.
+class StoppedResetStartTest : public StartupFixture {
+protected:
+    void TearDown() override
+    {
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+    FakeView view;
+    NoTimer timer;
+    NoSounds sounds;
+};
+
+// The start finds the keeper on his pick, in the rosters table and on the board, whether the
+// stop left the league without its board file or with one that no longer fits it.
+TEST_F(StoppedResetStartTest, TheStartDraftsTheKeepersTheResetLeftUndrafted)
+{
+    for (const bool boardFile : {false, true}) {
+        SCOPED_TRACE(boardFile ? "a board file that does not fit" : "no board file");
+        QDir(dataFolder()).removeRecursively();
+        prepareDataFolder();
+        db::Database::Open(dataFile("customfdb.mdb"))->Execute("update DraftOrder set keeperId = 1192 where draftOrder = 3");
+        if (boardFile)
+            writeDataFile("Quorvantel-FBdr.fg", "the board of eleven teams");
+        ASSERT_TRUE(start());
+        {
+            MainFormPresenter presenter(view, timer, sounds);
+            view.presenter = &presenter;
+            presenter.Load();
+            const int32_t team = rt::CLng(GenericDb::QueryValue(gLeagueDb, "select fantasyTeamId from DraftOrder where draftOrder = 3"));
+            EXPECT_EQ(rt::CStr(GenericDb::QueryValueOrEmpty(gLeagueDb, "select teamId || '|' || draftOrder from FBRosters "
+                                                                       "where playerId = 1192")),
+                      QString::number(team) + "|3");
+            QString slot;
+            EXPECT_EQ(DraftModule::FindPlayerOnRoster("1192", slot), League().TeamNumberFromTeamId(int16_t(team)));
+            view.presenter = nullptr;
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
