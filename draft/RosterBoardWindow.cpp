@@ -52,13 +52,26 @@ RosterBoardWindow& CreateHidden()
 
 void Unload()
 {
+    TakeOut();
+}
+
+std::unique_ptr<RosterBoardWindow> TakeOut()
+{
     if (!window())
-        return;
+        return {};
     DraftModule::FlushRosterFile();
-    // The kept board reference must not outlive the grid it names.
+    // The kept board reference names the engine's board only.
     if (DraftModule::GetRosterGrid() == &window()->fg())
         DraftModule::InitRosterGrid(nullptr);
-    window().reset();
+    return std::move(window());
+}
+
+void PutBack(std::unique_ptr<RosterBoardWindow> board)
+{
+    if (!board || window())
+        return;
+    window() = std::move(board);
+    DraftModule::InitRosterGrid(&window()->fg());
 }
 
 void SetFactory(Factory newFactory)

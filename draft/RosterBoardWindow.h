@@ -44,6 +44,11 @@ grid::GridModel* Grid();
 // rosters table.
 RosterBoardWindow& CreateHidden();
 void Unload();
+// The window taken out of the engine, alive, its pending file save written (nullptr when there is
+// none); while it is out the engine has no board.
+std::unique_ptr<RosterBoardWindow> TakeOut();
+// A window taken out becomes the engine's board again, unless another was made meanwhile.
+void PutBack(std::unique_ptr<RosterBoardWindow> board);
 // The draft room installs the factory of its window; an empty one restores the headless board,
 // which keeps the board file without showing anything.
 void SetFactory(Factory factory);

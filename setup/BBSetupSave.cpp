@@ -231,7 +231,7 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
         cancel = 1;
         return;
     }
-    const SetupSaveRunner::BoardClosedForReset boardClosed(reset, setup_.services_);
+    SetupSaveRunner::BoardClosedForReset boardClosed(reset, setup_.services_);
     if (gProjections)
         gProjections->Freeze();
     const std::function<void()> undo = UndoFailedWrite();
@@ -256,6 +256,7 @@ void BBSetupSave::SaveLeagueSettings(int16_t& cancel)
         setup_.notify();
         return;
     }
+    boardClosed.LeagueWritten();
     // Program settings go after the commit, so a failed save changes none.
     setup_.settings.Save();
     {

@@ -198,7 +198,7 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
         cancel = 1;
         return;
     }
-    const SetupSaveRunner::BoardClosedForReset boardClosed(reset, setup_.services_);
+    SetupSaveRunner::BoardClosedForReset boardClosed(reset, setup_.services_);
     if (setup_.services_.unloadWeeklyWindows)
         setup_.services_.unloadWeeklyWindows();
     if (setup_.services_.pumpEvents)
@@ -212,6 +212,7 @@ void FBSetupSave::SaveWithChecks(int16_t& cancel)
         cancel = 1;
         return;
     }
+    boardClosed.LeagueWritten();
     SetupSaveRunner::ResetAndRecalc(reset, readBefore.ReadAgainNeeded(), &setup_, setup_.services_);
     MockDraftSettings::SavePickCount(
         AppDefaults().leagueName(),

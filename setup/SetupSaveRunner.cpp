@@ -101,24 +101,38 @@ bool ConfirmReset(bool ask, bool keepersWarned)
 
 BoardClosedForReset::BoardClosedForReset(bool reset, const SetupServices& services)
 {
-    if (reset && RosterBoard::Exists()) {
-        RosterBoard::Unload();
-        closed_ = true;
-        if (services.pumpEvents)
-            services.pumpEvents();
-    }
+    if (!reset || !RosterBoard::Exists())
+        return;
+    RosterBoardWindow& board = *RosterBoard::Window();
+    wasVisible_ = board.Visible();
+    board.SetVisible(false);
+    setAside_ = RosterBoard::TakeOut();
+    closed_ = true;
+    if (services.pumpEvents)
+        services.pumpEvents();
 }
 
 BoardClosedForReset::~BoardClosedForReset()
 {
     if (!closed_ || RosterBoard::Exists())
         return;
+    if (setAside_) {
+        RosterBoardWindow& board = *setAside_;
+        RosterBoard::PutBack(std::move(setAside_));
+        board.SetVisible(wasVisible_);
+        return;
+    }
     try {
         RosterBoard::CreateHidden().Update();
     } catch (const std::exception& error) {
         Calculations::WriteErrorLog(QStringLiteral("The roster board could not be built again: ") +
                                     QString::fromLocal8Bit(error.what()));
     }
+}
+
+void BoardClosedForReset::LeagueWritten()
+{
+    setAside_.reset();
 }
 
 bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRosters,

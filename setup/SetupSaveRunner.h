@@ -4,6 +4,9 @@
 #include "setup/SetupServices.h"
 
 #include <functional>
+#include <memory>
+
+class RosterBoardWindow;
 
 // The save sequence both editions' setup windows share: the reset question, the league writes in
 // one transaction, the draft reset with the keepers drafted again, the player reload, the
@@ -21,9 +24,11 @@ bool HasRosteredPlayersAndBoardFile();
 bool RefusedDuringLiveDraft();
 // Asks before a reset, when the caller's condition holds; false when the user declines.
 bool ConfirmReset(bool ask, bool keepersWarned);
-// A reset rebuilds the roster board: the open one goes first. A save that fails before its new
-// board is built gets the board back, read from the tables as they stayed, when the scope ends:
-// the program is never left without its board (the player menu drafts through it).
+// A reset rebuilds the roster board: the open one goes first, set aside hidden. A save whose writes
+// fail gets it back as it was, shown again if it was: the tables still hold its picks, and the
+// program is never left without its board (the player menu drafts through it). Once the league is
+// written the board set aside goes; a save that fails after that, before its new board is built,
+// gets a board read from the tables as they stayed when the scope ends.
 class BoardClosedForReset {
 public:
     BoardClosedForReset(bool reset, const SetupServices& services);
@@ -31,8 +36,13 @@ public:
     BoardClosedForReset(const BoardClosedForReset&) = delete;
     BoardClosedForReset& operator=(const BoardClosedForReset&) = delete;
 
+    // The writes are stored: the board set aside is not the league's any more.
+    void LeagueWritten();
+
 private:
     bool closed_ = false;
+    std::unique_ptr<RosterBoardWindow> setAside_;
+    bool wasVisible_ = false;
 };
 // Runs the writes in one transaction, clearing the rosters, the drafted counters and the current
 // pick inside it for a reset. On a failure every table stays as it was, restore brings the memory

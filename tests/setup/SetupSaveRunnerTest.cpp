@@ -1,7 +1,10 @@
+#include "FailedSave.h"
 #include "common/GenericDb.h"
 #include "draft/DraftChoices.h"
+#include "draft/FullDisk.h"
 #include "draft/RosterBoardFile.h"
 #include "draftroom/DraftRoomFixture.h"
+#include "playermenu/PlayerMenuFixture.h"
 #include "setup/BBSetupPresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupPresenter.h"
@@ -147,6 +150,7 @@ protected:
     }
 
     void expectEveryStopLeavesTheKeepersOnTheirPicks();
+    void expectAFullDiskRefusalToLeaveTheBoard();
 
     const bool defaultsMade = (AppDefaults(), true);
     DemoDraftLeague league{Sport::sport};
@@ -252,6 +256,95 @@ TEST_F(BBResettingSaveTest, StoppedAnywhereOnTheDraftRoomsBoardItLeavesEveryKeep
     room.emplace();
     draftKeepersAndTwoPicks();
     expectEveryStopLeavesTheKeepersOnTheirPicks();
+}
+
+// The first entry of the player's menu, at any depth, that drafts him.
+const PlayerMenuEntry* draftEntry(const PlayerMenu& menu)
+{
+    for (const PlayerMenuEntry& entry : menu) {
+        if (entry.kind == PlayerMenuEntry::Kind::Draft)
+            return &entry;
+        if (const PlayerMenuEntry* inner = draftEntry(entry.entries))
+            return inner;
+    }
+    return nullptr;
+}
+
+// A resetting save that the full disk refuses after its question, with the draft room's board on
+// show: the same board stands again, on show, with every pick, and nothing of the draft in memory
+// was cleared. Once there is room, and the setup closed without saving, a player's menu drafts.
+template <class Sport>
+void ResettingSaveTest<Sport>::expectAFullDiskRefusalToLeaveTheBoard()
+{
+    room.emplace();
+    draftKeepersAndTwoPicks();
+    RosterBoardWindow* board = RosterBoard::Window();
+    board->SetVisible(true);
+    const auto cells = [](const grid::GridModel& grid) {
+        QStringList texts;
+        for (int row = 0; row < grid.Rows(); ++row)
+            for (int col = 0; col < grid.Cols(); ++col)
+                texts << grid.TextMatrix(row, col);
+        return texts;
+    };
+    const QStringList shown = cells(board->fg());
+    const rt::Variant currentPick = League().val(QStringLiteral("draftPosition"));
+    FullDisk disk([this] { league.openDatabases(); });
+    // The board file cannot be written either.
+    const QString boardSave = DraftModule::CurrentRosterFileName() + QStringLiteral(".saving");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), boardSave));
+    std::unique_ptr<Presenter> setup = openSetup(stubs);
+    addStarter(*setup);
+    league.messages.answer(SetupMessage::Yes);
+
+    disk.Fill();
+    EXPECT_FALSE(setup->cmdOk_Click());
+    ASSERT_GE(league.messages.prompts().size(), 2);
+    EXPECT_TRUE(league.messages.prompts().at(league.messages.prompts().size() - 2).startsWith(
+        QStringLiteral("Applying these changes will cause your roster to be reset")));
+    ExpectFullDiskSaid(league.messages.prompts(), league.folder());
+    ASSERT_EQ(RosterBoard::Window(), board);
+    EXPECT_TRUE(board->Visible());
+    EXPECT_EQ(cells(board->fg()), shown);
+    EXPECT_EQ(rt::CLng(League().val(QStringLiteral("draftPosition"))), rt::CLng(currentPick));
+    for (const int32_t drafted : picks) {
+        int32_t type = -1, record = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(drafted, type, position, record);
+        const PlayerS& table = PlayerModule::PlayerTable(int16_t(type));
+        EXPECT_FALSE(table.TextMatrixRawRow(record, table.GetDraftedCol()).isEmpty()) << drafted;
+    }
+
+    QFile::remove(boardSave);
+    disk.Free();
+    league.messages.answer(SetupMessage::No);
+    EXPECT_TRUE(setup->QueryUnload());
+    RecordingOwner owner;
+    const int32_t player = PlayerModule::PlayerTable(0).GetPlayerId(5);
+    int32_t type = -1, record = -1;
+    QString position;
+    PlayerModule::GetPlayerLocation(player, type, position, record);
+    const PlayerMenu menu = GuiHelper::BuildPlayerPopupMenu(owner, player, position, -1, QString());
+    const PlayerMenuEntry* pick = draftEntry(menu);
+    ASSERT_NE(pick, nullptr);
+    GuiHelper::ExecutePlayerPopupCommand(owner, *pick);
+    QString slotLabel;
+    EXPECT_GE(DraftModule::FindPlayerOnRoster(QString::number(player), slotLabel), 1);
+    EXPECT_EQ(league.count(QStringLiteral("select count(*) from ") + rosters()), 5);
+}
+
+// A save that resets the draft after a change of Dollars Allowed (with one more starter in
+// baseball, whose Dollars Allowed keeps the draft): each keeper goes back on the board at his EAV$
+// of the league as saved, the keeper without a price is bought at it, and the inflation is the
+// one of those values.
+TEST_F(FBResettingSaveTest, AFullDiskRefusalLeavesTheBoardAndAPickFollowsOnceThereIsRoom)
+{
+    expectAFullDiskRefusalToLeaveTheBoard();
+}
+
+TEST_F(BBResettingSaveTest, AFullDiskRefusalLeavesTheBoardAndAPickFollowsOnceThereIsRoom)
+{
+    expectAFullDiskRefusalToLeaveTheBoard();
 }
 
 }  // namespace
