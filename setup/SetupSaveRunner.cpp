@@ -8,6 +8,7 @@
 #include "common/GenericDb.h"
 #include "draft/CurrentPick.h"
 #include "draft/DraftReset.h"
+#include "draft/DraftWindows.h"
 #include "draft/Keepers.h"
 #include "draft/RosterBoardFile.h"
 #include "draft/RosterBoardWindow.h"
@@ -23,6 +24,8 @@
 #include "players/PlayerS.h"
 #include "setup/SetupMessage.h"
 #include "shell/ProjectionsWindow.h"
+#include "valuation/DraftStatusBar.h"
+#include "valuation/InflationModule.h"
 
 namespace SetupSaveRunner {
 
@@ -168,11 +171,6 @@ void ResetAndRecalc(bool reset, bool readPlayers, const void* owner, const Setup
         keepAsRead(reset);
     else if (services.loadPlayers)
         services.loadPlayers();
-    if (reset) {
-        RosterBoardWindow& board = RosterBoard::CreateHidden();
-        board.Update();
-        DraftModule::DraftKeepers(owner);
-    }
     // The league's teams were read anew: their money is the board's again.
     DraftModule::UpdateAllTeamBudgets();
     if (beforeRecalc)
@@ -181,11 +179,14 @@ void ResetAndRecalc(bool reset, bool readPlayers, const void* owner, const Setup
         gProjections->FormInitialize(true);
     else if (services.recalculate)
         services.recalculate();
-    // The keepers drafted above took the values of the valuation before them; the board shows
-    // the one that counts them, as after every recalculation of the rosters.
-    if (reset && League().InSeason() == 0)
-        if (RosterBoardWindow* board = RosterBoard::Window())
-            board->UpdateRosterCalcs();
+    if (!reset)
+        return;
+    // The keepers go back on a new board after the values: each takes his value in the league as
+    // saved, as every pick takes the value of its moment, and the inflation follows them.
+    RosterBoard::CreateHidden().Update();
+    DraftModule::DraftKeepers(owner);
+    if (DraftStatusBar* bar = DraftEngineWindows().StatusBar())
+        InflationModule::DisplayInflation(*bar);
 }
 
 void AnnounceSettingsChanged(const void* sender)

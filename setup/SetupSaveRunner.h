@@ -9,8 +9,8 @@
 class RosterBoardWindow;
 
 // The save sequence both editions' setup windows share: the reset question, the league writes in
-// one transaction, the draft reset with the keepers drafted again, the player reload, the
-// recalculation and the announcement. Each window adds its own steps through the callbacks.
+// one transaction, the draft reset, the player reload, the recalculation, the keepers drafted
+// again and the announcement. Each window adds its own steps through the callbacks.
 namespace SetupSaveRunner {
 
 // Whether the league has its board file and a rostered player who is no keeper (the football save
@@ -51,8 +51,9 @@ private:
 bool WriteLeague(const std::function<void(db::Database&)>& writes, bool clearRosters,
                  const std::function<void()>& restore);
 // After the writes: the reset, the player reload where the writes changed what the tables read
-// (else the players in memory are valued), the keepers back on a new hidden board before the
-// values (so they count as drafted), the edition's step, then the recalculation.
+// (else the players in memory are valued), the edition's step, the recalculation, then for a reset
+// the keepers back on a new hidden board, each at his value in the league as saved, and the
+// inflation they make shown.
 void ResetAndRecalc(bool reset, bool readPlayers, const void* owner, const SetupServices& services,
                     const std::function<void()>& beforeRecalc = {});
 void AnnounceSettingsChanged(const void* sender);

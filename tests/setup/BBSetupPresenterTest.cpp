@@ -635,8 +635,8 @@ TEST_F(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
     EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
 }
 
-// The save that resets the rosters drafts the keepers before its recalculation, with the values
-// the tables were read with: then the board shows each keeper's VAM of the recalculation.
+// The save that resets the rosters drafts the keepers after its recalculation: the board shows
+// each keeper's VAM of it.
 TEST_F(BBSetupSaveValues, AKeepersBoardVamIsTheRecalculationsAfterAResettingSave)
 {
     // The stored values are those of a valuation without the keeper.

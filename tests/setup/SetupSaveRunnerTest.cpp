@@ -4,11 +4,15 @@
 #include "draft/FullDisk.h"
 #include "draft/RosterBoardFile.h"
 #include "draftroom/DraftRoomFixture.h"
+#include "league/InflationClass.h"
 #include "playermenu/PlayerMenuFixture.h"
+#include "players/InSeasonCalcs.h"
 #include "setup/BBSetupPresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupPresenter.h"
 #include "support/KillSweep.h"
+#include "valuation/FullRecalculation.h"
+#include "valuation/InflationModule.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,7 @@ protected:
 
     void expectEveryStopLeavesTheKeepersOnTheirPicks();
     void expectAFullDiskRefusalToLeaveTheBoard();
+    void expectTheKeepersAtTheSavedLeaguesValues();
 
     const bool defaultsMade = (AppDefaults(), true);
     DemoDraftLeague league{Sport::sport};
@@ -337,6 +342,52 @@ void ResettingSaveTest<Sport>::expectAFullDiskRefusalToLeaveTheBoard()
 // baseball, whose Dollars Allowed keeps the draft): each keeper goes back on the board at his EAV$
 // of the league as saved, the keeper without a price is bought at it, and the inflation is the
 // one of those values.
+template <class Sport>
+void ResettingSaveTest<Sport>::expectTheKeepersAtTheSavedLeaguesValues()
+{
+    FullRecalculation recalculation(AppEvents(), QStringLiteral(TOLVERN_BIN_DIR));
+    SetupServices services = stubs;
+    services.loadPlayers = [] {
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            PlayerModule::PlayerTable(t).ReadData(QString::number(t), 0);
+    };
+    services.recalculate = [&] { recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid())); };
+    // The values stored are those of the league before the save.
+    recalculation.Recalc({});
+    for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+        InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(t));
+    draftKeepersAndTwoPicks();
+    const QString before = boardField(keepers[0], DraftModule::fieldEAV);
+
+    std::unique_ptr<Presenter> setup = openSetup(services);
+    setup->txtDollarsAllowed_Change(QStringLiteral("400"));
+    if (Edition::IsBaseball())
+        addStarter(*setup);
+    league.messages.answer(SetupMessage::Yes);
+    ASSERT_TRUE(setup->cmdOk_Click());
+    ASSERT_EQ(league.count(QStringLiteral("select count(*) from ") + rosters()), 2);
+
+    double value = 0;
+    double spent = 0;
+    for (const int32_t keeper : keepers) {
+        SCOPED_TRACE("keeper " + std::to_string(keeper));
+        int32_t type = -1, record = -1;
+        QString position;
+        PlayerModule::GetPlayerLocation(keeper, type, position, record);
+        const PlayerS& table = PlayerModule::PlayerTable(int16_t(type));
+        const QString eav = table.TextMatrixRawRow(record, table.ColIndex(QStringLiteral("EAV$")));
+        EXPECT_EQ(boardField(keeper, DraftModule::fieldEAV).toStdString(), eav.toStdString());
+        EXPECT_EQ(boardField(keeper, DraftModule::fieldDollar).toStdString(), eav.toStdString());
+        value += rt::CDbl(rt::Variant(eav));
+        spent += rt::CDbl(rt::Variant(boardField(keeper, DraftModule::fieldCost)));
+    }
+    EXPECT_NE(boardField(keepers[0], DraftModule::fieldEAV).toStdString(), before.toStdString());
+    EXPECT_EQ(rt::CDbl(rt::Variant(boardField(keepers[0], DraftModule::fieldCost))),
+              rt::Round(rt::CDbl(rt::Variant(boardField(keepers[0], DraftModule::fieldEAV))), 2));
+    EXPECT_NEAR(Inflation().overall, InflationModule::CalcInflationPercent(League().GetLeagueBudget(), spent, value),
+                1e-9);
+}
+
 TEST_F(FBResettingSaveTest, AFullDiskRefusalLeavesTheBoardAndAPickFollowsOnceThereIsRoom)
 {
     expectAFullDiskRefusalToLeaveTheBoard();
@@ -345,6 +396,16 @@ TEST_F(FBResettingSaveTest, AFullDiskRefusalLeavesTheBoardAndAPickFollowsOnceThe
 TEST_F(BBResettingSaveTest, AFullDiskRefusalLeavesTheBoardAndAPickFollowsOnceThereIsRoom)
 {
     expectAFullDiskRefusalToLeaveTheBoard();
+}
+
+TEST_F(FBResettingSaveTest, TheKeepersGoBackAtTheirValuesInTheSavedLeagueAndTheInflationFollows)
+{
+    expectTheKeepersAtTheSavedLeaguesValues();
+}
+
+TEST_F(BBResettingSaveTest, TheKeepersGoBackAtTheirValuesInTheSavedLeagueAndTheInflationFollows)
+{
+    expectTheKeepersAtTheSavedLeaguesValues();
 }
 
 }  // namespace
