@@ -17,14 +17,40 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+// The records a log could not take (a full disk), written before the next record it takes; a
+// bounded few, those of its own file only.
+struct HeldRecords {
+    QString file;
+    QString text;
+};
+HeldRecords& held()
+{
+    static HeldRecords records;
+    return records;
+}
+constexpr qsizetype mostHeld = 64 * 1024;
+
 void appendToLog(const QString& record) noexcept
 {
     try {
-        QFile file(gDataFolder + QStringLiteral("/err.txt"));
-        if (!gDataFolder.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Append) &&
-            file.write(rt::ToAnsi(record)) >= 0 && file.flush())
-            return;
+        const QString path = gDataFolder + QStringLiteral("/err.txt");
+        HeldRecords& waiting = held();
+        if (waiting.file != path)
+            waiting = {path, QString()};
+        QFile file(path);
+        if (!gDataFolder.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            const qint64 size = file.size();
+            const QByteArray text = rt::ToAnsi(waiting.text + record);
+            if (file.write(text) == text.size()) {
+                waiting.text.clear();
+                return;
+            }
+            // No part of a record the disk took only partly: it comes whole with the next.
+            file.resize(size);
+        }
         std::fputs(record.toLocal8Bit().constData(), stderr);
+        if (!gDataFolder.isEmpty() && waiting.text.size() + record.size() <= mostHeld)
+            waiting.text += record;
     } catch (...) {
         std::fputs("err.txt: the record could not be written\n", stderr);
     }

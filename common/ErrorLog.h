@@ -14,7 +14,8 @@ namespace Calculations {
 
 // Appends one record to "err.txt" in the data folder. Called inside a catch block it records the
 // error being handled (rt::Error: description, last system error, source, number); elsewhere
-// number 0 and empty texts. Never throws: a log that cannot be written goes to standard error.
+// number 0 and empty texts. Never throws: a record the log cannot take goes to standard error and
+// is written before the next record the log takes.
 void WriteErrorLog(const QString& message) noexcept;
 void WriteErrorLog(const QString& message, const rt::Error& error) noexcept;
 

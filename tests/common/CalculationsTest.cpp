@@ -56,6 +56,25 @@ TEST_F(CalculationsTest, AnUnwritableLogDoesNotThrow)
     EXPECT_NO_THROW(Calculations::WriteErrorLog("lost"));
 }
 
+// A record the full disk refuses goes to standard error and into the log, whole and in its order,
+// with the next record the log takes.
+TEST_F(CalculationsTest, ARecordTheFullDiskRefusedIsWrittenWithTheNext)
+{
+    Calculations::WriteErrorLog("System startup");
+    ASSERT_TRUE(QFile::rename(path("err.txt"), path("err.kept")));
+    // Every write to the log answers as the full device does.
+    ASSERT_TRUE(QFile::link("/dev/full", path("err.txt")));
+    Calculations::WriteErrorLog("The league settings could not be saved: database or disk is full");
+    ASSERT_TRUE(QFile::remove(path("err.txt")));
+    ASSERT_TRUE(QFile::rename(path("err.kept"), path("err.txt")));
+    Calculations::WriteErrorLog("Start completed");
+
+    const QString log = errorLog();
+    EXPECT_EQ(logRecords(), 3);
+    EXPECT_LT(log.indexOf("Msg: System startup"), log.indexOf("Msg: The league settings could not be saved"));
+    EXPECT_LT(log.indexOf("Msg: The league settings could not be saved"), log.indexOf("Msg: Start completed"));
+}
+
 TEST_F(CalculationsTest, EditionConstantsFollowTheSportCode)
 {
     Edition::Set("FB", 2016);
