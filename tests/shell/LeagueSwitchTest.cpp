@@ -4,7 +4,6 @@
 #include "common/GenericDb.h"
 #include "common/ProcessingModule.h"
 #include "draft/CurrentPick.h"
-#include "draft/DraftLookups.h"
 #include "draft/DraftPicks.h"
 #include "draft/RosterBoardWindow.h"
 #include "draft/RosterList.h"
@@ -205,12 +204,7 @@ TEST_F(LeagueSwitchTest, TheSwitchDraftsTheKeepersAStoppedResetLeftUndrafted)
     db::Database::Open(dataFile("Other-f.mdb"))->Execute("update DraftOrder set keeperId = 1192 where draftOrder = 3");
 
     MainModule::SwitchLeague(dataFile("Other-f.mdb"), "Other", false);
-    const int32_t team = rt::CLng(GenericDb::QueryValue(gLeagueDb, "select fantasyTeamId from DraftOrder where draftOrder = 3"));
-    EXPECT_EQ(rt::CStr(GenericDb::QueryValueOrEmpty(gLeagueDb, "select teamId || '|' || draftOrder from FBRosters where "
-                                                               "playerId = 1192")),
-              QString::number(team) + "|3");
-    QString slot;
-    EXPECT_EQ(DraftModule::FindPlayerOnRoster("1192", slot), League().TeamNumberFromTeamId(int16_t(team)));
+    expectKeeperOnHisPick(1192, 3);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "StartupFixture.h"
 
 #include "common/GenericDb.h"
-#include "draft/DraftLookups.h"
 #include "draft/RosterBoardWindow.h"
 #include "gridui/BalloonTooltips.h"
 #include "league/InflationClass.h"
@@ -300,12 +299,25 @@ TEST_F(MainFormPresenterTest, TheUnloadStoresTheProjectionsPendingEditsOnce)
     gProjections = nullptr;
 }
 
+// The main window's logic made by each test, over a fake view, on a league the test starts.
+class MainFormStartTest : public StartupFixture {
+protected:
+    void TearDown() override
+    {
+        RosterBoard::Unload();
+        StartupFixture::TearDown();
+    }
+    FakeView view;
+    NoTimer timer;
+    NoSounds sounds;
+};
+
 // An in-season league whose stored period is "30 Day".
-class InSeasonMainFormTest : public StartupFixture {
+class InSeasonMainFormTest : public MainFormStartTest {
 protected:
     void SetUp() override
     {
-        StartupFixture::SetUp();
+        MainFormStartTest::SetUp();
         prepareDataFolder();
         for (const char* file : {"fdb.mdb", "customfdb.mdb"})
             db::Database::Open(dataFile(file))->Execute("update InSeason set dayNo = 20");
@@ -315,14 +327,6 @@ protected:
         league.reset();
         ASSERT_TRUE(start());
     }
-    void TearDown() override
-    {
-        RosterBoard::Unload();
-        StartupFixture::TearDown();
-    }
-    FakeView view;
-    NoTimer timer;
-    NoSounds sounds;
 };
 
 TEST_F(InSeasonMainFormTest, TheSplitButtonShowsTheStoredPeriodAndTheTop100TitleNamesIt)
@@ -343,23 +347,11 @@ TEST_F(InSeasonMainFormTest, TheSplitButtonShowsTheStoredPeriodAndTheTop100Title
 
 namespace {
 
-// The demo league stopped in a save that reset its draft before it drafted its keepers again:
-// a keeper at the third pick, no pick stored, and a board file or none.
-class StoppedResetStartTest : public StartupFixture {
-protected:
-    void TearDown() override
-    {
-        RosterBoard::Unload();
-        StartupFixture::TearDown();
-    }
-    FakeView view;
-    NoTimer timer;
-    NoSounds sounds;
-};
-
-// The start finds the keeper on his pick, in the rosters table and on the board, whether the
-// stop left the league without its board file or with one that no longer fits it.
-TEST_F(StoppedResetStartTest, TheStartDraftsTheKeepersTheResetLeftUndrafted)
+// The demo league stopped in a save that reset its draft before it drafted its keepers again (a
+// keeper at the third pick, no pick stored): the start finds the keeper on his pick, in the
+// rosters table and on the board, whether the stop left the league without its board file or with
+// one that no longer fits it.
+TEST_F(MainFormStartTest, TheStartDraftsTheKeepersAStoppedResetLeftUndrafted)
 {
     for (const bool boardFile : {false, true}) {
         SCOPED_TRACE(boardFile ? "a board file that does not fit" : "no board file");
@@ -373,12 +365,7 @@ TEST_F(StoppedResetStartTest, TheStartDraftsTheKeepersTheResetLeftUndrafted)
             MainFormPresenter presenter(view, timer, sounds);
             view.presenter = &presenter;
             presenter.Load();
-            const int32_t team = rt::CLng(GenericDb::QueryValue(gLeagueDb, "select fantasyTeamId from DraftOrder where draftOrder = 3"));
-            EXPECT_EQ(rt::CStr(GenericDb::QueryValueOrEmpty(gLeagueDb, "select teamId || '|' || draftOrder from FBRosters "
-                                                                       "where playerId = 1192")),
-                      QString::number(team) + "|3");
-            QString slot;
-            EXPECT_EQ(DraftModule::FindPlayerOnRoster("1192", slot), League().TeamNumberFromTeamId(int16_t(team)));
+            expectKeeperOnHisPick(1192, 3);
             view.presenter = nullptr;
         }
         TearDown();

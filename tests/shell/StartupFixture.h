@@ -3,10 +3,14 @@
 #include "collections/DicComponent.h"
 #include "common/AppDefaultsClass.h"
 #include "common/Edition.h"
+#include "common/GenericDb.h"
 #include "common/MemorySettingsStore.h"
 #include "common/ProgramEnd.h"
 #include "common/ProgramGlobals.h"
 #include "common/SettingsStore.h"
+#include "draft/DraftLookups.h"
+#include "league/LeagueInfo.h"
+#include "platform/runtime/Convert.h"
 #include "players/PlayerModule.h"
 #include "players/PlayerS.h"
 #include "shell/MainModule.h"
@@ -75,6 +79,18 @@ protected:
         return settings.GetSetting(QStringLiteral("Quorvantel"), section, key);
     }
     int countPrompts(const QString& text) const { return int(messages.prompts().count(text)); }
+    // The keeper of the open league's pick stands on it: in the rosters table with its team and
+    // number, and on the board in that team's block.
+    static void expectKeeperOnHisPick(int32_t keeper, int32_t pick)
+    {
+        const int32_t team = rt::CLng(
+            GenericDb::QueryValue(gLeagueDb, QStringLiteral("select fantasyTeamId from DraftOrder where draftOrder = ?"), {pick}));
+        EXPECT_EQ(rt::CStr(GenericDb::QueryValueOrEmpty(
+                      gLeagueDb, QStringLiteral("select teamId || '|' || draftOrder from FBRosters where playerId = ?"), {keeper})),
+                  QString::number(team) + u'|' + QString::number(pick));
+        QString slot;
+        EXPECT_EQ(DraftModule::FindPlayerOnRoster(QString::number(keeper), slot), League().TeamNumberFromTeamId(int16_t(team)));
+    }
 
     TemporaryHome home;
     MemorySettingsStore settings;
