@@ -291,6 +291,7 @@ bool BBSetupSave::cmdOk_Click()
         setup_.services_.pumpEvents();
     if (setup_.Dirty() && !Save())
         return false;
+    setup_.VisitEnded();
     setup_.ShowPage(0);
     return true;
 }
@@ -301,8 +302,10 @@ bool BBSetupSave::QueryUnload()
     CheckPositionMaximums(cancel);
     if (cancel == 1)
         return false;
-    if (!setup_.Dirty())
+    if (!setup_.Dirty()) {
+        setup_.VisitEnded();
         return true;
+    }
     const int16_t answer = SetupMessage::Show(QStringLiteral("Would you like to save changes to Setup?"),
                                               SetupMessage::YesNoCancel, SetupMessage::Question);
     if (answer == SetupMessage::Cancel || answer == 0)
