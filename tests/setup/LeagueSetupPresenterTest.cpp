@@ -599,10 +599,7 @@ void expectNewTeamsNamedApart(Test& test)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test.startCase();
-        grid::GridModel& teams = test.setup->teamSelector().fgFantasyTeams();
-        ASSERT_TRUE(teams.EditCell(5, TeamSelectorPresenter::colName));
-        teams.SetEditText(QLatin1String(c.name));
-        ASSERT_TRUE(teams.CommitEdit());
+        test.nameTeam(5, QLatin1String(c.name));
         c.add();
         test.league.messages.answer(SetupMessage::Yes);
         EXPECT_TRUE(test.setup->cmdOk_Click());

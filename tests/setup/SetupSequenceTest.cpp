@@ -565,12 +565,9 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
                            return true;
                        }});
     changes.push_back({"team 3 named Gators", TeamName, [&] {
-                           grid::GridModel& teams = s->teamSelector().fgFantasyTeams();
-                           if (teams.Rows() < 4)
+                           if (s->teamSelector().NumberTeams() < 3)
                                return false;
-                           EXPECT_TRUE(teams.EditCell(3, TeamSelectorPresenter::colName));
-                           teams.SetEditText(QStringLiteral("Gators"));
-                           EXPECT_TRUE(teams.CommitEdit());
+                           t.nameTeam(3, QStringLiteral("Gators"));
                            return true;
                        }});
     changes.push_back({"Straight", Style, [&] {
@@ -661,12 +658,9 @@ void addKeeperAndTeamCatalogue(Test& t, const char* position, std::vector<Pair>&
                            return true;
                        }});
     changes.push_back({"team 5 named Team 13", TeamName, [&] {
-                           grid::GridModel& teams = s->teamSelector().fgFantasyTeams();
-                           if (teams.Rows() < 6)
+                           if (s->teamSelector().NumberTeams() < 5)
                                return false;
-                           EXPECT_TRUE(teams.EditCell(5, TeamSelectorPresenter::colName));
-                           teams.SetEditText(QStringLiteral("Team 13"));
-                           EXPECT_TRUE(teams.CommitEdit());
+                           t.nameTeam(5, QStringLiteral("Team 13"));
                            return true;
                        }});
 }
