@@ -762,6 +762,10 @@ void GridView::openMenuOfCurrentCell()
     const int row = grid_->Row(), col = grid_->Col();
     if (row < grid_->FixedRows() || row >= grid_->Rows() || col < 0 || col >= grid_->Cols())
         return;
+    // A row hidden since it became current (a new search, a filter) is no longer the user's
+    // choice: no menu for a player who is not on show.
+    if (grid_->RowHidden(row))
+        return;
     const QRect cell = body_->visualRect(model_->index(row, col));
     const QPointF at = twipsOf(body_->viewport(), cell.center());
     grid_->SetMouseCell(row, col);

@@ -341,6 +341,11 @@ TEST_F(GridViewTest, KeysMoveOverTheShownRowsAndTheMenuKeyIsARightClickOnTheCurr
     press(Qt::Key_F10);
     EXPECT_EQ(clicks.clicks, (std::vector<RightClickListener::Click>{{4, 1, true}, {4, 1, true}}));
     EXPECT_FALSE(GridView::KeyboardMenuAnchor().has_value());
+    // The current row hidden since (a new search): nothing is highlighted, and no menu opens.
+    g.SetRowHidden(4, true);
+    press(Qt::Key_Menu);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(clicks.clicks.size(), 2u);
     g.RemoveListener(&clicks);
 }
 
