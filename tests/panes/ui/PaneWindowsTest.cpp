@@ -29,6 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 int visibleRows(const grid::GridModel& grid)
@@ -239,8 +242,11 @@ TEST_P(PaneWindowsTest, ATop100TabChosenAfterADragLeavesTheFrontWindowInFront)
     EXPECT_TRUE(pane->isAncestorOf(QApplication::focusWidget()));
 }
 
-// The projections window's locating, as the player menu's "Locate Projections" asks for it.
+// The projections window's locating, as the player menu's "Locate Projections" asks for it;
+// installed while it lives.
 struct LocateRecorder : PaneHost {
+    LocateRecorder() { SetPaneHost(this); }
+    ~LocateRecorder() override { SetPaneHost(nullptr); }
     QStringList located;
     void LocatePlayer(const QString& playerId) override { located << playerId; }
 };
@@ -262,9 +268,9 @@ void typeText(const QString& text)
         type(c.toUpper().unicode(), QString(c));
 }
 
-// The Menu key with the focus in the results; the menu that opens chooses "Locate Projections".
+// What the user does to open the player menu; the menu that opens chooses "Locate Projections".
 // The player located, or nothing when no menu opened.
-QString menuKeyLocates(LocateRecorder& host)
+std::string menuLocates(LocateRecorder& host, const std::function<void()>& open)
 {
     host.located.clear();
     QTimer::singleShot(0, [] {
@@ -280,7 +286,7 @@ QString menuKeyLocates(LocateRecorder& host)
             left->close();
     });
     QWidget* keyboard = QApplication::focusWidget();
-    type(Qt::Key_Menu);
+    open();
     QApplication::processEvents();
     // The offscreen platform gives the window back without its focus when a menu closes.
     if (!QApplication::focusWidget()) {
@@ -288,7 +294,12 @@ QString menuKeyLocates(LocateRecorder& host)
         WaitFor([&] { return keyboard->window()->isActiveWindow(); });
         keyboard->setFocus(Qt::PopupFocusReason);
     }
-    return host.located.isEmpty() ? QStringLiteral("no menu") : host.located.join(u' ');
+    return host.located.isEmpty() ? "no menu" : host.located.join(u' ').toStdString();
+}
+
+std::string menuKeyLocates(LocateRecorder& host)
+{
+    return menuLocates(host, [] { type(Qt::Key_Menu); });
 }
 
 // The Search pane's keyboard menu is for the highlighted row on show: a new search that hides the
@@ -296,7 +307,6 @@ QString menuKeyLocates(LocateRecorder& host)
 TEST_P(PaneWindowsTest, TheSearchPanesMenuKeyActsOnlyOnTheHighlightedRowOnShow)
 {
     LocateRecorder host;
-    SetPaneHost(&host);
     frmPaneSearch search;
     search.resize(300, 600);
     search.show();
@@ -318,7 +328,20 @@ TEST_P(PaneWindowsTest, TheSearchPanesMenuKeyActsOnlyOnTheHighlightedRowOnShow)
     ASSERT_TRUE(search.findChild<QtPaneGrid*>()->isAncestorOf(QApplication::focusWidget()));
     type(Qt::Key_Up);
     ASSERT_EQ(results.Row(), rowOf(first));
-    EXPECT_EQ(menuKeyLocates(host), first);
+    EXPECT_EQ(menuKeyLocates(host), first.toStdString());
+    // The pointer passes over his row on its way out of the list.
+    QTableView* body = search.findChild<QtPaneGrid*>()->body();
+    const QPoint overFirst = body->visualRect(body->model()->index(rowOf(first), nameCol)).center();
+    QMouseEvent move(QEvent::MouseMove, overFirst, body->viewport()->mapToGlobal(overFirst), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(body->viewport(), &move);
+    ASSERT_EQ(results.MouseRow(), rowOf(first));
+    const auto rightClickOnThePane = [&search] {
+        const QPointF corner(1, 1);
+        QMouseEvent release(QEvent::MouseButtonRelease, corner, search.mapToGlobal(corner), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&search, &release);
+    };
 
     // Back in the box, as a click puts the user there, its text selected; the second's name hides
     // the first.
@@ -330,11 +353,11 @@ TEST_P(PaneWindowsTest, TheSearchPanesMenuKeyActsOnlyOnTheHighlightedRowOnShow)
     type(Qt::Key_Tab);
     type(Qt::Key_Tab);
     EXPECT_EQ(menuKeyLocates(host), "no menu");
+    // Nor does a right click on the pane's background open his menu.
+    EXPECT_EQ(menuLocates(host, rightClickOnThePane), "no menu");
     type(Qt::Key_Up);
     ASSERT_EQ(results.Row(), rowOf(second));
-    EXPECT_EQ(menuKeyLocates(host), second);
-
-    SetPaneHost(nullptr);
+    EXPECT_EQ(menuKeyLocates(host), second.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PaneWindowsTest, ::testing::Values("FB", "BB"),
