@@ -447,7 +447,9 @@ void GridView::scrollToModel()
 
 QSize GridView::frozenSize() const
 {
-    return {left_ && left_->isVisible() ? left_->width() : 0, top_ && top_->isVisible() ? top_->height() : 0};
+    // Whether the overlays are there, not whether they show: a grid scrolled while its window
+    // stands behind another tab scrolls its rows clear of them all the same.
+    return {left_ && !left_->isHidden() ? left_->width() : 0, top_ && !top_->isHidden() ? top_->height() : 0};
 }
 
 void GridView::showCell(int row, int col)

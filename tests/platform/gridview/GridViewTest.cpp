@@ -504,6 +504,27 @@ TEST_F(GridViewTest, ScrollingToRowsJustAddedShowsThem)
     EXPECT_LE(body->rowViewportPosition(last) + body->rowHeight(last), body->viewport()->height());
 }
 
+// A grid given its top row while its window stands hidden (a tab behind another) shows that row
+// just under its heading rows once the window is in front, as it does when shown all along.
+TEST_F(GridViewTest, ATopRowSetWhileHiddenShowsUnderTheHeadingOnceShown)
+{
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    fillSixtyRows();
+    QApplication::processEvents();
+    const QTableView* body = view.body();
+    for (const auto& [top, hidden] : {std::pair{20, false}, {30, true}, {10, true}}) {
+        SCOPED_TRACE(top);
+        if (hidden)
+            view.hide();
+        g.SetTopRow(top);
+        view.show();
+        QApplication::processEvents();
+        EXPECT_EQ(body->rowAt(body->rowHeight(0) + 1), top);
+    }
+}
+
 // A list without frozen columns, wider than its view, scrolled down to the pick just added: its
 // first column stays in sight, as the drafted list's "#".
 TEST_F(GridViewTest, AListWithoutFrozenColumnsScrolledDownKeepsItsFirstColumnInSight)
