@@ -376,11 +376,8 @@ void GridView::placeOverlays()
 {
     if (!grid_ || !top_)
         return;
-    int fixedHeight = 0, fixedWidth = 0;
-    for (int r = 0; r < grid_->FixedRows(); ++r)
-        fixedHeight += body_->isRowHidden(r) ? 0 : body_->rowHeight(r);
-    for (int c = 0; c < grid_->FixedCols(); ++c)
-        fixedWidth += body_->isColumnHidden(c) ? 0 : body_->columnWidth(c);
+    const QSize frozen = frozenSize();
+    const int fixedHeight = frozen.height(), fixedWidth = frozen.width();
     const QRect area = body_->viewport()->geometry();
     top_->setGeometry(area.x(), area.y(), area.width(), std::min(fixedHeight, area.height()));
     left_->setGeometry(area.x(), area.y(), std::min(fixedWidth, area.width()), area.height());
@@ -447,9 +444,15 @@ void GridView::scrollToModel()
 
 QSize GridView::frozenSize() const
 {
-    // Whether the overlays are there, not whether they show: a grid scrolled while its window
-    // stands behind another tab scrolls its rows clear of them all the same.
-    return {left_ && !left_->isHidden() ? left_->width() : 0, top_ && !top_->isHidden() ? top_->height() : 0};
+    // From the frozen rows and columns themselves, not from the overlays that show them: a grid
+    // scrolled while its window stands behind another tab, or before its page is laid out again,
+    // scrolls its rows clear of them all the same.
+    int height = 0, width = 0;
+    for (int r = 0; r < grid_->FixedRows(); ++r)
+        height += body_->isRowHidden(r) ? 0 : body_->rowHeight(r);
+    for (int c = 0; c < grid_->FixedCols(); ++c)
+        width += body_->isColumnHidden(c) ? 0 : body_->columnWidth(c);
+    return {width, height};
 }
 
 void GridView::showCell(int row, int col)
