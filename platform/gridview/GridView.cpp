@@ -615,7 +615,9 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
             return true;
         }
         grid_->Raise(&GridListener::MouseUp, buttonsOf(e->button()), shift, at.x(), at.y());
-        if (r == pressedRow_ && c == pressedCol_ && r >= 0)
+        // A click is the left button's: a right release opens a menu, and a click handler that
+        // took the focus back would undo its choice (an editor opened, another window in front).
+        if (e->button() == Qt::LeftButton && r == pressedRow_ && c == pressedCol_ && r >= 0)
             grid_->Raise(&GridListener::Click);
         return false;
     }
