@@ -181,7 +181,9 @@ void PaneProjForecaster::FillForecastGrid(int16_t playerType, int32_t row)
     for (int r = 0; r < rows; ++r)
         fg_.SetMergeRow(r, true);
     const grid::Twips base = fg_.RowHeight(1);
-    fg_.SetRowHeight(0, 2 * base);
+    // Both blocks' name rows hold two lines: "Injury/PT Factor" wraps over its two narrow columns.
+    for (int r : {0, 3})
+        fg_.SetRowHeight(r, 2 * base);
     for (int r : {2, 5})
         fg_.SetRowHeight(r, grid::Twips(rt::RoundHalfEven(1.5 * base)));
     for (int r : {0, 1, 3, 4}) {

@@ -98,15 +98,9 @@ bool DraftOrderPresenter::KeepersLost() const
     for (const Pick& pick : shown_)
         if (pick.keeper.id != 0)
             shown.insert(pick.keeper.id);
-    for (int32_t pick = 1; pick <= int32_t(stored_.size()); ++pick) {
-        const int32_t keeper = stored_[size_t(pick - 1)].keeper.id;
-        if (keeper == 0 || shown.count(keeper) != 0)
-            continue;
-        const auto edit = keepers_.find(pick);
-        if (edit == keepers_.end() || edit->second.id == keeper)
-            return true;
-    }
-    return false;
+    const std::vector<Pick> remembered = asStored(rememberedPicks());
+    return std::any_of(remembered.begin(), remembered.end(),
+                       [&](const Pick& pick) { return pick.keeper.id != 0 && shown.count(pick.keeper.id) == 0; });
 }
 
 bool DraftOrderPresenter::DirtyRequiresReset() const
@@ -127,7 +121,7 @@ std::vector<int32_t> DraftOrderPresenter::teamIds(const TeamList& teams)
 
 DraftOrderPresenter::Shape DraftOrderPresenter::shapeOf(const TeamList& teams, const QString& draftType)
 {
-    return {teamIds(teams), draftType == QLatin1String("Serpentine")};
+    return {teamIds(teams), draftType};
 }
 
 int32_t DraftOrderPresenter::dealtTeam(const Shape& shape, int32_t pick)
@@ -136,7 +130,7 @@ int32_t DraftOrderPresenter::dealtTeam(const Shape& shape, int32_t pick)
     if (teams == 0)
         return 0;
     const int32_t inRound = (pick - 1) % teams + 1;
-    const bool turned = shape.serpentine && roundOf(pick, teams) % 2 == 0;
+    const bool turned = shape.serpentine() && roundOf(pick, teams) % 2 == 0;
     return shape.teams[size_t((turned ? teams + 1 - inRound : inRound) - 1)];
 }
 
@@ -170,6 +164,16 @@ std::vector<DraftOrderPresenter::Pick> DraftOrderPresenter::asStored(int32_t pic
     return order;
 }
 
+int32_t DraftOrderPresenter::rememberedPicks() const
+{
+    int32_t picks = std::max(picks_, int32_t(stored_.size()));
+    if (!trades_.empty())
+        picks = std::max(picks, trades_.rbegin()->first);
+    if (!keepers_.empty())
+        picks = std::max(picks, keepers_.rbegin()->first);
+    return picks;
+}
+
 std::vector<DraftOrderPresenter::Pick> DraftOrderPresenter::derived() const
 {
     const int32_t teams = int32_t(shape_.teams.size());
@@ -182,7 +186,7 @@ std::vector<DraftOrderPresenter::Pick> DraftOrderPresenter::derived() const
     std::vector<int32_t> storedIds = storedShape_.teams;
     std::sort(ids.begin(), ids.end());
     std::sort(storedIds.begin(), storedIds.end());
-    const bool reordered = ids == storedIds && shape_.serpentine == storedShape_.serpentine;
+    const bool reordered = ids == storedIds && shape_.serpentine() == storedShape_.serpentine();
     // A keeper stays with his team in his round; of two a team keeps in one round, the later.
     std::map<std::pair<int32_t, int32_t>, Keeper> kept;
     for (int32_t pick = 1; reordered && pick <= int32_t(order.size()); ++pick) {
@@ -534,9 +538,9 @@ void DraftOrderPresenter::LoadKeeperList(const QString& query)
 
 void DraftOrderPresenter::btnClearKeepers_Click()
 {
-    // Also while the picks are dealt afresh: the keepers of the stored order are cleared, so none
-    // comes back with its shape.
-    const std::vector<Pick> order = asStored(picks_);
+    // Also while the picks are dealt afresh, and on the picks a lowered Start keeps out of the
+    // grid: the keepers of the stored order are cleared, so none comes back with its shape.
+    const std::vector<Pick> order = asStored(rememberedPicks());
     for (int32_t pick = 1; pick <= int32_t(order.size()); ++pick)
         if (order[size_t(pick - 1)].keeper.id != 0)
             setKeeper(pick, {});
@@ -623,6 +627,12 @@ void DraftOrderPresenter::keeperEdited(int row)
         Messages().SystemMessage(text + QStringLiteral(" is already on a team"), Shared::ProgramTitle);
         return;
     }
+    // A pick a lowered Start keeps out of the grid gives him up: the last choice wins, as if
+    // the pick were gone.
+    const std::vector<Pick> remembered = asStored(rememberedPicks());
+    for (int32_t pick = picks_ + 1; pick <= int32_t(remembered.size()); ++pick)
+        if (remembered[size_t(pick - 1)].keeper.id == id)
+            setKeeper(pick, {});
     // The keeper the table holds for the pick keeps his stored price; another gets his EAV$.
     const Keeper stored = storedPick(row).keeper;
     setKeeper(row, {id, text, stored.id == id ? stored.cost : eavCost(id).value_or(shown.cost)});

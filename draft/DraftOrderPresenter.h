@@ -56,8 +56,8 @@ public:
     bool HasSelectedKeepers() const { return SelectedKeeperCount() > 0; }
     // The keepers the grid shows.
     int32_t SelectedKeeperCount() const;
-    // A keeper the table holds is on no pick of the grid, and the user did not take him off his
-    // pick himself.
+    // A keeper the picks hold, stored or chosen, is on no pick of the grid: a new shape or a lower
+    // Start dropped him. One the user took off his pick himself is not lost.
     bool KeepersLost() const;
     // Every difference from the table resets the draft.
     bool Dirty() const { return DirtyRequiresReset(); }
@@ -115,10 +115,12 @@ private:
         Keeper keeper;
         bool operator==(const Pick&) const = default;
     };
-    // Who makes which pick: the team ids in slot order, and whether the rounds turn.
+    // Who makes which pick: the team ids in slot order, and the draft type, which decides whether
+    // the rounds turn. Every other draft type deals the picks afresh, by its own rule.
     struct Shape {
         std::vector<int32_t> teams;
-        bool serpentine = false;
+        QString draftType;
+        bool serpentine() const { return draftType == QLatin1String("Serpentine"); }
         bool operator==(const Shape&) const = default;
     };
 
@@ -134,9 +136,13 @@ private:
     Pick storedPick(int32_t pick) const;
     // The first picks of the stored order with the user's edits.
     std::vector<Pick> asStored(int32_t picks) const;
+    // Every pick the control remembers: the shape's, the stored ones and those edited beyond
+    // them, which a lowered Start keeps out of the grid until it is raised again.
+    int32_t rememberedPicks() const;
     // The order for the shape given last: the stored one with the edits while the teams and the
-    // turn are the stored ones; for the same teams in another order the picks dealt afresh, each
-    // keeper with his team in his round; else the picks dealt afresh without keepers.
+    // draft type are the stored ones; for the same teams in another order, or another draft type
+    // that turns the rounds as the stored one does, the picks dealt afresh, each keeper with his
+    // team in his round; else the picks dealt afresh without keepers.
     std::vector<Pick> derived() const;
     // The grid shows the picks: only the rows that differ are written.
     void show(std::vector<Pick> picks);

@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace DraftModule {
 
@@ -72,8 +73,13 @@ void UpdateAllTeamBudgets()
         UpdateTeamBudget(team);
 }
 
-double MostTeamCanPay(int32_t teamNumber, double paid)
+double MostTeamCanPay(int32_t teamNumber, int32_t row)
 {
+    const grid::GridModel* board = RosterBoard::Grid();
+    // A price outside the budget takes nothing from the money left: no budget bounds it.
+    if (!board || !SlotCountsInBudget(board->TextMatrix(row, 0), gIncludeReserves))
+        return std::numeric_limits<double>::infinity();
+    const double paid = rt::ParseNumber(board->TextMatrix(row, GetRosterCol(teamNumber, fieldCost))).value_or(0);
     UpdateTeamBudget(teamNumber);
     const TeamRef team = League().TeamFromTeamNumber(int16_t(teamNumber));
     if (!team)

@@ -14,10 +14,11 @@ namespace DraftModule {
 // TeamClass; nothing while there is no board or it has no block for the team.
 void UpdateTeamBudget(int32_t teamNumber);
 void UpdateAllTeamBudgets();
-// The highest price the team can pay for a player it holds at the price paid: its money left
-// with that price back, less the minimum bid for every other open slot (reserves too with
-// gIncludeReserves). Recomputes the team's money first.
-double MostTeamCanPay(int32_t teamNumber, double paid);
+// The highest price the team can pay for the player in a row of its block of the board, at the
+// price the row holds: in a slot that counts in the budget its money left with that price back,
+// less the minimum bid for every other open slot (reserves too with gIncludeReserves), after the
+// team's money is recomputed; infinity in a reserve slot outside the budget (or without a board).
+double MostTeamCanPay(int32_t teamNumber, int32_t row);
 // The draft inflation from the board's money sums. A board without a block for every team would
 // give failed sums of 0: the inflation then keeps its value.
 void CalcDraftInflation();

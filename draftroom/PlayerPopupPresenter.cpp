@@ -195,8 +195,7 @@ void PlayerPopupPresenter::apply()
                        .arg(DraftModule::FormatDollars(minBid, dollarKey)));
             return;
         }
-        const double paid = rt::ParseNumber(board.fg().TextMatrix(row, costCol)).value_or(0);
-        const double most = DraftModule::MostTeamCanPay(team + 1, paid);
+        const double most = DraftModule::MostTeamCanPay(team + 1, row);
         if (*cost > most) {
             refuse(QStringLiteral("The cost is more than %1 can pay: at most %2, which leaves the minimum bid for each "
                                   "of its open slots (budget %3).")

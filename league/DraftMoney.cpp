@@ -27,7 +27,18 @@ int32_t rosterCol(int32_t teamNumber, int32_t field)
     return fieldsPerTeam * teamNumber + field - (fieldsPerTeam - 1);
 }
 
+// The board's reserve slots of either edition.
+bool isReserveLabel(const QString& label)
+{
+    return label == QLatin1String("Reserve") || label == QLatin1String("RZ");
+}
+
 }  // namespace
+
+bool SlotCountsInBudget(const QString& slotLabel, bool includeReserves)
+{
+    return includeReserves || !isReserveLabel(slotLabel);
+}
 
 QString GetDollarFormat(const QString& digit, const QString& key)
 {
@@ -73,11 +84,10 @@ double RosterSpentByCol(const grid::GridModel& board, int32_t teamNumber, int16_
         for (int32_t row = firstSlotRow; row < board.Rows(); ++row) {
             const QString label = board.TextMatrix(row, 0);
             const rt::Variant cell(board.TextMatrix(row, col));
-            bool counts;
-            if (label == QLatin1String("Reserve") || label == QLatin1String("RZ"))
-                counts = includeReserves && (playerType == -1 || board.TextMatrix(row, typeCol) == typeText);
-            else
-                counts = playerType == -1 || Converters::PlayerTypeFromPosition(label) == playerType;
+            if (!SlotCountsInBudget(label, includeReserves))
+                continue;
+            const bool counts = playerType == -1 || (isReserveLabel(label) ? board.TextMatrix(row, typeCol) == typeText
+                                                                           : Converters::PlayerTypeFromPosition(label) == playerType);
             if (counts && rt::IsNumeric(cell))
                 sum += rt::CDbl(cell);
         }

@@ -22,6 +22,9 @@ bool IsAuctionDraft();
 // the end (-1 for an empty draft order).
 int16_t GetNextOpenPick(int16_t startIndex, bool skipMine);
 
+// Whether a board slot of this label counts in the team's budget (its price is money spent, its
+// EAV$ value drafted): a starter slot always, a reserve slot only with includeReserves.
+bool SlotCountsInBudget(const QString& slotLabel, bool includeReserves);
 // The sum of one numeric field (0 to 13) over a team's block of the roster board, for one player
 // type (-1: every type): starter slots by the type of their label, reserve rows by their Type
 // field and only with includeReserves. A failure of the walk is shown and gives 0.

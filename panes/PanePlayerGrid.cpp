@@ -23,7 +23,8 @@ PanePlayerGrid::~PanePlayerGrid() { grid_.RemoveListener(this); }
 
 void PanePlayerGrid::OpenPlayerMenu(int row)
 {
-    if (!popup_ || row <= 0 || row >= grid_.Rows())
+    // The row last under the pointer may have been hidden since (a new search): not his menu.
+    if (!popup_ || row <= 0 || row >= grid_.Rows() || grid_.RowHidden(row))
         return;
     const int32_t id = int32_t(rt::Val(grid_.TextMatrix(row, rules_.idCol)));
     GuiHelper::ShowPlayerPopupMenu(*this, *popup_, id, grid_.TextMatrix(row, rules_.posCol), -1, QString());

@@ -43,7 +43,7 @@ public:
 
     // Where the menu shows; none keeps the menu shut (headless panes).
     void SetMenuPopup(PlayerMenuPopup* popup) { popup_ = popup; }
-    // The menu for a data row of the grid, as a right-button release there opens it.
+    // The menu for a data row of the grid on show, as a right-button release there opens it.
     void OpenPlayerMenu(int row);
     // A view's drag start past the drag distance: loads the drag and starts it on the grid.
     void StartDrag();

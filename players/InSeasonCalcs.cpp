@@ -8,7 +8,10 @@
 #include "platform/runtime/Convert.h"
 #include "players/PlayerS.h"
 
+#include <QStringList>
+
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace InSeasonCalcs {
@@ -18,21 +21,28 @@ namespace {
 struct CalcField {
     const char* column;  // of the player table
     const char* field;   // of InSeasonCalcs
+    // The baseball scoring system whose row routines alone compute it; none: every system's.
+    const char* onlySystem = nullptr;
 };
 
+constexpr const char* points = "fantasy";
+constexpr const char* roto = "roto";
+
 const CalcField baseFields[] = {
-    {"$", "dollar"}, {"FP", "FP"},           {"EAV$", "EAV"},       {"rawEav", "rawEAV"},
-    {"VAM", "VAM"},  {"Percentile", "percentile"}, {"Simple", "Simple"}, {"ADP", "ADP"},
-    {"RK", "rank"},  {"INF$", "INF"},        {"AAV$", "AAV"},
+    {"$", "dollar"},     {"FP", "FP", points},        {"EAV$", "EAV"},
+    {"rawEav", "rawEAV"}, {"VAM", "VAM"},             {"Percentile", "percentile"},
+    {"Simple", "Simple", roto}, {"ADP", "ADP"},       {"RK", "rank"},
+    {"INF$", "INF"},     {"AAV$", "AAV"},
 };
 
 // The season-to-date dollar column is spelled as the grid-columns data spells it.
 const CalcField periodFields[] = {
-    {"$_7", "dollar7"},       {"FP 7", "FP7"},       {"EAV$ 7", "EAV7"},       {"VAM 7", "VAM7"},
-    {"Percentile 7", "percentile7"},   {"Simple 7", "Simple7"},   {"$_30", "dollar30"},     {"FP 30", "FP30"},
-    {"EAV$ 30", "EAV30"},     {"VAM 30", "VAM30"},   {"Percentile 30", "percentile30"}, {"Simple 30", "Simple30"},
-    {"$ YTD", "dollarYTD"},   {"FP YTD", "FPYTD"},   {"EAV$ YTD", "EAVYTD"},   {"VAM YTD", "VAMYTD"},
-    {"Percentile YTD", "percentileYTD"}, {"Simple YTD", "SimpleYTD"},
+    {"$_7", "dollar7"},     {"FP 7", "FP7", points},     {"EAV$ 7", "EAV7"},     {"VAM 7", "VAM7"},
+    {"Percentile 7", "percentile7"},     {"Simple 7", "Simple7", roto},
+    {"$_30", "dollar30"},   {"FP 30", "FP30", points},   {"EAV$ 30", "EAV30"},   {"VAM 30", "VAM30"},
+    {"Percentile 30", "percentile30"},   {"Simple 30", "Simple30", roto},
+    {"$ YTD", "dollarYTD"}, {"FP YTD", "FPYTD", points}, {"EAV$ YTD", "EAVYTD"}, {"VAM YTD", "VAMYTD"},
+    {"Percentile YTD", "percentileYTD"}, {"Simple YTD", "SimpleYTD", roto},
 };
 
 }  // namespace
@@ -41,6 +51,21 @@ bool ShouldSave(double current, double saved)
 {
     // The difference itself, so that a change of sign is stored too.
     return std::fabs(current - saved) > 0.0099;
+}
+
+void ClearOtherSystemsValues(db::Database& league, const QString& fantasySystem)
+{
+    QStringList cleared, stored;
+    using Fields = std::span<const CalcField>;
+    for (const Fields fields : {Fields(baseFields), Fields(periodFields)})
+        for (const CalcField& pair : fields)
+            if (pair.onlySystem && fantasySystem != QLatin1String(pair.onlySystem)) {
+                cleared << QLatin1String(pair.field) + QStringLiteral("=NULL");
+                stored << QLatin1String(pair.field) + QStringLiteral(" is not null");
+            }
+    if (!cleared.isEmpty())
+        league.Execute(QStringLiteral("update InSeasonCalcs set ") + cleared.join(QStringLiteral(", ")) +
+                       QStringLiteral(" where ") + stored.join(QStringLiteral(" or ")));
 }
 
 void SaveCalcChanges(PlayerS& table)

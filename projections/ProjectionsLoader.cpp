@@ -182,6 +182,8 @@ void ProjectionsLoader::Recalc()
 {
     setAdvancedColumns();
     window_.ResetResizeFlags();
+    // New values call for each list's sort again, the list on show's at the next redraw or resize.
+    window_.sorting_.MarkUnsorted();
     const ProjectionsPresenter::FreezeScope freeze(window_);
     withoutDrawing([this] { recalculation().RecalcWith([this] { Calc(); }); });
 }

@@ -76,7 +76,6 @@ void BBOptionsPage::ChooseDraftType(const QString& type)
     setup_.reshapeDraft(QStringLiteral("this setting"), [&] { setup_.SetDraftTypeChoice(type); });
     setup_.ApplyScoringSystem();
     setup_.deriveMoney();
-    setup_.dirty_ = true;
     setup_.notify();
 }
 

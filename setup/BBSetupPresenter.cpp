@@ -553,7 +553,6 @@ void BBSetupPresenter::frameAuctionStyle_Click(bool ticked)
     reshapeDraft(QStringLiteral("this setting"), [&] { SetDraftTypeChoice(ticked ? auction : serpentine); });
     ApplyScoringSystem();
     deriveMoney();
-    dirty_ = true;
     notify();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/database/ReadSnapshot.h"
 #include "platform/runtime/Convert.h"
 #include "platform/runtime/DateTime.h"
+#include "players/InSeasonCalcs.h"
 #include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/BBSetupPresenter.h"
@@ -126,6 +127,7 @@ void BBSetupSave::CheckPositionMaximums(int16_t& cancel)
 void BBSetupSave::SaveLeagueParameters(db::Database& db)
 {
     const int32_t eav = GuiUtility::ValidEavOption(int16_t(setup_.sliderEAV));
+    const QString system = setup_.fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
     db.Execute(QStringLiteral("update ") + sportTable("LeagueParameters") +
                    QStringLiteral(" set teamCount=?, dollarsAllowed=?, minBidValue=?, positionEligibility=?, "
                                   "pitchingSplit=?, hittingSplit=?, leagueType=?, fantasySystem=?, useFP=?, "
@@ -133,9 +135,10 @@ void BBSetupSave::SaveLeagueParameters(db::Database& db)
                                   "rotoAdvanced=?, autoInflation=?"),
                {setup_.teams_.NumberTeams(), numberOr0(setup_.txtDollarsAllowed.text), numberOr0(setup_.txtMinBidValue.text),
                 numberOr0(setup_.txtPositionElig.text), setup_.sliderPitchingSplit / 100.0, setup_.sliderHittingSplit / 100.0, setup_.cmbLeague,
-                setup_.fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto"), setup_.chkUseFp == 1, eav,
+                system, setup_.chkUseFp == 1, eav,
                 setup_.cheatsheetDisplayOption.caption, setup_.rankDisplayOption.caption, setup_.btnAdpType.caption, setup_.btnDraftType.caption,
                 setup_.chkAdvanced == 1, int32_t(setup_.chkAutoInflation)});
+    InSeasonCalcs::ClearOtherSystemsValues(db, system);
     if (setup_.cmbLeague != QLatin1String("AL/NL"))
         for (const char* placeholder : {"D/A", "N/A"})
             db.Execute(QStringLiteral("update ") + sportTable("Teams") + QStringLiteral(" set league=? where teamName=?"),
@@ -292,6 +295,7 @@ bool BBSetupSave::cmdOk_Click()
         setup_.services_.pumpEvents();
     if (setup_.Dirty() && !Save())
         return false;
+    setup_.VisitEnded();
     setup_.ShowPage(0);
     return true;
 }
@@ -302,8 +306,10 @@ bool BBSetupSave::QueryUnload()
     CheckPositionMaximums(cancel);
     if (cancel == 1)
         return false;
-    if (!setup_.Dirty())
+    if (!setup_.Dirty()) {
+        setup_.VisitEnded();
         return true;
+    }
     const int16_t answer = SetupMessage::Show(QStringLiteral("Would you like to save changes to Setup?"),
                                               SetupMessage::YesNoCancel, SetupMessage::Question);
     if (answer == SetupMessage::Cancel || answer == 0)

@@ -250,6 +250,7 @@ bool FBSetupSave::QueryUnload()
             setup_.ReloadFromObjects();
         }
     }
+    setup_.VisitEnded();
     setup_.ShowPage(0);
     return true;
 }
@@ -264,6 +265,7 @@ bool FBSetupSave::cmdOk_Click()
         if (cancel == 1)
             return false;
     }
+    setup_.VisitEnded();
     setup_.ShowPage(0);
     return true;
 }

@@ -40,6 +40,9 @@ public:
     // Change state.
     void SetDirty(bool dirty) { dirty_ = dirty; }
     bool KeepersWarned() const { return keepersWarned_; }
+    // The window is hidden with nothing left to save: the next visit warns again of a change
+    // that drops the keepers, as after a save.
+    void VisitEnded() { keepersWarned_ = false; }
     // The window became the active one: marked so, the program options other windows stored
     // meanwhile show, and the hourglass of its load is gone.
     void Activate();

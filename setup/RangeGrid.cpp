@@ -4,6 +4,7 @@
 #include "players/advScoringParameter.h"
 #include "players/advScoringParameterList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 constexpr double firstFrom = 0;
 constexpr double lastTo = 9999;
 constexpr int maxRangesAdded = 10;
+constexpr grid::Twips categoryWidth = 1440;
 
 std::optional<double> numberOf(const QString& text)
 {
@@ -30,7 +32,7 @@ RangeGrid::RangeGrid(QString ruleGroup, std::function<void()> changed)
     grid_.SetFixedCols(0);
     grid_.Options().Editable = 2;
     const char* const headings[] = {"Category", "From", "To", "Points", "Then for every", "Unit", "Points thereafter"};
-    const grid::Twips widths[] = {1440, 630, 690, 960, 1200, 510, 1440};
+    const grid::Twips widths[] = {categoryWidth, 630, 690, 960, 1200, 510, 1440};
     for (int col = 0; col < 7; ++col) {
         grid_.SetTextMatrix(0, col, QString::fromLatin1(headings[col]));
         grid_.SetColWidth(col, widths[col]);
@@ -82,6 +84,11 @@ void RangeGrid::Load(advScoringParameterList& rules)
             }
         }
     }
+    // A category's name longer than the column ("Pass Incompletions") widens it.
+    grid::Twips width = categoryWidth;
+    for (int row = 1; row < grid_.Rows(); ++row)
+        width = std::max(width, grid_.TextWidth(grid_.TextMatrix(row, colCategory), false));
+    grid_.SetColWidth(colCategory, width);
     setAdvancedShown(anyUnit);
 }
 

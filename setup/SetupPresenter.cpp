@@ -177,7 +177,13 @@ void SetupPresenter::ResetDirty()
     dirty_ = dirtyRequiresReset_ = keepersWarned_ = false;
     rememberLoaded();
     flexLoaded_ = flexDefinition;
-    popupLoaded_ = settings.value(ProgramSettingsPage::PopupCost);
+    // A setting that a draft-type change of a visit closed without saving wrote for another kind
+    // of draft than the league's is not the league's: the popup the league's type had stays.
+    const int16_t popup = settings.value(ProgramSettingsPage::PopupCost);
+    if (!popupTypeWrite_ || popupTypeWrite_->value != popup || popupTypeWrite_->auction == (btnDraftType == auction)) {
+        popupLoaded_ = popup;
+        popupTypeWrite_.reset();
+    }
     popupEdits_.Clear();
     popupWritten_ = false;
     auction_.TakeLoaded();
@@ -504,6 +510,7 @@ void SetupPresenter::derivePopup()
     settings.setStored(ProgramSettingsPage::PopupCost, popup);
     Settings().SaveSetting(Shared::ProgramTitle, QStringLiteral("Settings"), QStringLiteral("PopupCost"), text);
     popupWritten_ = true;
+    popupTypeWrite_ = PopupWrite{popup, btnDraftType == auction};
 }
 
 void SetupPresenter::programOptionClicked(ProgramSettingsPage::Option option, int16_t value)
@@ -511,6 +518,7 @@ void SetupPresenter::programOptionClicked(ProgramSettingsPage::Option option, in
     settings.setValue(option, value);
     if (option != ProgramSettingsPage::PopupCost)
         return;
+    popupTypeWrite_.reset();
     popupEdits_.Give(value, btnDraftType == auction, [this](const auto& edits) { return popupFor(edits); });
     // Once a draft-type change wrote the setting, it follows the box too, so that it never holds
     // a value the user took back.
@@ -521,6 +529,7 @@ void SetupPresenter::programOptionClicked(ProgramSettingsPage::Option option, in
 void SetupPresenter::programSettingsStored()
 {
     const int16_t popup = settings.value(ProgramSettingsPage::PopupCost);
+    popupTypeWrite_.reset();
     popupEdits_.Give(popup, btnDraftType == auction, [this](const auto& edits) { return popupFor(edits); });
 }
 
@@ -529,7 +538,6 @@ void SetupPresenter::SetDraftType(const QString& type)
     btnDraftType = type;
     ApplyDraftTypeToColumns();
     lastPageIndex_ = PageCount - 1;
-    dirty_ = true;
 }
 
 void SetupPresenter::ApplyDraftTypeToColumns()

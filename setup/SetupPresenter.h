@@ -226,6 +226,14 @@ private:
     UserEdits<int16_t, bool> popupEdits_;
     // A draft-type change of this visit wrote the cost popup setting.
     bool popupWritten_ = false;
+    // The setting a draft-type change wrote last, and whether that type was an auction; kept over
+    // visits until the user sets the popup, so that a visit closed without saving leaves the
+    // league's own popup to come back with the league's type.
+    struct PopupWrite {
+        int16_t value;
+        bool auction;
+    };
+    std::optional<PopupWrite> popupTypeWrite_;
     int lastPageIndex_ = 0;
     int leagueTab_ = 0;
     std::array<int, GroupCount> allocBox_{};

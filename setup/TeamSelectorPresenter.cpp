@@ -9,6 +9,8 @@
 #include "platform/grid/GridTypes.h"
 #include "platform/runtime/Convert.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -91,11 +93,6 @@ std::vector<TeamSelectorPresenter::Identity> TeamSelectorPresenter::teamsInOrder
     return all;
 }
 
-QString TeamSelectorPresenter::defaultName(Identity who) const
-{
-    return isNew(who) ? QStringLiteral("Team ") + QString::number(int(stored_.size()) - who) : stored_[size_t(who)].name;
-}
-
 QString TeamSelectorPresenter::ruleBudget(Identity who) const
 {
     switch (rule_.mode) {
@@ -132,17 +129,31 @@ std::vector<TeamSelectorPresenter::Row> TeamSelectorPresenter::rows() const
     if (!mine && stored_.empty())
         mine = order.front();
     std::vector<Row> shown;
+    QSet<QString> taken;
     for (int32_t r = 0; r < count; ++r) {
         const Identity who = order[size_t(r)];
         Row row;
         row.who = who;
         row.number = !isNew(who) && order_.empty() && who == r ? stored_[size_t(who)].number : QString::number(r + 1);
         const auto name = names_.find(who);
-        row.name = name != names_.end() ? name->second : defaultName(who);
+        row.name = name != names_.end() ? name->second : isNew(who) ? QString() : stored_[size_t(who)].name;
+        if (!isNew(who) || name != names_.end())
+            taken.insert(row.name.toCaseFolded());
         row.mine = mine == who;
         row.budget = budgetOf(who);
         shown.push_back(std::move(row));
     }
+    // A new team is "Team" and its number, or the next number no other team's name has: teams are
+    // looked up by name.
+    for (Row& row : shown)
+        if (isNew(row.who) && names_.count(row.who) == 0) {
+            for (int number = int(stored_.size()) - row.who;; ++number) {
+                row.name = QStringLiteral("Team ") + QString::number(number);
+                if (!taken.contains(row.name.toCaseFolded()))
+                    break;
+            }
+            taken.insert(row.name.toCaseFolded());
+        }
     return shown;
 }
 
@@ -411,7 +422,7 @@ void TeamSelectorPresenter::AfterEdit(int row, int col)
                                SetupMessage::OkOnly, SetupMessage::Exclamation);
         if (!taken && !name.trimmed().isEmpty()) {
             names_.erase(who);
-            if (name != defaultName(who))
+            if (name != rows()[size_t(row - 1)].name)
                 names_[who] = name;
         }
     }

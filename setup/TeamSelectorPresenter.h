@@ -138,7 +138,6 @@ private:
     int32_t teamCount() const;
     // Every team there could be, in the order of the last drag: the stored ones, then new ones.
     std::vector<Identity> teamsInOrder() const;
-    QString defaultName(Identity who) const;
     QString ruleBudget(Identity who) const;
     // The budget a team shows: the one typed for it unless the draft fixes the money.
     QString budgetOf(Identity who) const;

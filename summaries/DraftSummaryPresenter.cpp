@@ -21,6 +21,7 @@
 #include "summaries/RankPoints.h"
 #include "summaries/SummaryLook.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -58,11 +59,19 @@ int16_t columnType(const grid::GridModel& grid, int col)
 }
 
 // The goals grid's rows are fixed rows, which show their text as it stands: a value there is
-// written in the goals grid's own format of its column ("(#)" for AB).
+// written in the goals grid's own format of its column ("(#)" for AB). A pattern of "#" writes no
+// digit for a zero, while a goal of 0, or a total that meets its goal, must read 0: its digits
+// then stand as one "0" ("(0)" for AB).
 QString goalsText(const grid::GridModel& goals, int col, double value)
 {
     const QString format = goals.ColFormat(col);
-    return format.isEmpty() ? rt::NumberText(value) : rt::Format(value, format);
+    if (format.isEmpty())
+        return rt::NumberText(value);
+    const QString text = rt::Format(value, format);
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+        return text;
+    static const QRegularExpression digits(QStringLiteral("[#0.,]+"));
+    return QString(format).replace(digits, QStringLiteral("0"));
 }
 
 // The board the engine keeps; an empty one while there is none.

@@ -376,11 +376,8 @@ void GridView::placeOverlays()
 {
     if (!grid_ || !top_)
         return;
-    int fixedHeight = 0, fixedWidth = 0;
-    for (int r = 0; r < grid_->FixedRows(); ++r)
-        fixedHeight += body_->isRowHidden(r) ? 0 : body_->rowHeight(r);
-    for (int c = 0; c < grid_->FixedCols(); ++c)
-        fixedWidth += body_->isColumnHidden(c) ? 0 : body_->columnWidth(c);
+    const QSize frozen = frozenSize();
+    const int fixedHeight = frozen.height(), fixedWidth = frozen.width();
     const QRect area = body_->viewport()->geometry();
     top_->setGeometry(area.x(), area.y(), area.width(), std::min(fixedHeight, area.height()));
     left_->setGeometry(area.x(), area.y(), std::min(fixedWidth, area.width()), area.height());
@@ -447,7 +444,15 @@ void GridView::scrollToModel()
 
 QSize GridView::frozenSize() const
 {
-    return {left_ && left_->isVisible() ? left_->width() : 0, top_ && top_->isVisible() ? top_->height() : 0};
+    // From the frozen rows and columns themselves, not from the overlays that show them: a grid
+    // scrolled while its window stands behind another tab, or before its page is laid out again,
+    // scrolls its rows clear of them all the same.
+    int height = 0, width = 0;
+    for (int r = 0; r < grid_->FixedRows(); ++r)
+        height += body_->isRowHidden(r) ? 0 : body_->rowHeight(r);
+    for (int c = 0; c < grid_->FixedCols(); ++c)
+        width += body_->isColumnHidden(c) ? 0 : body_->columnWidth(c);
+    return {width, height};
 }
 
 void GridView::showCell(int row, int col)
@@ -610,7 +615,9 @@ bool GridView::mouseEvent(QObject* viewport, QEvent* event)
             return true;
         }
         grid_->Raise(&GridListener::MouseUp, buttonsOf(e->button()), shift, at.x(), at.y());
-        if (r == pressedRow_ && c == pressedCol_ && r >= 0)
+        // A click is the left button's: a right release opens a menu, and a click handler that
+        // took the focus back would undo its choice (an editor opened, another window in front).
+        if (e->button() == Qt::LeftButton && r == pressedRow_ && c == pressedCol_ && r >= 0)
             grid_->Raise(&GridListener::Click);
         return false;
     }
@@ -761,6 +768,10 @@ void GridView::openMenuOfCurrentCell()
 {
     const int row = grid_->Row(), col = grid_->Col();
     if (row < grid_->FixedRows() || row >= grid_->Rows() || col < 0 || col >= grid_->Cols())
+        return;
+    // A row hidden since it became current (a new search, a filter) is no longer the user's
+    // choice: no menu for a player who is not on show.
+    if (grid_->RowHidden(row))
         return;
     const QRect cell = body_->visualRect(model_->index(row, col));
     const QPointF at = twipsOf(body_->viewport(), cell.center());

@@ -25,8 +25,8 @@ class GridQtModel;
 // resizing, sorting, check-box, drag and drop actions to the grid model as its events. From the
 // keyboard the arrow, page, Home and End keys move the current cell over the shown rows (and,
 // where cells are selected one by one, columns), and the Menu key or Shift+F10 is a right click on
-// the current cell. The view may outlive its grid (a window's presenter goes before its child
-// widgets): it then shows nothing and passes nothing on.
+// the current cell while its row is shown. The view may outlive its grid (a window's presenter goes
+// before its child widgets): it then shows nothing and passes nothing on.
 class GridView : public QWidget {
     Q_OBJECT
 public:

@@ -1,11 +1,17 @@
 #include "apps/tolvern/ProgramWindows.h"
 
 #include "../shell/ui/MainWindowFixture.h"
+#include "common/GenericDb.h"
+#include "draft/DraftPicks.h"
+#include "draft/RosterBoardGrid.h"
 #include "gridui/QuickDraftSetup.h"
 #include "online/QtWebBrowser.h"
 #include "online/QtWebViews.h"
 #include "platform/database/Database.h"
 #include "platform/database/Recordset.h"
+#include "platform/gridview/GridView.h"
+#include "platform/runtime/Convert.h"
+#include "projections/frmProjections.h"
 #include "shell/CommandRegistry.h"
 #include "shell/ProjectionsWindow.h"
 #include "shell/SetupForm.h"
@@ -15,11 +21,17 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -260,6 +272,108 @@ TEST_F(ProgramWindowsTest, EveryChildFillsTheWorkspaceWhateverOpenedItAndInWhate
         closeChildren();
         reloadBoard();
     }
+}
+
+// The view of the grid among the main window's children.
+grid::GridView* viewOf(QWidget* window, const grid::GridModel& grid)
+{
+    for (grid::GridView* view : window->findChildren<grid::GridView*>())
+        if (view->hasGrid() && &view->grid() == &grid)
+            return view;
+    return nullptr;
+}
+
+// A right click on a cell of the grid's body, choosing the player menu's entry of that caption.
+void chooseFromCellMenu(grid::GridView& view, int row, int col, const QString& entry)
+{
+    QWidget* cells = view.body()->viewport();
+    const QPoint at = view.body()->visualRect(view.body()->model()->index(row, col)).center();
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->text() == entry) {
+                menu->setActiveAction(action);
+                chosen = true;
+            }
+        QKeyEvent enter(QEvent::KeyPress, chosen ? Qt::Key_Return : Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, at, cells->mapToGlobal(at), Qt::RightButton,
+                          type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(cells, &click);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(chosen) << entry.toStdString();
+    // The offscreen platform leaves the window inactive when a menu closes; a desktop gives it
+    // back its focus.
+    if (!view.window()->isActiveWindow()) {
+        view.window()->activateWindow();
+        WaitFor([&] { return view.window()->isActiveWindow(); });
+    }
+}
+
+// The board's player menu, with the board in front: "Locate Projections" brings the projections to
+// the front, the player's row the top row of his list in view; "Rename Team" opens the editor on
+// the team's name, which takes what is typed.
+TEST_F(ProgramWindowsTest, TheBoardsPlayerMenuLocatesThePlayerInFrontAndRenamesTheTeam)
+{
+    window->activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return window->isActiveWindow(); }));
+    const int32_t quarterback = PlayerModule::PlayerTable(0).GetPlayerId(30);
+    // The pick as the engine makes it, without its cost question.
+    const QScopedValueRollback<bool> noCostPopup(gPopupCost, false);
+    menuAction(window->menuBar(), "&Draft", "&Rosters")->trigger();
+    QApplication::processEvents();
+    grid::GridModel& board = RosterBoard::Window()->fg();
+    int slot = 3;
+    while (board.TextMatrix(slot, 0) != QLatin1String("QB"))
+        ++slot;
+    QString label = board.TextMatrix(slot, 0);
+    ASSERT_TRUE(DraftModule::DraftPlayer(nullptr, slot, 1, label, quarterback, -1, 10, false, QString()));
+    QApplication::processEvents();
+    grid::GridView* boardView = viewOf(window.get(), board);
+    ASSERT_NE(boardView, nullptr);
+    ASSERT_TRUE(boardView->isVisible());
+    const int nameCol = DraftModule::GetRosterCol(1, DraftModule::fieldPlayer);
+
+    chooseFromCellMenu(*boardView, slot, nameCol, QStringLiteral("&Locate Projections"));
+    ASSERT_NE(workspace()->activeSubWindow(), nullptr);
+    EXPECT_NE(dynamic_cast<ProjectionsWindow*>(workspace()->activeSubWindow()->widget()), nullptr)
+        << workspace()->activeSubWindow()->windowTitle().toStdString();
+    ProjectionsPresenter& projections = dynamic_cast<frmProjections*>(gProjections)->presenter();
+    grid::GridView* listView = viewOf(window.get(), projections.PlayerGrid(0));
+    ASSERT_NE(listView, nullptr);
+    EXPECT_TRUE(listView->isVisible());
+    // His row is the top row; hidden while Hide Drafted is on, the next row shown stands there.
+    int row = projections.FindPlayerRow(0, quarterback);
+    EXPECT_EQ(projections.PlayerGrid(0).TopRow(), row);
+    while (projections.PlayerGrid(0).RowHidden(row))
+        ++row;
+    EXPECT_EQ(listView->body()->rowAt(listView->body()->rowHeight(0) + 1), row);
+
+    // The board in front again.
+    menuAction(window->menuBar(), "&Draft", "&Rosters")->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(boardView->isVisible());
+
+    chooseFromCellMenu(*boardView, slot, nameCol, QStringLiteral("&Rename Team"));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "an editor has the keyboard";
+    ASSERT_TRUE(boardView->isAncestorOf(editor));
+    EXPECT_EQ(editor->selectedText(), board.TextMatrix(0, nameCol)) << "the name to type over";
+    for (const QChar c : QStringLiteral("Sharks")) {
+        QKeyEvent key(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &key);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(board.TextMatrix(0, nameCol), "Sharks");
+    EXPECT_EQ(rt::CStr(GenericDb::QueryValue(gLeagueDb, "select name from Teams where teamNumber = 1")), "Sharks");
 }
 
 // League > Restore Leagues with changes in the setup window: the chooser starts at the desktop

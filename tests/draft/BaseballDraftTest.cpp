@@ -4,9 +4,12 @@
 #include "draft/DraftPicks.h"
 #include "draft/RosterBoardGrid.h"
 #include "draft/SlotFinder.h"
+#include "draft/TeamBudgets.h"
 #include "platform/grid/GridModel.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -69,6 +72,27 @@ TEST_F(BaseballDraftTest, EligibilityByLastSeasonsGamesAndTheMiddleInfield)
     // With 20 games at C he fills a catcher slot before the middle infield.
     setGames(shortstop, "lastYearC", 20);
     EXPECT_EQ(FindOpenRosterRow(shortstop, 1, "SS", slot, false, lastOpen, flex), row("C"));
+}
+
+// A reserve slot of the baseball board, RZ, counts in the budget only with the reserves: outside
+// it no budget bounds the price, inside it his price comes back to the money left.
+TEST_F(BaseballDraftTest, TheMostATeamCanPayForAReserveOutsideTheBudgetIsUnbounded)
+{
+    league.db().Execute("update BBPositionParameters set maxAllowed = 2 where positionName = 'RZ'");
+    League().reload();
+    RosterBoard::Unload();
+    RosterBoard::CreateHidden().SaveTeams();
+    board = &RosterBoard::Window()->fg();
+    const int reserve = row("RZ");
+    ASSERT_GE(reserve, 0);
+    board->SetTextMatrix(reserve, GetRosterCol(1, fieldPlayer), QStringLiteral("Someone"));
+    board->SetTextMatrix(reserve, GetRosterCol(1, fieldType), QStringLiteral("1"));
+    board->SetTextMatrix(reserve, GetRosterCol(1, fieldCost), QStringLiteral("14"));
+    gIncludeReserves = false;
+    EXPECT_EQ(MostTeamCanPay(1, reserve), std::numeric_limits<double>::infinity());
+    // Budget 260 less 14, minimum bid 1 for the 23 open starters and the other reserve.
+    gIncludeReserves = true;
+    EXPECT_EQ(MostTeamCanPay(1, reserve), 14 + (260 - 14) - 24);
 }
 
 TEST_F(BaseballDraftTest, PicksUndoAndMoveKeepRecordsAndBoardTogether)

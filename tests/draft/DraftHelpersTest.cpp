@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace DraftModule;
@@ -180,6 +182,34 @@ TEST_F(DraftHelpersTest, BudgetExampleOfTenStarters)
     fill(1, row("Reserve"), "RB");
     UpdateTeamBudget(1);
     EXPECT_EQ(team->MaxBid(), 45);
+}
+
+// The most a team can pay for the player in a row: where the slot counts in the budget, the money
+// left with the row's price back, less the minimum bid for each other open slot; a reserve outside
+// the budget took nothing from the money left, so adding his price back would let the team pass its
+// budget, and no budget bounds it.
+TEST_F(DraftHelpersTest, TheMostATeamCanPayAddsBackOnlyAPriceTheBudgetCounts)
+{
+    // Budget 200, minimum bid 1: every starter filled for 198, the first of six reserves at 14.
+    for (int r = kFirstSlotRow; r < board->Rows(); ++r)
+        if (!IsReserveSlot(board->TextMatrix(r, 0)))
+            fill(1, r, "WR", "1", r == row("QB") ? "198" : "");
+    fill(1, row("Reserve"), "RB", "2", "14");
+    const struct {
+        const char* slot;
+        bool includeReserves;
+        double most;
+    } cases[] = {
+        {"QB", false, 198 + 2},
+        {"QB", true, 198 + (200 - 212) - 5},
+        {"Reserve", true, 14 + (200 - 212) - 5},
+        {"Reserve", false, std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& c : cases) {
+        gIncludeReserves = c.includeReserves;
+        EXPECT_EQ(MostTeamCanPay(1, row(c.slot)), c.most) << c.slot << " " << c.includeReserves;
+    }
+    gIncludeReserves = true;
 }
 
 TEST_F(DraftHelpersTest, LookUpsAndTexts)

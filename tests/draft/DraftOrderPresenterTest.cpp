@@ -577,6 +577,22 @@ TEST_F(DraftOrderPresenterTest, KeepersLostAndTheKeepersShown)
              ASSERT_TRUE(chooseKeeper(5, 0));
              ASSERT_TRUE(choosePlayer(6, keeper));
          }, false, 2},
+        {"the late keeper cleared, the other moved to another pick, 13 teams", [&] {
+             ASSERT_TRUE(chooseKeeper(190, 0));
+             ASSERT_TRUE(chooseKeeper(5, 0));
+             ASSERT_TRUE(choosePlayer(6, keeper));
+             control.PopulateGrid(thirteenTeams(), 16, "Serpentine");
+         }, true, 0},
+        {"the late keeper cleared, the other replaced, 13 teams", [&] {
+             ASSERT_TRUE(chooseKeeper(190, 0));
+             ASSERT_TRUE(choosePlayer(5, other));
+             control.PopulateGrid(thirteenTeams(), 16, "Serpentine");
+         }, true, 0},
+        {"a keeper cleared, 13 teams", [&] {
+             ASSERT_TRUE(chooseKeeper(5, 0));
+             ASSERT_TRUE(chooseKeeper(190, 0));
+             control.PopulateGrid(thirteenTeams(), 16, "Serpentine");
+         }, false, 0},
         {"Clear Keepers", [&] { control.btnClearKeepers_Click(); }, false, 0},
         {"15 slots", [&] { control.PopulateGrid(teams, 15, "Serpentine"); }, true, 1},
         {"15 slots after the keeper was cleared", [&] {
@@ -602,6 +618,54 @@ TEST_F(DraftOrderPresenterTest, KeepersLostAndTheKeepersShown)
         EXPECT_EQ(control.KeepersLost(), c.lost);
         EXPECT_EQ(control.SelectedKeeperCount(), c.shown);
     }
+}
+
+// A player keeps one pick, also while fewer slots keep his pick out of the grid: chosen for a pick
+// shown he leaves the one out of sight, and Clear Keepers clears that one too.
+TEST_F(DraftOrderPresenterTest, APlayerIsTheKeeperOfOnePickAlsoOfOneOutOfTheGrid)
+{
+    storeTradeAndKeepers();
+    const struct {
+        const char* what;
+        std::function<void()> whileFewer;
+        int32_t onPick9;
+        int32_t onPick190;
+    } cases[] = {
+        {"nothing", [] {}, 0, lateKeeper},
+        {"the late keeper chosen for pick 9", [&] { ASSERT_TRUE(choosePlayer(9, lateKeeper)); }, lateKeeper, 0},
+        {"Clear Keepers", [&] { control.btnClearKeepers_Click(); }, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        control.InitDraftOrder();
+        control.PopulateGrid(teams, 15, "Serpentine");
+        league.messages.shown.clear();
+        c.whileFewer();
+        EXPECT_TRUE(league.messages.shown.empty());
+        control.PopulateGrid(teams, 16, "Serpentine");
+        EXPECT_EQ(keeperId(9), c.onPick9);
+        EXPECT_EQ(keeperId(190), c.onPick190);
+        EXPECT_FALSE(control.KeepersLost());
+    }
+}
+
+// A straight draft deals every pick by the straight rule, also from an auction's order stored with
+// turned rounds; each keeper stays with his team in his round, and the auction again gives the
+// stored order back.
+TEST_F(DraftOrderPresenterTest, AStraightDraftDealsAnAuctionsOrderStraight)
+{
+    host.draftType = QStringLiteral("Auction");
+    storeTradeAndKeepers();
+    control.PopulateGrid(teams, 16, "Straight");
+    EXPECT_TRUE(control.OrderPending());
+    for (int pick = 1; pick <= 192; ++pick)
+        ASSERT_EQ(cell(pick, DraftOrderPresenter::colTeam), QString::number(teams[size_t((pick - 1) % 12)]->id())) << pick;
+    EXPECT_EQ(keeperId(5), keeper);
+    EXPECT_EQ(keeperId(183), lateKeeper) << "team 3's pick of round 16";
+    EXPECT_EQ(cell(183, DraftOrderPresenter::colCost), "4");
+    EXPECT_FALSE(control.KeepersLost());
+    control.PopulateGrid(teams, 16, "Auction");
+    expectAsStored();
 }
 
 // Gestures that each come back where they started, interleaved at random: the control shows

@@ -122,7 +122,7 @@ TEST_F(PlayerPopupTest, TeamNameOfThePopupIsStoredForTheLeagueAndEscWritesNothin
 TEST_F(PlayerPopupTest, InAnAuctionAPriceAboveWhatTheTeamCanPayIsRefused)
 {
     // Team 2 holds him at 12: its budget less the minimum bid for each other open slot.
-    const double most = MostTeamCanPay(2, 12);
+    const double most = MostTeamCanPay(2, row);
     ASSERT_GT(most, 12);
     const struct {
         double cost;

@@ -72,4 +72,35 @@ TEST(InSeasonCalcsTest, EmptyComputedCellsAreLeftAsStored)
     EXPECT_TRUE(stored.isNull()) << stored.debugText().toStdString();
 }
 
+// A change of the baseball scoring system leaves stored only what the new system computes too: a
+// rotisserie league reads no points, a points league no Simple totals, in any stat period.
+TEST(InSeasonCalcsTest, AChangeOfSystemEmptiesWhatOnlyTheOtherSystemComputed)
+{
+    DemoLeagueTables demo("BB", "custombdb.mdb");
+    if (!demo.present())
+        GTEST_SKIP() << "the shipped databases are not built";
+    const QStringList fields = {"FP", "FP7", "FP30", "FPYTD", "Simple", "Simple7", "Simple30", "SimpleYTD", "dollar", "VAM"};
+    QStringList shown;
+    for (const QString& field : fields)
+        shown << QStringLiteral("coalesce(") + field + QStringLiteral(", '-')");
+    // Each distinct stored row, as its fields' texts.
+    const QString storedRows = QStringLiteral("select group_concat(stored, ';') from (select distinct ") +
+                               shown.join(QStringLiteral(" || ' ' || ")) + QStringLiteral(" as stored from InSeasonCalcs)");
+    const struct {
+        const char* fantasySystem;
+        const char* stored;
+    } cases[] = {
+        {"roto", "- - - - 5.0 6.0 7.0 8.0 9.0 10.0"},
+        {"fantasy", "1.0 2.0 3.0 4.0 - - - - 9.0 10.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fantasySystem);
+        demo.league().Execute(QStringLiteral("delete from InSeasonCalcs"));
+        demo.league().Execute(QStringLiteral("insert into InSeasonCalcs (playerId, ") + fields.join(QStringLiteral(", ")) +
+                              QStringLiteral(") select playerId, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 from BBPlayers"));
+        InSeasonCalcs::ClearOtherSystemsValues(demo.league(), QString::fromLatin1(c.fantasySystem));
+        EXPECT_EQ(rt::CStr(GenericDb::QueryValue(gLeagueDb, storedRows)).toStdString(), c.stored);
+    }
+}
+
 }  // namespace

@@ -589,6 +589,31 @@ TEST_F(ProjectionsCommandsTest, RecalcAllRecalculatesOnceUnderOneFreeze)
     EXPECT_EQ(grid(0).Redraw(), grid::RedrawMode::On);
 }
 
+// The Recalc command recomputes the values: the list on show comes in its sort order again, with
+// a player from the middle where his raised projection puts him.
+TEST_F(ProjectionsCommandsTest, AfterARecalcTheListOnShowIsSortedAgain)
+{
+    for (const auto& [sport, stat] : {std::pair{"FB", "Pass TD"}, std::pair{"BB", "HR"}}) {
+        SCOPED_TRACE(sport);
+        open(sport);
+        ProjectionsRoute route(*window);
+        const int list = 0;
+        const std::vector<int> rows = visibleRows(list);
+        ASSERT_GE(rows.size(), 3u);
+        const int middle = rows[rows.size() / 2];
+        table(list).SetTextMatrixRawRow(table(list).GetRealRow(middle - 1), table(list).ColIndex(QLatin1String(stat)),
+                                        QStringLiteral("90"));
+        window->RecalcAll();
+        const std::vector<int> sorted = visibleRows(list);
+        size_t ordered = 1;
+        while (ordered < sorted.size() && rt::Val(cell(list, sorted[ordered - 1], "VAM")) >= rt::Val(cell(list, sorted[ordered], "VAM")))
+            ++ordered;
+        EXPECT_EQ(ordered, sorted.size()) << "out of VAM order at row " << sorted[std::min(ordered, sorted.size() - 1)];
+        window.reset();
+        demo.reset();
+    }
+}
+
 // The status bar's inflation label as the main window shows it.
 class InflationLabel : public ShellStatusBar {
 public:

@@ -635,6 +635,82 @@ TEST_F(BBSetupSaveValues, PlayersKeptInMemoryAreValuedAsTheTablesReadAgain)
     EXPECT_EQ(FirstDifference(kept, PlayerCells()), "");
 }
 
+// A league whose scoring system changed and changed back holds the values of one that never
+// changed, in every column, as valued at once and as read again at the next start: no figure that
+// only the other system computes (a points league's FP in a rotisserie league, its Simple in a
+// points league) stays stored or shown, for a keeper on the board too.
+TEST_F(BBSetupSaveValues, ASystemChangedAndBackValuesThePlayersAsIfItNeverChanged)
+{
+    // Each recalculation stores what it computed, as the projections window's does.
+    services.recalculate = [this] {
+        recalculation.Recalc(InflationModule::SumDraftedAmounts(RosterBoard::Grid()));
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t)
+            InSeasonCalcs::SaveCalcChanges(PlayerModule::PlayerTable(t));
+    };
+    const int32_t keeper = 1276;
+    league.db().Execute(QStringLiteral("update DraftOrder set keeperId = ?, keeperCost = 20 where draftOrder = 1"), {keeper});
+    // Every player's values as shown, then the keeper's slot on the board.
+    const auto values = [] {
+        std::vector<QStringList> cells = PlayerCells(false);
+        QString slot;
+        const int team = DraftModule::FindPlayerOnRoster(QString::number(keeper), slot);
+        const grid::GridModel& board = *RosterBoard::Grid();
+        QStringList fields;
+        for (int row = DraftModule::kFirstSlotRow; team >= 1 && row < board.Rows(); ++row)
+            if (board.TextMatrix(row, DraftModule::GetRosterCol(team, DraftModule::fieldId)) == QString::number(keeper))
+                for (int field = 0; field < DraftModule::kFieldsPerTeam; ++field)
+                    fields << board.TextMatrix(row, DraftModule::GetRosterCol(team, field));
+        cells.push_back(fields);
+        return cells;
+    };
+    const auto readAndValue = [this] {
+        services.loadPlayers();
+        services.recalculate();
+    };
+    for (const char* system : {"roto", "fantasy"}) {
+        SCOPED_TRACE(system);
+        const bool points = QLatin1String(system) == QLatin1String("fantasy");
+        // A league of this system from the start: valued and stored, the keeper drafted at the
+        // values of a valuation that counts him, and the next start.
+        league.db().Execute(QStringLiteral("update BBLeagueParameters set fantasySystem = ?"), {QString::fromLatin1(system)});
+        league.db().Execute(QStringLiteral("update InSeasonCalcs set FP = NULL, Simple = NULL"));
+        League().reload();
+        ScoringList().reload();
+        BBSetupPresenter setup(services);
+        readAndValue();
+        for (int drafted = 0; drafted < 2; ++drafted)
+            SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
+        readAndValue();
+        const std::vector<QStringList> unchanged = values();
+
+        setup.Load();
+        setup.Activate();
+        for (bool toPoints : {!points, points}) {
+            if (toPoints)
+                setup.tbtnFantasy_Click();
+            else
+                setup.tbtnRoto_Click();
+            // The reset of the rosters that a change of system asks for.
+            league.messages.answer(SetupMessage::Yes);
+            ASSERT_TRUE(setup.Save());
+        }
+        const QString otherValue = points ? QStringLiteral("Simple") : QStringLiteral("FP");
+        int32_t shown = 0;
+        for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
+            const PlayerS& table = PlayerModule::PlayerTable(t);
+            const int32_t col = table.ColIndex(otherValue);
+            for (int32_t r = 0; r < table.rows(); ++r)
+                shown += !table.TextMatrixRawRow(r, col).isEmpty();
+        }
+        EXPECT_EQ(shown, 0) << otherValue.toStdString();
+        // The reset of the last save drafted the keeper at the values the league had before it,
+        // the other system's: drafted again at its own, as Draft Clear does, and at the next start.
+        SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
+        readAndValue();
+        EXPECT_EQ(FirstDifference(unchanged, values()), "");
+    }
+}
+
 // The save that resets the rosters drafts the keepers after its recalculation: the board shows
 // each keeper's VAM of it.
 TEST_F(BBSetupSaveValues, AKeepersBoardVamIsTheRecalculationsAfterAResettingSave)

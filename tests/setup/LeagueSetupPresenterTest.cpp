@@ -485,4 +485,257 @@ TEST_F(BBSetupGestureTest, TheShownValuesFollowTheEdits)
     expectOrderAndOptionsShowTheEdits(*this);
 }
 
+
+// A player is the keeper of one pick, also while a lowered Start keeps his pick out of the grid:
+// chosen for another pick he leaves his own, Clear Keepers clears him, and chosen for a pick while
+// the grid shows him on another he is refused.
+template <class Test>
+void expectAKeeperOnOnePick(Test& test, const char* position)
+{
+    const char* keeperPicks = "select ifnull(group_concat(draftOrder, ' '), '') from "
+                              "(select draftOrder from DraftOrder where keeperId > 0 order by draftOrder)";
+    const struct {
+        const char* what;
+        bool startLowered;
+        std::function<void()> gesture;
+        bool onLastPick;
+        const char* stored;
+    } cases[] = {
+        {"chosen for pick 9 while the Start is lower", true, [&] { test.chooseKeeper(9, test.keeper); }, false, "9"},
+        {"chosen for pick 9", false, [&] { test.chooseKeeper(9, test.keeper); }, true, nullptr},
+        {"Clear Keepers while the Start is lower", true, [&] { test.setup->draftOrder().btnClearKeepers_Click(); }, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test.startCase();
+        const int last = test.setup->draftOrder().fgDraftOrder().Rows() - 1;
+        test.chooseKeeper(5, 0);
+        test.chooseKeeper(last, test.keeper);
+        test.league.messages.answer(SetupMessage::Yes);
+        ASSERT_TRUE(test.setup->cmdOk_Click());
+        ASSERT_EQ(test.stored(QLatin1String(keeperPicks)), QString::number(last));
+        test.league.messages.shown.clear();
+        const QString start = test.setup->positions[size_t(test.slot(position))].start.text;
+        if (c.startLowered)
+            test.typeStart(position, QString::number(start.toInt() - 1));
+        c.gesture();
+        test.typeStart(position, start);
+        EXPECT_EQ(test.league.messages.prompts().filter(QStringLiteral(" is already on a team")).size(),
+                  c.onLastPick ? 1 : 0);
+        test.league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(test.setup->cmdOk_Click());
+        EXPECT_EQ(test.stored(QLatin1String(keeperPicks)), c.onLastPick ? QString::number(last) : QLatin1String(c.stored));
+    }
+}
+
+TEST_F(FBSetupGestureTest, AKeeperIsOnOnePickWhateverTheStartShows)
+{
+    expectAKeeperOnOnePick(*this, "WR");
+}
+
+TEST_F(BBSetupGestureTest, AKeeperIsOnOnePickWhateverTheStartShows)
+{
+    expectAKeeperOnOnePick(*this, "OF");
+}
+
+// The reset question names the keepers whenever the order it stores drops one that the picks
+// hold, also one moved or replaced before the change that dealt the picks afresh; a keeper the
+// user cleared himself is not named.
+template <class Test>
+void expectTheQuestionNamesTheKeepersLost(Test& test)
+{
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        bool named;
+    } cases[] = {
+        {"# Teams 13", [] {}, true},
+        {"the keeper moved to pick 6, # Teams 13", [&] {
+             test.chooseKeeper(5, 0);
+             test.chooseKeeper(6, test.keeper);
+         }, true},
+        {"the keeper replaced, # Teams 13", [&] { test.chooseKeeper(5, test.setup->draftOrder().KeeperIds()[3]); }, true},
+        {"the keeper cleared, # Teams 13", [&] { test.chooseKeeper(5, 0); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test.startCase();
+        c.before();
+        test.typeTeamCount(QStringLiteral("13"));
+        test.league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(test.setup->cmdOk_Click());
+        EXPECT_TRUE(test.resetAsked());
+        EXPECT_EQ(test.keepersNamed(), c.named);
+        EXPECT_EQ(test.stored(QStringLiteral("select count(*) from DraftOrder where keeperId > 0")), QStringLiteral("0"));
+    }
+}
+
+TEST_F(FBSetupGestureTest, TheResetQuestionNamesTheKeepersLost)
+{
+    expectTheQuestionNamesTheKeepersLost(*this);
+}
+
+TEST_F(BBSetupGestureTest, TheResetQuestionNamesTheKeepersLost)
+{
+    expectTheQuestionNamesTheKeepersLost(*this);
+}
+
+// A new team's name is no other team's: the default skips a name a team was given.
+template <class Test>
+void expectNewTeamsNamedApart(Test& test)
+{
+    const char* newNames = "select group_concat(name, '|') from (select name from Teams where teamNumber > 12 order by teamNumber)";
+    const char* twice = "select count(*) from (select 1 from Teams group by lower(name) having count(*) > 1)";
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<void()> add;
+        const char* stored;
+    } cases[] = {
+        {"team 5 named Team 13, Add Team", "Team 13", [&] { test.setup->teamSelector().cmdAddTeam_Click(); }, "Team 14"},
+        {"team 5 named team 13, Add Team", "team 13", [&] { test.setup->teamSelector().cmdAddTeam_Click(); }, "Team 14"},
+        {"team 5 named Team 14, # Teams 14", "Team 14", [&] { test.typeTeamCount(QStringLiteral("14")); }, "Team 13|Team 15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test.startCase();
+        test.nameTeam(5, QLatin1String(c.name));
+        c.add();
+        test.league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(test.setup->cmdOk_Click());
+        EXPECT_EQ(test.stored(QLatin1String(twice)), QStringLiteral("0"));
+        EXPECT_EQ(test.stored(QLatin1String(newNames)), QLatin1String(c.stored));
+    }
+}
+
+TEST_F(FBSetupGestureTest, ANewTeamIsNamedApartFromTheOthers)
+{
+    expectNewTeamsNamedApart(*this);
+}
+
+TEST_F(BBSetupGestureTest, ANewTeamIsNamedApartFromTheOthers)
+{
+    expectNewTeamsNamedApart(*this);
+}
+
+// An Auction click turns the cost popup on, also in a visit after one whose Serpentine click
+// turned it off at once and that was closed without saving.
+TEST_F(FBSetupGestureTest, AnAuctionClickTurnsThePopupOnInALaterVisit)
+{
+    for (const char* before : {"Straight", "Serpentine"}) {
+        SCOPED_TRACE(before);
+        startCase();
+        Settings().SaveSetting(QStringLiteral("Quorvantel"), QStringLiteral("Settings"), QStringLiteral("PopupCost"),
+                               QStringLiteral("1"));
+        openSetup();
+        setup->ChooseDraftType(QStringLiteral("Serpentine"));
+        EXPECT_EQ(popupStored(), QStringLiteral("0"));
+        league.messages.answer(SetupMessage::No);
+        ASSERT_TRUE(setup->QueryUnload());
+        EXPECT_EQ(popupStored(), QStringLiteral("0"));
+        setup->ChooseDraftType(QLatin1String(before));
+        setup->ChooseDraftType(QStringLiteral("Auction"));
+        EXPECT_EQ(popupStored(), QStringLiteral("1"));
+        EXPECT_TRUE(gPopupCost);
+        EXPECT_EQ(setup->settings.value(ProgramSettingsPage::PopupCost), 1);
+    }
+}
+
+// The keeper warning comes once in a visit; a visit that stored nothing leaves the next its own.
+template <class Test>
+void expectTheKeeperWarningInEachVisit(Test& test, const std::function<void()>& dealAfresh)
+{
+    const auto warnings = [&] { return test.league.messages.prompts().filter(QStringLiteral("will cause your keepers to be lost")).size(); };
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "Finish");
+        test.startCase();
+        test.typeTeamCount(QStringLiteral("13"));
+        test.typeTeamCount(QStringLiteral("12"));
+        EXPECT_EQ(warnings(), 1);
+        EXPECT_TRUE(closed ? test.setup->QueryUnload() : test.setup->cmdOk_Click());
+        EXPECT_EQ(differences(test.baseline, storedLeague()), "");
+        test.league.messages.shown.clear();
+        test.setup->Activate();
+        dealAfresh();
+        EXPECT_EQ(warnings(), 1);
+    }
+}
+
+TEST_F(FBSetupGestureTest, TheKeeperWarningComesInEachVisit)
+{
+    expectTheKeeperWarningInEachVisit(*this, [&] { setup->ChooseDraftType(QStringLiteral("Serpentine")); });
+}
+
+TEST_F(BBSetupGestureTest, TheKeeperWarningComesInEachVisit)
+{
+    expectTheKeeperWarningInEachVisit(*this, [&] { setup->frameAuctionStyle_Click(false); });
+}
+
+// Straight gives every team its slot in every round, whatever order the auction stored; the
+// keeper stays with his team in his round.
+template <class Test>
+void expectAStraightOrder(Test& test)
+{
+    test.startCase();
+    ASSERT_EQ(test.storedPick(13), QStringLiteral("12|0|0"));
+    test.setup->ChooseDraftType(QStringLiteral("Straight"));
+    test.league.messages.answer(SetupMessage::Yes);
+    EXPECT_TRUE(test.setup->cmdOk_Click());
+    EXPECT_EQ(test.stored(QStringLiteral("select draftType from ") + Edition::SportCode() + QStringLiteral("LeagueParameters")),
+              QStringLiteral("Straight"));
+    EXPECT_EQ(test.stored(QStringLiteral("select count(*) from DraftOrder d join Teams t on t.teamId = d.fantasyTeamId "
+                                         "where t.teamNumber <> (d.draftOrder - 1) % 12 + 1")),
+              QStringLiteral("0"));
+    EXPECT_EQ(test.storedPick(5), QStringLiteral("5|") + QString::number(test.keeper) + QStringLiteral("|17"));
+}
+
+TEST_F(FBSetupGestureTest, StraightDealsAStraightOrder)
+{
+    expectAStraightOrder(*this);
+}
+
+TEST_F(BBSetupGestureTest, StraightDealsAStraightOrder)
+{
+    expectAStraightOrder(*this);
+}
+
+// A draft style changed and put back leaves nothing to save: closing the window asks nothing.
+template <class Test>
+void expectAStylePutBackAsksNothing(Test& test, const std::vector<std::pair<const char*, std::function<void()>>>& styles)
+{
+    for (const auto& [what, style] : styles) {
+        SCOPED_TRACE(what);
+        test.startCase();
+        style();
+        EXPECT_FALSE(test.setup->Dirty());
+        EXPECT_TRUE(test.setup->QueryUnload());
+        EXPECT_TRUE(test.league.messages.prompts().filter(QStringLiteral("Would you like to save changes")).isEmpty());
+    }
+}
+
+TEST_F(FBSetupGestureTest, AStylePutBackAsksNothingOnClose)
+{
+    expectAStylePutBackAsksNothing(*this, {{"Straight, Auction", [&] {
+                                                 setup->ChooseDraftType(QStringLiteral("Straight"));
+                                                 setup->ChooseDraftType(QStringLiteral("Auction"));
+                                             }},
+                                            {"Serpentine, Straight, Auction", [&] {
+                                                 setup->ChooseDraftType(QStringLiteral("Serpentine"));
+                                                 setup->ChooseDraftType(QStringLiteral("Straight"));
+                                                 setup->ChooseDraftType(QStringLiteral("Auction"));
+                                             }}});
+}
+
+TEST_F(BBSetupGestureTest, AStylePutBackAsksNothingOnClose)
+{
+    expectAStylePutBackAsksNothing(*this, {{"Straight, Auction", [&] {
+                                                 setup->ChooseDraftType(QStringLiteral("Straight"));
+                                                 setup->ChooseDraftType(QStringLiteral("Auction"));
+                                             }},
+                                            {"Auction Style Drafting cleared and ticked", [&] {
+                                                 setup->frameAuctionStyle_Click(false);
+                                                 setup->frameAuctionStyle_Click(true);
+                                             }}});
+}
+
 }  // namespace

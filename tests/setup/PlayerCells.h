@@ -11,8 +11,9 @@
 #include <vector>
 
 // Every cell of every player table, as shown and as stored (text and number), after the players'
-// ids in record order: two snapshots are equal when the tables hold the same values.
-inline std::vector<QStringList> PlayerCells()
+// ids in record order: two snapshots are equal when the tables hold the same values. Without
+// asStored only as shown: a value stays stored while it moves less than a cent.
+inline std::vector<QStringList> PlayerCells(bool asStored = true)
 {
     std::vector<QStringList> tables;
     for (int16_t t = 0; t < gPlayerTypeCount; ++t) {
@@ -26,7 +27,8 @@ inline std::vector<QStringList> PlayerCells()
                                  QString::number(array.Number(r, c), 'g', 17);
                 };
                 add(table.getPlayerArray());
-                add(table.getOrigPlayerArray());
+                if (asStored)
+                    add(table.getOrigPlayerArray());
             }
         }
         tables.push_back(cells);

@@ -196,6 +196,14 @@ public:
                                      "join Teams t on t.teamId = d.fantasyTeamId where d.draftOrder = ") +
                       QString::number(pick));
     }
+    // A name typed into the team grid.
+    void nameTeam(int teamRow, const QString& name)
+    {
+        grid::GridModel& teams = setup->teamSelector().fgFantasyTeams();
+        ASSERT_TRUE(teams.EditCell(teamRow, TeamSelectorPresenter::colName));
+        teams.SetEditText(name);
+        ASSERT_TRUE(teams.CommitEdit());
+    }
     // A budget typed into the team grid.
     void typeBudget(int teamRow, const QString& text)
     {

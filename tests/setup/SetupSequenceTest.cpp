@@ -67,9 +67,19 @@ uint32_t governors(uint32_t kind)
     }
 }
 
+// A gesture of several kinds is governed by what governs any of them.
+uint32_t governorsOf(uint32_t kinds)
+{
+    uint32_t of = 0;
+    for (uint32_t kind = 1; kind != 0; kind <<= 1)
+        if ((kinds & kind) != 0)
+            of |= governors(kind);
+    return of;
+}
+
 bool related(uint32_t a, uint32_t b)
 {
-    return a == Template || b == Template || a == b || (governors(a) & b) != 0 || (governors(b) & a) != 0;
+    return (a & b) != 0 || (governorsOf(a) & b) != 0 || (governorsOf(b) & a) != 0;
 }
 
 // A gesture that can be undone: its first half runs and gives the second, which brings the control
@@ -555,12 +565,9 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
                            return true;
                        }});
     changes.push_back({"team 3 named Gators", TeamName, [&] {
-                           grid::GridModel& teams = s->teamSelector().fgFantasyTeams();
-                           if (teams.Rows() < 4)
+                           if (s->teamSelector().NumberTeams() < 3)
                                return false;
-                           EXPECT_TRUE(teams.EditCell(3, TeamSelectorPresenter::colName));
-                           teams.SetEditText(QStringLiteral("Gators"));
-                           EXPECT_TRUE(teams.CommitEdit());
+                           t.nameTeam(3, QStringLiteral("Gators"));
                            return true;
                        }});
     changes.push_back({"Straight", Style, [&] {
@@ -575,6 +582,148 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
                            s->ApplyLeagueTemplate(s->TemplateNames().first());
                            return true;
                        }});
+}
+
+// The keepers and the team names. Gestures that move the keeper, choose him for a pick while a
+// lowered Start keeps his own out of the grid, clear the keepers, name a team as a new one would
+// be named, and change the draft style twice and put it back; with the shared ones they keep the
+// properties above, and whatever their order the grids never show a player on two picks nor two
+// teams with one name, and neither does the league after Finish.
+template <class Test>
+void addKeeperAndTeamCatalogue(Test& t, const char* position, std::vector<Pair>& pairs, std::vector<RealChange>& changes)
+{
+    auto& s = t.setup;
+    const auto orderGrid = [&]() -> grid::GridModel& { return s->draftOrder().fgDraftOrder(); };
+    const auto keeperOf = [orderGrid](int pick) {
+        const rt::Variant id = orderGrid().CellData(pick, DraftOrderPresenter::colKeeper);
+        return id.isEmpty() ? 0 : rt::CLng(id);
+    };
+    pairs.push_back({"the keeper moved to pick 6 and back", Order, [&t, keeperOf]() -> std::function<void()> {
+                         if (t.setup->draftOrder().OrderPending() || keeperOf(5) != t.keeper || keeperOf(6) != 0)
+                             return {};
+                         t.chooseKeeper(5, 0);
+                         t.chooseKeeper(6, t.keeper);
+                         return [&t] {
+                             t.chooseKeeper(6, 0);
+                             t.chooseKeeper(5, t.keeper);
+                         };
+                     }});
+    pairs.push_back({"Clear Keepers and the keepers chosen again", Order, [&t, orderGrid, keeperOf]() -> std::function<void()> {
+                         // A keeper out of the grid would not come back.
+                         if (t.setup->draftOrder().OrderPending() || t.setup->draftOrder().KeepersLost())
+                             return {};
+                         std::vector<std::pair<int, int32_t>> kept;
+                         for (int pick = 1; pick < orderGrid().Rows(); ++pick)
+                             if (keeperOf(pick) != 0)
+                                 kept.emplace_back(pick, keeperOf(pick));
+                         t.setup->draftOrder().btnClearKeepers_Click();
+                         return [&t, kept] {
+                             for (const auto& [pick, player] : kept)
+                                 t.chooseKeeper(pick, player);
+                         };
+                     }});
+    // From the league's auction: in baseball an auction chosen on the way ticks "Auction Style
+    // Drafting" again, which a style put back does not undo.
+    pairs.push_back({"Serpentine, Straight and Auction again", Style, [&]() -> std::function<void()> {
+                         if (s->DraftTypeCaption() != QLatin1String("Auction"))
+                             return {};
+                         s->ChooseDraftType(QStringLiteral("Serpentine"));
+                         s->ChooseDraftType(QStringLiteral("Straight"));
+                         return [&] { s->ChooseDraftType(QStringLiteral("Auction")); };
+                     }});
+
+    changes.push_back({"the keeper moved to the last pick", Order, [&t, orderGrid, keeperOf] {
+                           if (t.setup->draftOrder().OrderPending())
+                               return false;
+                           const int last = orderGrid().Rows() - 1;
+                           for (int pick = 1; pick < last; ++pick)
+                               if (keeperOf(pick) == t.keeper) {
+                                   t.chooseKeeper(pick, 0);
+                                   t.chooseKeeper(last, t.keeper);
+                                   return true;
+                               }
+                           return false;
+                       }});
+    changes.push_back({"the keeper chosen for pick 9 while a Start is one lower", Order | Start, [&t, position] {
+                           const QString start = t.setup->positions[size_t(t.slot(position))].start.text;
+                           if (t.setup->draftOrder().OrderPending() || start.toInt() < 1)
+                               return false;
+                           t.typeStart(position, QString::number(start.toInt() - 1));
+                           t.chooseKeeper(9, t.keeper);
+                           t.typeStart(position, start);
+                           return true;
+                       }});
+    changes.push_back({"Clear Keepers", Order, [&] {
+                           s->draftOrder().btnClearKeepers_Click();
+                           return true;
+                       }});
+    changes.push_back({"team 5 named Team 13", TeamName, [&] {
+                           if (s->teamSelector().NumberTeams() < 5)
+                               return false;
+                           t.nameTeam(5, QStringLiteral("Team 13"));
+                           return true;
+                       }});
+}
+
+// The players kept twice and the team names held twice, in the grids and in the league.
+template <class Test>
+QStringList heldTwice(Test& t, bool stored)
+{
+    QStringList twice;
+    if (stored) {
+        for (db::Recordset rs = gLeagueDb->OpenRecordset(QStringLiteral(
+                 "select 'keeper ' || keeperId from DraftOrder where keeperId > 0 group by keeperId having count(*) > 1 "
+                 "union all select 'team ' || lower(name) from Teams group by lower(name) having count(*) > 1"));
+             !rs.Eof(); rs.MoveNext())
+            twice << rt::CStr(rs[0]);
+        return twice;
+    }
+    QStringList seen;
+    const grid::GridModel& order = t.setup->draftOrder().fgDraftOrder();
+    for (int pick = 1; pick < order.Rows(); ++pick) {
+        const rt::Variant id = order.CellData(pick, DraftOrderPresenter::colKeeper);
+        const QString keeper = QStringLiteral("keeper ") + QString::number(id.isEmpty() ? 0 : rt::CLng(id));
+        if (keeper != QLatin1String("keeper 0"))
+            (seen.contains(keeper) ? twice : seen) << keeper;
+    }
+    const grid::GridModel& teams = t.setup->teamSelector().fgFantasyTeams();
+    for (int row = 1; row < teams.Rows(); ++row) {
+        const QString team = QStringLiteral("team ") + teams.TextMatrix(row, TeamSelectorPresenter::colName).toCaseFolded();
+        (seen.contains(team) ? twice : seen) << team;
+    }
+    return twice;
+}
+
+// Sequences of the changes to the keepers, the teams, the Starts and the style.
+template <class Test>
+void expectEachKeeperAndTeamNameOnce(Test& t, const std::vector<RealChange>& catalogue, int sequences)
+{
+    std::vector<const RealChange*> changes;
+    for (const RealChange& change : catalogue)
+        if ((change.kind & (Order | TeamCount | TeamName | Start | Style)) != 0 && change.kind != Template)
+            changes.push_back(&change);
+    for (int n = 0; n < sequences; ++n) {
+        const unsigned seed = unsigned(n) + 1;
+        std::mt19937 random(seed);
+        t.startCase();
+        QStringList steps;
+        QStringList twice;
+        for (size_t length = 2 + random() % 4; length > 0 && twice.isEmpty(); --length) {
+            const RealChange& change = *changes[random() % changes.size()];
+            steps << QLatin1String(change.what) + (change.run() ? QString() : QStringLiteral(" (not made)"));
+            twice = heldTwice(t, false);
+        }
+        if (twice.isEmpty()) {
+            t.league.messages.answer(SetupMessage::Yes);
+            EXPECT_TRUE(t.setup->cmdOk_Click());
+            steps << QStringLiteral("Finish");
+            twice = heldTwice(t, true);
+        }
+        if (!twice.isEmpty()) {
+            ADD_FAILURE() << "seed " << seed << ":\n  " << lines(steps) << "\nheld twice: " << lines(twice);
+            return;
+        }
+    }
 }
 
 // A Start typed, and typed back.
@@ -667,6 +816,8 @@ TEST_F(FBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
                            return !s->txtParameter_Validate(passingTd);
                        }});
 
+    addKeeperAndTeamCatalogue(*this, "WR", pairs, changes);
+    expectEachKeeperAndTeamNameOnce(*this, changes, 60);
     Sequences<FBSetupGestureTest> sequences(*this, std::move(pairs), std::move(changes));
     sequences.CancellingPairsStoreNothing(1500);
     sequences.APairInsertedChangesNothing(600);
@@ -776,6 +927,8 @@ TEST_F(BBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
                            return true;
                        }});
 
+    addKeeperAndTeamCatalogue(*this, "OF", pairs, changes);
+    expectEachKeeperAndTeamNameOnce(*this, changes, 60);
     Sequences<BBSetupGestureTest> sequences(*this, std::move(pairs), std::move(changes));
     sequences.CancellingPairsStoreNothing(1500);
     sequences.APairInsertedChangesNothing(600);

@@ -112,6 +112,36 @@ TEST_F(DraftSummaryPresenterTest, GoalBarsAndNeedsOfTheUsersTeam)
         EXPECT_EQ(rt::CLng(summary.fgTop().Cell(grid::CellSetting::BackColor, row, 0)), int32_t(SummaryLook::Orange));
 }
 
+// A goal of 0 reads 0 beside the team's whole total as needed, and a goal met exactly needs 0,
+// each in its column's pattern: the AB goal in brackets, the others plain.
+TEST_F(DraftSummaryPresenterTest, AGoalOfZeroAndAGoalMetReadZero)
+{
+    const int32_t hitter = league.player("OF"), pitcher = league.player("P");
+    ASSERT_TRUE(league.draft(hitter, 1, "OF"));
+    ASSERT_TRUE(league.draft(pitcher, 1, "P"));
+    const QString hr = league.cell(hitter, "HR");
+    league.db().Execute(QStringLiteral("update BBScoringParameters set goal = 0 where parameterName in ('AB', 'IP')"));
+    league.db().Execute(QStringLiteral("update BBScoringParameters set goal = ? where fantasySystem = 'roto' and parameterName = 'HR'"),
+                        {hr.toDouble()});
+    ScoringList().reload();
+    open();
+    const auto number = [](const QString& text) { return rt::Format(text.toDouble(), QStringLiteral("#")); };
+    const struct {
+        const char* category;
+        QString goal, needed;
+    } cases[] = {
+        {"AB", "(0)", "(" + number(top(1, "AB")) + ")"},
+        {"IP", "0", number(top(1, "IP"))},
+        {"HR", number(hr), "0"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.category);
+        ASSERT_GT(top(1, each.category).toDouble(), 0);
+        EXPECT_EQ(summary.fgGoals().TextMatrix(1, keyCol(each.category)), each.goal);
+        EXPECT_EQ(summary.fgGoals().TextMatrix(2, keyCol(each.category)), each.needed);
+    }
+}
+
 // The summary follows each pick and its undo as the engine announces them, the board's
 // "RosterChange" first.
 TEST_F(DraftSummaryPresenterTest, FollowsEachPickAndItsUndo)

@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTextBrowser>
 
@@ -126,6 +128,40 @@ TEST_F(QtTopProjCtlTest, BaseballImpactFollowsSelectionAndPicks)
     form->presenter().RowChanged(0, 2, 1);
     EXPECT_FALSE(control->host().frmForecaster->fg().TextMatrix(2, 0).isEmpty());
     keepScreenshot(QStringLiteral("details-bb-forecaster.png"));
+}
+
+// Every heading of the Forecaster tab stands whole in its cell, each name over its two columns
+// wrapped within the cell's height ("Injury/PT Factor" over two narrow columns takes two lines).
+TEST_F(QtTopProjCtlTest, TheForecastersHeadingsStandWholeInTheirCells)
+{
+    openForm("BB");
+    control->setCurrentIndex(2);
+    form->presenter().RowChanged(0, 2, 1);
+    QApplication::processEvents();
+    const grid::GridModel& g = control->host().frmForecaster->fg();
+    auto* view = control->widget(2)->findChild<grid::GridView*>();
+    ASSERT_TRUE(view);
+    const QTableView* cells = view->body();
+    QFont font(g.Options().FontName);
+    font.setPointSizeF(g.Options().FontSize);
+    font.setBold(true);
+    const QFontMetrics metrics(font, view);
+    for (const int width : {1600, 1024}) {
+        form->resize(width, 1000);
+        QApplication::processEvents();
+        for (const int row : {0, 1, 3, 4})
+            for (int col = 0; col < g.Cols(); ++col) {
+                const QString text = g.TextMatrix(row, col);
+                if (col > 0 && g.TextMatrix(row, col - 1) == text)
+                    continue;  // one merged cell with the column before
+                int across = cells->columnWidth(col);
+                for (int next = col + 1; next < g.Cols() && g.TextMatrix(row, next) == text; ++next)
+                    across += cells->columnWidth(next);
+                const QRect needed = metrics.boundingRect(QRect(0, 0, across - 4, 1000), Qt::AlignCenter | Qt::TextWordWrap, text);
+                EXPECT_LE(needed.height(), cells->rowHeight(row))
+                    << "width " << width << ": \"" << text.toStdString() << "\" in row " << row;
+            }
+    }
 }
 
 // In the window a 1024 by 700 screen leaves beside the side panes, and in wider ones, the detail

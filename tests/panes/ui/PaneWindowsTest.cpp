@@ -6,22 +6,31 @@
 #include "panes/frmTiers.h"
 #include "shell/QtWorkspace.h"
 
+#include "draft/GuiHelper.h"
+#include "panes/PaneHost.h"
 #include "panes/PaneLeague.h"
 #include "shell/QtFormBackColor.h"
+#include "support/WaitFor.h"
 #include "support/WidgetApplication.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -231,6 +240,124 @@ TEST_P(PaneWindowsTest, ATop100TabChosenAfterADragLeavesTheFrontWindowInFront)
     EXPECT_EQ(workspace->activeSubWindow(), rosters);
     EXPECT_TRUE(rosters->isMaximized());
     EXPECT_TRUE(pane->isAncestorOf(QApplication::focusWidget()));
+}
+
+// The projections window's locating, as the player menu's "Locate Projections" asks for it;
+// installed while it lives.
+struct LocateRecorder : PaneHost {
+    LocateRecorder() { SetPaneHost(this); }
+    ~LocateRecorder() override { SetPaneHost(nullptr); }
+    QStringList located;
+    void LocatePlayer(const QString& playerId) override { located << playerId; }
+};
+
+// A key as the window system delivers it: to the widget with the keyboard.
+void type(int key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+void typeText(const QString& text)
+{
+    for (const QChar c : text)
+        type(c.toUpper().unicode(), QString(c));
+}
+
+// What the user does to open the player menu; the menu that opens chooses "Locate Projections".
+// The player located, or nothing when no menu opened.
+std::string menuLocates(LocateRecorder& host, const std::function<void()>& open)
+{
+    host.located.clear();
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            if (action->text() == QLatin1String("&Locate Projections"))
+                menu->setActiveAction(action);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+        while (QWidget* left = QApplication::activePopupWidget())
+            left->close();
+    });
+    QWidget* keyboard = QApplication::focusWidget();
+    open();
+    QApplication::processEvents();
+    // The offscreen platform gives the window back without its focus when a menu closes.
+    if (!QApplication::focusWidget()) {
+        keyboard->window()->activateWindow();
+        WaitFor([&] { return keyboard->window()->isActiveWindow(); });
+        keyboard->setFocus(Qt::PopupFocusReason);
+    }
+    return host.located.isEmpty() ? "no menu" : host.located.join(u' ').toStdString();
+}
+
+std::string menuKeyLocates(LocateRecorder& host)
+{
+    return menuLocates(host, [] { type(Qt::Key_Menu); });
+}
+
+// The Search pane's keyboard menu is for the highlighted row on show: a new search that hides the
+// current row leaves no row highlighted, and the Menu key then opens nothing.
+TEST_P(PaneWindowsTest, TheSearchPanesMenuKeyActsOnlyOnTheHighlightedRowOnShow)
+{
+    LocateRecorder host;
+    frmPaneSearch search;
+    search.resize(300, 600);
+    search.show();
+    search.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return search.isActiveWindow(); }));
+    grid::GridModel& results = search.presenter().fgsearch();
+    const int idCol = results.ColIndex("playerId"), nameCol = results.ColIndex("PLAYER");
+    const QString first = results.TextMatrix(1, idCol), second = results.TextMatrix(2, idCol);
+    const QString firstName = results.TextMatrix(1, nameCol), secondName = results.TextMatrix(2, nameCol);
+    auto* txtSearch = search.findChild<QLineEdit*>();
+    txtSearch->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), txtSearch);
+    const auto rowOf = [&](const QString& id) { return GuiHelper::FindPlayerRow(results, int32_t(id.toInt())); };
+
+    // Search the first, Tab, Tab to the results, Up highlights him.
+    typeText(firstName);
+    type(Qt::Key_Tab);
+    type(Qt::Key_Tab);
+    ASSERT_TRUE(search.findChild<QtPaneGrid*>()->isAncestorOf(QApplication::focusWidget()));
+    type(Qt::Key_Up);
+    ASSERT_EQ(results.Row(), rowOf(first));
+    EXPECT_EQ(menuKeyLocates(host), first.toStdString());
+    // The pointer passes over his row on its way out of the list.
+    QTableView* body = search.findChild<QtPaneGrid*>()->body();
+    const QPoint overFirst = body->visualRect(body->model()->index(rowOf(first), nameCol)).center();
+    QMouseEvent move(QEvent::MouseMove, overFirst, body->viewport()->mapToGlobal(overFirst), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(body->viewport(), &move);
+    ASSERT_EQ(results.MouseRow(), rowOf(first));
+    const auto rightClickOnThePane = [&search] {
+        const QPointF corner(1, 1);
+        QMouseEvent release(QEvent::MouseButtonRelease, corner, search.mapToGlobal(corner), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&search, &release);
+    };
+
+    // Back in the box, as a click puts the user there, its text selected; the second's name hides
+    // the first.
+    txtSearch->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(txtSearch->selectedText(), firstName);
+    typeText(secondName);
+    ASSERT_TRUE(results.RowHidden(rowOf(first)));
+    type(Qt::Key_Tab);
+    type(Qt::Key_Tab);
+    EXPECT_EQ(menuKeyLocates(host), "no menu");
+    // Nor does a right click on the pane's background open his menu.
+    EXPECT_EQ(menuLocates(host, rightClickOnThePane), "no menu");
+    type(Qt::Key_Up);
+    ASSERT_EQ(results.Row(), rowOf(second));
+    EXPECT_EQ(menuKeyLocates(host), second.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, PaneWindowsTest, ::testing::Values("FB", "BB"),

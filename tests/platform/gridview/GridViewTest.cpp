@@ -341,6 +341,11 @@ TEST_F(GridViewTest, KeysMoveOverTheShownRowsAndTheMenuKeyIsARightClickOnTheCurr
     press(Qt::Key_F10);
     EXPECT_EQ(clicks.clicks, (std::vector<RightClickListener::Click>{{4, 1, true}, {4, 1, true}}));
     EXPECT_FALSE(GridView::KeyboardMenuAnchor().has_value());
+    // The current row hidden since (a new search): nothing is highlighted, and no menu opens.
+    g.SetRowHidden(4, true);
+    press(Qt::Key_Menu);
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(clicks.clicks.size(), 2u);
     g.RemoveListener(&clicks);
 }
 
@@ -497,6 +502,27 @@ TEST_F(GridViewTest, ScrollingToRowsJustAddedShowsThem)
     const int last = g.Rows() - 1;
     EXPECT_GE(body->rowViewportPosition(last), 0);
     EXPECT_LE(body->rowViewportPosition(last) + body->rowHeight(last), body->viewport()->height());
+}
+
+// A grid given its top row while its window stands hidden (a tab behind another) shows that row
+// just under its heading rows once the window is in front, as it does when shown all along.
+TEST_F(GridViewTest, ATopRowSetWhileHiddenShowsUnderTheHeadingOnceShown)
+{
+    GridView view(g);
+    view.resize(400, 200);
+    view.show();
+    fillSixtyRows();
+    QApplication::processEvents();
+    const QTableView* body = view.body();
+    for (const auto& [top, hidden] : {std::pair{20, false}, {30, true}, {10, true}}) {
+        SCOPED_TRACE(top);
+        if (hidden)
+            view.hide();
+        g.SetTopRow(top);
+        view.show();
+        QApplication::processEvents();
+        EXPECT_EQ(body->rowAt(body->rowHeight(0) + 1), top);
+    }
 }
 
 // A list without frozen columns, wider than its view, scrolled down to the pick just added: its

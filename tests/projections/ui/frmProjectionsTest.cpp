@@ -4,6 +4,7 @@
 #include "projections/ProjectionsFixture.h"
 #include "projections/frmAddPlayer.h"
 #include "shell/QtEditionPicture.h"
+#include "common/Edition.h"
 #include "common/ProgramOptions.h"
 #include "platform/gridview/GridView.h"
 #include "platform/runtime/Error.h"
@@ -76,6 +77,36 @@ protected:
         const QString folder = qEnvironmentVariable("SCREENSHOT_DIR");
         if (!folder.isEmpty())
             form->grab().save(QDir(folder).filePath(name));
+    }
+
+    // Locates a player of the first list (quarterbacks, batters), shown already, down the list and
+    // back up, with the window in front and behind another (hidden, as a tab behind another is):
+    // each time his row is the list's top row in view, just under the heading row.
+    void expectLocatedRowsAtTheTop()
+    {
+        grid::GridModel& players = form->presenter().PlayerGrid(0);
+        grid::GridView* view = nullptr;
+        for (grid::GridView* each : form->findChildren<grid::GridView*>())
+            if (each->hasGrid() && &each->grid() == &players)
+                view = each;
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        QTableView* body = view->body();
+        for (const auto& [record, behind] : {std::pair{30, false}, {15, true}, {35, true}, {5, false}}) {
+            SCOPED_TRACE(record);
+            const QString id = cell(0, record, "playerId");
+            if (behind)
+                form->hide();
+            form->LocatePlayer(id);
+            // As the workspace brings it to the front.
+            form->show();
+            QApplication::processEvents();
+            const int row = form->presenter().FindPlayerRow(0, int32_t(id.toInt()));
+            EXPECT_EQ(players.TopRow(), row);
+            const int heading = body->rowHeight(0);
+            EXPECT_EQ(body->rowAt(heading + 1), row) << "the first row under the heading";
+            EXPECT_GE(body->visualRect(body->model()->index(row, 1)).top(), heading - 1);
+        }
     }
 
     std::unique_ptr<frmProjections> form;
@@ -231,6 +262,19 @@ TEST_F(frmProjectionsTest, MovingThroughTheListShowsEachPlayersDetailsAndChart)
     EXPECT_EQ(series[1]->name(), cell(0, 2, "PLAYER") + QStringLiteral(" - FPs"));
     EXPECT_EQ(static_cast<QLineSeries*>(series[1])->count(), 4);
     keepScreenshot(QStringLiteral("projections-details-fb.png"));
+}
+
+TEST_F(frmProjectionsTest, ALocatedQuarterbackOfTheListOnShowIsTheTopRowInView)
+{
+    openForm("FB");
+    expectLocatedRowsAtTheTop();
+}
+
+TEST_F(frmProjectionsTest, ALocatedBatterOfTheListOnShowIsTheTopRowInView)
+{
+    openForm("BB");
+    form->presenter().ShowList(14);
+    expectLocatedRowsAtTheTop();
 }
 
 TEST_F(frmProjectionsTest, HoveringAnEditedCellShowsTheDeliveredValueInABalloon)

@@ -13,6 +13,7 @@
 #include "draft/DemoDraftLeague.h"
 #include "platform/gridview/GridView.h"
 #include "platform/gridview/ViewColors.h"
+#include "setup/RangeGrid.h"
 #include "setup/SetupMessage.h"
 #include "shell/MdiChild.h"
 #include "support/XlsxParts.h"
@@ -473,6 +474,13 @@ TEST_F(SetupWindowsTest, TheFootballPagesShowTheirControls)
     EXPECT_EQ(note->toolTip(), QString::fromUtf8(ProgramSettingsPage::Describe(ProgramSettingsPage::QuickDraft).toolTip));
     for (const char* name : {"fbFg1", "fbFg3", "fbFg4"})
         EXPECT_NE(window.findChild<grid::GridView*>(QLatin1String(name)), nullptr) << name;
+    // Every category of the advanced scoring grids shows whole ("Pass Incompletions").
+    for (int n = 0; n < SetupPresenter::RangeGridCount; ++n) {
+        const grid::GridModel& ranges = window.presenter().rangeGrid(n).fg();
+        for (int row = 1; row < ranges.Rows(); ++row)
+            EXPECT_GE(ranges.ColWidth(RangeGrid::colCategory), ranges.TextWidth(ranges.TextMatrix(row, 0), false))
+                << ranges.TextMatrix(row, 0).toStdString();
+    }
 
     window.presenter().ShowPage(1);
     auto labelled = [&window](const QString& text) {
