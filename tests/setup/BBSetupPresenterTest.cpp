@@ -703,9 +703,8 @@ TEST_F(BBSetupSaveValues, ASystemChangedAndBackValuesThePlayersAsIfItNeverChange
                 shown += !table.TextMatrixRawRow(r, col).isEmpty();
         }
         EXPECT_EQ(shown, 0) << otherValue.toStdString();
-        // The reset of the last save drafted the keeper at the values the league had before it,
-        // the other system's: drafted again at its own, as Draft Clear does, and at the next start.
-        SetupSaveRunner::ResetAndRecalc(true, true, &setup, services);
+        // The last save drafted the keeper again at his value in the system it stored, with no
+        // further reset; so too after the next start.
         readAndValue();
         EXPECT_EQ(FirstDifference(unchanged, values()), "");
     }
