@@ -17,6 +17,7 @@
 #include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -33,17 +34,23 @@ int32_t teamOf(const QString& id)
     return FindPlayerOnRoster(id, slot);
 }
 
-TEST(KeepersTest, ClearBringsTheKeepersBackAtTheirCostsWithoutThePopup)
+// Two keepers, on pick 3 at $12 and pick 14 at no cost, drafted by a board's first save.
+std::pair<int32_t, int32_t> draftTwoKeepers(DemoDraftLeague& league)
 {
-    DemoDraftLeague league;
-    ASSERT_TRUE(league.present());
     const int32_t costly = playerAt(0, 0);
     const int32_t free = playerAt(1, 0);
     league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=12 where draftOrder=3"), {costly});
     league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=0 where draftOrder=14"), {free});
     League().reload();
-    // The first save of a board drafts the keepers.
     RosterBoard::CreateHidden().SaveTeams();
+    return {costly, free};
+}
+
+TEST(KeepersTest, ClearBringsTheKeepersBackAtTheirCostsWithoutThePopup)
+{
+    DemoDraftLeague league;
+    ASSERT_TRUE(league.present());
+    const auto [costly, free] = draftTwoKeepers(league);
     EXPECT_EQ(teamOf(QString::number(costly)), 3);
     EXPECT_EQ(teamOf(QString::number(free)), 11);
     EXPECT_TRUE(league.events.names.filter("PlayerDrafted").isEmpty()) << "keepers are drafted silently";
@@ -71,12 +78,7 @@ TEST(KeepersTest, CompletingTheKeepersDraftsThoseADraftOfKeepersOnlyLacks)
 {
     DemoDraftLeague league;
     ASSERT_TRUE(league.present());
-    const int32_t first = playerAt(0, 0);
-    const int32_t second = playerAt(1, 0);
-    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=12 where draftOrder=3"), {first});
-    league.db().Execute(QStringLiteral("update DraftOrder set keeperId=?, keeperCost=0 where draftOrder=14"), {second});
-    League().reload();
-    RosterBoard::CreateHidden().SaveTeams();
+    const auto [first, second] = draftTwoKeepers(league);
     const auto picksOf = [&] {
         return league.count(QStringLiteral("select count(*) from FBRosters"));
     };
