@@ -81,9 +81,10 @@ void BBScoringPage::LoadScoring()
 {
     scoreEdits_.clear();
     tickEdits_.clear();
-    // The goals follow the stored league, so a save never writes another league's goals.
-    goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
-    goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
+    // The goals follow the stored league, so a save never writes another league's goals; those
+    // typed go.
+    goals1_.LoadGoals(0, leagueText("fantasySystem"), ScoringList());
+    goals2_.LoadGoals(1, leagueText("fantasySystem"), ScoringList());
 }
 
 void BBScoringPage::LoadScoringGrid()

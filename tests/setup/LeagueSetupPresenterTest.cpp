@@ -284,6 +284,37 @@ TEST_F(BBSetupGestureTest, ADollarsAllowedChangeKeepsTheDraftAndATypedBudgetRese
     EXPECT_TRUE(resetAsked());
 }
 
+// A goal typed stays the category's while it counts, however the goals page is shown again.
+TEST_F(BBSetupGestureTest, AGoalTypedSurvivesLeavingTheGoalsPage)
+{
+    const char* hr = "select goal from BBScoringParameters where fantasySystem = 'roto' and parameterName = 'HR' and "
+                     "positionCategoryId = 0";
+    const auto typedThen = [&](const std::function<void()>& after) {
+        return [&, after] {
+            typeGoal("HR", QStringLiteral("77"));
+            after();
+            setup->RunLink(QStringLiteral("mnuGoals"));
+        };
+    };
+    expectStored({
+        {"page 7 and back", typedThen([&] {
+             setup->cmdNext_Click();
+             setup->cmdPrev_Click();
+         }),
+         {{hr, "77"}}},
+        {"the menu page", typedThen([&] { setup->cmdTop_Click(); }), {{hr, "77"}}},
+        {"Fantasy and Rotisserie again", typedThen([&] {
+             setup->tbtnFantasy_Click();
+             setup->JumpTabGoals();
+             setup->tbtnRoto_Click();
+         }),
+         {{hr, "77"}}},
+        {"HR weighted 2", typedThen([&] { typeScore("HR", QStringLiteral("2")); }), {{hr, "77"}}},
+        // A category no longer counted has no goal to store.
+        {"HR weighted 0", typedThen([&] { typeScore("HR", QStringLiteral("0")); }), {{hr, "250"}}},
+    });
+}
+
 // A weight of an Advanced league keeps its sign over visits that clear and tick Advanced again.
 TEST_F(BBSetupGestureTest, AWeightKeepsItsSignOverTwoVisits)
 {

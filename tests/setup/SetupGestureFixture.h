@@ -389,4 +389,18 @@ protected:
         fg.SetEditText(text);
         ASSERT_TRUE(fg.CommitEdit());
     }
+    // A batting goal typed key by key on the goals page.
+    void typeGoal(const char* name, const QString& text)
+    {
+        setup->RunLink(QStringLiteral("mnuGoals"));
+        grid::GridModel& fg = setup->goalsCtl1().fg();
+        int row = 1;
+        while (row < fg.Rows() && fg.TextMatrix(row, GoalsPresenter::colParameter) != QLatin1String(name))
+            ++row;
+        ASSERT_LT(row, fg.Rows()) << name << " has no goal";
+        ASSERT_TRUE(fg.EditCell(row, GoalsPresenter::colGoal));
+        for (qsizetype keys = 1; keys <= text.size(); ++keys)
+            fg.SetEditText(text.left(keys));
+        ASSERT_TRUE(fg.CommitEdit());
+    }
 };
