@@ -563,7 +563,7 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
     deriveDisplayChoices();
     const bool templateBudget = SetupNumbers::IsNumberIn(values.value(QStringLiteral("budget")), 1, MaxDollarsAllowed);
     if (templateBudget)
-        txtDollarsAllowed_Change(values.value(QStringLiteral("budget")));
+        giveDollarsAllowed(values.value(QStringLiteral("budget")));
     if (auctionStyle || templateBudget)
         everyBudgetFollows();
     txtTeamCount_Change(values.value(QStringLiteral("numberteams")));

@@ -295,7 +295,8 @@ std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()
                                        ScoringPage::Kicking,      ScoringPage::TeamDefense,       ScoringPage::IndividualDefense,
                                        ScoringPage::SpecialTeams, ScoringPage::Combination};
     for (int g = 0; g < GroupCount; ++g)
-        boxes.push_back({&dollarFields[size_t(g)], FBAuctionPage::DollarCaption(g), 0, MaxDollarsAllowed, [this] { ShowPage(4); }});
+        boxes.push_back({&dollarFields[size_t(g)], FBAuctionPage::DollarCaption(g), 0, auction_.DollarsHigh(g),
+                         [this] { ShowPage(4); }, [this, g] { auction_.UndoDollarsTyping(g); }});
     for (const ScoringBox& box : ScoringBoxes()) {
         SetupBox* shown = &txtParameter[size_t(box.index)];
         if (box.page == ScoringPage::Auction) {
@@ -416,16 +417,23 @@ void SetupPresenter::txtPosition_Change(int slot, const QString& text)
     // A text that is no count yet is checked once, when the box is left.
     if (!SetupNumbers::IsNumberIn(text, 0, 1000))
         return;
-    // The autocalc split follows the defensive starters.
-    if (std::any_of(std::begin(idpRows), std::end(idpRows), [&](const char* t) { return box.tag == QLatin1String(t); }))
-        auction_.Derive();
+    startShown(slot);
     UpdateDraftOrderControl();
     notify();
+}
+
+void SetupPresenter::startShown(int slot)
+{
+    // The autocalc split follows the defensive starters.
+    const QString& tag = positions[size_t(slot)].start.tag;
+    if (std::any_of(std::begin(idpRows), std::end(idpRows), [&](const char* t) { return tag == QLatin1String(t); }))
+        auction_.Derive();
 }
 
 bool SetupPresenter::dollarField_Validate(int group)
 {
     const bool refused = refuseLeftBox(dollarFields[size_t(group)]);
+    auction_.dollarField_Left(group);
     if (refused)
         notify();
     return refused;

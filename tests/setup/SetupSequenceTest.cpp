@@ -61,6 +61,8 @@ uint32_t governors(uint32_t kind)
     case Display: return Style | System;
     case Weight: return System | Advanced;
     case Arrow: return Frame | Start;
+    // Switched to manual, the split keeps what autocalc showed for the Starts of the moment.
+    case Frame: return Start;
     case MaxDollars: return Frame;
     case TeamName: return TeamCount;
     default: return 0;
