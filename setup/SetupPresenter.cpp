@@ -645,22 +645,19 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
     LoadGridFile(7, file("Receiving_TE"), missing);
     LoadGridFile(8, file("TeamDefense"), missing);
     LoadGridFile(2, file("Rushing_RB"), missing);
-    if (file("Rushing_TE") == file("Rushing_WR") && file("Rushing_WR") == file("Rushing_RB") &&
-        file("Rushing_RB") == file("Rushing_QB")) {
-        chkUseRushingRB_Click(1);
-    } else {
-        chkUseRushingRB_Click(0);
-        LoadGridFile(1, file("Rushing_QB"), missing);
-        LoadGridFile(3, file("Rushing_WR"), missing);
-        LoadGridFile(4, file("Rushing_TE"), missing);
-    }
+    // Every grid takes its own file, also where one file serves all and the copy shows it: a copy
+    // cleared later shows the template's grids, not those of before it.
+    LoadGridFile(1, file("Rushing_QB"), missing);
+    LoadGridFile(3, file("Rushing_WR"), missing);
+    LoadGridFile(4, file("Rushing_TE"), missing);
+    chkUseRushingRB_Click(file("Rushing_TE") == file("Rushing_WR") && file("Rushing_WR") == file("Rushing_RB") &&
+                                  file("Rushing_RB") == file("Rushing_QB")
+                              ? 1
+                              : 0);
     LoadGridFile(6, file("Receiving_WR"), missing);
-    if (file("Receiving_TE") == file("Receiving_WR") && file("Receiving_WR") == file("Receiving_RB")) {
-        chkUseReceivingWR_Click(1);
-    } else {
-        chkUseReceivingWR_Click(0);
-        LoadGridFile(5, file("Receiving_RB"), missing);
-    }
+    LoadGridFile(5, file("Receiving_RB"), missing);
+    chkUseReceivingWR_Click(file("Receiving_TE") == file("Receiving_WR") && file("Receiving_WR") == file("Receiving_RB") ? 1 : 0);
+    missing.removeDuplicates();
     if (!missing.isEmpty())
         SetupMessage::Show(QStringLiteral("These ranged scoring files of the template could not be loaded: ") +
                                missing.join(QStringLiteral(", ")),

@@ -446,6 +446,46 @@ TEST_F(BBSetupGestureTest, ATemplateReplacesWhatWasSetBeforeIt)
     }
 }
 
+// A template whose rushing or receiving grids are one file ticks the copy; cleared, the copy leaves
+// the template's grids on the other positions, not those of before the template.
+TEST_F(FBSetupGestureTest, ACopyClearedAfterATemplateKeepsTheTemplatesGrids)
+{
+    league.db().Execute(QStringLiteral(
+        "alter table LeagueTemplates add column [One File] text; update LeagueTemplates set [One File] = [Fantasy Points "
+        "Generic]; update LeagueTemplates set [One File] = 'fbadv-standard-rushing_rb.fg' where parameterName like "
+        "'Rushing%'; update LeagueTemplates set [One File] = 'fbadv-standard-receiving_wr.fg' where parameterName like "
+        "'Receiving%'; update FBAdvScoringParameters set basePoints = 4 where position = 'Receiving_RB'"));
+    league.keepFiles();
+    const auto rules = [&](const char* position) {
+        return stored(QStringLiteral("select group_concat(rule, ' ') from (select parameterName || ':' || fromValue || '-' || "
+                                     "toValue || ':' || basePoints || ':' || additionalUnit || ':' || pointThereAfter as rule "
+                                     "from FBAdvScoringParameters where position = '") +
+                      QLatin1String(position) + QStringLiteral("' order by advScoringParameterId)"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> clear;
+        const char* source;
+        std::vector<const char*> targets;
+    } cases[] = {
+        {"rushing copy cleared", [&] { setup->chkUseRushingRB_Click(0); }, "Rushing_RB", {"Rushing_QB", "Rushing_WR", "Rushing_TE"}},
+        {"receiving copy cleared", [&] { setup->chkUseReceivingWR_Click(0); }, "Receiving_WR", {"Receiving_RB", "Receiving_TE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startCase();
+        setup->ApplyLeagueTemplate(QStringLiteral("One File"));
+        EXPECT_EQ(setup->chkUseRushingRB, 1);
+        EXPECT_EQ(setup->chkUseReceivingWR, 1);
+        EXPECT_TRUE(league.messages.prompts().isEmpty());
+        c.clear();
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        for (const char* target : c.targets)
+            EXPECT_EQ(rules(target), rules(c.source)) << target;
+    }
+}
+
 // Switching a frame to manual keeps the values it shows, those set in autocalc included; the cost
 // popup set on the settings page stays over a later draft-type change.
 TEST_F(FBSetupGestureTest, ManualModeAndThePopupKeepTheValuesLastSet)

@@ -10,6 +10,7 @@
 #include "draft/RosterBoardWindow.h"
 #include "league/Converters.h"
 #include "players/ScoringParameter.h"
+#include "players/advScoringParameterList.h"
 #include "setup/BBSetupPresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupPresenter.h"
@@ -139,6 +140,8 @@ public:
     {
         league.restoreFiles();
         ScoringList().reload();
+        if (!Edition::IsBaseball())
+            AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
         popupOff();
         openSetup();
         league.messages.shown.clear();
