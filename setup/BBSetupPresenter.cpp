@@ -231,6 +231,8 @@ void BBSetupPresenter::ReloadFromObjects()
         teams_.InitFantasyTeams(this, budgetRule());
         draftOrder_.InitDraftOrder();
     }
+    // The pages show the league again, no template.
+    btnLeagueTemplate = QStringLiteral("Select League Template");
     ResetDirty();
     notify();
 }
@@ -363,7 +365,6 @@ void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
         return;
     ReloadFromObjects();
     lblLeague = AppDefaults().leagueName();
-    btnLeagueTemplate = QStringLiteral("Select League Template");
     ShowPage(0);
 }
 

@@ -486,6 +486,45 @@ TEST_F(FBSetupGestureTest, ACopyClearedAfterATemplateKeepsTheTemplatesGrids)
     }
 }
 
+// The template button names the template only while the pages show it: the close answered No and
+// a Finish load the league again.
+template <class Test>
+void expectTheTemplateNamedUntilTheLeagueShowsAgain(Test& test)
+{
+    const struct {
+        const char* what;
+        std::function<bool()> close;
+    } cases[] = {
+        {"closed with No", [&] {
+             test.league.messages.answer(SetupMessage::No);
+             return test.setup->QueryUnload();
+         }},
+        {"Finish", [&] {
+             test.league.messages.answer(SetupMessage::Yes);
+             return test.setup->cmdOk_Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test.startCase();
+        const QString name = test.setup->TemplateNames().first();
+        test.setup->ApplyLeagueTemplate(name);
+        EXPECT_EQ(test.setup->btnLeagueTemplate, name);
+        EXPECT_TRUE(c.close());
+        EXPECT_EQ(test.setup->btnLeagueTemplate, QStringLiteral("Select League Template"));
+    }
+}
+
+TEST_F(FBSetupGestureTest, TheTemplateIsNamedUntilTheLeagueShowsAgain)
+{
+    expectTheTemplateNamedUntilTheLeagueShowsAgain(*this);
+}
+
+TEST_F(BBSetupGestureTest, TheTemplateIsNamedUntilTheLeagueShowsAgain)
+{
+    expectTheTemplateNamedUntilTheLeagueShowsAgain(*this);
+}
+
 // Switching a frame to manual keeps the values it shows, those set in autocalc included; the cost
 // popup set on the settings page stays over a later draft-type change.
 TEST_F(FBSetupGestureTest, ManualModeAndThePopupKeepTheValuesLastSet)
