@@ -351,6 +351,8 @@ public:
 class FBSetupGestureTest : public SetupGestureTest<SetupPresenter> {
 protected:
     FBSetupGestureTest() : SetupGestureTest("FB") {}
+
+public:
     // A group's Max $ typed key by key and left: true when refused.
     bool typeMaxDollars(int group, const QString& text)
     {
@@ -444,6 +446,7 @@ protected:
         fg.SetEditText(text);
         ASSERT_TRUE(fg.CommitEdit());
     }
+public:
     // A batting goal typed key by key on the goals page.
     void typeGoal(const char* name, const QString& text)
     {
