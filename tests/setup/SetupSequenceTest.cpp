@@ -47,6 +47,7 @@ enum Kind : uint32_t {
     Eligibility = 1u << 20,
     PlayersIncluded = 1u << 21,
     Excluded = 1u << 22,
+    Goal = 1u << 23,
     Template = ~0u,
 };
 
@@ -61,7 +62,10 @@ uint32_t governors(uint32_t kind)
     case Display: return Style | System;
     case Weight: return System | Advanced;
     case Arrow: return Frame | Start;
+    // Switched to manual, the split keeps what autocalc showed for the Starts of the moment.
+    case Frame: return Start;
     case MaxDollars: return Frame;
+    case Goal: return System;
     case TeamName: return TeamCount;
     default: return 0;
     }
@@ -164,6 +168,8 @@ QStringList screenOf(SetupPresenter& setup)
 
 QStringList screenOf(BBSetupPresenter& setup)
 {
+    // The goals as their page shows them now.
+    setup.ShowPage(6);
     QStringList screen;
     addShared(screen, setup);
     screen << normal(setup.txtPositionElig.text);
@@ -526,7 +532,7 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
 
     changes.push_back({"Dollars Allowed 250", Money, [&] {
                            s->txtDollarsAllowed_Change(QStringLiteral("250"));
-                           return true;
+                           return !s->txtDollarsAllowed_Validate();
                        }});
     changes.push_back({"Min Bid Value 2", MinBid, [&] {
                            s->txtMinBidValue_Change(QStringLiteral("2"));
@@ -726,6 +732,95 @@ void expectEachKeeperAndTeamNameOnce(Test& t, const std::vector<RealChange>& cat
     }
 }
 
+// The gestures of the setup's last faults: boxes typed key by key, back to what they showed, past
+// their range, or while the money is fixed; the allocation frames and their arrows in both modes;
+// a goal typed and its page left.
+template <class Test>
+void addTypedBoxCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChange>& changes)
+{
+    auto& s = t.setup;
+    pairs.push_back({"Dollars Allowed typed key by key and typed back", Money, [&]() -> std::function<void()> {
+                         const QString before = s->txtDollarsAllowed.text;
+                         EXPECT_FALSE(t.typeDollarsAllowed(before == QLatin1String("150") ? QStringLiteral("151") : QStringLiteral("150")));
+                         return [&t, before] { EXPECT_FALSE(t.typeDollarsAllowed(before)); };
+                     }});
+    pairs.push_back({"Dollars Allowed typed past its range", Money, [&]() -> std::function<void()> {
+                         EXPECT_TRUE(t.typeDollarsAllowed(QStringLiteral("100000001")));
+                         return [] {};
+                     }});
+    changes.push_back({"Dollars Allowed 270 typed key by key", Money, [&] { return !t.typeDollarsAllowed(QStringLiteral("270")); }});
+}
+
+void addEditionTypedCatalogue(FBSetupGestureTest& t, std::vector<Pair>& pairs, std::vector<RealChange>& changes)
+{
+    auto& s = t.setup;
+    pairs.push_back({"split switched, arrows stepped and stepped back, switched back", Frame,
+                     [&]() -> std::function<void()> {
+                         const bool before = s->manualBudgetAllocation;
+                         s->frameBudgetAllocation_Check(!before);
+                         s->btnAlloc_Click(QStringLiteral("qb"), true);
+                         s->btnAlloc_Click(QStringLiteral("rb"), false);
+                         return [&, before] {
+                             s->btnAlloc_Click(QStringLiteral("rb"), true);
+                             s->btnAlloc_Click(QStringLiteral("qb"), false);
+                             s->frameBudgetAllocation_Check(before);
+                         };
+                     }});
+    pairs.push_back({"QB Max $ typed past its range", MaxDollars, [&]() -> std::function<void()> {
+                         EXPECT_TRUE(t.typeMaxDollars(0, QStringLiteral("987654321")));
+                         return [] {};
+                     }});
+    changes.push_back({"split in manual, QB up", Frame, [&] {
+                           s->frameBudgetAllocation_Check(true);
+                           s->btnAlloc_Click(QStringLiteral("qb"), true);
+                           return true;
+                       }});
+    changes.push_back({"split in autocalc, QB up and RB down, manual", Frame, [&] {
+                           s->frameBudgetAllocation_Check(false);
+                           s->btnAlloc_Click(QStringLiteral("qb"), true);
+                           s->btnAlloc_Click(QStringLiteral("rb"), false);
+                           s->frameBudgetAllocation_Check(true);
+                           return true;
+                       }});
+    changes.push_back({"QB Max $ 45 typed key by key", MaxDollars, [&] { return !t.typeMaxDollars(0, QStringLiteral("45")); }});
+    changes.push_back({"Straight, Dollars Allowed 300 typed key by key", Style, [&] {
+                           s->ChooseDraftType(QStringLiteral("Straight"));
+                           return !t.typeDollarsAllowed(QStringLiteral("300"));
+                       }});
+}
+
+void addEditionTypedCatalogue(BBSetupGestureTest& t, std::vector<Pair>& pairs, std::vector<RealChange>& changes)
+{
+    auto& s = t.setup;
+    const auto goalShown = [&t](const char* name) {
+        t.setup->RunLink(QStringLiteral("mnuGoals"));
+        const grid::GridModel& fg = t.setup->goalsCtl1().fg();
+        for (int row = 1; row < fg.Rows(); ++row)
+            if (fg.TextMatrix(row, GoalsPresenter::colParameter) == QLatin1String(name))
+                return fg.TextMatrix(row, GoalsPresenter::colGoal);
+        return QString();
+    };
+    pairs.push_back({"HR goal typed, the page left, typed back", Goal, [&, goalShown]() -> std::function<void()> {
+                         const QString before = goalShown("HR");
+                         t.typeGoal("HR", before == QLatin1String("77") ? QStringLiteral("78") : QStringLiteral("77"));
+                         s->cmdNext_Click();
+                         s->cmdPrev_Click();
+                         return [&t, before] { t.typeGoal("HR", before); };
+                     }});
+    changes.push_back({"HR goal 77, page 7 and back", Goal, [&] {
+                           t.typeGoal("HR", QStringLiteral("77"));
+                           s->cmdNext_Click();
+                           s->cmdPrev_Click();
+                           return true;
+                       }});
+    changes.push_back({"Auction Style Drafting cleared, Dollars Allowed 250 typed key by key, ticked", Style, [&] {
+                           s->frameAuctionStyle_Click(false);
+                           const bool typed = !t.typeDollarsAllowed(QStringLiteral("250"));
+                           s->frameAuctionStyle_Click(true);
+                           return typed;
+                       }});
+}
+
 // A Start typed, and typed back.
 template <class Test>
 Pair startPair(const char* what, Test& t, const char* position, const char* value)
@@ -739,6 +834,8 @@ TEST_F(FBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
     std::vector<Pair> pairs;
     std::vector<RealChange> changes;
     addSharedCatalogue(*this, pairs, changes);
+    addTypedBoxCatalogue(*this, pairs, changes);
+    addEditionTypedCatalogue(*this, pairs, changes);
     auto& s = setup;
     pairs.push_back(startPair("WR Start", *this, "WR", "5"));
     pairs.push_back(startPair("DL Start", *this, "DL", "2"));
@@ -829,6 +926,8 @@ TEST_F(BBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
     std::vector<Pair> pairs;
     std::vector<RealChange> changes;
     addSharedCatalogue(*this, pairs, changes);
+    addTypedBoxCatalogue(*this, pairs, changes);
+    addEditionTypedCatalogue(*this, pairs, changes);
     auto& s = setup;
     pairs.push_back(startPair("C Start", *this, "C", "3"));
     pairs.push_back(startPair("OF Start", *this, "OF", "6"));
