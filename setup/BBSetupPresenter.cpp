@@ -227,7 +227,6 @@ void BBSetupPresenter::ReloadFromObjects()
         LoadPositionCounts();
         settings.Load();
         places = LeagueFormatting::Load();
-        // A league that drafts by no auction gives every team its Dollars Allowed.
         teams_.InitFantasyTeams(this, budgetRule());
         draftOrder_.InitDraftOrder();
     }
@@ -566,6 +565,8 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
         giveDollarsAllowed(values.value(QStringLiteral("budget")));
     if (auctionStyle || templateBudget)
         everyBudgetFollows();
+    else
+        deriveMoney();
     txtTeamCount_Change(values.value(QStringLiteral("numberteams")));
     txtTeamCount_LostFocus();
     scoring_.InitGoalsFromScreen();

@@ -138,7 +138,11 @@ TeamSelectorPresenter::BudgetRule LeagueSetupPresenter::budgetRule() const
 {
     using Rule = TeamSelectorPresenter::BudgetRule;
     Rule rule;
-    rule.mode = moneyFixed() ? Rule::Fixed : storedAuction_ && !everyBudgetFollows_ ? Rule::Stored : Rule::Follow;
+    // The budgets stored stay, also in a league stored as no auction, until a template or an
+    // auction the league was not stored as gives every team Dollars Allowed.
+    const bool auctionNow = DraftTypeCaption() == QLatin1String("Auction");
+    const bool everyTeamFollows = everyBudgetFollows_ || (auctionNow && !storedAuction_);
+    rule.mode = moneyFixed() ? Rule::Fixed : everyTeamFollows ? Rule::Follow : Rule::Stored;
     rule.dollarsAllowed = numberOr0(dollarsAllowedFor(dollarsEdits_.All()));
     rule.storedDollarsAllowed = numberOr0(txtDollarsAllowed.loaded);
     return rule;

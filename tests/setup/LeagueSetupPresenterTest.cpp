@@ -330,6 +330,24 @@ TEST_F(BBSetupGestureTest, DollarsAllowedTypedWhileNoAuctionStays)
                     {"select budget from Teams where teamNumber = 4", "300"}}}});
 }
 
+// A baseball league saved as no auction keeps the budgets typed for its teams: the next visit
+// stores them again with its own change.
+TEST_F(BBSetupGestureTest, ALeagueSavedAsNoAuctionKeepsItsTypedBudgets)
+{
+    const QString budgets = QStringLiteral("select group_concat(budget, ' ') from (select budget from Teams order by teamNumber)");
+    const std::string typed = stored(budgets).toStdString();
+    for (const char* style : {"Straight", "Serpentine"}) {
+        SCOPED_TRACE(style);
+        startCase();
+        savedVisit([&] { setup->ChooseDraftType(QLatin1String(style)); });
+        EXPECT_EQ(stored(budgets).toStdString(), typed);
+        setup->tbtnFantasy_Click();
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        EXPECT_EQ(stored(budgets).toStdString(), typed);
+    }
+}
+
 TEST_F(BBSetupGestureTest, ADollarsAllowedChangeKeepsTheDraftAndATypedBudgetResetsIt)
 {
     const QString rosters = QStringLiteral("select count(*) from BBRosters");
