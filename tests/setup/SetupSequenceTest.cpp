@@ -805,7 +805,8 @@ void addEditionTypedCatalogue(BBSetupGestureTest& t, std::vector<Pair>& pairs, s
                          t.typeGoal("HR", before == QLatin1String("77") ? QStringLiteral("78") : QStringLiteral("77"));
                          s->cmdNext_Click();
                          s->cmdPrev_Click();
-                         return [&t, before] { t.typeGoal("HR", before); };
+                         // A goal of 0 shows as nothing; the user types 0 to put it back.
+                         return [&t, before] { t.typeGoal("HR", before.isEmpty() ? QStringLiteral("0") : before); };
                      }});
     changes.push_back({"HR goal 77, page 7 and back", Goal, [&] {
                            t.typeGoal("HR", QStringLiteral("77"));
