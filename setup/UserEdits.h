@@ -1,14 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The values the user gave one control during a visit, each with the state of the setting that
 // can override the control at the time (whether the draft was an auction, say). What the control
 // shows is worked out from them by its owner. Giving the control the value it shows changes
-// nothing, and giving it back the value it showed before the last edit undoes that edit: a value
-// typed and put back leaves no trace, so the edits that count never depend on the way there. A
-// value typed key by key is one edit, the value the user leaves in the box, however it was typed.
+// nothing, and giving it back a value it showed before an edit undoes the edits since, the latest
+// such one first: a value typed and put back leaves no trace, however many values came between,
+// so the edits that count never depend on the way there. A value typed key by key is one edit, the
+// value the user leaves in the box, however it was typed.
 template <class Value, class State>
 class UserEdits {
 public:
@@ -66,10 +68,10 @@ private:
     {
         if (same(shown(edits_), value))
             return;
-        if (!edits_.empty()) {
-            const Edits fewer(edits_.begin(), edits_.end() - 1);
+        for (Edits fewer = edits_; !fewer.empty();) {
+            fewer.pop_back();
             if (same(shown(fewer), value)) {
-                edits_.pop_back();
+                edits_ = std::move(fewer);
                 return;
             }
         }

@@ -81,6 +81,12 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("260")));
              setup->ChooseDraftType(QStringLiteral("Auction"));
          }},
+        {"Straight, Dollars Allowed 300, 301 and 260 typed, Auction", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             for (const char* typed : {"300", "301", "260"})
+                 EXPECT_FALSE(typeDollarsAllowed(QLatin1String(typed)));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
         {"max $ autocalc, QB Max $ typed and typed back, manual again", [&] {
              setup->frameDollarAllocation_Check(false);
              const QString shown = setup->dollarFields[0].text;
