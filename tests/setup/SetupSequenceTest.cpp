@@ -48,6 +48,8 @@ enum Kind : uint32_t {
     PlayersIncluded = 1u << 21,
     Excluded = 1u << 22,
     Goal = 1u << 23,
+    // A keeper chosen without his price.
+    Keeper = 1u << 24,
     Template = ~0u,
 };
 
@@ -337,9 +339,17 @@ private:
         return saved;
     }
 
-    // Where the Parts order otherwise across visits: a league stored as no auction gives every
-    // team Dollars Allowed at its next load, so money changed after such a save differs; and an
-    // order saved dealt afresh has lost its trades and keepers, which no later shape brings back.
+    // Where the setup orders otherwise across visits:
+    //  - a football league stored as no auction shows the fixed money at its next load, so money
+    //    changed after such a save differs;
+    //  - an order saved dealt afresh has lost its trades and keepers, which no later shape brings
+    //    back;
+    //  - a split frame switched back before anything changed in its mode shows again what it
+    //    showed before the switch, which a save between has replaced;
+    //  - a keeper without his price is bought, at least at the Min Bid Value, by the save that
+    //    resets the draft, and a later save that keeps the draft keeps his price;
+    //  - a baseball display choice that a system or style gave by default is the league's once
+    //    saved, and stays where a later system or style offers it.
     bool orderedOtherwiseAcrossVisits(const std::vector<size_t>& changes, size_t split) const
     {
         const uint32_t shape = TeamCount | Style;
@@ -347,7 +357,10 @@ private:
         uint32_t after = 0;
         for (size_t c = 0; c < changes.size(); ++c)
             (c < split ? before : after) |= changes_[changes[c]].kind;
-        return ((before & Style) && (after & (Money | Budget))) || ((before & shape) && (after & shape));
+        const bool fixedAtLoad = !Edition::IsBaseball() && (before & Style) && (after & (Money | Budget));
+        const bool displayStored = Edition::IsBaseball() && (before & governors(Display)) && (after & governors(Display));
+        return fixedAtLoad || displayStored || ((before & shape) && (after & shape)) || ((before & Frame) && (after & Frame)) ||
+               ((before & Keeper) && (after & MinBid));
     }
 
     static QStringList comparable(QStringList rows)
@@ -514,16 +527,18 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
                          rename(QStringLiteral("Gators"));
                          return [rename, before] { rename(before); };
                      }});
-    pairs.push_back({"Straight and the style back", Style, [&]() -> std::function<void()> {
-                         const QString before = s->DraftTypeCaption().section(QLatin1Char(' '), 0, 0);
-                         s->ChooseDraftType(before == QLatin1String("Straight") ? QStringLiteral("Auction") : QStringLiteral("Straight"));
-                         return [&, before] { s->ChooseDraftType(before); };
-                     }});
-    pairs.push_back({"Serpentine and the style back", Style, [&]() -> std::function<void()> {
-                         const QString before = s->DraftTypeCaption().section(QLatin1Char(' '), 0, 0);
-                         s->ChooseDraftType(before == QLatin1String("Serpentine") ? QStringLiteral("Auction") : QStringLiteral("Serpentine"));
-                         return [&, before] { s->ChooseDraftType(before); };
-                     }});
+    // In baseball an auction chosen on the way ticks "Auction Style Drafting": money the box fixed
+    // as it was cleared is free once the style is put back, so the pair goes through no auction.
+    for (const auto& [what, style] : {std::pair{"Straight and the style back", "Straight"},
+                                      std::pair{"Serpentine and the style back", "Serpentine"}})
+        pairs.push_back({what, Style, [&, style]() -> std::function<void()> {
+                             const QString before = s->DraftTypeCaption().section(QLatin1Char(' '), 0, 0);
+                             const QString other = before == QLatin1String(style) ? QStringLiteral("Auction") : QLatin1String(style);
+                             if (Edition::IsBaseball() && other == QLatin1String("Auction"))
+                                 return {};
+                             s->ChooseDraftType(other);
+                             return [&, before] { s->ChooseDraftType(before); };
+                         }});
     pairs.push_back({"cost popup clicked and clicked back", Popup, [&]() -> std::function<void()> {
                          const bool before = s->settings.value(ProgramSettingsPage::PopupCost) == 1;
                          t.clickPopup(!before);
@@ -558,7 +573,7 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
                            t.tradePick(3, 7);
                            return true;
                        }});
-    changes.push_back({"a keeper chosen for pick 8", Order, [&] {
+    changes.push_back({"a keeper chosen for pick 8", Order | Keeper, [&] {
                            if (s->draftOrder().OrderPending())
                                return false;
                            t.chooseKeeper(8, s->draftOrder().KeeperIds()[3]);
@@ -638,7 +653,7 @@ void addKeeperAndTeamCatalogue(Test& t, const char* position, std::vector<Pair>&
                          return [&] { s->ChooseDraftType(QStringLiteral("Auction")); };
                      }});
 
-    changes.push_back({"the keeper moved to the last pick", Order, [&t, orderGrid, keeperOf] {
+    changes.push_back({"the keeper moved to the last pick", Order | Keeper, [&t, orderGrid, keeperOf] {
                            if (t.setup->draftOrder().OrderPending())
                                return false;
                            const int last = orderGrid().Rows() - 1;
@@ -650,7 +665,7 @@ void addKeeperAndTeamCatalogue(Test& t, const char* position, std::vector<Pair>&
                                }
                            return false;
                        }});
-    changes.push_back({"the keeper chosen for pick 9 while a Start is one lower", Order | Start, [&t, position] {
+    changes.push_back({"the keeper chosen for pick 9 while a Start is one lower", Order | Start | Keeper, [&t, position] {
                            const QString start = t.setup->positions[size_t(t.slot(position))].start.text;
                            if (t.setup->draftOrder().OrderPending() || start.toInt() < 1)
                                return false;
@@ -770,9 +785,11 @@ void addEditionTypedCatalogue(FBSetupGestureTest& t, std::vector<Pair>& pairs, s
                          EXPECT_TRUE(t.typeMaxDollars(0, QStringLiteral("987654321")));
                          return [] {};
                      }});
-    changes.push_back({"split in manual, QB up", Frame, [&] {
+    // A split that adds up to no 100 is refused at the save: the arrows step two groups.
+    changes.push_back({"split in manual, QB up and TE down", Frame, [&] {
                            s->frameBudgetAllocation_Check(true);
                            s->btnAlloc_Click(QStringLiteral("qb"), true);
+                           s->btnAlloc_Click(QStringLiteral("te"), false);
                            return true;
                        }});
     changes.push_back({"split in autocalc, QB up and RB down, manual", Frame, [&] {
