@@ -260,13 +260,16 @@ void FBAuctionPage::switchFrame(Stretches& frame, bool manual, bool split)
     for (UserEdits<QString, bool>& typed : frame.back().typed)
         typed.EndTyping();
     const QString column = DefaultAutoFillColumn();
-    const Values shown = split ? splitValues(frame.back(), column) : dollarValues(frame.back());
-    if (frame.size() > 1 && shown == frame.back().entry) {
+    const auto valuesOf = [&](const Stretch& stretch) { return split ? splitValues(stretch, column) : dollarValues(stretch); };
+    const Values shown = valuesOf(frame.back());
+    // A Start changed since the stretch before was left refills it in autocalc: that is no way back.
+    if (frame.size() > 1 && shown == frame.back().entry && valuesOf(frame[frame.size() - 2]) == frame.back().before) {
         frame.pop_back();
         return;
     }
     Stretch next;
     next.manual = manual;
+    next.before = shown;
     // Manual keeps what the frame shows; autocalc fills it.
     if (manual)
         next.base = shown;

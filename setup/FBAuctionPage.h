@@ -22,9 +22,9 @@ class SetupPresenter;
 // column, manual the values the frame showed when it was switched there; the arrows step a
 // stretch's split and dollars typed replace its maximum dollars. The split's autocalc follows the
 // league's defensive starters; the maximum dollars keep the fill they entered autocalc with. A
-// frame switched back before anything changed in the stretch returns to the stretch before, so a
-// frame switched and switched back, or a Start changed and changed back, shows what it showed
-// before.
+// frame switched back before anything changed in the stretch, while the stretch before still
+// shows what it showed as it was left, returns to the stretch before, so a frame switched and
+// switched back, or a Start changed and changed back, shows what it showed before.
 class FBAuctionPage {
 public:
     static constexpr int GroupCount = 7;
@@ -67,8 +67,9 @@ private:
         bool manual = false;
         // The split a manual stretch steps; the dollars of a maximum-dollars stretch.
         Values base;
-        // What the frame showed as the stretch began.
+        // What the frame showed as the stretch began, and just before, in the stretch before.
         Values entry;
+        Values before;
         std::array<int, GroupCount> steps{};
         std::array<UserEdits<QString, bool>, GroupCount> typed;
     };
@@ -91,8 +92,8 @@ private:
     QString ratioFor(int group, const QString& dollars) const;
     Values splitValues(const Stretch& stretch, const QString& column);
     static Values dollarValues(const Stretch& stretch);
-    // A frame switched to a mode: back to the stretch before where nothing changed in this one,
-    // else a new stretch that starts from what the frame shows.
+    // A frame switched to a mode: back to the stretch before where nothing changed since it was
+    // left, else a new stretch that starts from what the frame shows.
     void switchFrame(Stretches& frame, bool manual, bool split);
 
     struct TemplateValues {

@@ -700,6 +700,21 @@ TEST_F(FBSetupGestureTest, TheAuctionFramesKeepWhatTheyShow)
     }
 }
 
+// A split frame switched to autocalc and back to manual shows what it showed, also where a
+// defensive Start changed while the split was manual after an autocalc stretch with arrows.
+TEST_F(FBSetupGestureTest, ASplitSwitchedAndSwitchedBackShowsWhatItShowed)
+{
+    setup->frameBudgetAllocation_Check(false);
+    setup->btnAlloc_Click(QStringLiteral("qb"), true);
+    setup->btnAlloc_Click(QStringLiteral("rb"), false);
+    setup->frameBudgetAllocation_Check(true);
+    typeStart("DL", QStringLiteral("1"));
+    const std::string split = splitShown().join(QLatin1Char(' ')).toStdString();
+    setup->frameBudgetAllocation_Check(false);
+    setup->frameBudgetAllocation_Check(true);
+    EXPECT_EQ(splitShown().join(QLatin1Char(' ')).toStdString(), split);
+}
+
 // A number typed key by key past its box's range gives way, when the box is left, to the value the
 // box showed before the typing, with the budgets that follow it; a Max $ above what a team may
 // spend is refused too. Nothing of the typing is stored.
