@@ -759,7 +759,10 @@ void addTypedBoxCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealCha
                          EXPECT_FALSE(t.typeDollarsAllowed(before == QLatin1String("150") ? QStringLiteral("151") : QStringLiteral("150")));
                          return [&t, before] { EXPECT_FALSE(t.typeDollarsAllowed(before)); };
                      }});
+    // A typing refused gives way to what the box showed before it: the box is left first, so that
+    // a typing of a gesture before is not this one's.
     pairs.push_back({"Dollars Allowed typed past its range", Money, [&]() -> std::function<void()> {
+                         EXPECT_FALSE(s->txtDollarsAllowed_Validate());
                          EXPECT_TRUE(t.typeDollarsAllowed(QStringLiteral("100000001")));
                          return [] {};
                      }});
