@@ -1,7 +1,6 @@
 #include "setup/BBSetupPresenter.h"
 
 #include "common/AppDefaultsClass.h"
-#include "common/DataCheck.h"
 #include "common/GenericDb.h"
 #include "gridui/EavOption.h"
 #include "gridui/NumberFormats.h"
@@ -14,7 +13,6 @@
 #include "platform/database/Recordset.h"
 #include "platform/runtime/Convert.h"
 #include "players/PlayerModule.h"
-#include "players/ScoringParameter.h"
 #include "players/ScoringParamterList.h"
 #include "setup/LeagueTemplates.h"
 #include "setup/LeagueValues.h"
@@ -25,13 +23,11 @@
 #include "shell/MainModule.h"
 #include "valuation/InflationModule.h"
 
-#include <cmath>
 
 using LeagueValues::sportTable;
 using LeagueValues::leagueText;
 using LeagueValues::leagueNumber;
 using LeagueValues::leagueFlag;
-using SetupNumbers::numberOf;
 using SetupNumbers::numberOr0;
 
 namespace {
@@ -63,43 +59,6 @@ bool cellTrue(const grid::GridModel& grid, int row, int col)
 // ---------------------------------------------------------------------------------------------
 // Grid edit rules
 
-// A category name is never edited; a value only beside a category, checked against -100 to 100.
-class BBSetupPresenter::ScoreGridRules : public grid::GridListener {
-public:
-    explicit ScoreGridRules(BBSetupPresenter& setup) : setup_(setup) {}
-    void BeforeEdit(int row, int col, bool& cancel) override
-    {
-        const grid::GridModel& fg = setup_.fg_;
-        if (row < 1 || col == colBatting || col == colPitching || fg.TextMatrix(row, col - 1).isEmpty())
-            cancel = true;
-    }
-    void ValidateEdit(int row, int col, bool& cancel) override
-    {
-        grid::GridModel& fg = setup_.fg_;
-        if (fg.ColDataType(col) == grid::DataType::Boolean)
-            return;
-        cancel = DataCheck::IsInvalidNumber(fg.EditText(), -100, 100);
-        (void)row;
-    }
-    // The cell shows the score its edits give.
-    void AfterEdit(int row, int col) override
-    {
-        grid::GridModel& fg = setup_.fg_;
-        const auto parameter = fg.CellData(row, col).objectAs<ScoringParameter>();
-        if (!parameter)
-            return;
-        if (fg.ColDataType(col) == grid::DataType::Boolean)
-            setup_.giveTick(*parameter, fg.CellChecked(row, col));
-        else
-            setup_.giveScore(*parameter, fg.TextMatrix(row, col));
-        fg.SetTextMatrix(row, col, setup_.scoreShown(*parameter));
-        setup_.notify();
-    }
-
-private:
-    BBSetupPresenter& setup_;
-};
-
 // Team names are fixed; every check cell can be ticked.
 class BBSetupPresenter::ExcludeGridRules : public grid::GridListener {
 public:
@@ -120,7 +79,6 @@ private:
 
 BBSetupPresenter::BBSetupPresenter(SetupServices services)
     : LeagueSetupPresenter(std::move(services), MaxDollarsAllowed),
-      scoreRules_(std::make_unique<ScoreGridRules>(*this)),
       excludeRules_(std::make_unique<ExcludeGridRules>(*this))
 {
     btnDraftType.entries = entriesOf({serpentine, auction, QStringLiteral("Straight")});
@@ -142,20 +100,6 @@ BBSetupPresenter::BBSetupPresenter(SetupServices services)
         row.max.text = row.max.accepted = QStringLiteral("10");
     }
 
-    fg_.SetCols(4);
-    fg_.SetRows(1);
-    fg_.SetFixedRows(1);
-    fg_.SetFixedCols(0);
-    fg_.Options().Editable = 2;
-    const char* const scoreHeadings[] = {"Batting", "Val", "Pitching", "Val"};
-    const grid::Twips scoreWidths[] = {1830, 405, 1800, 405};
-    for (int col = 0; col < 4; ++col) {
-        fg_.SetTextMatrix(0, col, QLatin1String(scoreHeadings[col]));
-        fg_.SetColWidth(col, scoreWidths[col]);
-    }
-    SetScoreColumnType(grid::DataType::Number);
-    fg_.AddListener(scoreRules_.get());
-
     fgExclude_.SetCols(4);
     fgExclude_.SetRows(2);
     fgExclude_.SetFixedRows(1);
@@ -174,7 +118,6 @@ BBSetupPresenter::BBSetupPresenter(SetupServices services)
 
 BBSetupPresenter::~BBSetupPresenter()
 {
-    fg_.RemoveListener(scoreRules_.get());
     fgExclude_.RemoveListener(excludeRules_.get());
 }
 
@@ -275,8 +218,7 @@ void BBSetupPresenter::ReloadFromObjects()
         // The pages show one state of the league, read under one lock.
         db::ReadSnapshot snapshot(GenericDb::Opened(gLeagueDb));
         // What was typed goes with the reload.
-        scoreEdits_.clear();
-        tickEdits_.clear();
+        scoring_.LoadScoring();
         LoadLeagueParameters();
         // The pages take the league's system and draft style without their defaults: the stored
         // display choices stay as stored, and the value columns take the kind of the league's
@@ -285,13 +227,11 @@ void BBSetupPresenter::ReloadFromObjects()
         LoadPositionCounts();
         settings.Load();
         places = LeagueFormatting::Load();
-        // A league that drafts by no auction gives every team its Dollars Allowed.
         teams_.InitFantasyTeams(this, budgetRule());
-        // The goals follow the stored league, so a save never writes another league's goals.
-        goals1_.InitGoals(0, leagueText("fantasySystem"), ScoringList());
-        goals2_.InitGoals(1, leagueText("fantasySystem"), ScoringList());
         draftOrder_.InitDraftOrder();
     }
+    // The pages show the league again, no template.
+    btnLeagueTemplate = QStringLiteral("Select League Template");
     ResetDirty();
     notify();
 }
@@ -342,30 +282,9 @@ void BBSetupPresenter::LoadPositionCounts()
     }
 }
 
-void BBSetupPresenter::LoadScoringGrid()
+std::unique_ptr<ScoringParamterList> BBSetupPresenter::GetScreenScoringList() const
 {
-    const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
-    // A refill for another system keeps what was typed and not saved yet, so a switch there and
-    // back loses no score.
-    fg_.SetRows(1);
-    fg_.SetRows(1 + ScoringList().list().Count());
-    int batting = 1;
-    int pitching = 1;
-    for (const auto& entry : ScoringList().list()) {
-        const auto parameter = entry.item.objectAs<ScoringParameter>();
-        if (!parameter || parameter->fantasySystem() != system)
-            continue;
-        const bool pitcher = numberOr0(parameter->positionCategoryId()) != 0;
-        int& row = pitcher ? pitching : batting;
-        const int col = pitcher ? colPitching : colBatting;
-        // A category without a long name shows its short one, so its value can still be edited.
-        const QString name = parameter->longParameterName();
-        fg_.SetTextMatrix(row, col, name.isEmpty() ? parameter->parameterName() : name);
-        fg_.SetTextMatrix(row, col + 1, scoreShown(*parameter));
-        fg_.SetCellData(row, col + 1, entry.item);
-        ++row;
-    }
-    fg_.SetRows(std::max(batting, pitching));
+    return scoring_.GetScreenScoringList();
 }
 
 std::vector<LeagueSetupPresenter::NumberBox> BBSetupPresenter::numberBoxes()
@@ -388,24 +307,15 @@ bool BBSetupPresenter::Dirty() const
 // save and resets nothing.
 bool BBSetupPresenter::DirtyRequiresReset() const
 {
-    return dirtyRequiresReset_ || draftBasisChanged() || goals1_.DirtyRequiresReset() || goals2_.DirtyRequiresReset() ||
+    return dirtyRequiresReset_ || draftBasisChanged() || scoring_.goalsCtl1().DirtyRequiresReset() ||
+           scoring_.goalsCtl2().DirtyRequiresReset() ||
            systemChanged() || cmbLeague != cmbLeagueLoaded_;
 }
 
 bool BBSetupPresenter::SupportsSave() const
 {
-    return draftOrder_.Dirty() || teams_.Dirty() || goals1_.Dirty() || goals2_.Dirty() || dirty_ || boxesChanged() ||
-           placesChanged() || scoresChanged() || GetScreenExcludeTeams() != excludeLoaded_ || settings.Changed();
-}
-
-bool BBSetupPresenter::scoresChanged() const
-{
-    for (int row = 1; row < fg_.Rows(); ++row)
-        for (int col : {colBattingValue, colPitchingValue})
-            if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>())
-                if (numberOr0(fg_.TextMatrix(row, col)) != parameter->score())
-                    return true;
-    return false;
+    return draftOrder_.Dirty() || teams_.Dirty() || scoring_.goalsCtl1().Dirty() || scoring_.goalsCtl2().Dirty() || dirty_ || boxesChanged() ||
+           placesChanged() || scoring_.ScoresChanged() || GetScreenExcludeTeams() != excludeLoaded_ || settings.Changed();
 }
 
 bool BBSetupPresenter::systemChanged() const
@@ -423,8 +333,7 @@ void BBSetupPresenter::ResetDirty()
         choice.loaded = choice.button->caption;
         choice.chosen.Clear();
     }
-    goals1_.ResetDirty();
-    goals2_.ResetDirty();
+    scoring_.ResetDirty();
 }
 
 void BBSetupPresenter::ShowPage(int page)
@@ -432,15 +341,8 @@ void BBSetupPresenter::ShowPage(int page)
     currentPage_ = std::clamp(page, 0, PageCount - 1);
     // The goals page shows the categories as the points grid counts them now, saved or not.
     if (currentPage_ == 6)
-        InitGoalsFromScreen();
+        scoring_.InitGoalsFromScreen();
     notify();
-}
-
-void BBSetupPresenter::InitGoalsFromScreen()
-{
-    const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
-    goals1_.InitGoals(0, system, *GetScreenScoringList());
-    goals2_.InitGoals(1, system, *GetScreenScoringList());
 }
 
 void BBSetupPresenter::RunLink(const QString& member)
@@ -462,7 +364,6 @@ void BBSetupPresenter::LeagueChangedEvent(AppEventClass&)
         return;
     ReloadFromObjects();
     lblLeague = AppDefaults().leagueName();
-    btnLeagueTemplate = QStringLiteral("Select League Template");
     ShowPage(0);
 }
 
@@ -607,62 +508,8 @@ void BBSetupPresenter::ShowScoringSystem()
     auctionStyle = a;
     teams_.SetBudgetColVisible(a);
     draftOrder_.SetCostColVisible(a);
-    SetScoreColumnType(scoreColumnType());
-    LoadScoringGrid();
-}
-
-grid::DataType BBSetupPresenter::scoreColumnType() const
-{
-    return fantasySelected || chkAdvanced == 1 ? grid::DataType::Number : grid::DataType::Boolean;
-}
-
-void BBSetupPresenter::SetScoreColumnType(grid::DataType type)
-{
-    for (int col : {colBattingValue, colPitchingValue}) {
-        fg_.SetColDataType(col, type);
-        fg_.SetColFormat(col, type == grid::DataType::Number ? QStringLiteral("#.#") : QString());
-    }
-}
-
-void BBSetupPresenter::chkAdvanced_Click(int16_t value)
-{
-    chkAdvanced = value;
-    // A cell shows its score either way; a tick box shows whether it counts.
-    SetScoreColumnType(scoreColumnType());
-    dirty_ = true;
-    notify();
-}
-
-QString BBSetupPresenter::scoreShown(const ScoringParameter& parameter) const
-{
-    const int32_t id = parameter.scoringParameterId();
-    const auto typed = scoreEdits_.find(id);
-    const QString score = typed != scoreEdits_.end() ? typed->second : rt::NumberText(parameter.score());
-    const auto tick = tickEdits_.find(id);
-    if (tick == tickEdits_.end())
-        return score;
-    // A category ticked keeps its weight and sign; one that had none counts once.
-    if (!tick->second)
-        return QStringLiteral("0");
-    return numberOr0(score) != 0 ? score : QStringLiteral("1");
-}
-
-void BBSetupPresenter::giveScore(const ScoringParameter& parameter, const QString& text)
-{
-    const int32_t id = parameter.scoringParameterId();
-    tickEdits_.erase(id);
-    if (numberOr0(text) == parameter.score())
-        scoreEdits_.erase(id);
-    else
-        scoreEdits_[id] = text;
-}
-
-void BBSetupPresenter::giveTick(const ScoringParameter& parameter, bool ticked)
-{
-    const int32_t id = parameter.scoringParameterId();
-    tickEdits_.erase(id);
-    if ((numberOr0(scoreShown(parameter)) != 0) != ticked)
-        tickEdits_[id] = ticked;
+    scoring_.ApplyScoreColumnType();
+    scoring_.LoadScoringGrid();
 }
 
 void BBSetupPresenter::cmbLeague_Change(const QString& text)
@@ -706,16 +553,7 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
     if (templateAuction)
         auctionBoxCleared_ = false;
     // The template's scores are the grid's from now on, over the ticks and scores given before.
-    tickEdits_.clear();
-    for (const auto& entry : ScoringList().list()) {
-        const auto parameter = entry.item.objectAs<ScoringParameter>();
-        if (!parameter || parameter->fantasySystem() != (fantasySelected ? QLatin1String("fantasy") : QLatin1String("roto")))
-            continue;
-        const QString key = (numberOr0(parameter->positionCategoryId()) != 0 ? QStringLiteral("p-") : QStringLiteral("b-")) +
-                            parameter->parameterName().toLower();
-        const QString value = values.value(key);
-        giveScore(*parameter, numberOf(value) ? value : QStringLiteral("0"));
-    }
+    scoring_.TakeTemplateScores(values);
     ShowScoringSystem();
     // The template's league takes the system's display choices, and gives every team its budget;
     // one without a usable budget keeps the one there was.
@@ -724,12 +562,14 @@ void BBSetupPresenter::ApplyLeagueTemplate(const QString& name)
     deriveDisplayChoices();
     const bool templateBudget = SetupNumbers::IsNumberIn(values.value(QStringLiteral("budget")), 1, MaxDollarsAllowed);
     if (templateBudget)
-        txtDollarsAllowed_Change(values.value(QStringLiteral("budget")));
+        giveDollarsAllowed(values.value(QStringLiteral("budget")));
     if (auctionStyle || templateBudget)
         everyBudgetFollows();
+    else
+        deriveMoney();
     txtTeamCount_Change(values.value(QStringLiteral("numberteams")));
     txtTeamCount_LostFocus();
-    InitGoalsFromScreen();
+    scoring_.InitGoalsFromScreen();
     dirty_ = dirtyRequiresReset_ = true;
     notify();
 }
@@ -756,18 +596,4 @@ QStringList BBSetupPresenter::GetScreenExcludeTeams() const
             if (cellTrue(fgExclude_, row, col + 1) && !rt::CStr(fgExclude_.CellData(row, col)).isEmpty())
                 teams << rt::CStr(fgExclude_.CellData(row, col));
     return teams;
-}
-
-std::unique_ptr<ScoringParamterList> BBSetupPresenter::GetScreenScoringList() const
-{
-    const QString system = fantasySelected ? QStringLiteral("fantasy") : QStringLiteral("roto");
-    auto list = std::make_unique<ScoringParamterList>([system] { return system; });
-    for (int row = 1; row < fg_.Rows(); ++row)
-        for (int col : {colBattingValue, colPitchingValue})
-            if (const auto parameter = fg_.CellData(row, col).objectAs<ScoringParameter>()) {
-                ScoringParameterRef copy = parameter->Copy();
-                copy->setScore(numberOr0(fg_.TextMatrix(row, col)));
-                list->Add(copy);
-            }
-    return list;
 }

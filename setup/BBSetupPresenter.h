@@ -1,11 +1,10 @@
 #pragma once
 
-#include "platform/grid/GridListener.h"
 #include "platform/grid/GridModel.h"
 #include "setup/BBOptionsPage.h"
+#include "setup/BBScoringPage.h"
 #include "setup/BBSetupSave.h"
 #include "setup/ChoiceButton.h"
-#include "setup/GoalsPresenter.h"
 #include "setup/LeagueSetupPresenter.h"
 #include "setup/SetupBox.h"
 #include "setup/SetupServices.h"
@@ -16,10 +15,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 
-class ScoringParameter;
 class ScoringParamterList;
 
 // The logic of the baseball league setup window "League Setup": eight pages (menu, league and
@@ -77,7 +74,7 @@ public:
     int16_t chkAdvanced = 0;
     QString cmbLeague = QStringLiteral("AL/NL");
     QString PointsFrameCaption() const;
-    grid::GridModel& fg() { return fg_; }
+    grid::GridModel& fg() { return scoring_.fg(); }
     void txtPosition_Change(int slot, const QString& text);
     QString MaxToolTip(int slot) const;
     void tbtnFantasy_Click();
@@ -87,7 +84,7 @@ public:
     void frameAuctionStyle_Click(bool ticked);
     // Ticked, the tick boxes become weights: a ticked category shows its weight, one ticked in
     // this visit with none shows 1; cleared, every category with a weight shows ticked.
-    void chkAdvanced_Click(int16_t value);
+    void chkAdvanced_Click(int16_t value) { scoring_.chkAdvanced_Click(value); }
     void cmbLeague_Change(const QString& text);
     void cmbLeague_LostFocus();
     // The user's change of the scoring system or the draft style: the pages follow it. A display
@@ -139,8 +136,8 @@ public:
     void cmdCreateTemplate_Click();
 
     // Scoring goals page: batters and pitchers.
-    GoalsPresenter& goalsCtl1() { return goals1_; }
-    GoalsPresenter& goalsCtl2() { return goals2_; }
+    GoalsPresenter& goalsCtl1() { return scoring_.goalsCtl1(); }
+    GoalsPresenter& goalsCtl2() { return scoring_.goalsCtl2(); }
 
     // Members the team selector and the draft order call.
     void UpdateDraftOrderControl() override;
@@ -155,46 +152,26 @@ protected:
 
 private:
     friend class BBOptionsPage;
+    friend class BBScoringPage;
     friend class BBSetupSave;
-    class ScoreGridRules;
     class ExcludeGridRules;
-
-    enum ScoreCol { colBatting = 0, colBattingValue, colPitching, colPitchingValue };
 
     void ResetDirty();
     // The system shown is not the league's.
     bool systemChanged() const;
-    // A points grid cell shows another score than the league stores.
-    bool scoresChanged() const;
     void BindPositions();
     void FillExcludeNames();
     void LoadLeagueParameters();
     void LoadPositionCounts();
-    void LoadScoringGrid();
     // The pages follow the scoring system and the draft style shown, the stored values kept.
     void ShowScoringSystem();
-    void InitGoalsFromScreen();
-    // Weights in a fantasy or Advanced league, else tick boxes.
-    grid::DataType scoreColumnType() const;
-    void SetScoreColumnType(grid::DataType type);
     void SetDraftTypeChoice(const QString& type);
     // The display choice that ApplyScoringSystem gives for the system and the draft style shown.
     QString displayDefault() const;
     void deriveDisplayChoices();
-    // The score a points grid cell shows: the stored one with what the user typed or ticked.
-    QString scoreShown(const ScoringParameter& parameter) const;
-    // A score typed into a weight cell, or a tick given or taken.
-    void giveScore(const ScoringParameter& parameter, const QString& text);
-    void giveTick(const ScoringParameter& parameter, bool ticked);
     int slotOf(const QString& tag) const;
 
-    GoalsPresenter goals1_;
-    GoalsPresenter goals2_;
-    grid::GridModel fg_;
-    // The scores typed into the points grid (or given by a template) and the ticks given or taken
-    // since the last load, by scoring parameter id; only those unlike the stored score.
-    std::map<int32_t, QString> scoreEdits_;
-    std::map<int32_t, bool> tickEdits_;
+    BBScoringPage scoring_{*this};
     // A display choice as the league stores it, and the user's choices (a template's default
     // counts as one).
     struct DisplayChoice {
@@ -212,7 +189,6 @@ private:
     QString cmbLeagueLoaded_;
     QStringList excludeLoaded_;
     grid::GridModel fgExclude_;
-    std::unique_ptr<ScoreGridRules> scoreRules_;
     std::unique_ptr<ExcludeGridRules> excludeRules_;
     BBOptionsPage options_{*this};
     BBSetupSave save_{*this};

@@ -158,24 +158,6 @@ void BBSetupSave::SaveLeagueParameters(db::Database& db)
         db.Execute(QStringLiteral("insert into ExcludeTeams (teamName) values (?)"), {key});
 }
 
-void BBSetupSave::SaveScoringScores(db::Database& db)
-{
-    for (int row = 1; row < setup_.fg_.Rows(); ++row) {
-        for (int col : {BBSetupPresenter::colBattingValue, BBSetupPresenter::colPitchingValue}) {
-            const auto parameter = setup_.fg_.CellData(row, col).objectAs<ScoringParameter>();
-            if (!parameter)
-                continue;
-            // A tick box shows its score too: a tick left as it was keeps the weight or sign an
-            // Advanced league gave it.
-            const double value = numberOr0(setup_.fg_.TextMatrix(row, col));
-            if (value != parameter->score())
-                db.Execute(QStringLiteral("update ") + sportTable("ScoringParameters") +
-                               QStringLiteral(" set score=? where scoringParameterId=?"),
-                           {value, int32_t(parameter->scoringParameterId())});
-        }
-    }
-}
-
 void BBSetupSave::WriteLeague(db::Database& db)
 {
     // A save never writes back a copy read before another window's change: it reads again what
@@ -186,21 +168,21 @@ void BBSetupSave::WriteLeague(db::Database& db)
     LeagueFormatting::Save(db, setup_.places);
     SaveLeagueParameters(db);
     setup_.SavePositions(db);
-    SaveScoringScores(db);
+    setup_.scoring_.SaveScores(db);
     const std::map<int32_t, int32_t> newTeamIds = setup_.teams_.UpdateFantasyTeams();
     setup_.UpdateDraftOrderControl();
     setup_.draftOrder_.UpdateDraftOrder(setup_.teams_.GetFantasyTeams(), setup_.btnDraftType.caption, newTeamIds);
-    setup_.goals1_.UpdateGoals(db);
-    setup_.goals2_.UpdateGoals(db);
+    setup_.goalsCtl1().UpdateGoals(db);
+    setup_.goalsCtl2().UpdateGoals(db);
 }
 
 std::function<void()> BBSetupSave::UndoFailedWrite()
 {
-    return [this, batters = setup_.goals1_.Dirty(), pitchers = setup_.goals2_.Dirty()] {
+    return [this, batters = setup_.goalsCtl1().Dirty(), pitchers = setup_.goalsCtl2().Dirty()] {
         if (batters)
-            setup_.goals1_.MarkChanged();
+            setup_.goalsCtl1().MarkChanged();
         if (pitchers)
-            setup_.goals2_.MarkChanged();
+            setup_.goalsCtl2().MarkChanged();
     };
 }
 

@@ -27,7 +27,6 @@ private:
     std::function<void()> UndoFailedWrite();
     void WriteLeague(db::Database& db);
     void SaveLeagueParameters(db::Database& db);
-    void SaveScoringScores(db::Database& db);
 
     BBSetupPresenter& setup_;
 };

@@ -122,111 +122,167 @@ const QHash<QString, QString>& FBAuctionPage::autoFill(const QString& column)
     return found->second;
 }
 
-bool FBAuctionPage::typedCounts(const UserEdits<QString, bool>::Edits& typed, bool manual)
+QString FBAuctionPage::autoSplit(int group, const QString& column)
 {
-    return !typed.empty() && (manual || typed.back().state);
-}
-
-QString FBAuctionPage::dollarsShownFor(int group, const QString& ratio) const
-{
-    // The ratio as loaded shows the dollars as loaded: converted again, it would pass through the
-    // two-decimal display once more.
-    return ratio == setup_.txtParameter[size_t(setup_.ratioBox_[size_t(group)])].loaded
-               ? setup_.dollarFields[size_t(group)].loaded
-               : dollarsOf(ratio);
-}
-
-QString FBAuctionPage::splitBase(int group, bool manual, const QString& column)
-{
-    const SetupBox& box = setup_.txtParameter[size_t(setup_.allocBox_[size_t(group)])];
-    if (template_ && (manual || template_->column == column))
+    if (template_ && template_->column == column)
         return template_->split[size_t(group)];
-    if (manual || (!manualBudgetLoaded_ && column == columnLoaded_))
-        return box.loaded;
+    if (!manualBudgetLoaded_ && column == columnLoaded_)
+        return setup_.txtParameter[size_t(setup_.allocBox_[size_t(group)])].loaded;
     return autoFill(column).value(QLatin1String(SetupPresenter::groupTags[group]) + QStringLiteral("alloc"));
 }
 
-QString FBAuctionPage::ratioBase(int group, bool manual, const QString& column)
+QString FBAuctionPage::autoDollars(int group, const QString& column)
 {
-    const SetupBox& box = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(group)])];
-    // A ratio not as loaded shows through the two-decimal dollars, as a fill shows.
-    if (template_ && (manual || template_->column == column))
-        return ratioOf(dollarsOf(template_->ratio[size_t(group)]));
-    if (manual || (!manualDollarLoaded_ && column == columnLoaded_))
-        return box.loaded;
-    return ratioOf(dollarsOf(autoFill(column).value(QLatin1String(SetupPresenter::groupTags[group]) + QStringLiteral("ratio"))));
+    if (template_ && template_->column == column)
+        return dollarsOf(template_->ratio[size_t(group)]);
+    if (!manualDollarLoaded_ && column == columnLoaded_)
+        return setup_.dollarFields[size_t(group)].loaded;
+    return dollarsOf(autoFill(column).value(QLatin1String(SetupPresenter::groupTags[group]) + QStringLiteral("ratio")));
+}
+
+QString FBAuctionPage::splitShown(const Stretch& stretch, int group, const QString& column)
+{
+    const QString base = stretch.manual ? stretch.base[size_t(group)] : autoSplit(group, column);
+    const int steps = stretch.steps[size_t(group)];
+    return steps == 0 ? base : rt::NumberText(std::clamp(numberOr0(base) + steps, 0.0, 100.0));
+}
+
+QString FBAuctionPage::dollarsShown(const Stretch& stretch, int group, const UserEdits<QString, bool>::Edits& typed)
+{
+    return typed.empty() ? stretch.base[size_t(group)] : typed.back().value;
+}
+
+QString FBAuctionPage::ratioFor(int group, const QString& dollars) const
+{
+    // The dollars as loaded keep the ratio as loaded: converted again, it would pass through the
+    // two-decimal display once more.
+    const SetupBox& loaded = setup_.dollarFields[size_t(group)];
+    return sameNumber(dollars, loaded.loaded) ? setup_.txtParameter[size_t(setup_.ratioBox_[size_t(group)])].loaded
+                                              : ratioOf(dollars);
+}
+
+FBAuctionPage::Values FBAuctionPage::splitValues(const Stretch& stretch, const QString& column)
+{
+    Values values;
+    for (int g = 0; g < GroupCount; ++g)
+        values[size_t(g)] = splitShown(stretch, g, column);
+    return values;
+}
+
+FBAuctionPage::Values FBAuctionPage::dollarValues(const Stretch& stretch)
+{
+    Values values;
+    for (int g = 0; g < GroupCount; ++g)
+        values[size_t(g)] = dollarsShown(stretch, g, stretch.typed[size_t(g)].All());
+    return values;
 }
 
 void FBAuctionPage::Derive()
 {
+    if (split_.empty() || dollars_.empty())
+        return;
     const QString column = DefaultAutoFillColumn();
-    const bool manualSplit = setup_.manualBudgetAllocation;
-    const bool manualDollars = setup_.manualDollarAllocation;
-    // Manual mode keeps the split autocalc showed once the user stepped it there; else the split
-    // as loaded.
-    const bool steppedInAutocalc = std::any_of(autocalcSteps_.begin(), autocalcSteps_.end(), [](int s) { return s != 0; });
+    const Stretch& split = split_.back();
+    const Stretch& dollars = dollars_.back();
     for (int g = 0; g < GroupCount; ++g) {
-        SetupBox& split = setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])];
-        const QString base = splitBase(g, manualSplit && !steppedInAutocalc, column);
-        const int steps = autocalcSteps_[size_t(g)] + (manualSplit ? manualSteps_[size_t(g)] : 0);
-        split.text = split.accepted =
-            steps == 0 ? base : rt::NumberText(std::clamp(numberOr0(base) + steps, 0.0, 100.0));
-
+        SetupBox& alloc = setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])];
+        alloc.text = alloc.accepted = splitShown(split, g, column);
+        SetupBox& box = setup_.dollarFields[size_t(g)];
+        const UserEdits<QString, bool>& typed = dollars.typed[size_t(g)];
+        box.text = dollarsShown(dollars, g, typed.All());
+        // A typing refused gives way to what the box showed before it.
+        box.accepted = dollarsShown(dollars, g, typed.Settled());
         SetupBox& ratio = setup_.txtParameter[size_t(setup_.ratioBox_[size_t(g)])];
-        SetupBox& dollars = setup_.dollarFields[size_t(g)];
-        const UserEdits<QString, bool>::Edits& typed = dollarsTyped_[size_t(g)].All();
-        if (typedCounts(typed, manualDollars)) {
-            ratio.text = ratio.accepted = ratioOf(typed.back().value);
-            dollars.text = dollars.accepted = typed.back().value;
-        } else {
-            ratio.text = ratio.accepted = ratioBase(g, manualDollars, column);
-            dollars.text = dollars.accepted = dollarsShownFor(g, ratio.text);
-        }
+        ratio.text = ratio.accepted = ratioFor(g, box.text);
     }
+    setup_.manualBudgetAllocation = split.manual;
+    setup_.manualDollarAllocation = dollars.manual;
     UpdateAllocationTotal();
+}
+
+double FBAuctionPage::DollarsHigh(int group) const
+{
+    // No player is worth more than a team may spend; a fill that gives more stays as it is.
+    return std::max(dollarsAllowedOfLeague(), numberOr0(setup_.dollarFields[size_t(group)].accepted));
 }
 
 void FBAuctionPage::dollarField_Change(int group, const QString& text)
 {
-    SetupBox& dollars = setup_.dollarFields[size_t(group)];
-    if (!SetupNumbers::TakeText(dollars, text, 0, SetupPresenter::MaxDollarsAllowed)) {
+    SetupBox& box = setup_.dollarFields[size_t(group)];
+    if (!SetupNumbers::TakeText(box, text, 0, DollarsHigh(group)) || dollars_.empty()) {
         setup_.notify();
         return;
     }
-    const bool autocalc = !setup_.manualDollarAllocation;
-    // What the box shows with a list of the group's edits, to tell a value typed back.
-    const auto shown = [this, group, autocalc](const UserEdits<QString, bool>::Edits& edits) {
-        if (typedCounts(edits, !autocalc))
-            return edits.back().value;
-        return dollarsShownFor(group, ratioBase(group, !autocalc, DefaultAutoFillColumn()));
-    };
-    dollarsTyped_[size_t(group)].Give(text, autocalc, shown, sameNumber);
+    const Stretch& stretch = dollars_.back();
+    dollars_.back().typed[size_t(group)].Type(
+        text, false, [&stretch, group](const UserEdits<QString, bool>::Edits& edits) { return dollarsShown(stretch, group, edits); },
+        sameNumber);
     Derive();
     // The text as typed stays while it is the value shown ("65.0" while typing "65.05").
-    if (sameNumber(dollars.accepted, text))
-        dollars.text = dollars.accepted = text;
-    setup_.dirty_ = true;
+    if (sameNumber(box.text, text))
+        box.text = text;
     setup_.notify();
+}
+
+void FBAuctionPage::dollarField_Left(int group)
+{
+    if (!dollars_.empty())
+        dollars_.back().typed[size_t(group)].EndTyping();
+}
+
+void FBAuctionPage::UndoDollarsTyping(int group)
+{
+    if (dollars_.empty())
+        return;
+    dollars_.back().typed[size_t(group)].UndoTyping();
+    Derive();
 }
 
 void FBAuctionPage::btnAlloc_Click(const QString& tag, bool up)
 {
     for (int g = 0; g < GroupCount; ++g) {
-        if (tag != QLatin1String(SetupPresenter::groupTags[g]))
+        if (tag != QLatin1String(SetupPresenter::groupTags[g]) || split_.empty())
             continue;
         const double p = numberOr0(setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])].text);
         if (up ? p >= 100 : p <= 0)
             continue;
-        (setup_.manualBudgetAllocation ? manualSteps_ : autocalcSteps_)[size_t(g)] += up ? 1 : -1;
+        split_.back().steps[size_t(g)] += up ? 1 : -1;
         setup_.dirty_ = true;
     }
     Derive();
     setup_.notify();
 }
 
+void FBAuctionPage::switchFrame(Stretches& frame, bool manual, bool split)
+{
+    if (frame.empty() || frame.back().manual == manual)
+        return;
+    for (UserEdits<QString, bool>& typed : frame.back().typed)
+        typed.EndTyping();
+    const QString column = DefaultAutoFillColumn();
+    const auto valuesOf = [&](const Stretch& stretch) { return split ? splitValues(stretch, column) : dollarValues(stretch); };
+    const Values shown = valuesOf(frame.back());
+    // A Start changed since the stretch before was left refills it in autocalc: that is no way back.
+    if (frame.size() > 1 && shown == frame.back().entry && valuesOf(frame[frame.size() - 2]) == frame.back().before) {
+        frame.pop_back();
+        return;
+    }
+    Stretch next;
+    next.manual = manual;
+    next.before = shown;
+    // Manual keeps what the frame shows; autocalc fills it.
+    if (manual)
+        next.base = shown;
+    else if (!split)
+        for (int g = 0; g < GroupCount; ++g)
+            next.base[size_t(g)] = autoDollars(g, column);
+    next.entry = split ? splitValues(next, column) : dollarValues(next);
+    frame.push_back(std::move(next));
+}
+
 void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
 {
-    setup_.manualBudgetAllocation = manual;
+    switchFrame(split_, manual, true);
     Derive();
     setup_.dirty_ = true;
     setup_.notify();
@@ -234,7 +290,7 @@ void FBAuctionPage::frameBudgetAllocation_Check(bool manual)
 
 void FBAuctionPage::frameDollarAllocation_Check(bool manual)
 {
-    setup_.manualDollarAllocation = manual;
+    switchFrame(dollars_, manual, false);
     Derive();
     setup_.dirty_ = true;
     setup_.notify();
@@ -249,11 +305,14 @@ void FBAuctionPage::TakeTemplate(const QHash<QString, QString>& values)
     }
     taken.column = DefaultAutoFillColumn();
     template_ = taken;
-    manualSteps_ = {};
-    autocalcSteps_ = {};
-    for (auto& typed : dollarsTyped_)
-        typed.Clear();
-    setup_.manualBudgetAllocation = setup_.manualDollarAllocation = false;
+    Stretch split;
+    split.entry = splitValues(split, taken.column);
+    Stretch dollars;
+    for (int g = 0; g < GroupCount; ++g)
+        dollars.base[size_t(g)] = autoDollars(g, taken.column);
+    dollars.entry = dollars.base;
+    split_.assign(1, split);
+    dollars_.assign(1, dollars);
     Derive();
 }
 
@@ -269,10 +328,18 @@ void FBAuctionPage::TakeLoaded()
     manualBudgetLoaded_ = setup_.manualBudgetAllocation;
     manualDollarLoaded_ = setup_.manualDollarAllocation;
     columnLoaded_ = DefaultAutoFillColumn();
-    manualSteps_ = {};
-    autocalcSteps_ = {};
-    for (auto& typed : dollarsTyped_)
-        typed.Clear();
     template_.reset();
     fills_.clear();
+    Stretch split;
+    split.manual = manualBudgetLoaded_;
+    Stretch dollars;
+    dollars.manual = manualDollarLoaded_;
+    for (int g = 0; g < GroupCount; ++g) {
+        split.base[size_t(g)] = setup_.txtParameter[size_t(setup_.allocBox_[size_t(g)])].loaded;
+        dollars.base[size_t(g)] = setup_.dollarFields[size_t(g)].loaded;
+    }
+    split.entry = split.base;
+    dollars.entry = dollars.base;
+    split_.assign(1, split);
+    dollars_.assign(1, dollars);
 }

@@ -43,13 +43,11 @@ void FBScoringPage::LoadAdvancedScoring()
 
 void FBScoringPage::txtParameter_Change(int index, const QString& text)
 {
+    // The box counts as changed as it compares with the league, so a score typed back is none.
     SetupBox& box = setup_.txtParameter[size_t(index)];
     box.text = text;
-    const auto value = rt::ParseNumber(text);
-    if (!value || text.contains(u'$'))
+    if (!numberOf(text))
         return;
-    if (*value != ScoringList().scoreFromScreenFieldName(box.tag.section(QLatin1Char('|'), 1)))
-        setup_.dirty_ = true;
     if (box.tag.contains(QLatin1String("Alloc")) && setup_.activated_)
         setup_.UpdateAllocationTotal();
 }

@@ -77,13 +77,21 @@ void GoalsPresenter::InitGoals(int16_t playerType, const QString& fantasySystem,
             continue;
         const int row = fg_.Rows();
         fg_.SetRows(row + 1);
+        const auto typed = typed_.find(parameter->scoringParameterId());
+        const double goal = typed != typed_.end() ? typed->second : parameter->goal();
         fg_.SetTextMatrix(row, colParameter, parameter->parameterName());
-        fg_.SetTextMatrix(row, colGoal, rt::Format(rt::Variant(parameter->goal()), parameter->GoalFormat()));
-        fg_.SetRowData(row, rt::Variant(parameter->goal()));
-        goals_.push_back({parameter->GoalFormat(), highestGoal(*parameter)});
+        fg_.SetTextMatrix(row, colGoal, rt::Format(rt::Variant(goal), parameter->GoalFormat()));
+        fg_.SetRowData(row, rt::Variant(goal));
+        goals_.push_back({parameter->scoringParameterId(), parameter->goal(), parameter->GoalFormat(), highestGoal(*parameter)});
     }
     fg_.Options().Editable = 2;
     FormatGoalsGrid();
+}
+
+void GoalsPresenter::LoadGoals(int16_t playerType, const QString& fantasySystem, const ScoringParamterList& list)
+{
+    typed_.clear();
+    InitGoals(playerType, fantasySystem, list);
 }
 
 void GoalsPresenter::FormatGoalsGrid()
@@ -125,6 +133,10 @@ void GoalsPresenter::AfterEdit(int row, int col)
     } else {
         fg_.SetRowData(row, rt::Variant(value));
         fg_.SetTextMatrix(row, col, rt::Format(rt::Variant(value), goal.format));
+        if (value == goal.listed)
+            typed_.erase(goal.category);
+        else
+            typed_[goal.category] = value;
     }
     dirty_ = true;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class ScoringParamterList;
@@ -16,7 +17,8 @@ class Database;
 // The logic of the scoring goals control: one player type's counted categories with their goals
 // in a two-column grid (category, goal), goals edited as numbers the category can reach (any
 // sensible total for a count, a rate's own range), shown in its format and written back to the
-// league's scoring parameters.
+// league's scoring parameters. A goal typed stays the category's until the goals are loaded
+// again, however often the grid is built meanwhile.
 class GoalsPresenter : public grid::GridListener {
 public:
     enum Column { colParameter = 0, colGoal };
@@ -37,8 +39,11 @@ public:
     bool DirtyRequiresReset() const { return dirtyRequiresReset_; }
 
     // One row per category of the list with a score, of the player type (0 batters, 1
-    // pitchers) and of the fantasy system, in list order. The change flags stay as they are.
+    // pitchers) and of the fantasy system, in list order, each with the goal typed for it or else
+    // the list's. The change flags stay as they are.
     void InitGoals(int16_t playerType, const QString& fantasySystem, const ScoringParamterList& list);
+    // The goals as the list holds them: the goals typed go.
+    void LoadGoals(int16_t playerType, const QString& fantasySystem, const ScoringParamterList& list);
     // Writes every row's goal to the categories of the player type and fantasy system the grid
     // was built for, then clears the flags. The caller owns the transaction; a failing statement
     // reaches it with the rows after it unwritten.
@@ -50,8 +55,11 @@ public:
 private:
     void FormatGoalsGrid();
 
-    // How a row's goal is shown and the highest it takes.
+    // A row's category, its goal as the list holds it, how its goal is shown and the highest it
+    // takes.
     struct RowGoal {
+        int32_t category = 0;
+        double listed = 0;
         QString format;
         double highest = 0;
     };
@@ -59,6 +67,8 @@ private:
     grid::GridModel fg_;
     // One per row, row 0 the title row.
     std::vector<RowGoal> goals_;
+    // The goals typed since the last load unlike the list's, by scoring parameter id.
+    std::map<int32_t, double> typed_;
     int16_t m_playerType = 0;
     QString fantasySystem_;
     bool dirty_ = false;

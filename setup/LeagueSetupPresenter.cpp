@@ -108,21 +108,28 @@ void LeagueSetupPresenter::txtDollarsAllowed_Change(const QString& text)
     // A text that is no budget yet waits for the box to be left; every keystroke asking would
     // stack messages.
     if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, maxDollarsAllowed_)) {
-        dollarsEdits_.Give(text, moneyFixed(), [this](const auto& edits) { return dollarsAllowedFor(edits); }, sameNumber);
+        dollarsEdits_.Type(text, moneyFixed(), [this](const auto& edits) { return dollarsAllowedFor(edits); }, sameNumber);
         deriveMoney();
     }
     notify();
 }
 
+void LeagueSetupPresenter::giveDollarsAllowed(const QString& text)
+{
+    if (SetupNumbers::TakeText(txtDollarsAllowed, text, 1, maxDollarsAllowed_))
+        dollarsEdits_.Give(text, moneyFixed(), [this](const auto& edits) { return dollarsAllowedFor(edits); }, sameNumber);
+    deriveMoney();
+}
+
 QString LeagueSetupPresenter::dollarsAllowedFor(const UserEdits<QString, bool>::Edits& edits) const
 {
     // A value typed while the money was fixed is the user's over the fixed one; one typed before
-    // gives way to it while the money stays fixed, and is back when it is not. A league stored as
-    // no auction keeps its own.
+    // gives way to it while the money stays fixed, and is back when it is not. A league whose
+    // money was fixed as it was loaded keeps its own; money the user fixed is 260.
     if (moneyFixed()) {
         if (!edits.empty() && edits.back().state)
             return edits.back().value;
-        return storedAuction_ ? QStringLiteral("260") : txtDollarsAllowed.loaded;
+        return fixedAsLoaded_ ? txtDollarsAllowed.loaded : QStringLiteral("260");
     }
     return edits.empty() ? txtDollarsAllowed.loaded : edits.back().value;
 }
@@ -131,7 +138,11 @@ TeamSelectorPresenter::BudgetRule LeagueSetupPresenter::budgetRule() const
 {
     using Rule = TeamSelectorPresenter::BudgetRule;
     Rule rule;
-    rule.mode = moneyFixed() ? Rule::Fixed : storedAuction_ && !everyBudgetFollows_ ? Rule::Stored : Rule::Follow;
+    // The budgets stored stay, also in a league stored as no auction, until a template or an
+    // auction the league was not stored as gives every team Dollars Allowed.
+    const bool auctionNow = DraftTypeCaption() == QLatin1String("Auction");
+    const bool everyTeamFollows = everyBudgetFollows_ || (auctionNow && !storedAuction_);
+    rule.mode = moneyFixed() ? Rule::Fixed : everyTeamFollows ? Rule::Follow : Rule::Stored;
     rule.dollarsAllowed = numberOr0(dollarsAllowedFor(dollarsEdits_.All()));
     rule.storedDollarsAllowed = numberOr0(txtDollarsAllowed.loaded);
     return rule;
@@ -143,13 +154,15 @@ void LeagueSetupPresenter::deriveMoney()
     // The text as typed stays while it is the value shown ("250.0" while typing "250.05").
     if (!sameNumber(txtDollarsAllowed.text, shown))
         txtDollarsAllowed.text = shown;
-    txtDollarsAllowed.accepted = txtDollarsAllowed.text;
+    // A typing refused gives way to what the box showed before it.
+    txtDollarsAllowed.accepted = dollarsAllowedFor(dollarsEdits_.Settled());
     teams_.SetBudgetRule(budgetRule());
 }
 
 void LeagueSetupPresenter::takeStoredMoney(const QString& dollarsAllowed, bool auction)
 {
     storedAuction_ = auction;
+    fixedAsLoaded_ = moneyFixed();
     dollarsEdits_.Clear();
     everyBudgetFollows_ = false;
     txtDollarsAllowed.text = txtDollarsAllowed.accepted = txtDollarsAllowed.loaded = dollarsAllowed;
@@ -165,9 +178,16 @@ void LeagueSetupPresenter::everyBudgetFollows()
 bool LeagueSetupPresenter::txtDollarsAllowed_Validate()
 {
     const bool refused = refuseLeftBox(txtDollarsAllowed);
+    dollarsEdits_.EndTyping();
     if (refused)
         notify();
     return refused;
+}
+
+void LeagueSetupPresenter::undoDollarsAllowedTyping()
+{
+    dollarsEdits_.UndoTyping();
+    deriveMoney();
 }
 
 void LeagueSetupPresenter::txtMinBidValue_Change(const QString& text)
@@ -213,6 +233,8 @@ bool LeagueSetupPresenter::validatePosition(int slot, bool max)
     // Whichever box was left, a Max below its Start shows the Start's count; the draft order
     // follows the Start the box keeps.
     maxFollowsStart(row);
+    if (refused && !max)
+        startShown(slot);
     if (!max)
         UpdateDraftOrderControl();
     notify();
@@ -250,7 +272,8 @@ std::vector<LeagueSetupPresenter::NumberBox> LeagueSetupPresenter::numberBoxes()
         if (row.max.enabled)
             boxes.push_back({&row.max, PositionCaption(row, true), positionLow, positionHigh, page(1)});
     }
-    boxes.push_back({&txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, maxDollarsAllowed_, page(dollarsAllowedPage())});
+    boxes.push_back({&txtDollarsAllowed, QStringLiteral("Dollars Allowed"), 1, maxDollarsAllowed_, page(dollarsAllowedPage()),
+                     [this] { undoDollarsAllowedTyping(); }});
     boxes.push_back({&txtMinBidValue, QStringLiteral("Min Bid Value"), 0, 10000, page(4)});
     return boxes;
 }
@@ -259,8 +282,16 @@ bool LeagueSetupPresenter::refuseLeftBox(SetupBox& box)
 {
     for (const NumberBox& number : numberBoxes())
         if (number.box == &box)
-            return SetupNumbers::RefuseOnLeave(box, number.caption, number.low, number.high);
+            return refuse(number);
     return false;
+}
+
+bool LeagueSetupPresenter::refuse(const NumberBox& number)
+{
+    const bool refused = SetupNumbers::RefuseOnLeave(*number.box, number.caption, number.low, number.high);
+    if (refused && number.undoTyping)
+        number.undoTyping();
+    return refused;
 }
 
 bool LeagueSetupPresenter::CheckNumberBoxes()
@@ -269,7 +300,7 @@ bool LeagueSetupPresenter::CheckNumberBoxes()
         if (SetupNumbers::IsNumberIn(number.box->text, number.low, number.high))
             continue;
         number.reveal();
-        SetupNumbers::RefuseOnLeave(*number.box, number.caption, number.low, number.high);
+        refuse(number);
         notify();
         return false;
     }

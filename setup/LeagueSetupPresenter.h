@@ -129,20 +129,23 @@ public:
     }
 
 protected:
-    // A number box the save writes: the caption its messages name, its range, and how its page
-    // comes into view.
+    // A number box the save writes: the caption its messages name, its range, how its page comes
+    // into view, and, for a box whose keystrokes count as they are typed, what undoes a typing
+    // refused.
     struct NumberBox {
         SetupBox* box;
         QString caption;
         double low;
         double high;
         std::function<void()> reveal;
+        std::function<void()> undoTyping = {};
     };
     // The number boxes of both editions in page order; each edition adds its own.
     virtual std::vector<NumberBox> numberBoxes();
     // A number box just left: its text refused once, by the caption and range the save checks it
     // by, as SetupNumbers::RefuseOnLeave does. True when refused.
     bool refuseLeftBox(SetupBox& box);
+    bool refuse(const NumberBox& number);
     // The pages take what they show as what the league holds, and what the visit kept to put
     // back is forgotten; run with every clearing of the change flags.
     void rememberLoaded();
@@ -174,6 +177,8 @@ protected:
     QString dollarsAllowedFor(const UserEdits<QString, bool>::Edits& edits) const;
     // The box and the team grid show the money.
     void deriveMoney();
+    // Dollars Allowed given at once, as a template gives it.
+    void giveDollarsAllowed(const QString& text);
     TeamSelectorPresenter::BudgetRule budgetRule() const;
     // The league as loaded: its Dollars Allowed and whether it drafts by auction.
     void takeStoredMoney(const QString& dollarsAllowed, bool auction);
@@ -190,6 +195,8 @@ protected:
     virtual void programOptionClicked(ProgramSettingsPage::Option option, int16_t value) { settings.setValue(option, value); }
     // The settings dialog stored options the page now shows.
     virtual void programSettingsStored() {}
+    // A Start box shows a new count, typed or put back: what follows the Start follows it.
+    virtual void startShown(int /*slot*/) {}
     void notify();
     // The Start and Max of every bound position; "N/A" and other non-numbers keep the stored cap.
     void SavePositions(db::Database& db);
@@ -214,11 +221,15 @@ protected:
 private:
     UserEdits<QString, bool> dollarsEdits_;
     bool storedAuction_ = true;
+    // The money was fixed as the league was loaded (a football league stored as no auction).
+    bool fixedAsLoaded_ = false;
     bool everyBudgetFollows_ = false;
     LeagueFormatting::Places placesLoaded_;
     QString draftTypeLoaded_;
 
     bool validatePosition(int slot, bool max);
+    // A Dollars Allowed refused: what the keystrokes gave the budgets goes with it.
+    void undoDollarsAllowedTyping();
     // The team grid and the draft order show the teams of the box's count.
     void followTeamCount();
     static void maxFollowsStart(PositionRow& row);

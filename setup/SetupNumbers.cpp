@@ -58,10 +58,7 @@ bool RefuseOnLeave(SetupBox& box, const QString& caption, double low, double hig
 bool TakeText(SetupBox& box, const QString& text, double low, double high)
 {
     box.text = text;
-    if (!IsNumberIn(text, low, high))
-        return false;
-    box.accepted = text;
-    return true;
+    return IsNumberIn(text, low, high);
 }
 
 }  // namespace SetupNumbers

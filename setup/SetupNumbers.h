@@ -23,7 +23,8 @@ void SayRefused(const QString& caption, double low, double high, const QString& 
 // refused with one message that names the box and the range, after the box has taken back its
 // last accepted text; a text that passes becomes the accepted one. True when refused.
 bool RefuseOnLeave(SetupBox& box, const QString& caption, double low, double high);
-// Puts a text into the box; one that is a number from low to high is accepted at once.
+// Puts a keystroke's text into the box: true when it is a number from low to high. A text refused
+// when the box is left gives way to the one accepted before the typing.
 bool TakeText(SetupBox& box, const QString& text, double low, double high);
 
 }  // namespace SetupNumbers

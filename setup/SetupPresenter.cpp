@@ -301,7 +301,8 @@ std::vector<LeagueSetupPresenter::NumberBox> SetupPresenter::numberBoxes()
                                        ScoringPage::Kicking,      ScoringPage::TeamDefense,       ScoringPage::IndividualDefense,
                                        ScoringPage::SpecialTeams, ScoringPage::Combination};
     for (int g = 0; g < GroupCount; ++g)
-        boxes.push_back({&dollarFields[size_t(g)], FBAuctionPage::DollarCaption(g), 0, MaxDollarsAllowed, [this] { ShowPage(4); }});
+        boxes.push_back({&dollarFields[size_t(g)], FBAuctionPage::DollarCaption(g), 0, auction_.DollarsHigh(g),
+                         [this] { ShowPage(4); }, [this, g] { auction_.UndoDollarsTyping(g); }});
     for (const ScoringBox& box : ScoringBoxes()) {
         SetupBox* shown = &txtParameter[size_t(box.index)];
         if (box.page == ScoringPage::Auction) {
@@ -422,16 +423,23 @@ void SetupPresenter::txtPosition_Change(int slot, const QString& text)
     // A text that is no count yet is checked once, when the box is left.
     if (!SetupNumbers::IsNumberIn(text, 0, 1000))
         return;
-    // The autocalc split follows the defensive starters.
-    if (std::any_of(std::begin(idpRows), std::end(idpRows), [&](const char* t) { return box.tag == QLatin1String(t); }))
-        auction_.Derive();
+    startShown(slot);
     UpdateDraftOrderControl();
     notify();
+}
+
+void SetupPresenter::startShown(int slot)
+{
+    // The autocalc split follows the defensive starters.
+    const QString& tag = positions[size_t(slot)].start.tag;
+    if (std::any_of(std::begin(idpRows), std::end(idpRows), [&](const char* t) { return tag == QLatin1String(t); }))
+        auction_.Derive();
 }
 
 bool SetupPresenter::dollarField_Validate(int group)
 {
     const bool refused = refuseLeftBox(dollarFields[size_t(group)]);
+    auction_.dollarField_Left(group);
     if (refused)
         notify();
     return refused;
@@ -645,22 +653,19 @@ void SetupPresenter::ApplyLeagueTemplate(const QString& name)
     LoadGridFile(7, file("Receiving_TE"), missing);
     LoadGridFile(8, file("TeamDefense"), missing);
     LoadGridFile(2, file("Rushing_RB"), missing);
-    if (file("Rushing_TE") == file("Rushing_WR") && file("Rushing_WR") == file("Rushing_RB") &&
-        file("Rushing_RB") == file("Rushing_QB")) {
-        chkUseRushingRB_Click(1);
-    } else {
-        chkUseRushingRB_Click(0);
-        LoadGridFile(1, file("Rushing_QB"), missing);
-        LoadGridFile(3, file("Rushing_WR"), missing);
-        LoadGridFile(4, file("Rushing_TE"), missing);
-    }
+    // Every grid takes its own file, also where one file serves all and the copy shows it: a copy
+    // cleared later shows the template's grids, not those of before it.
+    LoadGridFile(1, file("Rushing_QB"), missing);
+    LoadGridFile(3, file("Rushing_WR"), missing);
+    LoadGridFile(4, file("Rushing_TE"), missing);
+    chkUseRushingRB_Click(file("Rushing_TE") == file("Rushing_WR") && file("Rushing_WR") == file("Rushing_RB") &&
+                                  file("Rushing_RB") == file("Rushing_QB")
+                              ? 1
+                              : 0);
     LoadGridFile(6, file("Receiving_WR"), missing);
-    if (file("Receiving_TE") == file("Receiving_WR") && file("Receiving_WR") == file("Receiving_RB")) {
-        chkUseReceivingWR_Click(1);
-    } else {
-        chkUseReceivingWR_Click(0);
-        LoadGridFile(5, file("Receiving_RB"), missing);
-    }
+    LoadGridFile(5, file("Receiving_RB"), missing);
+    chkUseReceivingWR_Click(file("Receiving_TE") == file("Receiving_WR") && file("Receiving_WR") == file("Receiving_RB") ? 1 : 0);
+    missing.removeDuplicates();
     if (!missing.isEmpty())
         SetupMessage::Show(QStringLiteral("These ranged scoring files of the template could not be loaded: ") +
                                missing.join(QStringLiteral(", ")),

@@ -188,6 +188,7 @@ protected:
     bool moneyFixed() const override;
     void programOptionClicked(ProgramSettingsPage::Option option, int16_t value) override;
     void programSettingsStored() override;
+    void startShown(int slot) override;
 
 private:
     friend class FBAuctionPage;

@@ -145,6 +145,10 @@ QWidget* frmWizardBB::buildMenuPage()
     auto* btnLeagueTemplate = new QToolButton(league);
     btnLeagueTemplate->setPopupMode(QToolButton::InstantPopup);
     btnLeagueTemplate->setMenu(new QMenu(btnLeagueTemplate));
+    // As wide as its first caption, so that a template's shorter name lays the page out no
+    // otherwise.
+    btnLeagueTemplate->setText(presenter_.btnLeagueTemplate);
+    btnLeagueTemplate->setMinimumWidth(btnLeagueTemplate->sizeHint().width());
     top->addWidget(new QLabel(QStringLiteral("Current League:"), league));
     top->addWidget(lblLeague);
     top->addStretch();

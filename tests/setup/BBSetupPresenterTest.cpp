@@ -146,6 +146,7 @@ TEST_F(BBSetupTest, ABadNumberIsRefusedOnceWhenTheBoxIsLeftAndTheOldValueStays)
             << c.typed;
     }
     setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+    EXPECT_FALSE(setup->txtDollarsAllowed_Validate());
     for (const Case& c : {Case{"", true, "300"}, Case{"70000", true, "300"}, Case{"$5", true, "300"}, Case{"a", true, "300"},
                           Case{"-", true, "300"}, Case{"250", false, "250"}}) {
         league.messages.shown.clear();

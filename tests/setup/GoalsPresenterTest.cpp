@@ -173,9 +173,12 @@ TEST_F(GoalsPresenterTest, OnlyGoalsTheCategoryCanReachAreTakenAndEveryCompleted
         EXPECT_TRUE(goals.Dirty());
         EXPECT_FALSE(goals.DirtyRequiresReset());
     }
-    // A page shown again keeps the control changed.
+    // A page shown again keeps the goals typed and the control changed; a load brings the list's
+    // goals back.
     goals.InitGoals(0, QStringLiteral("roto"), list);
     EXPECT_TRUE(goals.Dirty());
+    EXPECT_EQ(rows(), QStringList({"HR=", "AVG=1.000", "OPS=3.550"}));
+    goals.LoadGoals(0, QStringLiteral("roto"), list);
     EXPECT_EQ(rows(), QStringList({"HR=250", "AVG=.275", "OPS=.780"}));
 }
 

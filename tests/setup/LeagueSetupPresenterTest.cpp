@@ -63,7 +63,72 @@ TEST_F(FBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              setup->btnAlloc_Click(QStringLiteral("qb"), false);
              setup->frameBudgetAllocation_Check(true);
          }},
+        // The value left in the box is the edit: one typed back to what the box showed is none.
+        {"Straight, Dollars Allowed 260 typed, Auction", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("260")));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Straight, Dollars Allowed 300 typed, 260 typed, Auction", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("300")));
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("260")));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Straight, Dollars Allowed 300 and 260 typed in one go, Auction", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             typeKeys([&](const QString& keys) { setup->txtDollarsAllowed_Change(keys); }, QStringLiteral("300"));
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("260")));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"Straight, Dollars Allowed 300, 301 and 260 typed, Auction", [&] {
+             setup->ChooseDraftType(QStringLiteral("Straight"));
+             for (const char* typed : {"300", "301", "260"})
+                 EXPECT_FALSE(typeDollarsAllowed(QLatin1String(typed)));
+             setup->ChooseDraftType(QStringLiteral("Auction"));
+         }},
+        {"max $ autocalc, QB Max $ typed and typed back, manual again", [&] {
+             setup->frameDollarAllocation_Check(false);
+             const QString shown = setup->dollarFields[0].text;
+             EXPECT_FALSE(typeMaxDollars(0, QStringLiteral("50")));
+             EXPECT_FALSE(typeMaxDollars(0, shown));
+             setup->frameDollarAllocation_Check(true);
+         }},
     });
+}
+
+// A box typed key by key back to what it showed leaves nothing to save and nothing to ask.
+TEST_F(FBSetupGestureTest, ABoxTypedBackLeavesNothingToSave)
+{
+    const int passingTd = setup->FindParameterBox(QStringLiteral("|pointsPerPassingTD"));
+    const struct {
+        const char* what;
+        std::function<void()> gestures;
+    } cases[] = {
+        {"points per passing TD 6 and 4", [&] {
+             for (const char* typed : {"6", "4"}) {
+                 typeKeys([&](const QString& keys) { setup->txtParameter_Change(passingTd, keys); }, QLatin1String(typed));
+                 EXPECT_FALSE(setup->txtParameter_Validate(passingTd));
+             }
+         }},
+        {"QB Max $ 50 and back", [&] {
+             const QString shown = setup->dollarFields[0].text;
+             EXPECT_FALSE(typeMaxDollars(0, QStringLiteral("50")));
+             EXPECT_FALSE(typeMaxDollars(0, shown));
+         }},
+        {"Dollars Allowed 300 and 200", [&] {
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("300")));
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("200")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startCase();
+        c.gestures();
+        EXPECT_FALSE(setup->Dirty());
+        EXPECT_TRUE(setup->QueryUnload());
+        EXPECT_TRUE(league.messages.prompts().isEmpty());
+    }
 }
 
 TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
@@ -101,6 +166,11 @@ TEST_F(BBSetupGestureTest, AGestureThatEndsWhereItStartedStoresNothing)
              setup->frameAuctionStyle_Click(false);
              setup->txtDollarsAllowed_Change(QStringLiteral("300"));
              setup->txtDollarsAllowed_Change(QStringLiteral("260"));
+             setup->frameAuctionStyle_Click(true);
+         }},
+        {"Auction Style Drafting cleared, Dollars Allowed 260 typed key by key, ticked", [&] {
+             setup->frameAuctionStyle_Click(false);
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("260")));
              setup->frameAuctionStyle_Click(true);
          }},
         {"Fantasy, rank display Fantasy Points, Rotisserie", [&] {
@@ -266,6 +336,24 @@ TEST_F(BBSetupGestureTest, DollarsAllowedTypedWhileNoAuctionStays)
                     {"select budget from Teams where teamNumber = 4", "300"}}}});
 }
 
+// A baseball league saved as no auction keeps the budgets typed for its teams: the next visit
+// stores them again with its own change.
+TEST_F(BBSetupGestureTest, ALeagueSavedAsNoAuctionKeepsItsTypedBudgets)
+{
+    const QString budgets = QStringLiteral("select group_concat(budget, ' ') from (select budget from Teams order by teamNumber)");
+    const std::string typed = stored(budgets).toStdString();
+    for (const char* style : {"Straight", "Serpentine"}) {
+        SCOPED_TRACE(style);
+        startCase();
+        savedVisit([&] { setup->ChooseDraftType(QLatin1String(style)); });
+        EXPECT_EQ(stored(budgets).toStdString(), typed);
+        setup->tbtnFantasy_Click();
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        EXPECT_EQ(stored(budgets).toStdString(), typed);
+    }
+}
+
 TEST_F(BBSetupGestureTest, ADollarsAllowedChangeKeepsTheDraftAndATypedBudgetResetsIt)
 {
     const QString rosters = QStringLiteral("select count(*) from BBRosters");
@@ -282,6 +370,37 @@ TEST_F(BBSetupGestureTest, ADollarsAllowedChangeKeepsTheDraftAndATypedBudgetRese
     league.messages.answer(SetupMessage::No);
     EXPECT_FALSE(setup->cmdOk_Click());
     EXPECT_TRUE(resetAsked());
+}
+
+// A goal typed stays the category's while it counts, however the goals page is shown again.
+TEST_F(BBSetupGestureTest, AGoalTypedSurvivesLeavingTheGoalsPage)
+{
+    const char* hr = "select goal from BBScoringParameters where fantasySystem = 'roto' and parameterName = 'HR' and "
+                     "positionCategoryId = 0";
+    const auto typedThen = [&](const std::function<void()>& after) {
+        return [&, after] {
+            typeGoal("HR", QStringLiteral("77"));
+            after();
+            setup->RunLink(QStringLiteral("mnuGoals"));
+        };
+    };
+    expectStored({
+        {"page 7 and back", typedThen([&] {
+             setup->cmdNext_Click();
+             setup->cmdPrev_Click();
+         }),
+         {{hr, "77"}}},
+        {"the menu page", typedThen([&] { setup->cmdTop_Click(); }), {{hr, "77"}}},
+        {"Fantasy and Rotisserie again", typedThen([&] {
+             setup->tbtnFantasy_Click();
+             setup->JumpTabGoals();
+             setup->tbtnRoto_Click();
+         }),
+         {{hr, "77"}}},
+        {"HR weighted 2", typedThen([&] { typeScore("HR", QStringLiteral("2")); }), {{hr, "77"}}},
+        // A category no longer counted has no goal to store.
+        {"HR weighted 0", typedThen([&] { typeScore("HR", QStringLiteral("0")); }), {{hr, "250"}}},
+    });
 }
 
 // A weight of an Advanced league keeps its sign over visits that clear and tick Advanced again.
@@ -349,6 +468,85 @@ TEST_F(BBSetupGestureTest, ATemplateReplacesWhatWasSetBeforeIt)
                               })),
                   "");
     }
+}
+
+// A template whose rushing or receiving grids are one file ticks the copy; cleared, the copy leaves
+// the template's grids on the other positions, not those of before the template.
+TEST_F(FBSetupGestureTest, ACopyClearedAfterATemplateKeepsTheTemplatesGrids)
+{
+    league.db().Execute(QStringLiteral(
+        "alter table LeagueTemplates add column [One File] text; update LeagueTemplates set [One File] = [Fantasy Points "
+        "Generic]; update LeagueTemplates set [One File] = 'fbadv-standard-rushing_rb.fg' where parameterName like "
+        "'Rushing%'; update LeagueTemplates set [One File] = 'fbadv-standard-receiving_wr.fg' where parameterName like "
+        "'Receiving%'; update FBAdvScoringParameters set basePoints = 4 where position = 'Receiving_RB'"));
+    league.keepFiles();
+    const auto rules = [&](const char* position) {
+        return stored(QStringLiteral("select group_concat(rule, ' ') from (select parameterName || ':' || fromValue || '-' || "
+                                     "toValue || ':' || basePoints || ':' || additionalUnit || ':' || pointThereAfter as rule "
+                                     "from FBAdvScoringParameters where position = '") +
+                      QLatin1String(position) + QStringLiteral("' order by advScoringParameterId)"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> clear;
+        const char* source;
+        std::vector<const char*> targets;
+    } cases[] = {
+        {"rushing copy cleared", [&] { setup->chkUseRushingRB_Click(0); }, "Rushing_RB", {"Rushing_QB", "Rushing_WR", "Rushing_TE"}},
+        {"receiving copy cleared", [&] { setup->chkUseReceivingWR_Click(0); }, "Receiving_WR", {"Receiving_RB", "Receiving_TE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startCase();
+        setup->ApplyLeagueTemplate(QStringLiteral("One File"));
+        EXPECT_EQ(setup->chkUseRushingRB, 1);
+        EXPECT_EQ(setup->chkUseReceivingWR, 1);
+        EXPECT_TRUE(league.messages.prompts().isEmpty());
+        c.clear();
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        for (const char* target : c.targets)
+            EXPECT_EQ(rules(target), rules(c.source)) << target;
+    }
+}
+
+// The template button names the template only while the pages show it: the close answered No and
+// a Finish load the league again.
+template <class Test>
+void expectTheTemplateNamedUntilTheLeagueShowsAgain(Test& test)
+{
+    const struct {
+        const char* what;
+        std::function<bool()> close;
+    } cases[] = {
+        {"closed with No", [&] {
+             test.league.messages.answer(SetupMessage::No);
+             return test.setup->QueryUnload();
+         }},
+        {"Finish", [&] {
+             test.league.messages.answer(SetupMessage::Yes);
+             return test.setup->cmdOk_Click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test.startCase();
+        const QString name = test.setup->TemplateNames().first();
+        test.setup->ApplyLeagueTemplate(name);
+        EXPECT_EQ(test.setup->btnLeagueTemplate, name);
+        EXPECT_TRUE(c.close());
+        EXPECT_EQ(test.setup->btnLeagueTemplate, QStringLiteral("Select League Template"));
+    }
+}
+
+TEST_F(FBSetupGestureTest, TheTemplateIsNamedUntilTheLeagueShowsAgain)
+{
+    expectTheTemplateNamedUntilTheLeagueShowsAgain(*this);
+}
+
+TEST_F(BBSetupGestureTest, TheTemplateIsNamedUntilTheLeagueShowsAgain)
+{
+    expectTheTemplateNamedUntilTheLeagueShowsAgain(*this);
 }
 
 // Switching a frame to manual keeps the values it shows, those set in autocalc included; the cost
@@ -429,6 +627,182 @@ TEST_F(FBSetupGestureTest, AFailedSaveKeepsTheTradeToSaveAgain)
 TEST_F(BBSetupGestureTest, AFailedSaveKeepsTheTradeToSaveAgain)
 {
     expectFailedSaveKeepsTheTrade(*this);
+}
+
+// The auction page's frames keep what they show: switched to manual, the split keeps what autocalc
+// showed, its steps of that moment and a share the defensive Starts gave included; a defensive
+// Start refills the split in autocalc and nothing else. Each case starts from a league stored with
+// the frames' modes given; Finish stores what the boxes show.
+TEST_F(FBSetupGestureTest, TheAuctionFramesKeepWhatTheyShow)
+{
+    struct Case {
+        const char* what;
+        bool splitManual;
+        bool dollarsManual;
+        // Run before the save: the split and the QB Max $ it leaves shown.
+        std::function<void()> gestures;
+    };
+    const std::vector<Case> cases = {
+        {"DL Start 2, split manual", false, true, [&] {
+             typeStart("DL", QStringLiteral("2"));
+             const QStringList autocalc = splitShown();
+             EXPECT_NE(scoreBox("|idpAlloc"), QStringLiteral("0"));
+             setup->frameBudgetAllocation_Check(true);
+             EXPECT_EQ(splitShown(), autocalc);
+         }},
+        {"arrows in manual, autocalc, arrows in autocalc, manual", false, true, [&] {
+             setup->frameBudgetAllocation_Check(true);
+             setup->btnAlloc_Click(QStringLiteral("qb"), true);
+             setup->btnAlloc_Click(QStringLiteral("rb"), false);
+             setup->frameBudgetAllocation_Check(false);
+             EXPECT_EQ(splitShown().first(2), QStringList({"18", "35"}));
+             setup->btnAlloc_Click(QStringLiteral("qb"), true);
+             setup->btnAlloc_Click(QStringLiteral("rb"), false);
+             setup->frameBudgetAllocation_Check(true);
+             EXPECT_EQ(splitShown().first(2), QStringList({"19", "34"}));
+         }},
+        {"DL Start 2 beside a split in manual", true, false, [&] {
+             const QString qb = setup->dollarFields[0].text;
+             typeStart("DL", QStringLiteral("2"));
+             EXPECT_EQ(setup->dollarFields[0].text, qb);
+         }},
+        {"DL Start 150 refused, split in autocalc", false, true, [&] {
+             const QStringList split = splitShown();
+             typeKeys([&](const QString& keys) { setup->txtPosition_Change(slot("DL"), keys); }, QStringLiteral("150"));
+             EXPECT_TRUE(setup->txtPosition_Validate(slot("DL")));
+             EXPECT_EQ(splitShown(), split);
+         }},
+        {"DL Start 2 beside a split in autocalc", false, false, [&] {
+             const QString qb = setup->dollarFields[0].text;
+             typeStart("DL", QStringLiteral("2"));
+             EXPECT_NE(scoreBox("|idpAlloc"), QStringLiteral("0"));
+             EXPECT_EQ(setup->dollarFields[0].text, qb);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        startCase();
+        // A league stored with the frames' modes, the QB Max $ typed in its mode.
+        savedVisit([&] {
+            setup->frameBudgetAllocation_Check(c.splitManual);
+            setup->frameDollarAllocation_Check(c.dollarsManual);
+            EXPECT_FALSE(typeMaxDollars(0, QStringLiteral("45")));
+        });
+        ASSERT_EQ(setup->manualBudgetAllocation, c.splitManual);
+        ASSERT_EQ(setup->dollarFields[0].text, QStringLiteral("45.00"));
+        c.gestures();
+        const QStringList split = splitShown();
+        const QString qbRatio = scoreBox("|qbRatio");
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        EXPECT_EQ(splitStored(), split);
+        EXPECT_EQ(storedScore("qbRatio").toDouble(), qbRatio.toDouble());
+    }
+}
+
+// A split frame switched to autocalc and back to manual shows what it showed, also where a
+// defensive Start changed while the split was manual after an autocalc stretch with arrows.
+TEST_F(FBSetupGestureTest, ASplitSwitchedAndSwitchedBackShowsWhatItShowed)
+{
+    setup->frameBudgetAllocation_Check(false);
+    setup->btnAlloc_Click(QStringLiteral("qb"), true);
+    setup->btnAlloc_Click(QStringLiteral("rb"), false);
+    setup->frameBudgetAllocation_Check(true);
+    typeStart("DL", QStringLiteral("1"));
+    const std::string split = splitShown().join(QLatin1Char(' ')).toStdString();
+    setup->frameBudgetAllocation_Check(false);
+    setup->frameBudgetAllocation_Check(true);
+    EXPECT_EQ(splitShown().join(QLatin1Char(' ')).toStdString(), split);
+}
+
+// A number typed key by key past its box's range gives way, when the box is left, to the value the
+// box showed before the typing, with the budgets that follow it; a Max $ above what a team may
+// spend is refused too. Nothing of the typing is stored.
+template <class Test>
+void expectTypingPastTheRangeStoresNothing(Test& test, const std::vector<std::pair<const char*, std::function<bool()>>>& typings,
+                                           const QString& kept)
+{
+    for (const auto& [what, type] : typings) {
+        SCOPED_TRACE(what);
+        test.startCase();
+        EXPECT_TRUE(type());
+        const QStringList prompts = test.league.messages.prompts();
+        ASSERT_EQ(prompts.size(), 1);
+        EXPECT_TRUE(prompts.first().endsWith(QStringLiteral("; it stays ") + kept + QLatin1Char('.'))) << prompts.first().toStdString();
+        EXPECT_EQ(test.setup->teamSelector().fgFantasyTeams().TextMatrix(4, TeamSelectorPresenter::colBudget).toDouble(),
+                  test.dollarsAllowed());
+        test.setup->SetDirty(true);
+        EXPECT_TRUE(test.setup->cmdOk_Click());
+        EXPECT_FALSE(test.resetAsked());
+        EXPECT_EQ(differences(test.baseline, storedLeague()), "");
+    }
+}
+
+TEST_F(FBSetupGestureTest, ANumberTypedPastItsRangeGivesWayToTheValueBeforeTheTyping)
+{
+    const auto dollars = [&](const char* typed) { return [&, typed] { return typeDollarsAllowed(QLatin1String(typed)); }; };
+    expectTypingPastTheRangeStoresNothing(*this, {{"Dollars Allowed 100000001", dollars("100000001")}, {"Dollars Allowed 1e12", dollars("1e12")}},
+                                          QStringLiteral("200"));
+    startCase();
+    const QString qb = setup->dollarFields[0].text;
+    const auto maxDollars = [&](const char* typed) { return [&, typed] { return typeMaxDollars(0, QLatin1String(typed)); }; };
+    expectTypingPastTheRangeStoresNothing(*this,
+                                          {{"QB Max $ 987654321", maxDollars("987654321")},
+                                           {"QB Max $ 1e12", maxDollars("1e12")},
+                                           {"QB Max $ 201", maxDollars("201")}},
+                                          qb);
+    ASSERT_FALSE(league.messages.prompts().isEmpty());
+    EXPECT_TRUE(league.messages.prompts().first().startsWith(QStringLiteral("\"QB Max $\" takes a number from 0 to 200;")));
+}
+
+TEST_F(BBSetupGestureTest, ANumberTypedPastItsRangeGivesWayToTheValueBeforeTheTyping)
+{
+    const auto dollars = [&](const char* typed) { return [&, typed] { return typeDollarsAllowed(QLatin1String(typed)); }; };
+    expectTypingPastTheRangeStoresNothing(*this, {{"Dollars Allowed 100000001", dollars("100000001")}, {"Dollars Allowed 1e12", dollars("1e12")}},
+                                          QStringLiteral("280"));
+}
+
+// A league stored as Serpentine: clearing "Auction Style Drafting" is the user's last word on the
+// money, which is then fixed at 260 unless typed afterwards.
+TEST_F(BBSetupGestureTest, ClearingAuctionStyleFixesTheMoneyInALeagueStoredAsSerpentine)
+{
+    const struct {
+        const char* what;
+        std::function<void()> gestures;
+        const char* shown;
+    } cases[] = {
+        {"250 typed, ticked, cleared", [&] {
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("250")));
+             setup->frameAuctionStyle_Click(true);
+             setup->frameAuctionStyle_Click(false);
+         },
+         "260"},
+        {"ticked, 250 typed, cleared", [&] {
+             setup->frameAuctionStyle_Click(true);
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("250")));
+             setup->frameAuctionStyle_Click(false);
+         },
+         "260"},
+        {"ticked, cleared, 250 typed", [&] {
+             setup->frameAuctionStyle_Click(true);
+             setup->frameAuctionStyle_Click(false);
+             EXPECT_FALSE(typeDollarsAllowed(QStringLiteral("250")));
+         },
+         "250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        startCase();
+        savedVisit([&] { setup->ChooseDraftType(QStringLiteral("Serpentine")); });
+        ASSERT_FALSE(setup->auctionStyle);
+        ASSERT_EQ(setup->txtDollarsAllowed.text, QStringLiteral("280"));
+        c.gestures();
+        EXPECT_EQ(setup->txtDollarsAllowed.text, QLatin1String(c.shown));
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        EXPECT_EQ(stored(QStringLiteral("select printf('%g', dollarsAllowed) || '|' || draftType from BBLeagueParameters")),
+                  QLatin1String(c.shown) + QStringLiteral("|Serpentine"));
+    }
 }
 
 // Bad input is refused in its box with the number boxes' message, or rounded, and never stored.

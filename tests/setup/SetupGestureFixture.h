@@ -10,6 +10,7 @@
 #include "draft/RosterBoardWindow.h"
 #include "league/Converters.h"
 #include "players/ScoringParameter.h"
+#include "players/advScoringParameterList.h"
 #include "setup/BBSetupPresenter.h"
 #include "setup/SetupMessage.h"
 #include "setup/SetupPresenter.h"
@@ -139,6 +140,8 @@ public:
     {
         league.restoreFiles();
         ScoringList().reload();
+        if (!Edition::IsBaseball())
+            AdvScoringList().load(rt::CStr(League().val(QStringLiteral("fantasySystem"))));
         popupOff();
         openSetup();
         league.messages.shown.clear();
@@ -183,6 +186,27 @@ public:
     {
         setup->txtTeamCount_Change(text);
         setup->txtTeamCount_LostFocus();
+    }
+    // A text typed key by key, each keystroke's text given to the box.
+    static void typeKeys(const std::function<void(const QString&)>& keystroke, const QString& text)
+    {
+        for (qsizetype keys = 1; keys <= text.size(); ++keys)
+            keystroke(text.left(keys));
+    }
+    // Dollars Allowed typed key by key and left: true when refused.
+    bool typeDollarsAllowed(const QString& text)
+    {
+        typeKeys([&](const QString& keys) { setup->txtDollarsAllowed_Change(keys); }, text);
+        return setup->txtDollarsAllowed_Validate();
+    }
+    // A visit whose gestures Finish saves, Yes to the reset question, and a new window after it.
+    void savedVisit(const std::function<void()>& gestures)
+    {
+        gestures();
+        league.messages.answer(SetupMessage::Yes);
+        EXPECT_TRUE(setup->cmdOk_Click());
+        openSetup();
+        league.messages.shown.clear();
     }
     QString stored(const QString& sql)
     {
@@ -335,6 +359,39 @@ public:
 class FBSetupGestureTest : public SetupGestureTest<SetupPresenter> {
 protected:
     FBSetupGestureTest() : SetupGestureTest("FB") {}
+
+public:
+    // A group's Max $ typed key by key and left: true when refused.
+    bool typeMaxDollars(int group, const QString& text)
+    {
+        typeKeys([&](const QString& keys) { setup->dollarField_Change(group, keys); }, text);
+        return setup->dollarField_Validate(group);
+    }
+    QString scoreBox(const char* field) const
+    {
+        return setup->txtParameter[size_t(setup->FindParameterBox(QLatin1String(field)))].text;
+    }
+    // The split of the seven groups, as shown or as stored, and the QB Max $ as stored.
+    QStringList splitShown() const
+    {
+        QStringList split;
+        for (const char* field : splitFields)
+            split << rt::NumberText(scoreBox((std::string("|") + field).c_str()).toDouble());
+        return split;
+    }
+    QStringList splitStored()
+    {
+        QStringList split;
+        for (const char* field : splitFields)
+            split << rt::NumberText(storedScore(field).toDouble());
+        return split;
+    }
+    QString storedScore(const char* field)
+    {
+        return stored(QStringLiteral("select score from FBScoringParameters where screenFieldName = '") + QLatin1String(field) +
+                      QLatin1Char('\''));
+    }
+    static constexpr const char* splitFields[] = {"qbAlloc", "rbAlloc", "wrAlloc", "teAlloc", "kAlloc", "dAlloc", "idpAlloc"};
     void seedEdition() override
     {
         db::Database& db = league.db();
@@ -395,6 +452,21 @@ protected:
         grid::GridModel& fg = setup->fg();
         ASSERT_TRUE(fg.EditCell(row, col));
         fg.SetEditText(text);
+        ASSERT_TRUE(fg.CommitEdit());
+    }
+public:
+    // A batting goal typed key by key on the goals page.
+    void typeGoal(const char* name, const QString& text)
+    {
+        setup->RunLink(QStringLiteral("mnuGoals"));
+        grid::GridModel& fg = setup->goalsCtl1().fg();
+        int row = 1;
+        while (row < fg.Rows() && fg.TextMatrix(row, GoalsPresenter::colParameter) != QLatin1String(name))
+            ++row;
+        ASSERT_LT(row, fg.Rows()) << name << " has no goal";
+        ASSERT_TRUE(fg.EditCell(row, GoalsPresenter::colGoal));
+        for (qsizetype keys = 1; keys <= text.size(); ++keys)
+            fg.SetEditText(text.left(keys));
         ASSERT_TRUE(fg.CommitEdit());
     }
 };

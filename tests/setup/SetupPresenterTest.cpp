@@ -402,6 +402,7 @@ TEST_F(SetupTest, ARefusedTeamCountOrBudgetPutsBackTheLastValidValue)
             << entry;
     }
     setup->txtDollarsAllowed_Change(QStringLiteral("300"));
+    EXPECT_FALSE(setup->txtDollarsAllowed_Validate());
     for (const char* entry : {"$300", "-50", "-", "a", ""}) {
         league.messages.shown.clear();
         setup->txtDollarsAllowed_Change(QString::fromUtf8(entry));
@@ -471,6 +472,7 @@ TEST_F(SetupTest, MoneyConversions)
     EXPECT_EQ(setup->dollarFields[0].text, QStringLiteral("65.00"));
     EXPECT_EQ(setup->txtParameter[size_t(qbRatio)].text, QStringLiteral("0.25"));
     setup->dollarField_Change(0, QStringLiteral("65"));
+    EXPECT_FALSE(setup->dollarField_Validate(0));
     EXPECT_EQ(setup->txtParameter[size_t(qbRatio)].text, QStringLiteral("0.25"));
     // A text that is no amount is refused when the box is left.
     setup->dollarField_Change(0, QStringLiteral("abc"));

@@ -47,6 +47,9 @@ enum Kind : uint32_t {
     Eligibility = 1u << 20,
     PlayersIncluded = 1u << 21,
     Excluded = 1u << 22,
+    Goal = 1u << 23,
+    // A keeper chosen without his price.
+    Keeper = 1u << 24,
     Template = ~0u,
 };
 
@@ -61,7 +64,10 @@ uint32_t governors(uint32_t kind)
     case Display: return Style | System;
     case Weight: return System | Advanced;
     case Arrow: return Frame | Start;
+    // Switched to manual, the split keeps what autocalc showed for the Starts of the moment.
+    case Frame: return Start;
     case MaxDollars: return Frame;
+    case Goal: return System;
     case TeamName: return TeamCount;
     default: return 0;
     }
@@ -164,6 +170,8 @@ QStringList screenOf(SetupPresenter& setup)
 
 QStringList screenOf(BBSetupPresenter& setup)
 {
+    // The goals as their page shows them now.
+    setup.ShowPage(6);
     QStringList screen;
     addShared(screen, setup);
     screen << normal(setup.txtPositionElig.text);
@@ -331,9 +339,17 @@ private:
         return saved;
     }
 
-    // Where the Parts order otherwise across visits: a league stored as no auction gives every
-    // team Dollars Allowed at its next load, so money changed after such a save differs; and an
-    // order saved dealt afresh has lost its trades and keepers, which no later shape brings back.
+    // Where the setup orders otherwise across visits:
+    //  - a football league stored as no auction shows the fixed money at its next load, so money
+    //    changed after such a save differs;
+    //  - an order saved dealt afresh has lost its trades and keepers, which no later shape brings
+    //    back;
+    //  - a split frame switched back before anything changed in its mode shows again what it
+    //    showed before the switch, which a save between has replaced;
+    //  - a keeper without his price is bought, at least at the Min Bid Value, by the save that
+    //    resets the draft, and a later save that keeps the draft keeps his price;
+    //  - a baseball display choice that a system or style gave by default is the league's once
+    //    saved, and stays where a later system or style offers it.
     bool orderedOtherwiseAcrossVisits(const std::vector<size_t>& changes, size_t split) const
     {
         const uint32_t shape = TeamCount | Style;
@@ -341,7 +357,10 @@ private:
         uint32_t after = 0;
         for (size_t c = 0; c < changes.size(); ++c)
             (c < split ? before : after) |= changes_[changes[c]].kind;
-        return ((before & Style) && (after & (Money | Budget))) || ((before & shape) && (after & shape));
+        const bool fixedAtLoad = !Edition::IsBaseball() && (before & Style) && (after & (Money | Budget));
+        const bool displayStored = Edition::IsBaseball() && (before & governors(Display)) && (after & governors(Display));
+        return fixedAtLoad || displayStored || ((before & shape) && (after & shape)) || ((before & Frame) && (after & Frame)) ||
+               ((before & Keeper) && (after & MinBid));
     }
 
     static QStringList comparable(QStringList rows)
@@ -508,16 +527,18 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
                          rename(QStringLiteral("Gators"));
                          return [rename, before] { rename(before); };
                      }});
-    pairs.push_back({"Straight and the style back", Style, [&]() -> std::function<void()> {
-                         const QString before = s->DraftTypeCaption().section(QLatin1Char(' '), 0, 0);
-                         s->ChooseDraftType(before == QLatin1String("Straight") ? QStringLiteral("Auction") : QStringLiteral("Straight"));
-                         return [&, before] { s->ChooseDraftType(before); };
-                     }});
-    pairs.push_back({"Serpentine and the style back", Style, [&]() -> std::function<void()> {
-                         const QString before = s->DraftTypeCaption().section(QLatin1Char(' '), 0, 0);
-                         s->ChooseDraftType(before == QLatin1String("Serpentine") ? QStringLiteral("Auction") : QStringLiteral("Serpentine"));
-                         return [&, before] { s->ChooseDraftType(before); };
-                     }});
+    // In baseball an auction chosen on the way ticks "Auction Style Drafting": money the box fixed
+    // as it was cleared is free once the style is put back, so the pair goes through no auction.
+    for (const auto& [what, style] : {std::pair{"Straight and the style back", "Straight"},
+                                      std::pair{"Serpentine and the style back", "Serpentine"}})
+        pairs.push_back({what, Style, [&, style]() -> std::function<void()> {
+                             const QString before = s->DraftTypeCaption().section(QLatin1Char(' '), 0, 0);
+                             const QString other = before == QLatin1String(style) ? QStringLiteral("Auction") : QLatin1String(style);
+                             if (Edition::IsBaseball() && other == QLatin1String("Auction"))
+                                 return {};
+                             s->ChooseDraftType(other);
+                             return [&, before] { s->ChooseDraftType(before); };
+                         }});
     pairs.push_back({"cost popup clicked and clicked back", Popup, [&]() -> std::function<void()> {
                          const bool before = s->settings.value(ProgramSettingsPage::PopupCost) == 1;
                          t.clickPopup(!before);
@@ -526,7 +547,7 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
 
     changes.push_back({"Dollars Allowed 250", Money, [&] {
                            s->txtDollarsAllowed_Change(QStringLiteral("250"));
-                           return true;
+                           return !s->txtDollarsAllowed_Validate();
                        }});
     changes.push_back({"Min Bid Value 2", MinBid, [&] {
                            s->txtMinBidValue_Change(QStringLiteral("2"));
@@ -552,7 +573,7 @@ void addSharedCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChang
                            t.tradePick(3, 7);
                            return true;
                        }});
-    changes.push_back({"a keeper chosen for pick 8", Order, [&] {
+    changes.push_back({"a keeper chosen for pick 8", Order | Keeper, [&] {
                            if (s->draftOrder().OrderPending())
                                return false;
                            t.chooseKeeper(8, s->draftOrder().KeeperIds()[3]);
@@ -632,7 +653,7 @@ void addKeeperAndTeamCatalogue(Test& t, const char* position, std::vector<Pair>&
                          return [&] { s->ChooseDraftType(QStringLiteral("Auction")); };
                      }});
 
-    changes.push_back({"the keeper moved to the last pick", Order, [&t, orderGrid, keeperOf] {
+    changes.push_back({"the keeper moved to the last pick", Order | Keeper, [&t, orderGrid, keeperOf] {
                            if (t.setup->draftOrder().OrderPending())
                                return false;
                            const int last = orderGrid().Rows() - 1;
@@ -644,7 +665,7 @@ void addKeeperAndTeamCatalogue(Test& t, const char* position, std::vector<Pair>&
                                }
                            return false;
                        }});
-    changes.push_back({"the keeper chosen for pick 9 while a Start is one lower", Order | Start, [&t, position] {
+    changes.push_back({"the keeper chosen for pick 9 while a Start is one lower", Order | Start | Keeper, [&t, position] {
                            const QString start = t.setup->positions[size_t(t.slot(position))].start.text;
                            if (t.setup->draftOrder().OrderPending() || start.toInt() < 1)
                                return false;
@@ -726,6 +747,101 @@ void expectEachKeeperAndTeamNameOnce(Test& t, const std::vector<RealChange>& cat
     }
 }
 
+// The gestures of the setup's last faults: boxes typed key by key, back to what they showed, past
+// their range, or while the money is fixed; the allocation frames and their arrows in both modes;
+// a goal typed and its page left.
+template <class Test>
+void addTypedBoxCatalogue(Test& t, std::vector<Pair>& pairs, std::vector<RealChange>& changes)
+{
+    auto& s = t.setup;
+    pairs.push_back({"Dollars Allowed typed key by key and typed back", Money, [&]() -> std::function<void()> {
+                         const QString before = s->txtDollarsAllowed.text;
+                         EXPECT_FALSE(t.typeDollarsAllowed(before == QLatin1String("150") ? QStringLiteral("151") : QStringLiteral("150")));
+                         return [&t, before] { EXPECT_FALSE(t.typeDollarsAllowed(before)); };
+                     }});
+    // A typing refused gives way to what the box showed before it: the box is left first, so that
+    // a typing of a gesture before is not this one's.
+    pairs.push_back({"Dollars Allowed typed past its range", Money, [&]() -> std::function<void()> {
+                         EXPECT_FALSE(s->txtDollarsAllowed_Validate());
+                         EXPECT_TRUE(t.typeDollarsAllowed(QStringLiteral("100000001")));
+                         return [] {};
+                     }});
+    changes.push_back({"Dollars Allowed 270 typed key by key", Money, [&] { return !t.typeDollarsAllowed(QStringLiteral("270")); }});
+}
+
+void addEditionTypedCatalogue(FBSetupGestureTest& t, std::vector<Pair>& pairs, std::vector<RealChange>& changes)
+{
+    auto& s = t.setup;
+    pairs.push_back({"split switched, arrows stepped and stepped back, switched back", Frame,
+                     [&]() -> std::function<void()> {
+                         const bool before = s->manualBudgetAllocation;
+                         s->frameBudgetAllocation_Check(!before);
+                         s->btnAlloc_Click(QStringLiteral("qb"), true);
+                         s->btnAlloc_Click(QStringLiteral("rb"), false);
+                         return [&, before] {
+                             s->btnAlloc_Click(QStringLiteral("rb"), true);
+                             s->btnAlloc_Click(QStringLiteral("qb"), false);
+                             s->frameBudgetAllocation_Check(before);
+                         };
+                     }});
+    pairs.push_back({"QB Max $ typed past its range", MaxDollars, [&]() -> std::function<void()> {
+                         EXPECT_TRUE(t.typeMaxDollars(0, QStringLiteral("987654321")));
+                         return [] {};
+                     }});
+    // A split that adds up to no 100 is refused at the save: the arrows step two groups.
+    changes.push_back({"split in manual, QB up and TE down", Frame, [&] {
+                           s->frameBudgetAllocation_Check(true);
+                           s->btnAlloc_Click(QStringLiteral("qb"), true);
+                           s->btnAlloc_Click(QStringLiteral("te"), false);
+                           return true;
+                       }});
+    changes.push_back({"split in autocalc, QB up and RB down, manual", Frame, [&] {
+                           s->frameBudgetAllocation_Check(false);
+                           s->btnAlloc_Click(QStringLiteral("qb"), true);
+                           s->btnAlloc_Click(QStringLiteral("rb"), false);
+                           s->frameBudgetAllocation_Check(true);
+                           return true;
+                       }});
+    changes.push_back({"QB Max $ 45 typed key by key", MaxDollars, [&] { return !t.typeMaxDollars(0, QStringLiteral("45")); }});
+    changes.push_back({"Straight, Dollars Allowed 300 typed key by key", Style, [&] {
+                           s->ChooseDraftType(QStringLiteral("Straight"));
+                           return !t.typeDollarsAllowed(QStringLiteral("300"));
+                       }});
+}
+
+void addEditionTypedCatalogue(BBSetupGestureTest& t, std::vector<Pair>& pairs, std::vector<RealChange>& changes)
+{
+    auto& s = t.setup;
+    const auto goalShown = [&t](const char* name) {
+        t.setup->RunLink(QStringLiteral("mnuGoals"));
+        const grid::GridModel& fg = t.setup->goalsCtl1().fg();
+        for (int row = 1; row < fg.Rows(); ++row)
+            if (fg.TextMatrix(row, GoalsPresenter::colParameter) == QLatin1String(name))
+                return fg.TextMatrix(row, GoalsPresenter::colGoal);
+        return QString();
+    };
+    pairs.push_back({"HR goal typed, the page left, typed back", Goal, [&, goalShown]() -> std::function<void()> {
+                         const QString before = goalShown("HR");
+                         t.typeGoal("HR", before == QLatin1String("77") ? QStringLiteral("78") : QStringLiteral("77"));
+                         s->cmdNext_Click();
+                         s->cmdPrev_Click();
+                         // A goal of 0 shows as nothing; the user types 0 to put it back.
+                         return [&t, before] { t.typeGoal("HR", before.isEmpty() ? QStringLiteral("0") : before); };
+                     }});
+    changes.push_back({"HR goal 77, page 7 and back", Goal, [&] {
+                           t.typeGoal("HR", QStringLiteral("77"));
+                           s->cmdNext_Click();
+                           s->cmdPrev_Click();
+                           return true;
+                       }});
+    changes.push_back({"Auction Style Drafting cleared, Dollars Allowed 250 typed key by key, ticked", Style, [&] {
+                           s->frameAuctionStyle_Click(false);
+                           const bool typed = !t.typeDollarsAllowed(QStringLiteral("250"));
+                           s->frameAuctionStyle_Click(true);
+                           return typed;
+                       }});
+}
+
 // A Start typed, and typed back.
 template <class Test>
 Pair startPair(const char* what, Test& t, const char* position, const char* value)
@@ -739,6 +855,8 @@ TEST_F(FBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
     std::vector<Pair> pairs;
     std::vector<RealChange> changes;
     addSharedCatalogue(*this, pairs, changes);
+    addTypedBoxCatalogue(*this, pairs, changes);
+    addEditionTypedCatalogue(*this, pairs, changes);
     auto& s = setup;
     pairs.push_back(startPair("WR Start", *this, "WR", "5"));
     pairs.push_back(startPair("DL Start", *this, "DL", "2"));
@@ -829,6 +947,8 @@ TEST_F(BBSetupGestureTest, RandomSequencesStoreOnlyWhereTheEditsEnd)
     std::vector<Pair> pairs;
     std::vector<RealChange> changes;
     addSharedCatalogue(*this, pairs, changes);
+    addTypedBoxCatalogue(*this, pairs, changes);
+    addEditionTypedCatalogue(*this, pairs, changes);
     auto& s = setup;
     pairs.push_back(startPair("C Start", *this, "C", "3"));
     pairs.push_back(startPair("OF Start", *this, "OF", "6"));
